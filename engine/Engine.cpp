@@ -1,0 +1,4 @@
+// Placeholder until the frame runner lands.
+namespace engine {
+int kEngineLinked = 1;
+}

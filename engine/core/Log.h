@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+const char* ToString(LogLevel level);
+
+/// The game's log: information, warning and error lines through spdlog.
+namespace log {
+void Info(std::string_view text);
+void Warning(std::string_view text);
+void Error(std::string_view text);
+void Write(LogLevel level, std::string_view text);
+/// Silences the console (headless runs that print their own summary).
+void SetConsoleEnabled(bool enabled);
+}  // namespace log
+
+struct LogLine {
+    LogLevel level = LogLevel::Info;
+    std::string text;
+};
+
+/// Keeps every line logged while it lives; tests read it, the headless trace forwards it.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    std::vector<LogLine> Lines() const;
+    /// Lines of a level that contain `fragment`.
+    int Count(LogLevel level, std::string_view fragment = {}) const;
+    bool Contains(std::string_view fragment) const;
+    void Clear();
+    /// Called for each line as it is logged.
+    void SetListener(std::function<void(const LogLine&)> listener);
+
+private:
+    struct Sink;
+    std::shared_ptr<Sink> _sink;
+};
+
+}  // namespace engine
