@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/core/Event.h"
+
+namespace engine {
+
+using PrefValue = std::variant<int, std::string>;
+
+/// The persistent key-value store of integers and strings.
+class Prefs {
+public:
+    virtual ~Prefs() = default;
+
+    virtual bool HasKey(const std::string& key) const = 0;
+    virtual int GetInt(const std::string& key, int defaultValue = 0) const = 0;
+    virtual std::string GetString(const std::string& key, const std::string& defaultValue = {}) const = 0;
+    virtual std::optional<PrefValue> Get(const std::string& key) const = 0;
+    virtual void SetInt(const std::string& key, int value) = 0;
+    virtual void SetString(const std::string& key, const std::string& value) = 0;
+    virtual void DeleteKey(const std::string& key) = 0;
+    virtual std::vector<std::string> Keys() const = 0;
+
+    /// Raised after each committed write (key, new value); the headless trace listens.
+    Subscribable<const std::string&, const PrefValue&>& OnWritten() { return _onWritten; }
+    /// Raised after a key is deleted.
+    Subscribable<const std::string&>& OnDeleted() { return _onDeleted; }
+
+protected:
+    Event<const std::string&, const PrefValue&> _onWritten;
+    Event<const std::string&> _onDeleted;
+};
+
+}  // namespace engine
