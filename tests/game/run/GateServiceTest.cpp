@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "game/run/GateConfig.h"
+#include "game/run/GateDefinition.h"
 #include "game/run/GateLayout.h"
+#include "game/run/GateRules.h"
 
 namespace {
 
 using game::GateConfig;
+using game::GateDefinition;
 using game::GateLayout;
 using game::GateSlotPlacement;
+using game::gates::kEmptySlot;
 
 GateConfig ExampleConfig() {
     GateConfig config;
@@ -67,6 +73,122 @@ TEST(GateLayout, ANonPositiveStepIsReportedInsteadOfLoopingForever) {
         EXPECT_TRUE(layout.gates.empty());
         EXPECT_EQ(log.Count(engine::LogLevel::Error, "zDistance"), 1);
     }
+}
+
+GateDefinition Still(int value) {
+    GateDefinition def;
+    def.value = value;
+    return def;
+}
+GateDefinition Moving(int value) {
+    GateDefinition def = Still(value);
+    def.isMoving = true;
+    return def;
+}
+
+/// Plays back scripted draws and counts them; runs out as 1 (never a random
+/// skip).
+struct ScriptedDraws {
+    std::vector<float> values;
+    int calls = 0;
+    float operator()() {
+        const int i = calls++;
+        return i < static_cast<int>(values.size()) ? values[static_cast<std::size_t>(i)] : 1.0f;
+    }
+};
+
+std::vector<int> Assign(int slots, const std::vector<GateDefinition>& defs, float skipRate,
+                        ScriptedDraws& draws) {
+    return game::gates::AssignDefinitions(slots, defs, skipRate, [&] { return draws(); });
+}
+
+constexpr int E = kEmptySlot;
+
+TEST(GateAssignment, WithNoSkipRateEveryDefinitionTakesTheNextSlot) {
+    ScriptedDraws draws{{0.0f, 0.0f, 0.0f}};
+    EXPECT_EQ(Assign(6, {Still(1), Still(2), Still(3)}, 0.0f, draws), (std::vector<int>{0, 1, 2, E, E, E}));
+    EXPECT_EQ(draws.calls, 3);  // slots with no definition left draw nothing
+}
+
+TEST(GateAssignment, NoDefinitionsLeavesEverySlotEmpty) {
+    ScriptedDraws draws;
+    EXPECT_EQ(Assign(4, {}, 0.5f, draws), (std::vector<int>{E, E, E, E}));
+    EXPECT_EQ(draws.calls, 0);
+}
+
+TEST(GateAssignment, MoreDefinitionsThanSlotsShowsTheFirstOnes) {
+    ScriptedDraws draws;
+    EXPECT_EQ(Assign(4, {Still(1), Still(2), Still(3), Still(4), Still(5), Still(6)}, 0.0f, draws),
+              (std::vector<int>{0, 1, 2, 3}));
+}
+
+TEST(GateAssignment, AMovingGateIsFollowedByExactlyOneEmptySlot) {
+    ScriptedDraws draws;
+    EXPECT_EQ(Assign(6, {Moving(1), Still(2), Still(3)}, 0.0f, draws), (std::vector<int>{0, E, 1, 2, E, E}));
+}
+
+TEST(GateAssignment, TwoMovingDefinitionsInARow) {
+    ScriptedDraws draws;
+    EXPECT_EQ(Assign(6, {Moving(1), Moving(2), Still(3)}, 0.0f, draws), (std::vector<int>{0, E, 1, E, 2, E}));
+    EXPECT_EQ(draws.calls, 5);  // the empty slots after a moving gate still draw
+}
+
+TEST(GateAssignment, ARandomSkipOffersTheSameDefinitionToTheNextSlot) {
+    ScriptedDraws draws{{0.5f, 0.005f, 0.5f, 0.5f}};
+    EXPECT_EQ(Assign(4, {Still(1), Moving(2), Still(3)}, 0.01f, draws), (std::vector<int>{0, E, 1, E}));
+    // the moving definition was skipped at random, shown in slot 2, then slot 3
+    // stays empty and the last definition no longer fits
+}
+
+TEST(GateAssignment, ADrawEqualToTheSkipRateIsNotASkip) {
+    ScriptedDraws draws{{0.25f, 0.2499f}};
+    EXPECT_EQ(Assign(3, {Still(1), Still(2)}, 0.25f, draws), (std::vector<int>{0, E, 1}));
+}
+
+TEST(GateAssignment, ASkipRateOfOneSkipsEverything) {
+    ScriptedDraws draws{{0.0f, 0.3f, 0.99f, 0.999f}};
+    EXPECT_EQ(Assign(4, {Still(1)}, 1.0f, draws), (std::vector<int>{E, E, E, E}));
+    EXPECT_EQ(draws.calls, 4);
+}
+
+struct SweepCase {
+    double gameTime;
+    float speed;
+    float expected;
+};
+
+class GateSweep : public testing::TestWithParam<SweepCase> {};
+
+TEST_P(GateSweep, IsATriangleWaveBetweenBothEnds) {
+    const SweepCase& c = GetParam();
+    EXPECT_NEAR(game::gates::SweepFraction(c.gameTime, c.speed), c.expected, 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, GateSweep,
+                         testing::Values(SweepCase{0.0, 3.0f, 0.0f}, SweepCase{1.0 / 6.0, 3.0f, 0.5f},
+                                         SweepCase{1.0 / 3.0, 3.0f, 1.0f}, SweepCase{0.5, 3.0f, 0.5f},
+                                         SweepCase{2.0 / 3.0, 3.0f, 0.0f}, SweepCase{10.25, 1.0f, 0.25f},
+                                         SweepCase{11.25, 1.0f, 0.75f}, SweepCase{5.0, 0.0f, 0.0f}));
+
+TEST(GateReach, IgnoresHeightAndIncludesTheEdge) {
+    EXPECT_TRUE(game::gates::IsWithinReach({0, 0, 10}, {0, 50, 10}, 1.0f));
+    EXPECT_TRUE(game::gates::IsWithinReach({0, 0, 10}, {0.5f, 0, 10.5f}, 1.0f));
+    EXPECT_TRUE(game::gates::IsWithinReach({0, 0, 10}, {0, 0, 9}, 1.0f));
+    EXPECT_FALSE(game::gates::IsWithinReach({0, 0, 10}, {0.8f, 0, 10.8f}, 1.0f));
+    // running between the gates of a row 3 apart, 1.5 from each, reaches neither
+    EXPECT_FALSE(game::gates::IsWithinReach({-1.5f, 0, 10}, {0, 0, 10}, 1.0f));
+    EXPECT_FALSE(game::gates::IsWithinReach({1.5f, 0, 10}, {0, 0, 10}, 1.0f));
+}
+
+TEST(GateClosest, NearestAlongTheTrackWithTiesToTheEarliest) {
+    const std::vector<float> zs{10, 10, 20, 20, 30, 30};
+    EXPECT_EQ(game::gates::ClosestIndex(zs, 0.0f), 0);
+    EXPECT_EQ(game::gates::ClosestIndex(zs, 14.0f), 0);
+    // halfway between two rows: the first gate of the earlier row
+    EXPECT_EQ(game::gates::ClosestIndex(zs, 15.0f), 0);
+    EXPECT_EQ(game::gates::ClosestIndex(zs, 16.0f), 2);
+    EXPECT_EQ(game::gates::ClosestIndex(zs, 99.0f), 4);
+    EXPECT_EQ(game::gates::ClosestIndex({}, 5.0f), -1);
 }
 
 }  // namespace

@@ -1,0 +1,58 @@
+#include "game/run/GateRules.h"
+
+#include <cmath>
+#include <limits>
+
+#include "game/run/GateDefinition.h"
+
+namespace game::gates {
+
+std::vector<int> AssignDefinitions(int slotCount, const std::vector<GateDefinition>& definitions,
+                                   float skipRate, const std::function<float()>& draw) {
+    std::vector<int> assigned(slotCount > 0 ? static_cast<std::size_t>(slotCount) : 0u, kEmptySlot);
+    int skipped = 0;
+    bool previousMoving = false;
+    for (int i = 0; i < slotCount; ++i) {
+        const int j = i - skipped;
+        if (j >= static_cast<int>(definitions.size()))
+            continue;
+        const float r = draw();
+        if (r < skipRate || previousMoving) {
+            ++skipped;
+            previousMoving = false;
+            continue;
+        }
+        assigned[static_cast<std::size_t>(i)] = j;
+        previousMoving = definitions[static_cast<std::size_t>(j)].isMoving;
+    }
+    return assigned;
+}
+
+float SweepFraction(double gameTime, float sideMoveSpeed) {
+    const double s = gameTime * static_cast<double>(sideMoveSpeed);
+    double phase = std::fmod(s, 2.0);
+    if (phase < 0.0)
+        phase += 2.0;
+    return engine::math::Clamp01(static_cast<float>(1.0 - std::abs(phase - 1.0)));
+}
+
+bool IsWithinReach(const engine::Vec3& gate, const engine::Vec3& player, float triggerDistance) {
+    const float dx = gate.x - player.x;
+    const float dz = gate.z - player.z;
+    return dx * dx + dz * dz <= triggerDistance * triggerDistance;
+}
+
+int ClosestIndex(const std::vector<float>& slotZs, float z) {
+    int best = -1;
+    float bestDistance = std::numeric_limits<float>::infinity();
+    for (std::size_t i = 0; i < slotZs.size(); ++i) {
+        const float distance = std::abs(slotZs[i] - z);
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = static_cast<int>(i);
+        }
+    }
+    return best;
+}
+
+}  // namespace game::gates
