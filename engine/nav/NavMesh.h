@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Math.h"
+#include "engine/nav/NavMeshBuildInput.h"
+
+namespace engine {
+
+struct NavMeshDetour;
+
+/// The walkable surface of a scene, built once from its ground pieces.
+class NavMesh {
+public:
+    NavMesh();
+    ~NavMesh();
+    NavMesh(const NavMesh&) = delete;
+    NavMesh& operator=(const NavMesh&) = delete;
+
+    /// Replaces the mesh. On failure logs one error line and leaves no mesh.
+    bool Build(const NavMeshBuildInput& input);
+    void Clear();
+    bool IsBuilt() const;
+    int PolygonCount() const;
+
+    /// Nearest walkable point to `point` within `maxDistance`, over every area type.
+    bool SamplePosition(const Vec3& point, float maxDistance, Vec3& out) const;
+
+    /// The agent size the mesh was built for; the crowd places agents with it.
+    const NavMeshBuildInput& BuildInput() const { return _input; }
+
+    /// For the crowd only; null until built.
+    NavMeshDetour* Detour() const { return _detour.get(); }
+
+private:
+    std::unique_ptr<NavMeshDetour> _detour;
+    NavMeshBuildInput _input;
+};
+
+}  // namespace engine

@@ -1,0 +1,140 @@
+#include "engine/nav/NavMesh.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace {
+
+using engine::NavBox;
+using engine::NavMesh;
+using engine::NavMeshBuildInput;
+using engine::Vec3;
+
+NavMeshBuildInput Ground(std::vector<NavBox> pieces) {
+    NavMeshBuildInput input;
+    input.walkables = std::move(pieces);
+    input.cellSize = 0.1f;
+    input.cellHeight = 0.05f;
+    input.agentRadius = 0.2f;
+    return input;
+}
+
+// A 10 x 10 floor from the origin, thin enough to count as a quad.
+NavMeshBuildInput Floor() {
+    return Ground({NavBox{Vec3(0.0f, -0.1f, 0.0f), Vec3(10.0f, 0.0f, 10.0f)}});
+}
+
+TEST(NavMesh, SamplingBeforeAnyBuildFindsNothing) {
+    NavMesh mesh;
+    Vec3 out(7.0f);
+    EXPECT_FALSE(mesh.IsBuilt());
+    EXPECT_FALSE(mesh.SamplePosition(Vec3(5.0f, 0.0f, 5.0f), 1.0f, out));
+    EXPECT_EQ(out, Vec3(7.0f));
+}
+
+TEST(NavMesh, PointAboveTheFloorSamplesTheFloorBelowIt) {
+    NavMesh mesh;
+    ASSERT_TRUE(mesh.Build(Floor()));
+    EXPECT_GT(mesh.PolygonCount(), 0);
+    Vec3 out;
+    ASSERT_TRUE(mesh.SamplePosition(Vec3(5.0f, 0.5f, 4.0f), 1.0f, out));
+    EXPECT_NEAR(out.x, 5.0f, 1e-3f);
+    EXPECT_NEAR(out.z, 4.0f, 1e-3f);
+    EXPECT_NEAR(out.y, 0.0f, 0.1f);
+}
+
+TEST(NavMesh, PointsFartherThanTheRadiusFindNothingAndLeaveTheOutputAlone) {
+    NavMesh mesh;
+    ASSERT_TRUE(mesh.Build(Floor()));
+    struct Case {
+        Vec3 point;
+        float radius;
+    };
+    const Case cases[] = {
+        {Vec3(5.0f, 0.0f, 30.0f), 1.0f},  // beyond the far edge
+        {Vec3(5.0f, 3.0f, 5.0f), 1.0f},   // high above
+        {Vec3(-0.5f, 0.0f, 5.0f), 0.5f},  // off the eroded edge by more than the radius
+        {Vec3(5.0f, 0.0f, 5.0f), -1.0f},  // nonsense radius
+    };
+    for (const Case& c : cases) {
+        Vec3 out(42.0f);
+        EXPECT_FALSE(mesh.SamplePosition(c.point, c.radius, out)) << c.point.x << "," << c.point.z;
+        EXPECT_EQ(out, Vec3(42.0f));
+    }
+}
+
+TEST(NavMesh, PointOffTheSideIsClampedOntoTheErodedEdge) {
+    NavMesh mesh;
+    ASSERT_TRUE(mesh.Build(Floor()));
+    Vec3 out;
+    ASSERT_TRUE(mesh.SamplePosition(Vec3(10.5f, 0.0f, 5.0f), 1.0f, out));
+    // The edge lies one agent radius inside the piece, give or take a cell.
+    EXPECT_NEAR(out.x, 10.0f - 0.2f, 0.11f);
+    EXPECT_NEAR(out.z, 5.0f, 0.05f);
+    ASSERT_TRUE(mesh.SamplePosition(Vec3(-0.3f, 0.0f, -0.3f), 1.0f, out));
+    EXPECT_NEAR(out.x, 0.2f, 0.11f);
+    EXPECT_NEAR(out.z, 0.2f, 0.11f);
+}
+
+TEST(NavMesh, EveryAreaTypeIsSampled) {
+    NavMesh mesh;
+    ASSERT_TRUE(mesh.Build(Ground({NavBox{Vec3(0.0f), Vec3(4.0f, 0.0f, 4.0f), 0},
+                                   NavBox{Vec3(0.0f, 0.0f, 4.0f), Vec3(4.0f, 0.0f, 8.0f), 7}})));
+    Vec3 out;
+    EXPECT_TRUE(mesh.SamplePosition(Vec3(2.0f, 0.0f, 1.0f), 0.5f, out));
+    EXPECT_TRUE(mesh.SamplePosition(Vec3(2.0f, 0.0f, 7.0f), 0.5f, out));
+    EXPECT_NEAR(out.z, 7.0f, 1e-3f);
+}
+
+TEST(NavMesh, RaisedPieceIsSampledAtItsTop) {
+    NavMesh mesh;
+    ASSERT_TRUE(mesh.Build(Ground({NavBox{Vec3(0.0f, -0.1f, 0.0f), Vec3(4.0f, 0.0f, 4.0f)},
+                                   NavBox{Vec3(6.0f, 0.0f, 0.0f), Vec3(10.0f, 2.0f, 4.0f)}})));
+    Vec3 out;
+    ASSERT_TRUE(mesh.SamplePosition(Vec3(8.0f, 2.3f, 2.0f), 0.5f, out));
+    EXPECT_NEAR(out.y, 2.0f, 0.1f);
+    EXPECT_FALSE(mesh.SamplePosition(Vec3(5.0f, 0.0f, 2.0f), 0.5f, out));
+}
+
+TEST(NavMesh, BadInputFailsWithOneErrorLineAndLeavesNoMesh) {
+    struct Case {
+        const char* name;
+        NavMeshBuildInput input;
+        const char* fragment;
+    };
+    NavMeshBuildInput noCell = Floor();
+    noCell.cellSize = 0.0f;
+    NavMeshBuildInput badSlope = Floor();
+    badSlope.maxSlopeDegrees = 120.0f;
+    NavMeshBuildInput inverted = Ground(
+        {NavBox{Vec3(0.0f), Vec3(4.0f, 0.0f, 4.0f)}, NavBox{Vec3(5.0f, 0.0f, 5.0f), Vec3(4.0f, 0.0f, 6.0f)}});
+    NavMeshBuildInput badArea = Ground({NavBox{Vec3(0.0f), Vec3(4.0f, 0.0f, 4.0f), 63}});
+    NavMeshBuildInput narrow = Ground({NavBox{Vec3(0.0f), Vec3(0.3f, 0.0f, 4.0f)}});
+    NavMeshBuildInput huge = Ground({NavBox{Vec3(0.0f), Vec3(5000.0f, 0.0f, 5000.0f)}});
+    const Case cases[] = {
+        {"empty", Ground({}), "no walkable pieces"},
+        {"cell size", noCell, "cellSize"},
+        {"slope", badSlope, "maxSlopeDegrees"},
+        {"inverted", inverted, "walkable piece 1"},
+        {"area", badArea, "area 63"},
+        {"narrow", narrow, "agentRadius"},
+        {"huge", huge, "raise cellSize"},
+    };
+    for (const Case& c : cases) {
+        NavMesh mesh;
+        ASSERT_TRUE(mesh.Build(Floor()));
+        engine::LogCapture capture;
+        EXPECT_FALSE(mesh.Build(c.input)) << c.name;
+        EXPECT_FALSE(mesh.IsBuilt()) << c.name;
+        EXPECT_EQ(capture.Count(engine::LogLevel::Error), 1) << c.name;
+        EXPECT_EQ(capture.Count(engine::LogLevel::Error, c.fragment), 1) << c.name;
+        Vec3 out;
+        EXPECT_FALSE(mesh.SamplePosition(Vec3(2.0f, 0.0f, 2.0f), 1.0f, out)) << c.name;
+    }
+}
+
+}  // namespace
