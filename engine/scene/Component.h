@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/scene/Ref.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/RoutineHandle.h"
+#include "engine/scene/Tracked.h"
+
+namespace engine {
+
+class Engine;
+class GameObject;
+class Scene;
+class SceneManager;
+class Transform;
+
+/// Behaviour attached to a GameObject. The engine calls the protected callbacks:
+/// Awake when created (or when its object first becomes active), OnEnable/OnDisable as it switches,
+/// Start before its first Update, Update and LateUpdate every frame, FixedUpdate every fixed step,
+/// OnDestroy when destroyed. Per-frame callbacks run in creation order over every loaded scene.
+class Component : public Tracked {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    ~Component() override;
+
+    GameObject& GetGameObject() const { return *_gameObject; }
+    Transform& GetTransform() const;
+    Scene* GetScene() const;
+    SceneManager& GetScenes() const;
+    /// The engine that runs this component's scenes; null only for a scene manager made without one.
+    Engine* GetEngine() const;
+
+    bool IsEnabled() const { return _enabled; }
+    /// A disabled component gets no Start, Update, LateUpdate or FixedUpdate.
+    void SetEnabled(bool enabled);
+    /// Enabled and its object active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+
+    /// Starts a routine owned by this component; it runs at once until its first wait, then once per
+    /// frame after Update. It ends when this component's object is switched off or destroyed.
+    /// Returns an invalid handle, with an error line, when the object is inactive.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+    bool IsRoutineRunning(RoutineHandle handle) const;
+
+    /// Shorthand for GetGameObject().GetComponent<T>() and friends.
+    template <typename T>
+    T* GetComponent() const;
+    template <typename T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+    /// Destroys this component at the end of the current step (at once outside a frame).
+    void Destroy();
+
+    Ref<Component> GetRef() { return Ref<Component>(this); }
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class SceneManager;
+
+    GameObject* _gameObject = nullptr;
+    std::uint64_t _creationOrder = 0;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _started = false;
+    // OnEnable has been called without a matching OnDisable.
+    bool _enabledCalled = false;
+    bool _destroyRequested = false;
+    bool _destroyed = false;
+};
+
+}  // namespace engine
+
+// The template shorthands above are defined after GameObject.
+#include "engine/scene/GameObject.h"
