@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <boost/describe/class.hpp>
+
+#include "game/run/GateDefinition.h"
+
+namespace game {
+
+/// One authored stage. Authored data supplies every value; nothing here is a usable default.
+struct StageConfig {
+    /// Scene loaded additively while the stage is played; empty loads nothing.
+    std::string stageScene;
+    /// Id of the EnvironmentDataConfig whose ground and sides this stage shows; stages share
+    /// environments by naming the same one.
+    std::string environment;
+    /// Gate definitions in track order; both tracks show them.
+    std::vector<GateDefinition> gates;
+    /// For each red light of the stage, the gate rows passed before it.
+    std::vector<int> gateCountsUntilRedLight;
+
+    bool operator==(const StageConfig&) const = default;
+};
+
+BOOST_DESCRIBE_STRUCT(StageConfig, (), (stageScene, environment, gates, gateCountsUntilRedLight))
+
+}  // namespace game

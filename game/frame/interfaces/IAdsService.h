@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Event.h"
+#include "game/publisher/RewardedVideoType.h"
+
+namespace game {
+
+/// Interstitial and rewarded adverts from the publisher.
+class IAdsService {
+public:
+    virtual ~IAdsService() = default;
+
+    /// Carry the interstitial's location name.
+    virtual engine::Subscribable<const std::string&>& OnInterstitialImpression() = 0;
+    virtual engine::Subscribable<const std::string&>& OnInterstitialCompleted() = 0;
+    virtual engine::Subscribable<RewardedVideoType>& OnRewardedVideoImpression() = 0;
+    virtual engine::Subscribable<RewardedVideoType>& OnRewardedVideoCompleted() = 0;
+
+    virtual bool IsRewardedVideoReady() = 0;
+};
+
+}  // namespace game

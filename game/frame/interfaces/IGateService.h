@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+
+namespace game {
+
+class GateView;
+struct GateDefinition;
+
+/// The gate rows of both tracks. Entries 2k and 2k+1 of either list are the two gates of row k,
+/// and entry i of both lists shows the same definition.
+class IGateService {
+public:
+    virtual ~IGateService() = default;
+
+    /// Once per gate of the player's track that the crowd reaches, after the gate is marked.
+    virtual engine::Subscribable<const GateDefinition&>& OnGateTriggered() = 0;
+    /// Once per stage, after its gates are shown.
+    virtual engine::Subscribable<>& OnSetupGates() = 0;
+
+    virtual const std::vector<GateView*>& Gates() const = 0;
+    virtual const std::vector<GateView*>& OppositeGates() const = 0;
+
+    /// The gate nearest to `position` along z; null when the track has no gates.
+    virtual GateView* GetGate(const engine::Vec3& position) = 0;
+    virtual GateView* GetOppositeGate(const engine::Vec3& position) = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/audio/HapticPattern.h"
+
+namespace game {
+
+/// Vibration, rate-limited unless forced.
+class IHapticFeedbackService {
+public:
+    virtual ~IHapticFeedbackService() = default;
+
+    /// Without `force`, a request soon after the previous vibration is refused.
+    virtual void TriggerHaptics(HapticPattern type, bool force) = 0;
+};
+
+}  // namespace game
