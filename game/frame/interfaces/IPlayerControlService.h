@@ -1,10 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
-
-namespace engine {
-enum class Key : int;
-}
+#include "engine/input/Key.h"
 
 namespace game {
 

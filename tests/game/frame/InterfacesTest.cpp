@@ -280,7 +280,7 @@ TEST(InterfacesTest, RecordAndScalarEventArgumentsArriveUnchanged) {
 
     const GateDefinition moving{-4, true, GateType::Subtract};
     gates.Trigger(moving);
-    const auto escape = static_cast<engine::Key>(27);
+    const engine::Key escape = engine::Key::Escape;
     controls.Press(escape);
     ads.ShowInterstitial("Inter_StageFinished");
     ads.ShowRewarded(RewardedVideoType::MultiplyGold);
