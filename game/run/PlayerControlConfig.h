@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include <boost/describe/class.hpp>
+
+#include "engine/input/Key.h"
+
+namespace game {
+
+/// How the finger and the hardware keys are read.
+struct PlayerControlConfig {
+    /// Keys whose press is reported; a key listed twice is reported twice.
+    std::vector<engine::Key> handledPhysicalButtons;
+    bool useJoystick = true;
+    /// Joystick radius in screen heights. [Limit: > 0]
+    float joystickSize = 0.2f;
+    /// Offsets below this, in screen heights, read as no deflection. [Limit: >=
+    /// 0]
+    float joystickDeadZone = 0.01f;
+    bool useDrag = true;
+    /// Multiplier of the drag delta.
+    float dragAmplitude = 1.0f;
+};
+
+BOOST_DESCRIBE_STRUCT(PlayerControlConfig, (),
+                      (handledPhysicalButtons, useJoystick, joystickSize, joystickDeadZone, useDrag,
+                       dragAmplitude))
+
+}  // namespace game

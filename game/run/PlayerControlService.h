@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Event.h"
+#include "engine/input/Key.h"
+#include "game/frame/interfaces/IPlayerControlService.h"
+#include "game/run/PlayerControlDragModule.h"
+#include "game/run/PlayerControlJoystickModule.h"
+
+namespace engine {
+class ContainerAccess;
+class Engine;
+}  // namespace engine
+
+namespace game {
+
+class IPlayerLoop;
+struct PlayerControlConfig;
+
+/// Reads the finger and the listed hardware keys once per tick and hands them to the steering modules.
+class PlayerControlService final : public IPlayerControlService {
+public:
+    engine::Subscribable<engine::Key>& OnPhysicalButtonPressed() override { return _onPhysicalButtonPressed; }
+    PlayerControlDragModule& DragModule() const override { return *_dragModule; }
+    PlayerControlJoystickModule& JoystickModule() const override { return *_joystickModule; }
+    bool PlayerControlsEnabled() const override { return _playerControlsEnabled; }
+
+private:
+    friend class engine::ContainerAccess;
+
+    void Construct(PlayerControlConfig& config, IPlayerLoop& playerLoop, engine::Engine& engine);
+    void CheckInput();
+
+    engine::Event<engine::Key> _onPhysicalButtonPressed;
+    const PlayerControlConfig* _config = nullptr;
+    engine::Engine* _engine = nullptr;
+    std::unique_ptr<PlayerControlDragModule> _dragModule;
+    std::unique_ptr<PlayerControlJoystickModule> _joystickModule;
+    bool _playerControlsEnabled = false;
+};
+
+}  // namespace game
