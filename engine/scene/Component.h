@@ -77,6 +77,8 @@ private:
 
     GameObject* _gameObject = nullptr;
     std::uint64_t _creationOrder = 0;
+    // Slot in the scene manager's creation-order list.
+    std::size_t _registryIndex = 0;
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -52,6 +53,7 @@ public:
     /// Adds a component; it is awoken at once when the object is active in the hierarchy.
     template <typename T, typename... Args>
     T& AddComponent(Args&&... args) {
+        static_assert(!std::is_same_v<T, Transform>, "every object already has its one Transform");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
         Attach(std::move(component));

@@ -29,6 +29,14 @@ class Routine {
 public:
     enum class WaitKind { None, Scaled, Unscaled, NextFrame, Until };
 
+    // Skips the suspension when the awaited routine finished during its first run.
+    struct ChildAwaiter {
+        bool finished = false;
+        bool await_ready() const noexcept { return finished; }
+        void await_suspend(std::coroutine_handle<>) const noexcept {}
+        void await_resume() const noexcept {}
+    };
+
     struct promise_type {
         WaitKind waitKind = WaitKind::None;
         // Scaled or unscaled seconds still to wait.
@@ -49,7 +57,7 @@ public:
         std::suspend_always await_transform(WaitUnscaled wait);
         std::suspend_always await_transform(NextFrame wait);
         std::suspend_always await_transform(WaitUntil wait);
-        std::suspend_always await_transform(Routine&& routine);
+        ChildAwaiter await_transform(Routine&& routine);
     };
 
     Routine() = default;

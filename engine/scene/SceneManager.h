@@ -78,6 +78,20 @@ public:
     Subscribable<Scene&>& OnSceneUnloaded() { return _onSceneUnloaded; }
     Subscribable<Scene&>& OnActiveSceneChanged() { return _onActiveSceneChanged; }
 
+    /// Keeps structural changes out of a traversal while it lives: destroys requested meanwhile
+    /// happen when the outermost guard ends. The frame steps hold one; so should any other system
+    /// that calls game code (tween callbacks, navigation).
+    class StepGuard {
+    public:
+        explicit StepGuard(SceneManager& manager) : _manager(manager) { ++_manager._blocked; }
+        ~StepGuard();
+        StepGuard(const StepGuard&) = delete;
+        StepGuard& operator=(const StepGuard&) = delete;
+
+    private:
+        SceneManager& _manager;
+    };
+
     /// The frame steps, in the order the Engine calls them.
     void BeginFrame();
     void RunFixedUpdate();
@@ -123,23 +137,12 @@ private:
         bool stopped = false;
     };
 
-    // Keeps structural changes out of a traversal; the outermost guard flushes them.
-    class StepGuard {
-    public:
-        explicit StepGuard(SceneManager& manager) : _manager(manager) { ++_manager._blocked; }
-        ~StepGuard();
-        StepGuard(const StepGuard&) = delete;
-        StepGuard& operator=(const StepGuard&) = delete;
-
-    private:
-        SceneManager& _manager;
-    };
-
     const Registration* FindRegistration(const std::string& name) const;
     const Registration* FindRegistration(int buildIndex) const;
     std::shared_ptr<SceneOperation> QueueLoad(const Registration* registration, const std::string& what,
                                               LoadSceneMode mode);
-    Scene& LoadNow(const Registration& registration, LoadSceneMode mode, SceneOperation* operation);
+    Scene& LoadNow(Registration registration, LoadSceneMode mode, SceneOperation* operation);
+    void SetActive(Scene* scene);
     void UnloadNow(Scene& scene);
     void Flush();
     void DestroyNow(GameObject& object);
@@ -151,6 +154,7 @@ private:
     void DisableComponent(Component& component);
     void StopRoutinesOf(const GameObject& object);
     void CompactComponents();
+    static void CollectSubtree(GameObject& root, std::vector<GameObject*>& out);
 
     Engine* _engine;
     std::vector<Registration> _registrations;
@@ -162,6 +166,9 @@ private:
     std::uint64_t _nextCreationOrder = 1;
     std::vector<Ref<GameObject>> _objectsToDestroy;
     std::vector<Ref<Component>> _componentsToDestroy;
+    std::vector<Ref<Component>> _pendingStart;
+    // While a scene's builder runs, new objects go into that scene.
+    Scene* _buildingScene = nullptr;
     std::vector<std::unique_ptr<RoutineSlot>> _routines;
     std::uint64_t _nextRoutineId = 1;
     long long _frame = 0;

@@ -1,0 +1,67 @@
+#include "engine/scene/Component.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+Component::~Component() = default;
+
+Transform& Component::GetTransform() const {
+    return _gameObject->GetTransform();
+}
+
+Scene* Component::GetScene() const {
+    return &_gameObject->GetScene();
+}
+
+SceneManager& Component::GetScenes() const {
+    return _gameObject->GetScenes();
+}
+
+Engine* Component::GetEngine() const {
+    return GetScenes().GetEngine();
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (_enabled == enabled || _destroyed)
+        return;
+    _enabled = enabled;
+    if (!_gameObject->ActiveInHierarchy())
+        return;
+    SceneManager& scenes = GetScenes();
+    SceneManager::StepGuard guard(scenes);
+    if (enabled)
+        scenes.EnableComponent(*this);
+    else
+        scenes.DisableComponent(*this);
+}
+
+bool Component::IsActiveAndEnabled() const {
+    return _enabled && _gameObject->ActiveInHierarchy();
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    return GetScenes().StartRoutine(*this, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineHandle handle) {
+    GetScenes().StopRoutine(handle);
+}
+
+void Component::StopAllRoutines() {
+    GetScenes().StopAllRoutines(*this);
+}
+
+bool Component::IsRoutineRunning(RoutineHandle handle) const {
+    return GetScenes().IsRoutineRunning(handle);
+}
+
+void Component::Destroy() {
+    GetScenes().Destroy(*this);
+}
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#include "engine/scene/Routine.h"
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+void Routine::promise_type::unhandled_exception() {
+    // Nothing may be thrown across the frame loop; the routine just ends.
+    log::Error("A routine ended with an exception; it is stopped.");
+}
+
+std::suspend_always Routine::promise_type::await_transform(WaitSeconds wait) {
+    waitKind = WaitKind::Scaled;
+    remaining = wait.seconds;
+    return {};
+}
+
+std::suspend_always Routine::promise_type::await_transform(WaitUnscaled wait) {
+    waitKind = WaitKind::Unscaled;
+    remaining = wait.seconds;
+    return {};
+}
+
+std::suspend_always Routine::promise_type::await_transform(NextFrame) {
+    waitKind = WaitKind::NextFrame;
+    return {};
+}
+
+std::suspend_always Routine::promise_type::await_transform(WaitUntil wait) {
+    waitKind = WaitKind::Until;
+    condition = std::move(wait.condition);
+    return {};
+}
+
+Routine::ChildAwaiter Routine::promise_type::await_transform(Routine&& routine) {
+    waitKind = WaitKind::None;
+    child = std::make_unique<Routine>(std::move(routine));
+    child->Begin();
+    if (child->IsDone()) {
+        child.reset();
+        return ChildAwaiter{true};
+    }
+    return ChildAwaiter{false};
+}
+
+Routine& Routine::operator=(Routine&& other) noexcept {
+    if (this != &other) {
+        if (_handle)
+            _handle.destroy();
+        _handle = std::exchange(other._handle, {});
+    }
+    return *this;
+}
+
+Routine::~Routine() {
+    if (_handle)
+        _handle.destroy();
+}
+
+void Routine::Begin() {
+    if (_handle && !_handle.done())
+        _handle.resume();
+}
+
+bool Routine::Step(float scaledDelta, float unscaledDelta) {
+    if (IsDone())
+        return false;
+    promise_type& promise = _handle.promise();
+    if (promise.child) {
+        if (promise.child->Step(scaledDelta, unscaledDelta))
+            return true;
+        promise.child.reset();
+        _handle.resume();
+        return !_handle.done();
+    }
+    bool ready = true;
+    switch (promise.waitKind) {
+        case WaitKind::Scaled:
+            promise.remaining -= scaledDelta;
+            // A little slack so that ten 0.1 s frames make one second.
+            ready = promise.remaining <= 1e-6;
+            break;
+        case WaitKind::Unscaled:
+            promise.remaining -= unscaledDelta;
+            ready = promise.remaining <= 1e-6;
+            break;
+        case WaitKind::Until:
+            ready = !promise.condition || promise.condition();
+            break;
+        case WaitKind::NextFrame:
+        case WaitKind::None:
+            break;
+    }
+    if (!ready)
+        return true;
+    promise.waitKind = WaitKind::None;
+    promise.condition = nullptr;
+    _handle.resume();
+    return !_handle.done();
+}
+
+}  // namespace engine
