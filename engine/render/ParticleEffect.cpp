@@ -1,0 +1,45 @@
+#include "engine/render/ParticleEffect.h"
+
+#include "engine/Engine.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+void ParticleEffect::PlaySelf() {
+    _playing = true;
+    _elapsed = 0.0f;
+    ++_playCount;
+}
+
+void ParticleEffect::Play(bool withChildren) {
+    if (!withChildren) {
+        PlaySelf();
+        return;
+    }
+    for (ParticleEffect* effect : GetComponentsInChildren<ParticleEffect>(true))
+        effect->PlaySelf();
+}
+
+void ParticleEffect::Stop(bool withChildren) {
+    if (!withChildren) {
+        _playing = false;
+        return;
+    }
+    for (ParticleEffect* effect : GetComponentsInChildren<ParticleEffect>(true))
+        effect->_playing = false;
+}
+
+void ParticleEffect::Advance(float deltaTime) {
+    if (!_playing || deltaTime <= 0.0f)
+        return;
+    _elapsed += deltaTime;
+    if (!_looping && _elapsed >= _duration)
+        _playing = false;
+}
+
+void ParticleEffect::Update() {
+    if (Engine* engine = GetEngine())
+        Advance(engine->GetTime().DeltaTime());
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+/// A burst of particles (a member appearing or dying, a gate passed, a celebration). Headless runs
+/// keep only its timing: it plays for its duration in scaled time, or until stopped when it loops.
+class ParticleEffect final : public Component {
+public:
+    /// Restarts this effect and, with `withChildren`, every effect below it, switched on or not:
+    /// an effect played just before its object is shown still runs once the object appears.
+    void Play(bool withChildren = true);
+    void Stop(bool withChildren = true);
+    bool IsPlaying() const { return _playing; }
+
+    /// Times Play reached this effect; for tests and traces.
+    int PlayCount() const { return _playCount; }
+
+    /// Seconds one run lasts. [Limit: >= 0]
+    float Duration() const { return _duration; }
+    void SetDuration(float seconds) { _duration = seconds > 0.0f ? seconds : 0.0f; }
+    bool IsLooping() const { return _looping; }
+    void SetLooping(bool looping) { _looping = looping; }
+    /// Seconds since the last Play.
+    float Elapsed() const { return _elapsed; }
+
+    /// Moves the effect on by `deltaTime` seconds; Update calls it with the frame's scaled delta.
+    void Advance(float deltaTime);
+
+protected:
+    void Update() override;
+
+private:
+    void PlaySelf();
+
+    float _duration = 1.0f;
+    float _elapsed = 0.0f;
+    int _playCount = 0;
+    bool _playing = false;
+    bool _looping = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+/// Text standing in the world (gate values, crowd counters), centred on its transform.
+class TextLabel3D final : public Component {
+public:
+    const std::string& Text() const { return _text; }
+    void SetText(std::string text) { _text = std::move(text); }
+
+    Color GetColor() const { return _color; }
+    void SetColor(Color color) { _color = color; }
+
+    /// Height of a line in world units. [Limit: > 0]
+    float Size() const { return _size; }
+    void SetSize(float size);
+
+    /// Turned to face the camera when drawn, so it reads from any angle of the rig.
+    bool FacesCamera() const { return _facesCamera; }
+    void SetFacesCamera(bool faces) { _facesCamera = faces; }
+
+private:
+    std::string _text;
+    Color _color;
+    float _size = 1.0f;
+    bool _facesCamera = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#include "engine/ui/FadingGroup.h"
+
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+void FadingGroup::SetAlpha(float alpha) {
+    _alpha = math::Clamp01(alpha);
+}
+
+FadingGroup::Effect FadingGroup::EffectOn(const GameObject& object) {
+    Effect effect;
+    for (const GameObject* o = &object; o; o = o->GetParent()) {
+        bool stop = false;
+        for (const FadingGroup* group : o->GetComponents<FadingGroup>()) {
+            if (!group->IsEnabled())
+                continue;
+            effect.alpha *= group->_alpha;
+            effect.interactable = effect.interactable && group->_interactable;
+            effect.blocksInput = effect.blocksInput && group->_blocksInput;
+            stop = stop || group->_ignoreParentGroups;
+        }
+        if (stop)
+            break;
+    }
+    return effect;
+}
+
+}  // namespace engine

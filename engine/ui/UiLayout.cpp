@@ -1,0 +1,64 @@
+#include "engine/ui/UiLayout.h"
+
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiRect.h"
+
+namespace engine {
+
+UiLayout UiLayout::Root(const Vec2& screenSize, float canvasScale) {
+    const float s = canvasScale > 0.0f ? canvasScale : 1.0f;
+    UiLayout layout;
+    layout.local = ScreenRect{Vec2(0.0f), screenSize / s};
+    layout.scale = Vec2(s);
+    return layout;
+}
+
+UiLayout UiLayout::Child(const GameObject& child) const {
+    Vec2 anchorMin(0.0f), anchorMax(1.0f), pivot(0.5f), sizeDelta(0.0f);
+    if (const UiRect* rect = child.GetComponent<UiRect>()) {
+        anchorMin = rect->AnchorMin();
+        anchorMax = rect->AnchorMax();
+        pivot = rect->Pivot();
+        sizeDelta = rect->Size();
+    }
+    const Transform& transform = child.GetTransform();
+    const Vec2 anchoredPosition(transform.LocalPosition());
+    const Vec2 scaleSelf(transform.LocalScale());
+
+    const Vec2 boxMin = local.min + local.size * anchorMin;
+    const Vec2 boxSize = local.size * (anchorMax - anchorMin);
+    const Vec2 size = boxSize + sizeDelta;
+    const Vec2 pivotPoint = boxMin + boxSize * pivot + anchoredPosition;
+
+    UiLayout result;
+    result.local = ScreenRect{pivotPoint - size * pivot, size};
+    // Scaling about the pivot: screen = offset + scale × (pivot + s × (p − pivot)).
+    result.scale = scale * scaleSelf;
+    result.offset = offset + scale * (pivotPoint - scaleSelf * pivotPoint);
+    return result;
+}
+
+UiLayout UiLayout::Of(const GameObject& object, const Vec2& screenSize) {
+    std::vector<const GameObject*> chain;
+    const GameObject* root = nullptr;
+    const Canvas* canvas = nullptr;
+    for (const GameObject* o = &object; o; o = o->GetParent()) {
+        if (const Canvas* c = o->GetComponent<Canvas>()) {
+            // The top-most canvas lays out the screen; inner ones are plain elements of it.
+            canvas = c;
+            root = o;
+        }
+    }
+    for (const GameObject* o = &object; o && o != root; o = o->GetParent())
+        chain.push_back(o);
+    UiLayout layout = Root(screenSize, canvas ? canvas->ScaleFactor(screenSize) : 1.0f);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        layout = layout.Child(**it);
+    return layout;
+}
+
+}  // namespace engine
