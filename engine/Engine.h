@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/render/RenderSettings.h"
 
 namespace engine {
 
@@ -48,6 +49,8 @@ public:
     RenderBackend& GetRenderBackend() { return *_render; }
     /// Null restores the null backend.
     void SetRenderBackend(std::unique_ptr<RenderBackend> backend);
+    /// Fog and ambient light of the world being drawn; the stage's environment sets them.
+    RenderSettings& GetRenderSettings() { return _renderSettings; }
     void SetInputSource(std::unique_ptr<InputSource> source);
 
     /// Raised at the very end of every frame, after rendering.
@@ -64,6 +67,7 @@ private:
     std::unique_ptr<Tweens> _tweens;
     std::unique_ptr<NavWorld> _nav;
     std::unique_ptr<RenderBackend> _render;
+    RenderSettings _renderSettings;
     Event<> _onFrameEnd;
 };
 
