@@ -1,0 +1,168 @@
+#include "game/run/GateService.h"
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/Assets.h"
+#include "engine/render/Material.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/Transform.h"
+#include "game/frame/StageConfig.h"
+#include "game/frame/interfaces/ICharacterService.h"
+#include "game/frame/interfaces/IPlayerLoop.h"
+#include "game/frame/interfaces/IPlayerService.h"
+#include "game/frame/interfaces/IStagesService.h"
+#include "game/run/GateConfig.h"
+#include "game/run/GateDefinition.h"
+#include "game/run/GateLayout.h"
+#include "game/run/GateRules.h"
+#include "game/run/GateView.h"
+
+namespace game {
+
+namespace {
+const engine::Color kPositiveFallback{0.2f, 0.75f, 0.3f, 0.6f};
+const engine::Color kNegativeFallback{0.85f, 0.2f, 0.2f, 0.6f};
+}  // namespace
+
+void GateService::Construct(GateConfig& config, ICharacterService& characterService,
+                            IPlayerService& playerService, IStagesService& stagesService,
+                            IPlayerLoop& playerLoop, engine::Assets& assets, engine::Engine& engine) {
+    _config = &config;
+    _characterService = &characterService;
+    _playerService = &playerService;
+    _engine = &engine;
+    _positiveMaterial = FindMaterial(assets, config.positiveMaterial, "positiveMaterial", kPositiveFallback);
+    _negativeMaterial = FindMaterial(assets, config.negativeMaterial, "negativeMaterial", kNegativeFallback);
+
+    const GateLayout layout = GateLayout::Build(config);
+    for (const GateSlotPlacement& slot : layout.gates) {
+        _gates.push_back(SetupGate(slot.x, slot.z, slot.yRotation));
+        _gateZs.push_back(slot.z);
+    }
+    for (const GateSlotPlacement& slot : layout.oppositeGates) {
+        _oppositeGates.push_back(SetupGate(slot.x, slot.z, slot.yRotation));
+        _oppositeGateZs.push_back(slot.z);
+    }
+
+    stagesService.OnStageSpawned().Subscribe(this, &GateService::SetupGates);
+    playerLoop.OnUpdateTick().Subscribe(this, &GateService::OnUpdateTick);
+}
+
+std::shared_ptr<engine::Material> GateService::FindMaterial(engine::Assets& assets, const std::string& id,
+                                                            const char* field, engine::Color fallback) const {
+    if (auto material = assets.Find<engine::Material>(id, std::string("GateConfig.") + field))
+        return material;
+    // Assets::Find has named the missing id; a plain tint keeps the gates readable meanwhile.
+    return std::make_shared<engine::Material>(id, fallback);
+}
+
+GateView* GateService::SetupGate(float x, float z, float yRotation) {
+    const engine::Vec3 position{x, _config->startPosition.y, z};
+    const engine::Quat rotation = engine::math::FromEulerDegrees({0.0f, yRotation, 0.0f});
+    engine::GameObject* object = nullptr;
+    if (_engine->GetTemplates().Has(_config->prefab)) {
+        object = _engine->GetTemplates().Instantiate(_config->prefab, position, rotation);
+    } else if (!_missingPrefabReported) {
+        _missingPrefabReported = true;
+        engine::log::Error("GateConfig.prefab: template \"" + _config->prefab +
+                           "\" is not registered; gates are empty objects");
+    }
+    if (object == nullptr) {
+        object = &_engine->GetScenes().CreateGameObject("Gate");
+        object->GetTransform().SetPositionAndRotation(position, rotation);
+    }
+    GateView* gate = object->GetComponent<GateView>();
+    if (gate == nullptr)
+        gate = &object->AddComponent<GateView>();
+    object->SetActive(false);
+    return gate;
+}
+
+void GateService::SetupGates(int /*id*/, const StageConfig& stage) {
+    for (GateView* gate : _gates)
+        gate->GetGameObject().SetActive(false);
+    for (GateView* gate : _oppositeGates)
+        gate->GetGameObject().SetActive(false);
+
+    engine::Random& random = _engine->GetRandom();
+    const std::vector<int> assigned = gates::AssignDefinitions(
+        static_cast<int>(_gates.size()), stage.gates, _config->skipRate, [&] { return random.Value(); });
+    for (std::size_t i = 0; i < assigned.size(); ++i) {
+        if (assigned[i] == gates::kEmptySlot)
+            continue;
+        const GateDefinition& def = stage.gates[static_cast<std::size_t>(assigned[i])];
+        ShowGate(*_gates[i], def);
+        ShowGate(*_oppositeGates[i], def);
+    }
+    _onSetupGates.Raise();
+}
+
+void GateService::ShowGate(GateView& gate, const GateDefinition& gateDef) {
+    gate.GetGameObject().SetActive(true);
+    gate.Initialize(gateDef.value, GetSymbol(gateDef.type), GetMaterial(gateDef), gateDef);
+}
+
+std::string GateService::GetSymbol(GateType type) {
+    switch (type) {
+        case GateType::Add:
+            return "+";
+        case GateType::Subtract:
+            return "-";
+        case GateType::Multiply:
+            return "x";
+        case GateType::Divide:
+            return "\u00F7";
+    }
+    return "";
+}
+
+std::shared_ptr<engine::Material> GateService::GetMaterial(const GateDefinition& gateDef) const {
+    return _characterService->GetIsPositive(gateDef) ? _positiveMaterial : _negativeMaterial;
+}
+
+void GateService::OnUpdateTick() {
+    for (GateView* gate : _gates) {
+        HandleMoving(*gate);
+        HandleTriggering(*gate);
+    }
+}
+
+void GateService::HandleMoving(GateView& gate) {
+    if (!gate.IsShown() || gate.isTriggered || !gate.gateDef || !gate.gateDef->isMoving)
+        return;
+    const float p = gates::SweepFraction(_engine->GetTime().GameTime(), _config->sideMoveSpeed);
+    engine::Transform& transform = gate.GetTransform();
+    engine::Vec3 position = transform.Position();
+    position.x = _config->startPosition.x + (_config->endPosition.x - _config->startPosition.x) * p;
+    transform.SetPosition(position);
+}
+
+void GateService::HandleTriggering(GateView& gate) {
+    if (!gate.IsShown() || gate.isTriggered || !gate.gateDef)
+        return;
+    if (!gates::IsWithinReach(gate.GetTransform().Position(), _playerService->AveragePosition(),
+                              _config->triggerDistance))
+        return;
+    gate.Trigger();
+    // A copy: a handler may show the gate something else before the others have run.
+    const GateDefinition def = *gate.gateDef;
+    _onGateTriggered.Raise(def);
+}
+
+GateView* GateService::GetGate(const engine::Vec3& position) {
+    return GetClosestGate(position, _gates, _gateZs);
+}
+
+GateView* GateService::GetOppositeGate(const engine::Vec3& position) {
+    return GetClosestGate(position, _oppositeGates, _oppositeGateZs);
+}
+
+GateView* GateService::GetClosestGate(const engine::Vec3& position, const std::vector<GateView*>& gates,
+                                      const std::vector<float>& slotZs) {
+    const int index = gates::ClosestIndex(slotZs, position.z);
+    return index < 0 ? nullptr : gates[static_cast<std::size_t>(index)];
+}
+
+}  // namespace game

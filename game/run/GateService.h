@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "game/frame/interfaces/IGateService.h"
+#include "game/run/GateType.h"
+
+namespace engine {
+class Assets;
+class ContainerAccess;
+class Engine;
+class Material;
+}  // namespace engine
+
+namespace game {
+
+class ICharacterService;
+class IPlayerLoop;
+class IPlayerService;
+class IStagesService;
+struct GateConfig;
+struct GateDefinition;
+struct StageConfig;
+
+/// Lays out the gate rows of both tracks once, shows each stage's definitions on them, sweeps the
+/// moving gates and announces every gate of the player's track that the crowd reaches.
+class GateService final : public IGateService {
+public:
+    engine::Subscribable<const GateDefinition&>& OnGateTriggered() override { return _onGateTriggered; }
+    engine::Subscribable<>& OnSetupGates() override { return _onSetupGates; }
+    const std::vector<GateView*>& Gates() const override { return _gates; }
+    const std::vector<GateView*>& OppositeGates() const override { return _oppositeGates; }
+    GateView* GetGate(const engine::Vec3& position) override;
+    GateView* GetOppositeGate(const engine::Vec3& position) override;
+
+    /// "+", "-", "x" or "÷"; nothing for a value outside the enumeration.
+    static std::string GetSymbol(GateType type);
+    /// The positive look for gates that grow the crowd, the negative one otherwise.
+    std::shared_ptr<engine::Material> GetMaterial(const GateDefinition& gateDef) const;
+
+private:
+    friend class engine::ContainerAccess;
+
+    // Materials are named by id in the config, so the asset registry comes with the engine.
+    void Construct(GateConfig& config, ICharacterService& characterService, IPlayerService& playerService,
+                   IStagesService& stagesService, IPlayerLoop& playerLoop, engine::Assets& assets,
+                   engine::Engine& engine);
+
+    void SetupGates(int id, const StageConfig& stage);
+    void OnUpdateTick();
+    void HandleMoving(GateView& gate);
+    void HandleTriggering(GateView& gate);
+    GateView* SetupGate(float x, float z, float yRotation);
+    void ShowGate(GateView& gate, const GateDefinition& gateDef);
+    std::shared_ptr<engine::Material> FindMaterial(engine::Assets& assets, const std::string& id,
+                                                   const char* field, engine::Color fallback) const;
+    static GateView* GetClosestGate(const engine::Vec3& position, const std::vector<GateView*>& gates,
+                                    const std::vector<float>& slotZs);
+
+    const GateConfig* _config = nullptr;
+    ICharacterService* _characterService = nullptr;
+    IPlayerService* _playerService = nullptr;
+    engine::Engine* _engine = nullptr;
+    std::vector<GateView*> _gates;
+    std::vector<GateView*> _oppositeGates;
+    // Gates only ever move sideways, so the rows' z are kept for the nearest-gate queries.
+    std::vector<float> _gateZs;
+    std::vector<float> _oppositeGateZs;
+    std::shared_ptr<engine::Material> _positiveMaterial;
+    std::shared_ptr<engine::Material> _negativeMaterial;
+    bool _missingPrefabReported = false;
+    engine::Event<const GateDefinition&> _onGateTriggered;
+    engine::Event<> _onSetupGates;
+};
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "game/run/GateDefinition.h"
+
+namespace engine {
+class GameObject;
+class Material;
+class MeshRenderer;
+class ParticleEffect;
+class TextLabel3D;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+/// One gate slot: shows an operation and its number, and bursts when the crowd runs through it.
+/// The references are filled from this object and its children when left empty by the template.
+class GateView : public engine::Component {
+public:
+    engine::Transform* transformCached = nullptr;
+    /// Shown or hidden by switching this object.
+    engine::GameObject* gameObjectCached = nullptr;
+    /// Its shared material gives the positive or negative look.
+    engine::MeshRenderer* rendererCached = nullptr;
+    /// Reads symbol and value, "+10" or "÷3".
+    engine::TextLabel3D* textMesh = nullptr;
+    engine::ParticleEffect* effect = nullptr;
+
+    /// The player's crowd has passed this gate in the current stage.
+    bool isTriggered = false;
+    /// What the gate showed last; a hidden gate keeps it, a gate never shown has none.
+    std::optional<GateDefinition> gateDef;
+
+    void Initialize(int value, const std::string& symbol, std::shared_ptr<engine::Material> mat,
+                    const GateDefinition& definition);
+    void Trigger();
+
+    /// Shown, and so taking part in the run.
+    bool IsShown() const;
+
+protected:
+    void Awake() override;
+
+private:
+    void CacheReferences();
+};
+
+}  // namespace game

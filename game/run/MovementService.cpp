@@ -1,0 +1,109 @@
+#include "game/run/MovementService.h"
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/Transform.h"
+#include "game/frame/interfaces/ICameraService.h"
+#include "game/frame/interfaces/IPlayerControlService.h"
+#include "game/frame/interfaces/IPlayerLoop.h"
+#include "game/frame/interfaces/IStagesService.h"
+#include "game/run/MovementConfig.h"
+#include "game/run/MovementStep.h"
+#include "game/run/MovementView.h"
+#include "game/run/PlayerControlJoystickModule.h"
+
+namespace game {
+
+namespace {
+
+engine::Quat StartRotation(const MovementConfig& config) {
+    return engine::math::FromEulerDegrees(config.rotation);
+}
+
+}  // namespace
+
+void MovementService::Construct(MovementConfig& config, IStagesService& stagesService,
+                                IPlayerLoop& playerLoop, ICameraService& cameraService,
+                                IGateService& /*gateService*/, IPlayerControlService& playerControlService,
+                                engine::Engine& engine) {
+    _config = &config;
+    _stagesService = &stagesService;
+    _cameraService = &cameraService;
+    _engine = &engine;
+    _speed = config.forwardSpeed;
+
+    engine::GameObject* mover =
+        engine.GetTemplates().Instantiate(config.prefab, config.position, StartRotation(config));
+    if (mover == nullptr) {
+        // Everything downstream reads the mover's position, so keep a bare one rather than none.
+        engine::log::Error("MovementConfig.prefab: template \"" + config.prefab +
+                           "\" is not registered; the mover is an empty object");
+        mover = &engine.GetScenes().CreateGameObject("Mover");
+        mover->GetTransform().SetPositionAndRotation(config.position, StartRotation(config));
+    }
+    _movement = mover->GetComponent<MovementView>();
+    if (_movement == nullptr)
+        _movement = &mover->AddComponent<MovementView>();
+
+    stagesService.OnStageSpawned().Subscribe(this, &MovementService::OnStageSpawned);
+    stagesService.OnStageStarted().Subscribe(this, &MovementService::StartMoving);
+    stagesService.OnStageFinished().Subscribe(this, &MovementService::OnStageFinished);
+    playerLoop.OnUpdateTick().Subscribe(this, &MovementService::OnUpdateTick);
+    playerControlService.JoystickModule().OnJoystick().Subscribe(this, &MovementService::HandleMovement);
+}
+
+engine::Vec3 MovementService::EndPosition() const {
+    return _config->levelEndPosition;
+}
+
+void MovementService::OnStageSpawned(int /*id*/, const StageConfig& /*stage*/) {
+    _movement->GetTransform().SetPosition(_config->position);
+    _isMoving = false;
+    _speed = _config->forwardSpeed;
+    ResetPlayerTransform();
+}
+
+void MovementService::StartMoving(int /*id*/) {
+    _isMoving = true;
+    _speed = _config->forwardSpeed;
+}
+
+void MovementService::OnStageFinished(int /*id*/, bool /*success*/) {
+    _isMoving = false;
+    _speed = _config->forwardSpeed;
+}
+
+void MovementService::HandleMovement(engine::Vec3 direction) {
+    if (!_isMoving || !_engine->GetInput().PointerHeld())
+        return;
+    engine::Transform& transform = _movement->GetTransform();
+    transform.SetPosition(movement::Advance(transform.Position(), direction.x, _engine->GetTime().DeltaTime(),
+                                            _speed, *_config));
+}
+
+void MovementService::OnUpdateTick() {
+    HandleEnd();
+}
+
+void MovementService::HandleEnd() {
+    if (!_isMoving)
+        return;
+    if (!movement::HasReachedEnd(_movement->GetTransform().Position(), *_config))
+        return;
+    _isMoving = false;
+    _cameraService->SetCenter(_config->levelEndPosition);
+    _onReachedEnd.Raise();
+}
+
+void MovementService::ResetPlayerTransform() {
+    engine::Transform& transform = _movement->GetTransform();
+    transform.SetPositionAndRotation(_config->position, StartRotation(*_config));
+    _cameraService->SetCenter(transform.Position());
+    _onReset.Raise();
+}
+
+}  // namespace game
