@@ -2,10 +2,12 @@
 
 #include <memory>
 
+#include "engine/core/Log.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
+#include "engine/render/TextLabel3D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 
@@ -145,6 +147,21 @@ TEST_F(RenderComponentsTest, DampedSetApproachesTheTargetWithoutOvershooting) {
     animator.SetFloat(blend, 0.0f);
     animator.SetFloat(blend, 1.0f, 0.1f, 0.0f);
     EXPECT_FLOAT_EQ(animator.GetFloat(blend), 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TextLabel3DTest, ANonPositiveSizeIsRefusedWithAWarning) {
+    engine::LogCapture capture;
+    engine::SceneManager scenes;
+    auto& label = scenes.CreateScene("World").CreateGameObject("Counter").AddComponent<engine::TextLabel3D>();
+    label.SetSize(2.0f);
+    label.SetSize(0.0f);
+    label.SetSize(-1.0f);
+    EXPECT_FLOAT_EQ(label.Size(), 2.0f);
+    EXPECT_EQ(capture.Count(engine::LogLevel::Warning, "3D text size must be above 0"), 2);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "tests/engine/ui/UiTestScene.h"
 
@@ -100,6 +101,16 @@ TEST_F(UiRectTest, AnchorsAreClampedToTheParent) {
     rect.SetAnchors(Vec2(-1.0f, 0.25f), Vec2(2.0f, 0.75f));
     EXPECT_EQ(rect.AnchorMin(), Vec2(0.0f, 0.25f));
     EXPECT_EQ(rect.AnchorMax(), Vec2(1.0f, 0.75f));
+}
+
+TEST_F(UiRectTest, ABadReferenceResolutionIsRefusedWithOneError) {
+    engine::LogCapture capture;
+    auto& canvas = *MakeCanvas("Canvas").GetComponent<engine::Canvas>();
+    canvas.SetReferenceResolution(Vec2(0.0f, 1920.0f));
+    EXPECT_EQ(canvas.ReferenceResolution(), Vec2(1080.0f, 1920.0f));
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error, "reference resolution must be positive"), 1);
+    EXPECT_FLOAT_EQ(canvas.ScaleFactor(Vec2(540.0f, 960.0f)), 0.5f);
+    EXPECT_FLOAT_EQ(canvas.ScaleFactor(Vec2(0.0f)), 1.0f);
 }
 
 TEST(ScreenRectTest, EdgesLeftAndBottomInsideRightAndTopOutside) {
