@@ -26,7 +26,7 @@ const engine::Color kPositiveFallback{0.2f, 0.75f, 0.3f, 0.6f};
 const engine::Color kNegativeFallback{0.85f, 0.2f, 0.2f, 0.6f};
 }  // namespace
 
-void GateService::Construct(GateConfig& config, ICharacterService& characterService,
+void GateService::Construct(const GateConfig& config, ICharacterService& characterService,
                             IPlayerService& playerService, IStagesService& stagesService,
                             IPlayerLoop& playerLoop, engine::Assets& assets, engine::Engine& engine) {
     _config = &config;

@@ -46,9 +46,9 @@ private:
     friend class engine::ContainerAccess;
 
     // Materials are named by id in the config, so the asset registry comes with the engine.
-    void Construct(GateConfig& config, ICharacterService& characterService, IPlayerService& playerService,
-                   IStagesService& stagesService, IPlayerLoop& playerLoop, engine::Assets& assets,
-                   engine::Engine& engine);
+    void Construct(const GateConfig& config, ICharacterService& characterService,
+                   IPlayerService& playerService, IStagesService& stagesService, IPlayerLoop& playerLoop,
+                   engine::Assets& assets, engine::Engine& engine);
 
     void SetupGates(int id, const StageConfig& stage);
     void OnUpdateTick();

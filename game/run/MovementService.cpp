@@ -26,7 +26,7 @@ engine::Quat StartRotation(const MovementConfig& config) {
 
 }  // namespace
 
-void MovementService::Construct(MovementConfig& config, IStagesService& stagesService,
+void MovementService::Construct(const MovementConfig& config, IStagesService& stagesService,
                                 IPlayerLoop& playerLoop, ICameraService& cameraService,
                                 IGateService& /*gateService*/, IPlayerControlService& playerControlService,
                                 engine::Engine& engine) {

@@ -36,7 +36,7 @@ private:
     friend class engine::ContainerAccess;
 
     // The gate service is part of the authored signature but the mover never asks it anything.
-    void Construct(MovementConfig& config, IStagesService& stagesService, IPlayerLoop& playerLoop,
+    void Construct(const MovementConfig& config, IStagesService& stagesService, IPlayerLoop& playerLoop,
                    ICameraService& cameraService, IGateService& gateService,
                    IPlayerControlService& playerControlService, engine::Engine& engine);
 

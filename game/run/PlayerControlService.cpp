@@ -8,7 +8,7 @@
 
 namespace game {
 
-void PlayerControlService::Construct(PlayerControlConfig& config, IPlayerLoop& playerLoop,
+void PlayerControlService::Construct(const PlayerControlConfig& config, IPlayerLoop& playerLoop,
                                      engine::Engine& engine) {
     _config = &config;
     _engine = &engine;

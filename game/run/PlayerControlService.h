@@ -29,7 +29,7 @@ public:
 private:
     friend class engine::ContainerAccess;
 
-    void Construct(PlayerControlConfig& config, IPlayerLoop& playerLoop, engine::Engine& engine);
+    void Construct(const PlayerControlConfig& config, IPlayerLoop& playerLoop, engine::Engine& engine);
     void CheckInput();
 
     engine::Event<engine::Key> _onPhysicalButtonPressed;
