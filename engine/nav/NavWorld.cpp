@@ -36,11 +36,15 @@ std::string Num(float v) {
 }
 
 std::string Describe(const Vec3& p) {
-    return "(" + Num(p.x) + ", " + Num(p.y) + ", " + Num(p.z) + ")";
+    std::ostringstream out;
+    out << '(' << p.x << ", " << p.y << ", " << p.z << ')';
+    return out.str();
 }
 
 std::string NameOf(const NavAgent& agent) {
-    return "'" + agent.GetGameObject().GetName() + "'";
+    std::string name(1, '\'');
+    name.append(agent.GetGameObject().GetName()).push_back('\'');
+    return name;
 }
 
 dtObstacleAvoidanceParams ToDetour(const NavAvoidanceParams& in) {
