@@ -7,6 +7,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/Tweens.h"
 #include "game/frame/interfaces/ICameraService.h"
 #include "game/frame/interfaces/IPlayerControlService.h"
 #include "game/frame/interfaces/IPlayerLoop.h"
@@ -101,6 +102,7 @@ void MovementService::HandleEnd() {
 
 void MovementService::ResetPlayerTransform() {
     engine::Transform& transform = _movement->GetTransform();
+    _engine->GetTweens().Kill(&transform);
     transform.SetPositionAndRotation(_config->position, StartRotation(*_config));
     _cameraService->SetCenter(transform.Position());
     _onReset.Raise();
