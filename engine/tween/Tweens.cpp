@@ -1,0 +1,323 @@
+#include "engine/tween/Tweens.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/PropertyId.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/PunchTween.h"
+#include "engine/ui/FadingGroup.h"
+
+namespace engine {
+
+namespace {
+
+float CheckedDuration(float duration, const char* where) {
+    if (duration >= 0.0f)
+        return duration;
+    log::Warning(std::string(where) + ": a duration must be 0 or more; finishing at the next update");
+    return 0.0f;
+}
+
+bool IsExpired(const TweenState& tween) {
+    return std::any_of(tween.lives.begin(), tween.lives.end(),
+                       [](const auto& life) { return life.expired(); });
+}
+
+}  // namespace
+
+Tweens::~Tweens() = default;
+
+void Tweens::Update(float scaledDelta, float unscaledDelta) {
+    if (_updating) {
+        log::Error("Tweens::Update: called from inside a tween's callback; ignored");
+        return;
+    }
+    if (!(scaledDelta >= 0.0f) || !(unscaledDelta >= 0.0f)) {
+        log::Warning("Tweens::Update: frame times must be 0 or more; a negative one counts as 0");
+        scaledDelta = scaledDelta >= 0.0f ? scaledDelta : 0.0f;
+        unscaledDelta = unscaledDelta >= 0.0f ? unscaledDelta : 0.0f;
+    }
+    _updating = true;
+    // Tweens added by callbacks go past `count` and wait for the next update; the vector may grow, but
+    // each tween lives on the heap, so the one being stepped stays put.
+    const std::size_t count = _tweens.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        TweenState& tween = *_tweens[i];
+        if (!tween.done)
+            Step(tween, tween.unscaled ? unscaledDelta : scaledDelta);
+    }
+    _updating = false;
+    Sweep();
+}
+
+void Tweens::Step(TweenState& tween, float delta) {
+    if (IsExpired(tween)) {
+        tween.done = true;
+        return;
+    }
+    if (tween.delay > 0.0f) {
+        if (delta < tween.delay) {
+            tween.delay -= delta;
+            return;
+        }
+        delta -= tween.delay;
+        tween.delay = 0.0f;
+    }
+    if (!tween.started) {
+        tween.started = true;
+        if (tween.body)
+            tween.body->Begin();
+        if (tween.done)
+            return;
+    }
+    if (tween.duration <= 0.0f) {
+        Finish(tween);
+        return;
+    }
+    tween.elapsed += delta;
+    while (tween.elapsed >= tween.duration) {
+        ++tween.completedLoops;
+        if (tween.loops >= 0 && tween.completedLoops >= tween.loops) {
+            Finish(tween);
+            return;
+        }
+        tween.elapsed -= tween.duration;
+    }
+    float progress = tween.elapsed / tween.duration;
+    if (tween.loopType == LoopType::Yoyo && tween.completedLoops % 2 == 1)
+        progress = 1.0f - progress;
+    if (tween.body)
+        tween.body->Apply(progress, tween.ease);
+}
+
+void Tweens::Finish(TweenState& tween) {
+    // An odd round of a yoyo runs backwards, so a yoyo of an even number of rounds ends at its start.
+    const bool endsBackwards = tween.loopType == LoopType::Yoyo && tween.loops > 0 && tween.loops % 2 == 0;
+    if (tween.body)
+        tween.body->Apply(endsBackwards ? 0.0f : 1.0f, tween.ease);
+    // The setter may have killed this very tween.
+    if (tween.done)
+        return;
+    tween.done = true;
+    if (tween.onComplete) {
+        auto callback = std::move(tween.onComplete);
+        callback();
+    }
+}
+
+void Tweens::Sweep() {
+    if (_updating)
+        return;
+    auto firstDone =
+        std::stable_partition(_tweens.begin(), _tweens.end(), [](const auto& t) { return !t->done; });
+    for (auto it = firstDone; it != _tweens.end(); ++it)
+        _byId.erase((*it)->id);
+    _tweens.erase(firstDone, _tweens.end());
+}
+
+TweenHandle Tweens::Add(const void* target, std::unique_ptr<TweenBody> body, float duration) {
+    auto tween = std::make_unique<TweenState>();
+    tween->id = _nextId++;
+    tween->target = target;
+    tween->body = std::move(body);
+    tween->duration = duration;
+    _byId.emplace(tween->id, tween.get());
+    _tweens.push_back(std::move(tween));
+    return TweenHandle(*this, _tweens.back()->id);
+}
+
+TweenHandle Tweens::AddOnTracked(const void* target, const Tracked& owner, std::unique_ptr<TweenBody> body,
+                                 float duration) {
+    TweenHandle handle = Add(target, std::move(body), duration);
+    _tweens.back()->lives.push_back(owner.LifeToken());
+    return handle;
+}
+
+TweenState* Tweens::Find(std::uint64_t id) {
+    auto it = _byId.find(id);
+    return it == _byId.end() || it->second->done ? nullptr : it->second;
+}
+
+const TweenState* Tweens::Find(std::uint64_t id) const {
+    auto it = _byId.find(id);
+    return it == _byId.end() || it->second->done ? nullptr : it->second;
+}
+
+TweenHandle Tweens::MoveTo(Transform& transform, const Vec3& position, float duration) {
+    Transform* t = &transform;
+    return AddOnTracked(
+        t, transform,
+        std::make_unique<ValueTween<Vec3>>([t] { return t->Position(); },
+                                           [t](const Vec3& v) { t->SetPosition(v); }, position),
+        CheckedDuration(duration, "Tweens::MoveTo"));
+}
+
+TweenHandle Tweens::MoveLocalTo(Transform& transform, const Vec3& localPosition, float duration) {
+    Transform* t = &transform;
+    return AddOnTracked(
+        t, transform,
+        std::make_unique<ValueTween<Vec3>>([t] { return t->LocalPosition(); },
+                                           [t](const Vec3& v) { t->SetLocalPosition(v); }, localPosition),
+        CheckedDuration(duration, "Tweens::MoveLocalTo"));
+}
+
+TweenHandle Tweens::RotateTo(Transform& transform, const Quat& rotation, float duration) {
+    Transform* t = &transform;
+    return AddOnTracked(
+        t, transform,
+        std::make_unique<ValueTween<Quat>>([t] { return t->Rotation(); },
+                                           [t](const Quat& q) { t->SetRotation(q); }, rotation),
+        CheckedDuration(duration, "Tweens::RotateTo"));
+}
+
+TweenHandle Tweens::RotateLocalTo(Transform& transform, const Quat& localRotation, float duration) {
+    Transform* t = &transform;
+    return AddOnTracked(
+        t, transform,
+        std::make_unique<ValueTween<Quat>>([t] { return t->LocalRotation(); },
+                                           [t](const Quat& q) { t->SetLocalRotation(q); }, localRotation),
+        CheckedDuration(duration, "Tweens::RotateLocalTo"));
+}
+
+TweenHandle Tweens::ScaleTo(Transform& transform, const Vec3& localScale, float duration) {
+    Transform* t = &transform;
+    return AddOnTracked(
+        t, transform,
+        std::make_unique<ValueTween<Vec3>>([t] { return t->LocalScale(); },
+                                           [t](const Vec3& v) { t->SetLocalScale(v); }, localScale),
+        CheckedDuration(duration, "Tweens::ScaleTo"));
+}
+
+TweenHandle Tweens::ScaleTo(Transform& transform, float uniformScale, float duration) {
+    return ScaleTo(transform, Vec3(uniformScale), duration);
+}
+
+TweenHandle Tweens::PunchScale(Transform& transform, const Vec3& punch, float duration, int vibrato,
+                               float elasticity) {
+    duration = CheckedDuration(duration, "Tweens::PunchScale");
+    if (vibrato < 1) {
+        log::Warning("Tweens::PunchScale: vibrato must be at least 1; using 1");
+        vibrato = 1;
+    }
+    const int halfWaves = std::max(1, static_cast<int>(std::lround(static_cast<float>(vibrato) * duration)));
+    return AddOnTracked(&transform, transform,
+                        std::make_unique<PunchTween>(transform, punch, halfWaves, elasticity), duration);
+}
+
+TweenHandle Tweens::FadeTo(FadingGroup& group, float alpha, float duration) {
+    FadingGroup* g = &group;
+    return AddOnTracked(g, group,
+                        std::make_unique<ValueTween<float>>([g] { return g->Alpha(); },
+                                                            [g](const float& a) { g->SetAlpha(a); }, alpha),
+                        CheckedDuration(duration, "Tweens::FadeTo"));
+}
+
+TweenHandle Tweens::FloatTo(const std::shared_ptr<Material>& material, std::string_view property, float value,
+                            float duration) {
+    if (!material) {
+        log::Error("Tweens::FloatTo: no material given for property \"" + std::string(property) +
+                   "\"; no tween started");
+        return {};
+    }
+    Material* m = material.get();
+    const PropertyId id = PropertyId::Of(property);
+    TweenHandle handle =
+        Add(m,
+            std::make_unique<ValueTween<float>>([m, id] { return m->GetFloat(id); },
+                                                [m, id](const float& v) { m->SetFloat(id, v); }, value),
+            CheckedDuration(duration, "Tweens::FloatTo"));
+    _tweens.back()->lives.emplace_back(material);
+    return handle;
+}
+
+TweenHandle Tweens::ColorTo(const std::shared_ptr<Material>& material, Color color, float duration) {
+    if (!material) {
+        log::Error("Tweens::ColorTo: no material given; no tween started");
+        return {};
+    }
+    Material* m = material.get();
+    TweenHandle handle =
+        Add(m,
+            std::make_unique<ValueTween<Color>>([m] { return m->GetColor(); },
+                                                [m](const Color& c) { m->SetColor(c); }, color),
+            CheckedDuration(duration, "Tweens::ColorTo"));
+    _tweens.back()->lives.emplace_back(material);
+    return handle;
+}
+
+TweenHandle Tweens::ColorTo(const std::shared_ptr<Material>& material, std::string_view property, Color color,
+                            float duration) {
+    if (!material) {
+        log::Error("Tweens::ColorTo: no material given for property \"" + std::string(property) +
+                   "\"; no tween started");
+        return {};
+    }
+    Material* m = material.get();
+    const PropertyId id = PropertyId::Of(property);
+    TweenHandle handle =
+        Add(m,
+            std::make_unique<ValueTween<Color>>([m, id] { return m->GetColor(id); },
+                                                [m, id](const Color& c) { m->SetColor(id, c); }, color),
+            CheckedDuration(duration, "Tweens::ColorTo"));
+    _tweens.back()->lives.emplace_back(material);
+    return handle;
+}
+
+TweenHandle Tweens::DelayedCall(float seconds, std::function<void()> callback, bool unscaled) {
+    if (!callback) {
+        log::Error("Tweens::DelayedCall: no function to call; nothing scheduled");
+        return {};
+    }
+    TweenHandle handle = Add(nullptr, nullptr, CheckedDuration(seconds, "Tweens::DelayedCall"));
+    TweenState& state = *_tweens.back();
+    state.onComplete = std::move(callback);
+    state.unscaled = unscaled;
+    state.ease = Ease::Linear;
+    return handle;
+}
+
+void Tweens::Kill(const void* target) {
+    if (!target) {
+        log::Warning("Tweens::Kill: no target given; use KillAll to stop everything");
+        return;
+    }
+    for (auto& tween : _tweens)
+        if (tween->target == target)
+            tween->done = true;
+    Sweep();
+}
+
+void Tweens::Kill(const TweenHandle& handle) {
+    if (handle._tweens.Get() != this)
+        return;
+    if (TweenState* state = Find(handle._id))
+        state->done = true;
+    Sweep();
+}
+
+void Tweens::KillAll() {
+    for (auto& tween : _tweens)
+        tween->done = true;
+    Sweep();
+}
+
+bool Tweens::IsActive(const TweenHandle& handle) const {
+    return handle._tweens.Get() == this && Find(handle._id) != nullptr;
+}
+
+bool Tweens::IsTweening(const void* target) const {
+    return target && std::any_of(_tweens.begin(), _tweens.end(),
+                                 [target](const auto& t) { return !t->done && t->target == target; });
+}
+
+std::size_t Tweens::ActiveCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(_tweens.begin(), _tweens.end(), [](const auto& t) { return !t->done; }));
+}
+
+}  // namespace engine
