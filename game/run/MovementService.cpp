@@ -37,8 +37,9 @@ void MovementService::Construct(const MovementConfig& config, IStagesService& st
     _engine = &engine;
     _speed = config.forwardSpeed;
 
-    engine::GameObject* mover =
-        engine.GetTemplates().Instantiate(config.prefab, config.position, StartRotation(config));
+    engine::GameObject* mover = nullptr;
+    if (engine.GetTemplates().Has(config.prefab))
+        mover = engine.GetTemplates().Instantiate(config.prefab, config.position, StartRotation(config));
     if (mover == nullptr) {
         // Everything downstream reads the mover's position, so keep a bare one rather than none.
         engine::log::Error("MovementConfig.prefab: template \"" + config.prefab +

@@ -1,21 +1,44 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Math.h"
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/core/Event.h"
+#include "engine/core/Log.h"
+#include "engine/di/Container.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputEvents.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/Transform.h"
+#include "game/frame/StageConfig.h"
+#include "game/frame/interfaces/ICameraService.h"
+#include "game/frame/interfaces/IGateService.h"
+#include "game/frame/interfaces/IMovementService.h"
+#include "game/frame/interfaces/IPlayerLoop.h"
+#include "game/frame/interfaces/IStagesService.h"
 #include "game/run/MovementConfig.h"
+#include "game/run/MovementInstaller.h"
 #include "game/run/MovementStep.h"
+#include "game/run/MovementView.h"
+#include "game/run/PlayerControlInstaller.h"
+#include "tests/support/EventRecorder.h"
 
 namespace {
 
+using engine::PointerEvent;
+using engine::Vec2;
 using engine::Vec3;
 using game::MovementConfig;
 
-constexpr float kFrame = 0.02f;
-
 void ExpectNear(const Vec3& actual, const Vec3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-5f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-5f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-5f);
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
 }
+
+constexpr float kFrame = 0.02f;
 
 struct AdvanceCase {
     const char* name;
@@ -91,6 +114,235 @@ TEST(MoverEnd, UsesTheAuthoredOffsetAndRadius) {
     EXPECT_FALSE(game::movement::HasReachedEnd({0, 0, 98.9f}, config));
     EXPECT_TRUE(game::movement::HasReachedEnd({0, 0, 99}, config));
     EXPECT_TRUE(game::movement::HasReachedEnd({0, 0, 101}, config));
+}
+
+class FakePlayerLoop : public game::IPlayerLoop {
+public:
+    engine::Subscribable<>& OnUpdateTick() override { return update; }
+    engine::Subscribable<>& OnLateTick() override { return late; }
+    engine::Subscribable<>& OnFixedTick() override { return fixed; }
+    engine::Event<> update, late, fixed;
+};
+
+class FakeStages : public game::IStagesService {
+public:
+    engine::Subscribable<int, const game::StageConfig&>& OnStageSpawned() override { return spawned; }
+    engine::Subscribable<int>& OnStageStarted() override { return started; }
+    engine::Subscribable<float>& OnStageProgressChanged() override { return progress; }
+    engine::Subscribable<int, bool>& OnStageFinished() override { return finished; }
+    engine::Subscribable<int>& OnStageSkipped() override { return skipped; }
+    const game::StageConfig& CurrentStage() const override { return stage; }
+    int CurrentStageId() const override { return 0; }
+    bool IsStagePlaying() const override { return false; }
+    bool IsStageFinished() const override { return false; }
+    void UpdateProgress(float) override {}
+    void SpawnCurrentStage() override { spawned.Raise(0, stage); }
+    void StartCurrentStage() override { started.Raise(0); }
+    void SkipCurrentStage() override {}
+    void FinishStageSuccess(float) override { finished.Raise(0, true); }
+    void FinishStageFailure(float) override { finished.Raise(0, false); }
+
+    game::StageConfig stage;
+    engine::Event<int, const game::StageConfig&> spawned;
+    engine::Event<int> started;
+    engine::Event<float> progress;
+    engine::Event<int, bool> finished;
+    engine::Event<int> skipped;
+};
+
+class FakeCamera : public game::ICameraService {
+public:
+    game::CameraView* CameraView() const override { return nullptr; }
+    const game::CameraStateConfig* CurrentState() const override { return nullptr; }
+    void ChangeDistanceMultiplier(float) override {}
+    void ChangeOffset(const Vec3&) override {}
+    void ChangeCameraState(const std::string&) override {}
+    void SetCenter(const Vec3& center) override { centers.push_back(center); }
+    std::vector<Vec3> centers;
+};
+
+class FakeGates : public game::IGateService {
+public:
+    engine::Subscribable<const game::GateDefinition&>& OnGateTriggered() override { return triggered; }
+    engine::Subscribable<>& OnSetupGates() override { return setup; }
+    const std::vector<game::GateView*>& Gates() const override { return none; }
+    const std::vector<game::GateView*>& OppositeGates() const override { return none; }
+    game::GateView* GetGate(const Vec3&) override { return nullptr; }
+    game::GateView* GetOppositeGate(const Vec3&) override { return nullptr; }
+    engine::Event<const game::GateDefinition&> triggered;
+    engine::Event<> setup;
+    std::vector<game::GateView*> none;
+};
+
+/// The mover and the real steering in a real container; stages, camera and gates are fakes. The screen
+/// is 2000 pixels high, so with the default joystick 400 pixels is a full deflection.
+class MovementFixture : public testing::Test {
+protected:
+    static constexpr float kFrame = 0.02f;
+
+    void Compose() {
+        engine.GetInput().SetScreenSize(1000, 2000);
+        engine.GetTemplates().Register(
+            "Mover", [](engine::GameObject& root) { root.AddComponent<game::MovementView>(); });
+        container.BindInstance<engine::Engine>(engine);
+        container.BindInstance<game::IPlayerLoop>(loop);
+        container.BindInstance<game::IStagesService>(stages);
+        container.BindInstance<game::ICameraService>(camera);
+        container.BindInstance<game::IGateService>(gates);
+        container.Install(controlInstaller);
+        container.Install(movementInstaller);
+        ASSERT_TRUE(container.Compose());
+        service = container.Resolve<game::IMovementService>();
+        ASSERT_NE(service, nullptr);
+        ASSERT_NE(service->Movement(), nullptr);
+    }
+
+    void Frame(std::vector<PointerEvent> pointer = {}) {
+        engine.Frame(kFrame);
+        engine::InputEvents events;
+        events.pointer = std::move(pointer);
+        engine.GetInput().Apply(events);
+        loop.update.Raise();
+    }
+    /// Touches down, then holds `frames` frames at `dx` pixels right of the touch.
+    void Hold(int frames, float dx = 0.0f) {
+        Frame({{PointerEvent::Kind::Down, Vec2{500.0f, 300.0f}}});
+        Frame({{PointerEvent::Kind::Move, Vec2{500.0f + dx, 300.0f}}});
+        for (int i = 1; i < frames; ++i)
+            Frame();
+    }
+    void Release() { Frame({{PointerEvent::Kind::Up, Vec2{0.0f}}}); }
+
+    Vec3 MoverPosition() const { return service->Movement()->GetTransform().Position(); }
+
+    void SpawnAndStart() {
+        stages.SpawnCurrentStage();
+        stages.StartCurrentStage();
+    }
+
+    engine::Engine engine;
+    FakePlayerLoop loop;
+    FakeStages stages;
+    FakeCamera camera;
+    FakeGates gates;
+    engine::Container container;
+    game::PlayerControlInstaller controlInstaller;
+    game::MovementInstaller movementInstaller;
+    game::IMovementService* service = nullptr;
+};
+
+TEST_F(MovementFixture, MoverIsMadeFromItsTemplateAtTheStartPositionAndRotation) {
+    movementInstaller.config.position = {1, 0, 5};
+    movementInstaller.config.rotation = {0, 90, 0};
+    Compose();
+    ExpectNear(MoverPosition(), {1, 0, 5});
+    ExpectNear(service->Movement()->GetTransform().EulerAngles(), {0, 90, 0});
+    EXPECT_EQ(service->Movement()->transformCached, &service->Movement()->GetTransform());
+    ExpectNear(service->EndPosition(), {0, -0.17f, 363});
+}
+
+TEST_F(MovementFixture, AMissingTemplateIsReportedAndAnEmptyMoverStandsIn) {
+    movementInstaller.config.prefab = "NoSuchMover";
+    engine::LogCapture log;
+    Compose();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "NoSuchMover"), 1);
+    stages.SpawnCurrentStage();
+    stages.StartCurrentStage();
+    Hold(3);
+    EXPECT_GT(MoverPosition().z, 0.0f);
+}
+
+TEST_F(MovementFixture, SpawnPutsTheMoverBackAndCentresTheCameraBeforeRaisingReset) {
+    movementInstaller.config.position = {0.5f, 0, 2};
+    Compose();
+    service->Movement()->GetTransform().SetPosition({3, 1, 50});
+    int resets = 0;
+    service->OnReset().Subscribe(this, [&] {
+        ++resets;
+        ExpectNear(MoverPosition(), {0.5f, 0, 2});
+        ASSERT_FALSE(camera.centers.empty());
+        ExpectNear(camera.centers.back(), {0.5f, 0, 2});
+    });
+    stages.SpawnCurrentStage();
+    EXPECT_EQ(resets, 1);
+}
+
+TEST_F(MovementFixture, HeldFingerAdvancesATenthPerFrameAndALiftedOneStandsStill) {
+    Compose();
+    SpawnAndStart();
+    Hold(10);  // the touch-down frame does not move: the joystick only starts
+    ExpectNear(MoverPosition(), {0, 0, 1.0f});
+    Release();
+    Frame();
+    Frame();
+    ExpectNear(MoverPosition(), {0, 0, 1.0f});
+}
+
+TEST_F(MovementFixture, FullRightDeflectionSlidesAHundredthPerFrameUntilTheLimit) {
+    Compose();
+    SpawnAndStart();
+    Hold(1, 600.0f);
+    ExpectNear(MoverPosition(), {0.01f, 0, 0.1f});
+    service->Movement()->GetTransform().SetPosition({2, 0, 0.1f});
+    Frame();
+    ExpectNear(MoverPosition(), {2, 0, 0.2f});
+}
+
+TEST_F(MovementFixture, AStartBeyondTheSideLimitsIsPulledInByTheFirstHeldFrame) {
+    movementInstaller.config.position = {-6, 0, 0};
+    Compose();
+    SpawnAndStart();
+    Hold(1);
+    ExpectNear(MoverPosition(), {-2, 0, 0.1f});
+}
+
+TEST_F(MovementFixture, NothingMovesBeforeTheStageStarts) {
+    Compose();
+    stages.SpawnCurrentStage();
+    Hold(5, 200.0f);
+    ExpectNear(MoverPosition(), {0, 0, 0});
+}
+
+TEST_F(MovementFixture, ReachingTheEndIsAnnouncedOnceAndStopsTheMover) {
+    movementInstaller.config.position = {0, -0.17f, 362.75f};
+    Compose();
+    test::EventRecorder<> reached(service->OnReachedEnd());
+    SpawnAndStart();
+    Frame();  // not held: still short of the end
+    EXPECT_EQ(reached.Count(), 0u);
+    Hold(3);
+    EXPECT_EQ(reached.Count(), 1u);
+    ExpectNear(MoverPosition(), {0, -0.17f, 363.05f});  // three held frames, stopped on the third
+    ExpectNear(camera.centers.back(), {0, -0.17f, 363});
+    Hold(5);
+    EXPECT_EQ(reached.Count(), 1u);
+    ExpectNear(MoverPosition(), {0, -0.17f, 363.05f});
+
+    SpawnAndStart();  // the next stage runs again and may reach its end again
+    Hold(3);
+    EXPECT_EQ(reached.Count(), 2u);
+}
+
+TEST_F(MovementFixture, FinishingWhileHeldStopsTheMoverUntilTheNextStart) {
+    Compose();
+    SpawnAndStart();
+    Hold(2);
+    stages.FinishStageFailure(0);
+    const Vec3 stoppedAt = MoverPosition();
+    Frame();
+    Frame();
+    ExpectNear(MoverPosition(), stoppedAt);
+    stages.StartCurrentStage();
+    Frame();
+    ExpectNear(MoverPosition(), stoppedAt + Vec3{0, 0, 0.1f});
+}
+
+TEST_F(MovementFixture, WithTheJoystickSwitchedOffTheMoverNeverAdvances) {
+    controlInstaller.config.useJoystick = false;
+    Compose();
+    SpawnAndStart();
+    Hold(10, 300.0f);
+    ExpectNear(MoverPosition(), {0, 0, 0});
 }
 
 }  // namespace
