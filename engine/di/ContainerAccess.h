@@ -15,6 +15,9 @@ struct ConstructProbe : T, ConstructNameProbe {};
 /// Lets the container reach a service's non-public Construct. The one line a service writes:
 ///
 ///     friend class engine::ContainerAccess;
+///
+/// Forgetting it is a compile error, except in a final class: there a private Construct cannot be
+/// told from none, so it would silently not be called.
 class ContainerAccess {
     friend class Container;
 
