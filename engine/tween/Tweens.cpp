@@ -120,20 +120,21 @@ void Tweens::Sweep() {
     _tweens.erase(firstDone, _tweens.end());
 }
 
-TweenHandle Tweens::Add(const void* target, std::unique_ptr<TweenBody> body, float duration) {
+TweenHandle Tweens::Add(const void* target, std::unique_ptr<TweenBody> body, float duration,
+                        const char* where) {
     auto tween = std::make_unique<TweenState>();
     tween->id = _nextId++;
     tween->target = target;
     tween->body = std::move(body);
-    tween->duration = duration;
+    tween->duration = CheckedDuration(duration, where);
     _byId.emplace(tween->id, tween.get());
     _tweens.push_back(std::move(tween));
     return TweenHandle(*this, _tweens.back()->id);
 }
 
 TweenHandle Tweens::AddOnTracked(const void* target, const Tracked& owner, std::unique_ptr<TweenBody> body,
-                                 float duration) {
-    TweenHandle handle = Add(target, std::move(body), duration);
+                                 float duration, const char* where) {
+    TweenHandle handle = Add(target, std::move(body), duration, where);
     _tweens.back()->lives.push_back(owner.LifeToken());
     return handle;
 }
@@ -154,7 +155,7 @@ TweenHandle Tweens::MoveTo(Transform& transform, const Vec3& position, float dur
         t, transform,
         std::make_unique<ValueTween<Vec3>>([t] { return t->Position(); },
                                            [t](const Vec3& v) { t->SetPosition(v); }, position),
-        CheckedDuration(duration, "Tweens::MoveTo"));
+        duration, "Tweens::MoveTo");
 }
 
 TweenHandle Tweens::MoveLocalTo(Transform& transform, const Vec3& localPosition, float duration) {
@@ -163,7 +164,7 @@ TweenHandle Tweens::MoveLocalTo(Transform& transform, const Vec3& localPosition,
         t, transform,
         std::make_unique<ValueTween<Vec3>>([t] { return t->LocalPosition(); },
                                            [t](const Vec3& v) { t->SetLocalPosition(v); }, localPosition),
-        CheckedDuration(duration, "Tweens::MoveLocalTo"));
+        duration, "Tweens::MoveLocalTo");
 }
 
 TweenHandle Tweens::RotateTo(Transform& transform, const Quat& rotation, float duration) {
@@ -172,7 +173,7 @@ TweenHandle Tweens::RotateTo(Transform& transform, const Quat& rotation, float d
         t, transform,
         std::make_unique<ValueTween<Quat>>([t] { return t->Rotation(); },
                                            [t](const Quat& q) { t->SetRotation(q); }, rotation),
-        CheckedDuration(duration, "Tweens::RotateTo"));
+        duration, "Tweens::RotateTo");
 }
 
 TweenHandle Tweens::RotateLocalTo(Transform& transform, const Quat& localRotation, float duration) {
@@ -181,7 +182,7 @@ TweenHandle Tweens::RotateLocalTo(Transform& transform, const Quat& localRotatio
         t, transform,
         std::make_unique<ValueTween<Quat>>([t] { return t->LocalRotation(); },
                                            [t](const Quat& q) { t->SetLocalRotation(q); }, localRotation),
-        CheckedDuration(duration, "Tweens::RotateLocalTo"));
+        duration, "Tweens::RotateLocalTo");
 }
 
 TweenHandle Tweens::ScaleTo(Transform& transform, const Vec3& localScale, float duration) {
@@ -190,7 +191,7 @@ TweenHandle Tweens::ScaleTo(Transform& transform, const Vec3& localScale, float 
         t, transform,
         std::make_unique<ValueTween<Vec3>>([t] { return t->LocalScale(); },
                                            [t](const Vec3& v) { t->SetLocalScale(v); }, localScale),
-        CheckedDuration(duration, "Tweens::ScaleTo"));
+        duration, "Tweens::ScaleTo");
 }
 
 TweenHandle Tweens::ScaleTo(Transform& transform, float uniformScale, float duration) {
@@ -199,14 +200,14 @@ TweenHandle Tweens::ScaleTo(Transform& transform, float uniformScale, float dura
 
 TweenHandle Tweens::PunchScale(Transform& transform, const Vec3& punch, float duration, int vibrato,
                                float elasticity) {
-    duration = CheckedDuration(duration, "Tweens::PunchScale");
     if (vibrato < 1) {
         log::Warning("Tweens::PunchScale: vibrato must be at least 1; using 1");
         vibrato = 1;
     }
     const int halfWaves = std::max(1, static_cast<int>(std::lround(static_cast<float>(vibrato) * duration)));
     return AddOnTracked(&transform, transform,
-                        std::make_unique<PunchTween>(transform, punch, halfWaves, elasticity), duration);
+                        std::make_unique<PunchTween>(transform, punch, halfWaves, elasticity), duration,
+                        "Tweens::PunchScale");
 }
 
 TweenHandle Tweens::FadeTo(FadingGroup& group, float alpha, float duration) {
@@ -214,7 +215,7 @@ TweenHandle Tweens::FadeTo(FadingGroup& group, float alpha, float duration) {
     return AddOnTracked(g, group,
                         std::make_unique<ValueTween<float>>([g] { return g->Alpha(); },
                                                             [g](const float& a) { g->SetAlpha(a); }, alpha),
-                        CheckedDuration(duration, "Tweens::FadeTo"));
+                        duration, "Tweens::FadeTo");
 }
 
 TweenHandle Tweens::FloatTo(const std::shared_ptr<Material>& material, std::string_view property, float value,
@@ -230,7 +231,7 @@ TweenHandle Tweens::FloatTo(const std::shared_ptr<Material>& material, std::stri
         Add(m,
             std::make_unique<ValueTween<float>>([m, id] { return m->GetFloat(id); },
                                                 [m, id](const float& v) { m->SetFloat(id, v); }, value),
-            CheckedDuration(duration, "Tweens::FloatTo"));
+            duration, "Tweens::FloatTo");
     _tweens.back()->lives.emplace_back(material);
     return handle;
 }
@@ -245,7 +246,7 @@ TweenHandle Tweens::ColorTo(const std::shared_ptr<Material>& material, Color col
         Add(m,
             std::make_unique<ValueTween<Color>>([m] { return m->GetColor(); },
                                                 [m](const Color& c) { m->SetColor(c); }, color),
-            CheckedDuration(duration, "Tweens::ColorTo"));
+            duration, "Tweens::ColorTo");
     _tweens.back()->lives.emplace_back(material);
     return handle;
 }
@@ -263,7 +264,7 @@ TweenHandle Tweens::ColorTo(const std::shared_ptr<Material>& material, std::stri
         Add(m,
             std::make_unique<ValueTween<Color>>([m, id] { return m->GetColor(id); },
                                                 [m, id](const Color& c) { m->SetColor(id, c); }, color),
-            CheckedDuration(duration, "Tweens::ColorTo"));
+            duration, "Tweens::ColorTo");
     _tweens.back()->lives.emplace_back(material);
     return handle;
 }
@@ -273,7 +274,7 @@ TweenHandle Tweens::DelayedCall(float seconds, std::function<void()> callback, b
         log::Error("Tweens::DelayedCall: no function to call; nothing scheduled");
         return {};
     }
-    TweenHandle handle = Add(nullptr, nullptr, CheckedDuration(seconds, "Tweens::DelayedCall"));
+    TweenHandle handle = Add(nullptr, nullptr, seconds, "Tweens::DelayedCall");
     TweenState& state = *_tweens.back();
     state.onComplete = std::move(callback);
     state.unscaled = unscaled;

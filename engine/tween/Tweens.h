@@ -79,9 +79,9 @@ public:
 private:
     friend class TweenHandle;
 
-    TweenHandle Add(const void* target, std::unique_ptr<TweenBody> body, float duration);
+    TweenHandle Add(const void* target, std::unique_ptr<TweenBody> body, float duration, const char* where);
     TweenHandle AddOnTracked(const void* target, const Tracked& owner, std::unique_ptr<TweenBody> body,
-                             float duration);
+                             float duration, const char* where);
     TweenState* Find(std::uint64_t id);
     const TweenState* Find(std::uint64_t id) const;
     void Step(TweenState& tween, float delta);
@@ -106,7 +106,7 @@ TweenHandle Tweens::To(const void* targetKey, std::type_identity_t<std::function
         return {};
     }
     return Add(targetKey, std::make_unique<ValueTween<T>>(std::move(getter), std::move(setter), end),
-               duration);
+               duration, "Tweens::To");
 }
 
 }  // namespace engine
