@@ -1,19 +1,45 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "engine/Engine.h"
+#include "engine/core/Event.h"
 #include "engine/core/Log.h"
+#include "engine/di/Container.h"
+#include "engine/render/Assets.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/render/TextLabel3D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "game/frame/StageConfig.h"
+#include "game/frame/interfaces/ICharacterService.h"
+#include "game/frame/interfaces/IGateService.h"
+#include "game/frame/interfaces/IPlayerLoop.h"
+#include "game/frame/interfaces/IPlayerService.h"
+#include "game/frame/interfaces/IStagesService.h"
+#include "game/run/CrowdMap.h"
 #include "game/run/GateConfig.h"
 #include "game/run/GateDefinition.h"
+#include "game/run/GateInstaller.h"
 #include "game/run/GateLayout.h"
 #include "game/run/GateRules.h"
+#include "game/run/GateService.h"
+#include "game/run/GateTemplate.h"
+#include "game/run/GateView.h"
+#include "tests/support/EventRecorder.h"
 
 namespace {
 
+using engine::Vec3;
 using game::GateConfig;
 using game::GateDefinition;
 using game::GateLayout;
 using game::GateSlotPlacement;
+using game::GateType;
+using game::GateView;
 using game::gates::kEmptySlot;
 
 GateConfig ExampleConfig() {
@@ -189,6 +215,351 @@ TEST(GateClosest, NearestAlongTheTrackWithTiesToTheEarliest) {
     EXPECT_EQ(game::gates::ClosestIndex(zs, 16.0f), 2);
     EXPECT_EQ(game::gates::ClosestIndex(zs, 99.0f), 4);
     EXPECT_EQ(game::gates::ClosestIndex({}, 5.0f), -1);
+}
+
+void ExpectNear(const Vec3& actual, const Vec3& expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+class FakePlayerLoop : public game::IPlayerLoop {
+public:
+    engine::Subscribable<>& OnUpdateTick() override { return update; }
+    engine::Subscribable<>& OnLateTick() override { return late; }
+    engine::Subscribable<>& OnFixedTick() override { return fixed; }
+    engine::Event<> update, late, fixed;
+};
+
+class FakeStages : public game::IStagesService {
+public:
+    engine::Subscribable<int, const game::StageConfig&>& OnStageSpawned() override { return spawned; }
+    engine::Subscribable<int>& OnStageStarted() override { return started; }
+    engine::Subscribable<float>& OnStageProgressChanged() override { return progress; }
+    engine::Subscribable<int, bool>& OnStageFinished() override { return finished; }
+    engine::Subscribable<int>& OnStageSkipped() override { return skipped; }
+    const game::StageConfig& CurrentStage() const override { return stage; }
+    int CurrentStageId() const override { return 0; }
+    bool IsStagePlaying() const override { return true; }
+    bool IsStageFinished() const override { return false; }
+    void UpdateProgress(float) override {}
+    void SpawnCurrentStage() override { spawned.Raise(0, stage); }
+    void StartCurrentStage() override {}
+    void SkipCurrentStage() override {}
+    void FinishStageSuccess(float) override {}
+    void FinishStageFailure(float) override {}
+
+    game::StageConfig stage;
+    engine::Event<int, const game::StageConfig&> spawned;
+    engine::Event<int> started;
+    engine::Event<float> progress;
+    engine::Event<int, bool> finished;
+    engine::Event<int> skipped;
+};
+
+/// Only what the gates ask of the crowds: which operations are positive, and where the crowd is.
+class FakeCharacters : public game::ICharacterService {
+public:
+    const std::vector<game::CharacterView*>& AllCharacters() const override { return none; }
+    void ShowCharacter(game::CrowdMap&, const Vec3&, bool) override {}
+    void HideCharacter(game::CrowdMap&) override {}
+    game::CrowdMap InitializeCharacters(const std::vector<std::string>&, const Vec3&) override { return {}; }
+    int GetLivingCount(const game::CrowdMap&) override { return 0; }
+    int GetModifiedCount(const GateDefinition&, int startCount) override { return startCount; }
+    bool GetIsPositive(const GateDefinition& def) override {
+        return def.type == GateType::Add || def.type == GateType::Multiply;
+    }
+    Vec3 GetOffset(int, int) override { return {}; }
+    bool GetNavmeshPosition(const Vec3& in, Vec3& out) override {
+        out = in;
+        return false;
+    }
+    game::CrowdMap& ModifyCountAndOffset(game::CrowdMap& characters, const GateDefinition&,
+                                         const Vec3&) override {
+        return characters;
+    }
+    std::vector<game::CharacterView*> none;
+};
+
+class FakePlayer : public game::IPlayerService {
+public:
+    engine::Subscribable<>& OnSetupPlayers() override { return setup; }
+    const game::CrowdMap& Characters() const override { return crowd; }
+    game::CrowdMap& Characters() override { return crowd; }
+    Vec3 AveragePosition() const override { return position; }
+    engine::Event<> setup;
+    game::CrowdMap crowd;
+    Vec3 position{0.0f, 0.0f, -100.0f};
+};
+
+GateDefinition Def(GateType type, int value, bool isMoving = false) {
+    GateDefinition def;
+    def.type = type;
+    def.value = value;
+    def.isMoving = isMoving;
+    return def;
+}
+
+/// The real gate service and gate template in a real container. Rows at z 10, 20, 30 with gates at
+/// x -1.5 and 1.5; rival rows at 90, 80, 70; no random skips unless a test asks.
+class GateFixture : public testing::Test {
+protected:
+    void SetUp() override {
+        installer.config = ExampleConfig();
+        installer.config.skipRate = 0.0f;
+    }
+    void Compose() {
+        game::GateTemplate::Register(engine.GetTemplates());
+        if (registerMaterials)
+            game::GateTemplate::RegisterMaterials(assets);
+        container.BindInstance<engine::Engine>(engine);
+        container.BindInstance<engine::Assets>(assets);
+        container.BindInstance<game::IPlayerLoop>(loop);
+        container.BindInstance<game::IStagesService>(stages);
+        container.BindInstance<game::ICharacterService>(characters);
+        container.BindInstance<game::IPlayerService>(player);
+        container.Install(installer);
+        ASSERT_TRUE(container.Compose());
+        service = container.Resolve<game::IGateService>();
+        ASSERT_NE(service, nullptr);
+    }
+    void Spawn(std::vector<GateDefinition> defs) {
+        stages.stage.gates = std::move(defs);
+        stages.SpawnCurrentStage();
+    }
+    void Tick() {
+        engine.Frame(0.02f);
+        loop.update.Raise();
+    }
+    GateView& Gate(std::size_t i) const { return *service->Gates()[i]; }
+    GateView& Opposite(std::size_t i) const { return *service->OppositeGates()[i]; }
+    static std::string Label(const GateView& gate) { return gate.textMesh->Text(); }
+
+    bool registerMaterials = true;
+    engine::Engine engine;
+    engine::Assets assets;
+    FakePlayerLoop loop;
+    FakeStages stages;
+    FakeCharacters characters;
+    FakePlayer player;
+    engine::Container container;
+    game::GateInstaller installer;
+    game::IGateService* service = nullptr;
+};
+
+TEST_F(GateFixture, BothTracksAreBuiltOnceFromTheTemplateAndStartHidden) {
+    Compose();
+    ASSERT_EQ(service->Gates().size(), 6u);
+    ASSERT_EQ(service->OppositeGates().size(), 6u);
+    ExpectNear(Gate(0).GetTransform().Position(), {-1.5f, 0.2f, 10});
+    ExpectNear(Gate(5).GetTransform().Position(), {1.5f, 0.2f, 30});
+    ExpectNear(Opposite(0).GetTransform().Position(), {4, 0.2f, 90});
+    ExpectNear(Opposite(5).GetTransform().Position(), {7, 0.2f, 70});
+    // rival gates face the other way: their forward is -z
+    ExpectNear(Opposite(2).GetTransform().Forward(), {0, 0, -1});
+    ExpectNear(Gate(2).GetTransform().Forward(), {0, 0, 1});
+    for (std::size_t i = 0; i < 6; ++i) {
+        EXPECT_FALSE(Gate(i).IsShown());
+        EXPECT_FALSE(Opposite(i).IsShown());
+        EXPECT_FALSE(Gate(i).gateDef.has_value());
+        ASSERT_NE(Gate(i).textMesh, nullptr);
+        ASSERT_NE(Gate(i).rendererCached, nullptr);
+        ASSERT_NE(Gate(i).effect, nullptr);
+    }
+}
+
+TEST_F(GateFixture, ASpawnShowsTheDefinitionsOnBothTracksWithTheirSymbolAndLook) {
+    Compose();
+    test::EventRecorder<> setup(service->OnSetupGates());
+    Spawn({Def(GateType::Add, 10), Def(GateType::Divide, 3), Def(GateType::Multiply, 2),
+           Def(GateType::Subtract, 5)});
+    EXPECT_EQ(setup.Count(), 1u);
+    const char* labels[] = {"+10", "\u00F73", "x2", "-5"};
+    const bool positive[] = {true, false, true, false};
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(Gate(i).IsShown());
+        EXPECT_TRUE(Opposite(i).IsShown());
+        EXPECT_EQ(Label(Gate(i)), labels[i]);
+        EXPECT_EQ(Label(Opposite(i)), labels[i]);
+        EXPECT_EQ(Gate(i).gateDef, Opposite(i).gateDef);
+        const auto expected = assets.Find<engine::Material>(
+            positive[i] ? game::GateTemplate::kPositiveMaterial : game::GateTemplate::kNegativeMaterial);
+        EXPECT_EQ(Gate(i).rendererCached->SharedMaterial(), expected);
+    }
+    EXPECT_FALSE(Gate(4).IsShown());
+    EXPECT_FALSE(Gate(5).IsShown());
+}
+
+TEST_F(GateFixture, SymbolsOfEveryType) {
+    EXPECT_EQ(game::GateService::GetSymbol(GateType::Add), "+");
+    EXPECT_EQ(game::GateService::GetSymbol(GateType::Subtract), "-");
+    EXPECT_EQ(game::GateService::GetSymbol(GateType::Multiply), "x");
+    EXPECT_EQ(game::GateService::GetSymbol(GateType::Divide), "\u00F7");
+    EXPECT_EQ(game::GateService::GetSymbol(static_cast<GateType>(7)), "");
+}
+
+TEST_F(GateFixture, AStageWithoutDefinitionsHidesEverythingAndStillAnnouncesTheSetup) {
+    Compose();
+    Spawn({Def(GateType::Add, 1), Def(GateType::Add, 2)});
+    test::EventRecorder<> setup(service->OnSetupGates());
+    Spawn({});
+    EXPECT_EQ(setup.Count(), 1u);
+    for (std::size_t i = 0; i < 6; ++i)
+        EXPECT_FALSE(Gate(i).IsShown());
+    EXPECT_EQ(Gate(0).gateDef->value, 1);  // a hidden gate keeps what it showed last
+}
+
+TEST_F(GateFixture, MovingGatesLeaveTheNextSlotEmptyOnBothTracks) {
+    Compose();
+    Spawn({Def(GateType::Add, 1, true), Def(GateType::Add, 2, true), Def(GateType::Add, 3)});
+    const bool shown[] = {true, false, true, false, true, false};
+    for (std::size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(Gate(i).IsShown(), shown[i]) << i;
+        EXPECT_EQ(Opposite(i).IsShown(), shown[i]) << i;
+    }
+    EXPECT_EQ(Label(Gate(4)), "+3");
+}
+
+TEST_F(GateFixture, ASkipRateOfOneShowsNothing) {
+    installer.config.skipRate = 1.0f;
+    Compose();
+    Spawn({Def(GateType::Add, 1), Def(GateType::Add, 2)});
+    for (std::size_t i = 0; i < 6; ++i)
+        EXPECT_FALSE(Gate(i).IsShown());
+}
+
+TEST_F(GateFixture, AGateTriggersOnceWhenTheCrowdComesWithinReach) {
+    Compose();
+    Spawn({Def(GateType::Add, 10), Def(GateType::Subtract, 5)});
+    test::EventRecorder<const GateDefinition&> triggered(service->OnGateTriggered());
+    player.position = {-1.5f, 0, 8.5f};
+    Tick();
+    EXPECT_EQ(triggered.Count(), 0u);
+    player.position = {-1.5f, 3, 9.2f};  // height does not count
+    Tick();
+    ASSERT_EQ(triggered.Count(), 1u);
+    EXPECT_EQ(std::get<0>(triggered.Last()), Def(GateType::Add, 10));
+    EXPECT_TRUE(Gate(0).isTriggered);
+    EXPECT_EQ(Gate(0).effect->PlayCount(), 1);
+    EXPECT_FALSE(Gate(1).isTriggered);
+    Tick();
+    Tick();
+    EXPECT_EQ(triggered.Count(), 1u);
+    EXPECT_FALSE(Opposite(0).isTriggered);  // the rival's track is not tested here
+
+    Spawn({Def(GateType::Add, 10), Def(GateType::Subtract, 5)});  // a new stage clears the mark
+    EXPECT_FALSE(Gate(0).isTriggered);
+    Tick();
+    EXPECT_EQ(triggered.Count(), 2u);
+}
+
+TEST_F(GateFixture, BothGatesOfARowWithinReachTriggerInOneTickFirstGateFirst) {
+    installer.config.triggerDistance = 2.0f;
+    Compose();
+    Spawn({Def(GateType::Add, 10), Def(GateType::Subtract, 5)});
+    test::EventRecorder<const GateDefinition&> triggered(service->OnGateTriggered());
+    player.position = {0, 0, 10};
+    Tick();
+    ASSERT_EQ(triggered.Count(), 2u);
+    EXPECT_EQ(std::get<0>(triggered.Calls()[0]).type, GateType::Add);
+    EXPECT_EQ(std::get<0>(triggered.Calls()[1]).type, GateType::Subtract);
+}
+
+TEST_F(GateFixture, PassingBetweenTwoGatesOutOfReachTriggersNeither) {
+    Compose();
+    Spawn({Def(GateType::Add, 10), Def(GateType::Subtract, 5)});
+    test::EventRecorder<const GateDefinition&> triggered(service->OnGateTriggered());
+    for (float z = 5.0f; z < 15.0f; z += 0.1f) {
+        player.position = {0, 0, z};
+        Tick();
+    }
+    EXPECT_EQ(triggered.Count(), 0u);
+}
+
+TEST_F(GateFixture, HiddenGatesNeitherTriggerNorMove) {
+    Compose();
+    Spawn({Def(GateType::Add, 10, true)});
+    test::EventRecorder<const GateDefinition&> triggered(service->OnGateTriggered());
+    player.position = Gate(1).GetTransform().Position();  // the empty slot after the moving gate
+    Tick();
+    EXPECT_EQ(triggered.Count(), 0u);
+}
+
+TEST_F(GateFixture, AMovingGateSweepsTheRowInPhaseWithGameTimeAndStopsWhenTriggered) {
+    Compose();
+    Spawn({Def(GateType::Add, 1), Def(GateType::Add, 1), Def(GateType::Multiply, 2, true)});
+    const GateConfig& config = installer.config;
+    for (int frame = 0; frame < 40; ++frame) {
+        Tick();
+        const float p = game::gates::SweepFraction(engine.GetTime().GameTime(), config.sideMoveSpeed);
+        const Vec3 position = Gate(2).GetTransform().Position();
+        ASSERT_NEAR(position.x, -1.5f + 3.0f * p, 1e-4f);
+        ASSERT_FLOAT_EQ(position.z, 20.0f);
+    }
+    ExpectNear(Gate(0).GetTransform().Position(), {-1.5f, 0.2f, 10});  // still gates stay put
+    player.position = Gate(2).GetTransform().Position();
+    Tick();
+    ASSERT_TRUE(Gate(2).isTriggered);
+    const float stoppedX = Gate(2).GetTransform().Position().x;
+    player.position = {0, 0, -100};
+    Tick();
+    Tick();
+    EXPECT_FLOAT_EQ(Gate(2).GetTransform().Position().x, stoppedX);
+}
+
+TEST_F(GateFixture, NearestGateAlongTheTrackOnEitherSide) {
+    Compose();
+    EXPECT_EQ(service->GetGate({0, 0, 15}), &Gate(0));  // halfway: first gate of the earlier row
+    EXPECT_EQ(service->GetGate({5, 0, 16}), &Gate(2));
+    EXPECT_EQ(service->GetGate({0, 0, 1000}), &Gate(4));
+    EXPECT_EQ(service->GetOppositeGate({0, 0, 84}), &Opposite(2));
+    EXPECT_EQ(service->GetOppositeGate({0, 0, 0}), &Opposite(4));
+}
+
+TEST_F(GateFixture, MissingMaterialsAreReportedAndAPlainLookStandsIn) {
+    registerMaterials = false;
+    engine::LogCapture log;
+    Compose();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "GatePositive"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "GateNegative"), 1);
+    Spawn({Def(GateType::Add, 1), Def(GateType::Divide, 2)});
+    ASSERT_NE(Gate(0).rendererCached->SharedMaterial(), nullptr);
+    ASSERT_NE(Gate(1).rendererCached->SharedMaterial(), nullptr);
+    EXPECT_NE(Gate(0).rendererCached->SharedMaterial(), Gate(1).rendererCached->SharedMaterial());
+}
+
+TEST(GateServiceWithoutTemplate, AMissingTemplateIsReportedOnceAndEmptyGatesStandIn) {
+    engine::Engine engine;
+    engine::Assets assets;
+    FakePlayerLoop loop;
+    FakeStages stages;
+    FakeCharacters characters;
+    FakePlayer player;
+    engine::Container container;
+    game::GateInstaller installer;
+    installer.config = ExampleConfig();
+    installer.config.prefab = "NoSuchGate";
+    game::GateTemplate::RegisterMaterials(assets);
+    container.BindInstance<engine::Engine>(engine);
+    container.BindInstance<engine::Assets>(assets);
+    container.BindInstance<game::IPlayerLoop>(loop);
+    container.BindInstance<game::IStagesService>(stages);
+    container.BindInstance<game::ICharacterService>(characters);
+    container.BindInstance<game::IPlayerService>(player);
+    container.Install(installer);
+    engine::LogCapture log;
+    ASSERT_TRUE(container.Compose());
+    auto* service = container.Resolve<game::IGateService>();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "NoSuchGate"), 1);
+    ASSERT_EQ(service->Gates().size(), 6u);
+    stages.stage.gates = {Def(GateType::Add, 3)};
+    stages.SpawnCurrentStage();
+    EXPECT_TRUE(service->Gates()[0]->IsShown());
+    test::EventRecorder<const GateDefinition&> triggered(service->OnGateTriggered());
+    player.position = {-1.5f, 0, 10};
+    loop.update.Raise();
+    EXPECT_EQ(triggered.Count(), 1u);
 }
 
 }  // namespace
