@@ -21,6 +21,7 @@
 #include "game/run/MovementConfig.h"
 #include "game/run/MovementInstaller.h"
 #include "game/run/MovementStep.h"
+#include "game/run/MovementTemplate.h"
 #include "game/run/MovementView.h"
 #include "game/run/PlayerControlInstaller.h"
 #include "tests/support/EventRecorder.h"
@@ -182,8 +183,7 @@ protected:
 
     void Compose() {
         engine.GetInput().SetScreenSize(1000, 2000);
-        engine.GetTemplates().Register(
-            "Mover", [](engine::GameObject& root) { root.AddComponent<game::MovementView>(); });
+        game::MovementTemplate::Register(engine.GetTemplates());
         container.BindInstance<engine::Engine>(engine);
         container.BindInstance<game::IPlayerLoop>(loop);
         container.BindInstance<game::IStagesService>(stages);
