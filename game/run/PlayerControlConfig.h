@@ -1,17 +1,17 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include <boost/describe/class.hpp>
-
-#include "engine/input/Key.h"
 
 namespace game {
 
 /// How the finger and the hardware keys are read.
 struct PlayerControlConfig {
-    /// Keys whose press is reported; a key listed twice is reported twice.
-    std::vector<engine::Key> handledPhysicalButtons;
+    /// Keys whose press is reported, by their input-script names ("Escape", "A", "0", "F1"); a key listed
+    /// twice is reported twice. Names keep the authored file readable and survive renumbering.
+    std::vector<std::string> handledPhysicalButtons;
     bool useJoystick = true;
     /// Joystick radius in screen heights. [Limit: > 0]
     float joystickSize = 0.2f;

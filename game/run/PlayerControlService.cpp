@@ -1,6 +1,7 @@
 #include "game/run/PlayerControlService.h"
 
 #include "engine/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "game/frame/interfaces/IPlayerLoop.h"
 #include "game/run/PlayerControlConfig.h"
@@ -13,6 +14,13 @@ void PlayerControlService::Construct(const PlayerControlConfig& config, IPlayerL
     _config = &config;
     _engine = &engine;
     _playerControlsEnabled = true;
+    for (const std::string& name : config.handledPhysicalButtons) {
+        if (const auto key = engine::KeyFromName(name))
+            _handledKeys.push_back(*key);
+        else
+            engine::log::Error("PlayerControlConfig.handledPhysicalButtons: \"" + name +
+                               "\" names no key; it is ignored");
+    }
     _dragModule = std::make_unique<PlayerControlDragModule>(config);
     _joystickModule = std::make_unique<PlayerControlJoystickModule>(config);
     playerLoop.OnUpdateTick().Subscribe(this, &PlayerControlService::CheckInput);
@@ -22,7 +30,7 @@ void PlayerControlService::CheckInput() {
     if (!_playerControlsEnabled)
         return;
     const engine::Input& input = _engine->GetInput();
-    for (engine::Key key : _config->handledPhysicalButtons)
+    for (engine::Key key : _handledKeys)
         if (input.KeyDown(key))
             _onPhysicalButtonPressed.Raise(key);
 

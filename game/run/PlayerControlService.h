@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/input/Key.h"
@@ -37,6 +38,8 @@ private:
     engine::Engine* _engine = nullptr;
     std::unique_ptr<PlayerControlDragModule> _dragModule;
     std::unique_ptr<PlayerControlJoystickModule> _joystickModule;
+    // The listed keys, resolved once from their names.
+    std::vector<engine::Key> _handledKeys;
     bool _playerControlsEnabled = false;
 };
 

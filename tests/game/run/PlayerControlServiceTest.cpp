@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Event.h"
+#include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputEvents.h"
@@ -127,7 +128,7 @@ TEST_F(PlayerControlFixture, SwitchedOffModulesRaiseNothing) {
 }
 
 TEST_F(PlayerControlFixture, ListedKeysAreReportedInListOrderAndTwiceWhenListedTwice) {
-    installer.config.handledPhysicalButtons = {Key::Space, Key::Escape, Key::Space};
+    installer.config.handledPhysicalButtons = {"Space", "Escape", "Space"};
     Compose();
     test::EventRecorder<Key> pressed(service->OnPhysicalButtonPressed());
     Frame({}, {Key::Escape, Key::Space, Key::A});
@@ -137,6 +138,17 @@ TEST_F(PlayerControlFixture, ListedKeysAreReportedInListOrderAndTwiceWhenListedT
     EXPECT_EQ(std::get<0>(pressed.Calls()[2]), Key::Space);
     Frame();  // a key is reported on the frame it went down only
     EXPECT_EQ(pressed.Count(), 3u);
+}
+
+TEST_F(PlayerControlFixture, AnUnknownKeyNameIsReportedAndTheOthersStillWork) {
+    installer.config.handledPhysicalButtons = {"Escape", "NoSuchKey"};
+    engine::LogCapture log;
+    Compose();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "NoSuchKey"), 1);
+    test::EventRecorder<Key> pressed(service->OnPhysicalButtonPressed());
+    Frame({}, {Key::Escape});
+    ASSERT_EQ(pressed.Count(), 1u);
+    EXPECT_EQ(std::get<0>(pressed.Last()), Key::Escape);
 }
 
 TEST_F(PlayerControlFixture, AnEmptyKeyListNeverReportsAKey) {
