@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/data/DataResult.h"
+
+namespace engine {
+
+/// Parses a JSON file (comments allowed) keeping key order. A missing file or malformed text gives
+/// an error naming the file and, for bad text, the line and column.
+DataResult ReadJsonFile(const std::filesystem::path& path, nlohmann::ordered_json& out);
+
+/// Writes `json` indented by four spaces, through a temporary file so a crash never leaves half.
+DataResult WriteJsonFile(const std::filesystem::path& path, const nlohmann::ordered_json& json);
+
+}  // namespace engine

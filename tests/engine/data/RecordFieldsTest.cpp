@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include "engine/data/RecordFields.h"
+#include "tests/engine/data/SampleRecords.h"
+
+namespace {
+
+using engine::FieldInfo;
+using test::SampleConfig;
+using test::Shape;
+
+const FieldInfo& Find(const std::vector<FieldInfo>& fields, const std::string& name) {
+    for (const FieldInfo& field : fields) {
+        if (field.Name() == name) {
+            return field;
+        }
+    }
+    throw std::runtime_error("no field " + name);
+}
+
+struct Row {
+    std::string name;
+    std::string typeName;
+    bool editable;
+    std::string text;
+};
+
+TEST(RecordFieldsTest, ListsPublicFieldsInDeclarationOrderWithTheirCurrentText) {
+    SampleConfig record;
+    const std::vector<FieldInfo> fields = engine::ListFields(record);
+    const std::vector<Row> expected = {
+        {"speed", "float", true, "5"},
+        {"precise", "double", true, "0.25"},
+        {"count", "int", true, "3"},
+        {"enabled", "bool", true, "true"},
+        {"title", "string", true, "run"},
+        {"shape", "Shape", true, "Square"},
+        {"clipping", "Vec2", false, "[0.3,100.0]"},
+        {"offset", "Vec3", false, "[0.0,1.0,-3.0]"},
+        {"fog", "Color", false, "[0.5,0.5,0.5,1.0]"},
+        {"turn", "Quat", false, "[0.0,0.0,0.0,1.0]"},
+        {"counts", "list<int>", false, "[1,2]"},
+        {"slots", "list<Slot>", false, "[]"},
+        {"look.prefab", "string", true, "Mover"},
+        {"look.tint", "Color", false, "[1.0,0.0,0.0,1.0]"},
+        {"limit", "optional<int>", true, ""},
+        {"sprites", "list<string>", false, "[]"},
+    };
+    ASSERT_EQ(fields.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(fields[i].Name(), expected[i].name) << i;
+        EXPECT_EQ(fields[i].TypeName(), expected[i].typeName) << expected[i].name;
+        EXPECT_EQ(fields[i].IsEditable(), expected[i].editable) << expected[i].name;
+        EXPECT_EQ(fields[i].GetText(), expected[i].text) << expected[i].name;
+    }
+}
+
+TEST(RecordFieldsTest, InheritedFieldsAreListedFirst) {
+    test::DerivedRecord record;
+    const std::vector<FieldInfo> fields = engine::ListFields(record);
+    ASSERT_EQ(fields.size(), 2u);
+    EXPECT_EQ(fields[0].Name(), "id");
+    EXPECT_EQ(fields[1].Name(), "weight");
+}
+
+struct GoodEdit {
+    const char* field;
+    const char* text;
+    const char* readBack;
+};
+
+class RecordFieldsGoodEditTest : public ::testing::TestWithParam<GoodEdit> {};
+
+TEST_P(RecordFieldsGoodEditTest, WritesTheConvertedValueIntoTheRecord) {
+    SampleConfig record;
+    const std::vector<FieldInfo> fields = engine::ListFields(record);
+    const FieldInfo& field = Find(fields, GetParam().field);
+    const engine::DataResult result = field.SetText(GetParam().text);
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(field.GetText(), GetParam().readBack);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RecordFieldsGoodEditTest,
+    ::testing::Values(GoodEdit{"speed", "7.5", "7.5"}, GoodEdit{"speed", " -0.1 ", "-0.1"},
+                      GoodEdit{"speed", "1e3", "1000"}, GoodEdit{"count", "+12", "12"},
+                      GoodEdit{"count", "-2147483648", "-2147483648"}, GoodEdit{"enabled", "FALSE", "false"},
+                      GoodEdit{"enabled", "1", "true"}, GoodEdit{"title", "", ""},
+                      GoodEdit{"title", " spaced ", " spaced "}, GoodEdit{"shape", "Star", "Star"},
+                      GoodEdit{"shape", "0", "Circle"}, GoodEdit{"look.prefab", "Runner", "Runner"},
+                      GoodEdit{"limit", "40", "40"}, GoodEdit{"precise", "0.1", "0.1"}));
+
+struct BadEdit {
+    const char* field;
+    const char* text;
+    const char* error;
+};
+
+class RecordFieldsBadEditTest : public ::testing::TestWithParam<BadEdit> {};
+
+TEST_P(RecordFieldsBadEditTest, ReportsTheProblemAndKeepsTheValue) {
+    SampleConfig record;
+    const std::vector<FieldInfo> fields = engine::ListFields(record);
+    const FieldInfo& field = Find(fields, GetParam().field);
+    const std::string before = field.GetText();
+    const engine::DataResult result = field.SetText(GetParam().text);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, GetParam().error);
+    EXPECT_EQ(field.GetText(), before);
+    EXPECT_EQ(record, SampleConfig{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RecordFieldsBadEditTest,
+    ::testing::Values(BadEdit{"count", "4x", R"(field "count": "4x" is not a whole number)"},
+                      BadEdit{"count", "", R"(field "count": "" is not a whole number)"},
+                      BadEdit{"count", "2.5", R"(field "count": "2.5" is not a whole number)"},
+                      BadEdit{"count", "99999999999", R"(field "count": 99999999999 does not fit in int)"},
+                      BadEdit{"speed", "1,5", R"(field "speed": "1,5" is not a number)"},
+                      BadEdit{"speed", "nan", R"(field "speed": "nan" is not a number)"},
+                      BadEdit{"speed", "-", R"(field "speed": "-" is not a number)"},
+                      BadEdit{"speed", "1e50", R"(field "speed": 1e50 is out of range for float)"},
+                      BadEdit{"enabled", "yes", R"(field "enabled": expected true or false, got "yes")"},
+                      BadEdit{"shape", "Hexagon",
+                              R"(field "shape": "Hexagon" is not one of Circle, Square, Star)"},
+                      BadEdit{"shape", "2", R"(field "shape": "2" is not one of Circle, Square, Star)"},
+                      BadEdit{"limit", "x", R"(field "limit": "x" is not a whole number)"},
+                      BadEdit{"offset", "[1,2,3]", R"(field "offset": a Vec3 cannot be edited as text)"},
+                      BadEdit{"counts", "[1]", R"(field "counts": a list<int> cannot be edited as text)"}));
+
+TEST(RecordFieldsTest, EditsReachTheRecordAndEveryListingOfIt) {
+    SampleConfig record;
+    const std::vector<FieldInfo> first = engine::ListFields(record);
+    const std::vector<FieldInfo> second = engine::ListFields(record);
+    ASSERT_TRUE(Find(first, "count").SetText("42").ok);
+    ASSERT_TRUE(Find(first, "look.prefab").SetText("Runner").ok);
+    ASSERT_TRUE(Find(first, "shape").SetText("Star").ok);
+    EXPECT_EQ(record.count, 42);
+    EXPECT_EQ(record.look.prefab, "Runner");
+    EXPECT_EQ(record.shape, Shape::Star);
+    EXPECT_EQ(Find(second, "count").GetText(), "42");
+
+    // Values changed elsewhere show on the next read.
+    record.speed = 0.5f;
+    EXPECT_EQ(Find(second, "speed").GetText(), "0.5");
+}
+
+TEST(RecordFieldsTest, ClearingAnOptionalFieldClearsIt) {
+    SampleConfig record;
+    record.limit = 9;
+    const std::vector<FieldInfo> fields = engine::ListFields(record);
+    const FieldInfo& limit = Find(fields, "limit");
+    ASSERT_TRUE(limit.SetText("  ").ok);
+    EXPECT_FALSE(record.limit.has_value());
+    EXPECT_EQ(limit.GetText(), "");
+}
+
+}  // namespace
