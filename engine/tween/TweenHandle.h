@@ -39,7 +39,7 @@ public:
     TweenHandle& SetLink(const Tracked& owner);
 
     std::uint64_t Id() const { return _id; }
-    bool operator==(const TweenHandle& other) const { return _id == other._id; }
+    bool operator==(const TweenHandle& other) const { return _id == other._id && _tweens == other._tweens; }
 
 private:
     friend class Tweens;

@@ -29,6 +29,7 @@ struct TweenState {
     // Rounds to play; -1 plays for ever.
     int loops = 1;
     LoopType loopType = LoopType::Restart;
+    // Rounds played; for an endless loop only its parity is kept.
     int completedLoops = 0;
     bool unscaled = false;
     bool started = false;

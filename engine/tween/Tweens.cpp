@@ -37,10 +37,11 @@ void Tweens::Update(float scaledDelta, float unscaledDelta) {
         log::Error("Tweens::Update: called from inside a tween's callback; ignored");
         return;
     }
-    if (!(scaledDelta >= 0.0f) || !(unscaledDelta >= 0.0f)) {
-        log::Warning("Tweens::Update: frame times must be 0 or more; a negative one counts as 0");
-        scaledDelta = scaledDelta >= 0.0f ? scaledDelta : 0.0f;
-        unscaledDelta = unscaledDelta >= 0.0f ? unscaledDelta : 0.0f;
+    const auto usable = [](float delta) { return std::isfinite(delta) && delta >= 0.0f; };
+    if (!usable(scaledDelta) || !usable(unscaledDelta)) {
+        log::Warning("Tweens::Update: frame times must be finite and 0 or more; a bad one counts as 0");
+        scaledDelta = usable(scaledDelta) ? scaledDelta : 0.0f;
+        unscaledDelta = usable(unscaledDelta) ? unscaledDelta : 0.0f;
     }
     _updating = true;
     // Tweens added by callbacks go past `count` and wait for the next update; the vector may grow, but
@@ -80,13 +81,19 @@ void Tweens::Step(TweenState& tween, float delta) {
         return;
     }
     tween.elapsed += delta;
-    while (tween.elapsed >= tween.duration) {
-        ++tween.completedLoops;
-        if (tween.loops >= 0 && tween.completedLoops >= tween.loops) {
+    if (tween.elapsed >= tween.duration) {
+        // Counted in one go, so that a long frame over a short endless loop costs no more than a short one.
+        const double rounds = std::floor(static_cast<double>(tween.elapsed) / tween.duration);
+        if (tween.loops >= 0 && tween.completedLoops + rounds >= tween.loops) {
+            tween.completedLoops = tween.loops;
             Finish(tween);
             return;
         }
-        tween.elapsed -= tween.duration;
+        // An endless loop only needs to know which way its current round runs.
+        tween.completedLoops = tween.loops < 0
+                                   ? (tween.completedLoops + static_cast<int>(std::fmod(rounds, 2.0))) % 2
+                                   : tween.completedLoops + static_cast<int>(rounds);
+        tween.elapsed = std::fmod(tween.elapsed, tween.duration);
     }
     float progress = tween.elapsed / tween.duration;
     if (tween.loopType == LoopType::Yoyo && tween.completedLoops % 2 == 1)

@@ -1,5 +1,6 @@
 #include "engine/tween/Tweens.h"
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -344,9 +345,25 @@ TEST(Tweens, EndlessLoopRunsUntilKilled) {
         TweenValue(tweens, value, 1.0f, 0.5f).SetLoops(-1, LoopType::Yoyo).OnComplete([&] { ++completed; });
     RunFrames(tweens, 100, 0.1f, 0.1f);
     EXPECT_TRUE(handle.IsActive());
+    // A very long frame neither ends it nor takes long.
+    tweens.Update(1e6f, 1e6f);
+    EXPECT_TRUE(handle.IsActive());
     tweens.Kill(&value);
     EXPECT_EQ(completed, 0);
     EXPECT_EQ(tweens.ActiveCount(), 0u);
+}
+
+TEST(Tweens, EndlessYoyoKeepsTurningRoundAcrossLongFrames) {
+    Tweens tweens;
+    Value value{0.0f};
+    TweenValue(tweens, value, 1.0f, 0.5f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
+    // Three rounds and a fifth: the fourth round runs backwards.
+    tweens.Update(1.6f, 1.6f);
+    EXPECT_NEAR(value.v, 0.8f, 1e-4f);
+    tweens.Update(0.5f, 0.5f);
+    EXPECT_NEAR(value.v, 0.2f, 1e-4f);
+    tweens.Update(1.0f, 1.0f);
+    EXPECT_NEAR(value.v, 0.2f, 1e-4f);
 }
 
 TEST(Tweens, BadInputIsRefusedWithALogLine) {
@@ -374,6 +391,8 @@ TEST(Tweens, BadInputIsRefusedWithALogLine) {
     EXPECT_EQ(log.Count(LogLevel::Warning, "duration"), 1);
     tweens.Update(-0.1f, 0.0f);
     EXPECT_EQ(log.Count(LogLevel::Warning, "frame times"), 1);
+    tweens.Update(std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(log.Count(LogLevel::Warning, "frame times"), 2);
     EXPECT_FALSE(negative.IsActive());
     EXPECT_EQ(value.v, 4.0f);
 }
