@@ -49,7 +49,8 @@ public:
     TweenHandle RotateLocalTo(Transform& transform, const Quat& localRotation, float duration);
     TweenHandle ScaleTo(Transform& transform, const Vec3& localScale, float duration);
     TweenHandle ScaleTo(Transform& transform, float uniformScale, float duration);
-    /// Shakes the local scale around where it is by up to `punch` and brings it back there.
+    /// Shakes the local scale around where it is by up to `punch` and brings it back there. Killed
+    /// half-way, it leaves the scale where the shake had it.
     /// `vibrato` is swings per second [Limit: >= 1]; `elasticity` (0..1) how far each swing back overshoots.
     TweenHandle PunchScale(Transform& transform, const Vec3& punch, float duration, int vibrato = 10,
                            float elasticity = 1.0f);
@@ -65,7 +66,8 @@ public:
     /// Calls `callback` after `seconds` of scaled time (unscaled when asked).
     TweenHandle DelayedCall(float seconds, std::function<void()> callback, bool unscaled = false);
 
-    /// Stops every tween of `target` where it is, without completing it.
+    /// Stops every tween of `target` where it is, without completing it. The target is what the tween was
+    /// started on: the Transform, FadingGroup or Material, or the key given to To.
     void Kill(const void* target);
     void Kill(const TweenHandle& handle);
     /// Stops every tween and delayed call at once, without completing any.
