@@ -25,6 +25,11 @@ SceneManager::~SceneManager() {
         scene._loaded = false;
         while (!scene._roots.empty())
             DestroyNow(*scene._roots.back());
+        // Objects made by the last callbacks must not land in a scene that is going.
+        if (_activeScene == &scene)
+            _activeScene = nullptr;
+        if (_buildingScene == &scene)
+            _buildingScene = nullptr;
         _scenes.pop_back();
     }
     _activeScene = nullptr;

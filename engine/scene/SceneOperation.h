@@ -22,7 +22,7 @@ public:
     const std::string& SceneName() const { return _sceneName; }
     bool IsDone() const { return _done; }
     bool Failed() const { return _failed; }
-    /// Raised once with this operation on completion.
+    /// Raised once with this operation on completion; subscribe before the scene step that completes it.
     Subscribable<SceneOperation&>& Completed() { return _completed; }
     /// The scene a completed load made, while it stays loaded.
     Scene* GetScene() const { return _scene.Get(); }

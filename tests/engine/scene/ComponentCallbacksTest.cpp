@@ -211,3 +211,47 @@ TEST_F(ComponentCallbacks, ComponentReachesItsObjectSceneAndManager) {
 }
 
 }  // namespace
+
+namespace {
+
+class Spawner : public engine::Component {
+public:
+    explicit Spawner(int& destroyed) : _destroyed(destroyed) {}
+
+protected:
+    void OnDestroy() override {
+        ++_destroyed;
+        GetScenes().CreateGameObject("Left behind");
+    }
+
+private:
+    int& _destroyed;
+};
+
+TEST(SceneManagerTeardown, ObjectsMadeByLastCallbacksGoToo) {
+    int destroyed = 0;
+    auto scenes = std::make_unique<engine::SceneManager>();
+    scenes->CreateGameObject("A").AddComponent<Spawner>(destroyed);
+    scenes->CreateScene("Second").CreateGameObject("B").AddComponent<Spawner>(destroyed);
+    scenes.reset();
+    EXPECT_EQ(destroyed, 2);
+}
+
+TEST(SceneUnload, ObjectsMadeByOnDestroyInTheUnloadingSceneGoWithIt) {
+    engine::SceneManager scenes;
+    int destroyed = 0;
+    scenes.RegisterScene("Stage", 0,
+                         [&](engine::Scene& s) { s.CreateGameObject("S").AddComponent<Spawner>(destroyed); });
+    scenes.CreateScene("Core");
+    engine::Scene* stage = scenes.LoadScene("Stage");
+    ASSERT_NE(stage, nullptr);
+    ASSERT_TRUE(scenes.SetActiveScene(*stage));
+    scenes.UnloadSceneAsync("Stage");
+    scenes.CompleteSceneOperations();
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_EQ(scenes.SceneCount(), 1u);
+    EXPECT_EQ(scenes.GetActiveScene()->GetName(), "Core");
+    EXPECT_EQ(scenes.GetActiveScene()->Find("Left behind"), nullptr);
+}
+
+}  // namespace
