@@ -1,6 +1,29 @@
-#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
 
-int main() {
-    std::puts("crowdlight: nothing to run yet");
-    return 0;
+#include "app/HeadlessRunner.h"
+#include "app/Options.h"
+#include "app/PrefsCommand.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args[0] == "prefs")
+        return app::RunPrefsCommand({args.begin() + 1, args.end()});
+
+    std::string error;
+    auto options = app::ParseOptions(args, error);
+    if (!options) {
+        std::cerr << "crowdlight: " << error << "\n";
+        return 2;
+    }
+    if (options->help) {
+        std::cout << app::UsageText();
+        return 0;
+    }
+    if (!options->headless) {
+        // The window arrives with the renderer; until then every run is headless.
+        std::cerr << "crowdlight: no window yet; running headless\n";
+    }
+    return app::RunHeadless(*options);
 }

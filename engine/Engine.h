@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/render/Assets.h"
 #include "engine/render/RenderSettings.h"
 
 namespace engine {
@@ -51,6 +52,8 @@ public:
     void SetRenderBackend(std::unique_ptr<RenderBackend> backend);
     /// Fog and ambient light of the world being drawn; the stage's environment sets them.
     RenderSettings& GetRenderSettings() { return _renderSettings; }
+    /// Materials, meshes, sprites and clips that content names by id.
+    Assets& GetAssets() { return _assets; }
     void SetInputSource(std::unique_ptr<InputSource> source);
 
     /// Raised at the very end of every frame, after rendering.
@@ -68,6 +71,7 @@ private:
     std::unique_ptr<NavWorld> _nav;
     std::unique_ptr<RenderBackend> _render;
     RenderSettings _renderSettings;
+    Assets _assets;
     Event<> _onFrameEnd;
 };
 

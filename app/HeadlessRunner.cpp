@@ -1,0 +1,157 @@
+#include "app/HeadlessRunner.h"
+
+#include <cstdio>
+#include <iostream>
+#include <variant>
+
+#include "app/TraceWriter.h"
+#include "content/Content.h"
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/di/Container.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "engine/prefs/OpenPrefs.h"
+#include "game/frame/Game.h"
+#include "game/frame/StageConfig.h"
+#include "game/frame/interfaces/IStagesService.h"
+
+namespace app {
+
+namespace {
+
+// An --until run that never gets there stops here: half an hour of play at 60 frames a second.
+constexpr long long kUntilFrameLimit = 60LL * 60 * 30;
+
+nlohmann::json ToJson(const engine::PrefValue& v) {
+    if (const int* i = std::get_if<int>(&v))
+        return *i;
+    return std::get<std::string>(v);
+}
+
+/// Watches the stage events: writes them to the trace and counts results.
+class StageWatcher {
+public:
+    StageWatcher(engine::Engine& engine, TraceWriter& trace, bool autostart)
+        : _engine(engine), _trace(trace), _autostart(autostart) {}
+
+    void Attach(game::IStagesService& stages) {
+        _stages = &stages;
+        stages.OnStageSpawned().Subscribe(this, &StageWatcher::Spawned);
+        stages.OnStageStarted().Subscribe(this, &StageWatcher::Started);
+        stages.OnStageProgressChanged().Subscribe(this, &StageWatcher::Progress);
+        stages.OnStageFinished().Subscribe(this, &StageWatcher::Finished);
+        stages.OnStageSkipped().Subscribe(this, &StageWatcher::Skipped);
+        _engine.OnFrameEnd().Subscribe(this, &StageWatcher::FrameEnd);
+    }
+
+    int Won() const { return _won; }
+    int Lost() const { return _lost; }
+    int Results() const { return _won + _lost; }
+
+private:
+    long long Frame() const { return _engine.FrameCount(); }
+    void Spawned(int id, const game::StageConfig& stage) {
+        _trace.Event(Frame(), "OnStageSpawned", {id, stage.stageScene});
+        _startPending = _autostart;
+    }
+    void Started(int id) { _trace.Event(Frame(), "OnStageStarted", {id}); }
+    void Progress(float p) { _trace.Event(Frame(), "OnStageProgressChanged", {p}); }
+    void Finished(int id, bool success) {
+        _trace.Event(Frame(), "OnStageFinished", {id, success});
+        success ? ++_won : ++_lost;
+        _continuePending = _autostart;
+    }
+    void Skipped(int id) { _trace.Event(Frame(), "OnStageSkipped", {id}); }
+    // Starting and continuing wait for the end of the frame, so every handler of the event has run.
+    void FrameEnd() {
+        if (!_stages)
+            return;
+        if (_continuePending) {
+            _continuePending = false;
+            _stages->SpawnCurrentStage();
+        } else if (_startPending) {
+            _startPending = false;
+            if (!_stages->IsStagePlaying())
+                _stages->StartCurrentStage();
+        }
+    }
+
+    engine::Engine& _engine;
+    TraceWriter& _trace;
+    bool _autostart;
+    game::IStagesService* _stages = nullptr;
+    bool _startPending = false;
+    bool _continuePending = false;
+    int _won = 0;
+    int _lost = 0;
+};
+
+}  // namespace
+
+int RunHeadless(const Options& options) {
+    engine::Engine engine(options.seed);
+    TraceWriter trace;
+    std::string error;
+    if (!options.traceFile.empty() && !trace.Open(options.traceFile, error)) {
+        std::cerr << "crowdlight: " << error << "\n";
+        return 2;
+    }
+    engine::LogCapture logs;
+    logs.SetListener([&](const engine::LogLine& line) {
+        trace.Log(engine.FrameCount(), engine::ToString(line.level), line.text);
+    });
+
+    if (!options.inputFile.empty()) {
+        auto source = engine::ScriptedInputSource::FromFile(options.inputFile);
+        if (!source)
+            return 2;  // the source has said what is wrong with the file
+        engine.SetInputSource(std::move(source));
+    }
+
+    engine.SetPrefs(engine::OpenPrefs(options.prefsPath.empty() ? engine::DefaultPrefsPath()
+                                                                : std::filesystem::path(options.prefsPath)));
+    engine.GetPrefs()->OnWritten().Subscribe(&trace,
+                                             [&](const std::string& key, const engine::PrefValue& value) {
+                                                 trace.Prefs(engine.FrameCount(), key, ToJson(value));
+                                             });
+    engine.GetPrefs()->OnDeleted().Subscribe(
+        &trace, [&](const std::string& key) { trace.PrefsDeleted(engine.FrameCount(), key); });
+
+    // Headless runs open no browser.
+    engine.GetApplication().SetUrlOpener([](const std::string&) { return true; });
+
+    content::RegisterAll(engine);
+    game::Game game(engine, options.contentDir.empty() ? content::DefaultContentDir() : options.contentDir);
+    StageWatcher watcher(engine, trace, options.autostart || options.bot);
+    game.OnComposed().Subscribe(&watcher, [&](engine::Container& container) {
+        if (auto* stages = container.Resolve<game::IStagesService>())
+            watcher.Attach(*stages);
+    });
+    if (!game.Start())
+        return 2;
+
+    const long long limit = options.frames ? *options.frames : (options.untilStages ? kUntilFrameLimit : 600);
+    long long frame = 0;
+    for (; frame < limit; ++frame) {
+        engine.Frame(options.fixedDelta);
+        if (game.CompositionFailed())
+            return 2;
+        if (engine.GetApplication().QuitRequested())
+            break;
+        if (options.untilStages && watcher.Results() >= *options.untilStages) {
+            ++frame;
+            break;
+        }
+    }
+    std::printf("crowdlight: ran %lld frames headless; %d stage(s) finished: %d won, %d lost\n", frame,
+                watcher.Results(), watcher.Won(), watcher.Lost());
+    if (options.untilStages && watcher.Results() < *options.untilStages) {
+        std::fprintf(stderr, "crowdlight: stopped after %lld frames with %d of %d stage results\n", frame,
+                     watcher.Results(), *options.untilStages);
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace app

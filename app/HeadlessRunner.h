@@ -1,0 +1,11 @@
+#pragma once
+
+#include "app/Options.h"
+
+namespace app {
+
+/// Runs the game with no window: the null renderer, a fixed delta and a seed, so a run repeats exactly.
+/// Returns the process exit code: 0 done, 1 the run did not reach what --until asked, 2 bad input.
+int RunHeadless(const Options& options);
+
+}  // namespace app

@@ -1,0 +1,137 @@
+#include "app/Options.h"
+
+#include <charconv>
+
+namespace app {
+
+namespace {
+
+template <typename T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool ParseFloat(const std::string& text, float& out) {
+    try {
+        std::size_t used = 0;
+        out = std::stof(text, &used);
+        return used == text.size();
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace
+
+const char* UsageText() {
+    return "usage: crowdlight [options]\n"
+           "       crowdlight prefs get|set|delete|list [KEY] [VALUE] [--prefs PATH]\n"
+           "\n"
+           "  --headless            run without a window (null renderer, scripted or bot input)\n"
+           "  --seed N              random seed (default 1)\n"
+           "  --frames N            stop after N frames\n"
+           "  --until finished      stop after the first stage result\n"
+           "  --until stages:N      stop after N stage results\n"
+           "  --input FILE          scripted pointer and key events by frame (JSON)\n"
+           "  --bot                 play by itself: hold while green, lift at \"STOP!\"\n"
+           "  --bot-reaction SECS   the bot's delay before lifting (default 0.3)\n"
+           "  --autostart           start every spawned stage without the start button\n"
+           "  --prefs PATH          the store file (default under $XDG_DATA_HOME/crowdlight)\n"
+           "  --trace FILE          write every stage event, log line and store write as JSON lines\n"
+           "  --content DIR         authored content folder\n"
+           "  --screenshot FILE     write the last frame as a PNG\n"
+           "  --window WxH          window size in pixels (default 540x960)\n"
+           "  --help                this text\n";
+}
+
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = "option " + a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--bot") {
+            o.bot = true;
+        } else if (a == "--autostart") {
+            o.autostart = true;
+        } else if (a == "--seed") {
+            if (!value(v))
+                return std::nullopt;
+            if (!ParseNumber(v, o.seed)) {
+                error = "--seed takes a whole number, got \"" + v + "\"";
+                return std::nullopt;
+            }
+        } else if (a == "--frames") {
+            if (!value(v))
+                return std::nullopt;
+            long long n = 0;
+            if (!ParseNumber(v, n) || n < 0) {
+                error = "--frames takes a whole number of at least 0, got \"" + v + "\"";
+                return std::nullopt;
+            }
+            o.frames = n;
+        } else if (a == "--until") {
+            if (!value(v))
+                return std::nullopt;
+            int n = 0;
+            if (v == "finished") {
+                o.untilStages = 1;
+            } else if (v.rfind("stages:", 0) == 0 && ParseNumber(v.substr(7), n) && n > 0) {
+                o.untilStages = n;
+            } else {
+                error = "--until takes \"finished\" or \"stages:N\" with N at least 1, got \"" + v + "\"";
+                return std::nullopt;
+            }
+        } else if (a == "--bot-reaction") {
+            if (!value(v))
+                return std::nullopt;
+            if (!ParseFloat(v, o.botReaction) || o.botReaction < 0.0f) {
+                error = "--bot-reaction takes seconds of at least 0, got \"" + v + "\"";
+                return std::nullopt;
+            }
+        } else if (a == "--window") {
+            if (!value(v))
+                return std::nullopt;
+            const auto x = v.find('x');
+            if (x == std::string::npos || !ParseNumber(v.substr(0, x), o.windowWidth) ||
+                !ParseNumber(v.substr(x + 1), o.windowHeight) || o.windowWidth < 64 || o.windowHeight < 64) {
+                error = "--window takes WIDTHxHEIGHT of at least 64x64, got \"" + v + "\"";
+                return std::nullopt;
+            }
+        } else if (a == "--input") {
+            if (!value(o.inputFile))
+                return std::nullopt;
+        } else if (a == "--prefs") {
+            if (!value(o.prefsPath))
+                return std::nullopt;
+        } else if (a == "--trace") {
+            if (!value(o.traceFile))
+                return std::nullopt;
+        } else if (a == "--content") {
+            if (!value(o.contentDir))
+                return std::nullopt;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshotFile))
+                return std::nullopt;
+        } else {
+            error = "unknown option \"" + a + "\" (see --help)";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+}  // namespace app

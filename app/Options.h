@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+/// What the command line asked for.
+struct Options {
+    bool help = false;
+    bool headless = false;
+    unsigned long long seed = 1;
+    std::optional<long long> frames;
+    /// "finished" (the first stage result) or stages:N (N stage results).
+    std::optional<int> untilStages;
+    std::string inputFile;
+    bool bot = false;
+    float botReaction = 0.3f;
+    bool autostart = false;
+    std::string prefsPath;
+    std::string traceFile;
+    std::string contentDir;
+    std::string screenshotFile;
+    int windowWidth = 540;
+    int windowHeight = 960;
+    float fixedDelta = 1.0f / 60.0f;
+};
+
+/// Parses argv (without the program name). On error returns nullopt and sets `error`.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+
+const char* UsageText();
+
+}  // namespace app

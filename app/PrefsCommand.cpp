@@ -1,0 +1,84 @@
+#include "app/PrefsCommand.h"
+
+#include <charconv>
+#include <cstdio>
+#include <iostream>
+#include <variant>
+
+#include "engine/prefs/OpenPrefs.h"
+
+namespace app {
+
+namespace {
+
+int Usage(const std::string& problem) {
+    std::cerr << "crowdlight prefs: " << problem
+              << " (usage: crowdlight prefs get|set|delete|list [KEY] [VALUE] [--prefs PATH])\n";
+    return 2;
+}
+
+std::string Show(const engine::PrefValue& v) {
+    if (const int* i = std::get_if<int>(&v))
+        return std::to_string(*i);
+    return "\"" + std::get<std::string>(v) + "\"";
+}
+
+}  // namespace
+
+int RunPrefsCommand(const std::vector<std::string>& args) {
+    std::vector<std::string> words;
+    std::string path;
+    bool asString = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--prefs") {
+            if (i + 1 >= args.size())
+                return Usage("--prefs needs a path");
+            path = args[++i];
+        } else if (args[i] == "--string") {
+            asString = true;
+        } else {
+            words.push_back(args[i]);
+        }
+    }
+    if (words.empty())
+        return Usage("say what to do");
+    const std::string& verb = words[0];
+    const std::size_t want = verb == "list" ? 1 : verb == "set" ? 3 : 2;
+    if (verb != "get" && verb != "set" && verb != "delete" && verb != "list")
+        return Usage("unknown action \"" + verb + "\"");
+    if (words.size() != want)
+        return Usage("\"" + verb + "\" takes " + std::to_string(want - 1) + " argument(s)");
+
+    auto prefs = engine::OpenPrefs(path.empty() ? engine::DefaultPrefsPath() : std::filesystem::path(path));
+    if (verb == "list") {
+        for (const auto& key : prefs->Keys())
+            if (auto v = prefs->Get(key))
+                std::cout << key << " = " << Show(*v) << "\n";
+        return 0;
+    }
+    const std::string& key = words[1];
+    if (verb == "get") {
+        auto v = prefs->Get(key);
+        if (!v) {
+            std::cerr << "crowdlight prefs: no key \"" << key << "\"\n";
+            return 1;
+        }
+        std::cout << Show(*v) << "\n";
+        return 0;
+    }
+    if (verb == "delete") {
+        prefs->DeleteKey(key);
+        return 0;
+    }
+    // A value that reads as a whole number is stored as an integer unless --string says otherwise.
+    const std::string& text = words[2];
+    int number = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (!asString && ec == std::errc() && ptr == text.data() + text.size())
+        prefs->SetInt(key, number);
+    else
+        prefs->SetString(key, text);
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,67 @@
+#include "app/TraceWriter.h"
+
+namespace app {
+
+bool TraceWriter::Open(const std::string& path, std::string& error) {
+    _out.open(path, std::ios::out | std::ios::trunc);
+    if (!_out) {
+        error = "cannot write the trace file \"" + path + "\"";
+        return false;
+    }
+    return true;
+}
+
+void TraceWriter::Write(const nlohmann::ordered_json& line) {
+    if (!_out.is_open())
+        return;
+    // Replace invalid UTF-8 rather than throw: a log line may quote outside input.
+    _out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    _out.flush();
+}
+
+void TraceWriter::Event(long long frame, const std::string& name, nlohmann::json args) {
+    nlohmann::ordered_json line;
+    line["frame"] = frame;
+    line["kind"] = "event";
+    line["name"] = name;
+    line["args"] = std::move(args);
+    Write(line);
+}
+
+void TraceWriter::Log(long long frame, const std::string& level, const std::string& text) {
+    nlohmann::ordered_json line;
+    line["frame"] = frame;
+    line["kind"] = "log";
+    line["level"] = level;
+    line["text"] = text;
+    Write(line);
+}
+
+void TraceWriter::Prefs(long long frame, const std::string& key, nlohmann::json value) {
+    nlohmann::ordered_json line;
+    line["frame"] = frame;
+    line["kind"] = "prefs";
+    line["key"] = key;
+    line["value"] = std::move(value);
+    Write(line);
+}
+
+void TraceWriter::PrefsDeleted(long long frame, const std::string& key) {
+    nlohmann::ordered_json line;
+    line["frame"] = frame;
+    line["kind"] = "prefs";
+    line["key"] = key;
+    line["deleted"] = true;
+    Write(line);
+}
+
+void TraceWriter::Line(long long frame, const std::string& kind, nlohmann::json fields) {
+    nlohmann::ordered_json line;
+    line["frame"] = frame;
+    line["kind"] = kind;
+    for (auto& [k, v] : fields.items())
+        line[k] = v;
+    Write(line);
+}
+
+}  // namespace app

@@ -1,0 +1,22 @@
+#include "content/Content.h"
+
+#include "content/scenes/StageScenes.h"
+#include "engine/Engine.h"
+#include "game/run/GateTemplate.h"
+#include "game/run/MovementTemplate.h"
+
+namespace content {
+
+std::string DefaultContentDir() {
+    return CROWDLIGHT_CONTENT_DIR;
+}
+
+void RegisterAll(engine::Engine& engine) {
+    RegisterStageScenes(engine);
+    auto& templates = engine.GetTemplates();
+    game::MovementTemplate::Register(templates);
+    game::GateTemplate::Register(templates);
+    game::GateTemplate::RegisterMaterials(engine.GetAssets());
+}
+
+}  // namespace content

@@ -1,0 +1,115 @@
+#include "game/frame/Game.h"
+
+#include <fstream>
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/di/Container.h"
+#include "engine/scene/SceneManager.h"
+
+namespace game {
+
+namespace {
+
+bool ReadJsonFile(const std::string& path, nlohmann::json& out, std::string& error) {
+    std::ifstream in(path);
+    if (!in) {
+        error = path + ": cannot be read";
+        return false;
+    }
+    out = nlohmann::json::parse(in, nullptr, false);
+    if (out.is_discarded()) {
+        error = path + ": not valid JSON";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+Game::Game(engine::Engine& engine, std::string contentDir, InstallerRegistry registry)
+    : _engine(engine), _contentDir(std::move(contentDir)), _registry(std::move(registry)) {}
+
+Game::~Game() = default;
+
+bool Game::Prepare() {
+    if (_prepared)
+        return true;
+    const std::string corePath = _contentDir + "/core.json";
+    nlohmann::json core;
+    std::string error;
+    if (!ReadJsonFile(corePath, core, error)) {
+        engine::log::Error("content: " + error);
+        return false;
+    }
+    if (!core.is_object() || !core.contains("installers") || !core["installers"].is_array()) {
+        engine::log::Error("content: " + corePath + ": field \"installers\": expected a list of installers");
+        return false;
+    }
+    std::vector<std::unique_ptr<engine::Installer>> installers;
+    const auto& list = core["installers"];
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const auto& entry = list[i];
+        const std::string where = corePath + ": field \"installers[" + std::to_string(i) + "]";
+        if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
+            engine::log::Error("content: " + where + ".type\": expected an installer name");
+            return false;
+        }
+        const std::string type = entry["type"].get<std::string>();
+        auto installer = _registry.Make(type, entry, _contentDir, error);
+        if (!installer) {
+            engine::log::Error("content: " +
+                               (error.rfind(_contentDir, 0) == 0 ? error : where + "\": " + error));
+            return false;
+        }
+        installers.push_back(std::move(installer));
+    }
+    _installers = std::move(installers);
+    _prepared = true;
+    return true;
+}
+
+bool Game::Start() {
+    if (!Prepare())
+        return false;
+    auto& scenes = _engine.GetScenes();
+    scenes.RegisterScene(kCoreSceneName, [this](engine::Scene& scene) { Compose(scene); });
+    scenes.LoadSceneAsync(kCoreSceneName);
+    return true;
+}
+
+void Game::Compose(engine::Scene& scene) {
+    // Services create their objects in the active scene: the game scene while it composes.
+    auto& scenes = _engine.GetScenes();
+    scenes.SetActiveScene(scene);
+    if (_layoutBuilder)
+        _layoutBuilder(scene);
+
+    _container = std::make_unique<engine::Container>();
+    _container->BindInstance<engine::Engine>(_engine);
+    _container->BindInstance<engine::Assets>(_engine.GetAssets());
+    for (auto& installer : _installers)
+        _container->Install(*installer);
+    if (!_container->Compose()) {
+        _failed = true;
+        _engine.GetApplication().Quit();
+        return;
+    }
+    // Scene components that ask for services get them from the same container.
+    std::vector<engine::Injectable*> injectables;
+    for (auto* root : scene.GetRootObjects())
+        for (auto* c : root->GetComponentsInChildren<engine::Component>(true))
+            if (auto* i = dynamic_cast<engine::Injectable*>(c))
+                injectables.push_back(i);
+    for (auto* i : injectables) {
+        if (!i->InjectFrom(*_container)) {
+            _failed = true;
+            _engine.GetApplication().Quit();
+            return;
+        }
+    }
+    _composed = true;
+    _onComposed.Raise(*_container);
+}
+
+}  // namespace game

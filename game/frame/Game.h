@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "game/frame/InstallerRegistry.h"
+
+namespace engine {
+class Container;
+class Engine;
+class Installer;
+class Scene;
+}  // namespace engine
+
+namespace game {
+
+/// The game scene "Core": reads its authored installer list up front, then composes the services when
+/// the scene loads. Nothing starts half-configured: unreadable content stops start-up before any load.
+class Game {
+public:
+    static constexpr const char* kCoreSceneName = "Core";
+
+    Game(engine::Engine& engine, std::string contentDir,
+         InstallerRegistry registry = InstallerRegistry::Game());
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    /// Builds the scene's authored objects (interface, camera rig) before the services are composed, so
+    /// they are injected with the rest.
+    void SetLayoutBuilder(std::function<void(engine::Scene&)> builder) {
+        _layoutBuilder = std::move(builder);
+    }
+
+    /// Uses these installers instead of reading "core.json" (tests, tools).
+    void SetInstallers(std::vector<std::unique_ptr<engine::Installer>> installers) {
+        _installers = std::move(installers);
+        _prepared = true;
+    }
+
+    /// Reads "core.json" and every installer's records. False after one error line naming file and field.
+    bool Prepare();
+    /// Prepare, register the "Core" scene and request its load; composition happens when it completes.
+    bool Start();
+
+    bool IsComposed() const { return _composed; }
+    bool CompositionFailed() const { return _failed; }
+    /// The composed container; null before composition or after a failure.
+    engine::Container* GetContainer() const { return _composed ? _container.get() : nullptr; }
+
+    /// Raised once the services are composed, before the first frame reaches them.
+    engine::Subscribable<engine::Container&>& OnComposed() { return _onComposed; }
+
+    const std::string& ContentDir() const { return _contentDir; }
+
+private:
+    void Compose(engine::Scene& scene);
+
+    engine::Engine& _engine;
+    std::string _contentDir;
+    InstallerRegistry _registry;
+    std::vector<std::unique_ptr<engine::Installer>> _installers;
+    std::unique_ptr<engine::Container> _container;
+    std::function<void(engine::Scene&)> _layoutBuilder;
+    bool _prepared = false;
+    bool _composed = false;
+    bool _failed = false;
+    engine::Event<engine::Container&> _onComposed;
+};
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#include "game/frame/InstallerFactories.h"
+#include "game/frame/InstallerRegistry.h"
+#include "game/frame/PlayerLoopInstaller.h"
+#include "game/frame/StagesInstaller.h"
+#include "game/run/GateInstaller.h"
+#include "game/run/MovementInstaller.h"
+#include "game/run/PlayerControlInstaller.h"
+
+namespace game {
+
+// Every installer the game scene's authored list may name.
+InstallerRegistry InstallerRegistry::Game() {
+    InstallerRegistry r;
+    r.Register("PlayerLoopInstaller", &MakePlainInstaller<PlayerLoopInstaller>);
+    r.Register("StagesInstaller", &MakeRecordInstaller<StagesInstaller>);
+    r.Register("PlayerControlInstaller", &MakeConfigInstaller<PlayerControlInstaller>);
+    r.Register("MovementInstaller", &MakeConfigInstaller<MovementInstaller>);
+    r.Register("GateInstaller", &MakeConfigInstaller<GateInstaller>);
+    return r;
+}
+
+}  // namespace game

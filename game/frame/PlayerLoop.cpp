@@ -1,0 +1,30 @@
+#include "game/frame/PlayerLoop.h"
+
+#include "engine/Engine.h"
+#include "engine/scene/SceneManager.h"
+#include "game/frame/PlayerLoopController.h"
+
+namespace game {
+
+void PlayerLoop::Construct(engine::Engine& engine) {
+    // Lives in the scene active at composition, as long as the game scene does.
+    auto& object = engine.GetScenes().CreateGameObject("PlayerLoop");
+    object.AddComponent<PlayerLoopController>().Initialize(*this);
+}
+
+void PlayerLoopController::Update() {
+    if (_playerLoop)
+        _playerLoop->DispatchUpdateTick();
+}
+
+void PlayerLoopController::LateUpdate() {
+    if (_playerLoop)
+        _playerLoop->DispatchLateTick();
+}
+
+void PlayerLoopController::FixedUpdate() {
+    if (_playerLoop)
+        _playerLoop->DispatchFixedTick();
+}
+
+}  // namespace game

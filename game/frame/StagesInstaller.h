@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <boost/describe/class.hpp>
+
+#include "engine/di/Installer.h"
+#include "game/frame/StagesSet.h"
+
+namespace game {
+
+/// Binds the stage service and the stage list of the chosen set.
+class StagesInstaller final : public engine::Installer {
+public:
+    /// Name of the set to play; the first set stands in when none has this name.
+    std::string currentSetId = "Control";
+    std::vector<StagesSet> stagesSets;
+
+    void InstallBindings(engine::Container& container) override;
+
+    /// The set that InstallBindings binds; null when there is none.
+    StagesSet* ChosenSet();
+};
+
+BOOST_DESCRIBE_STRUCT(StagesInstaller, (), (currentSetId, stagesSets))
+
+}  // namespace game

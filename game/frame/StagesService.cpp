@@ -1,0 +1,129 @@
+#include "game/frame/StagesService.h"
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/scene/SceneManager.h"
+#include "game/frame/StageSpawner.h"
+#include "game/frame/StagesPrefsStrings.h"
+#include "game/frame/interfaces/IPlayerLoop.h"
+
+namespace game {
+
+namespace {
+// Only reachable with an empty list, which the installer refuses; keeps CurrentStage total.
+const StageConfig kNoStage{};
+}  // namespace
+
+void StagesService::Construct(std::vector<StageConfig>& stages, IPlayerLoop& playerLoop,
+                              engine::Engine& engine) {
+    _engine = &engine;
+    engine.GetApplication().SetTargetFrameRate(60);
+    // Only one touch is tracked by the steering.
+    engine.GetApplication().SetMultiTouchEnabled(false);
+    _stages = &stages;
+    if (auto* prefs = engine.GetPrefs())
+        _currentStageId = prefs->GetInt(StagesPrefsStrings::CURRENT_STAGE, 0);
+    if (_currentStageId < 0) {
+        engine::log::Warning("StagesService: stored stage number " + std::to_string(_currentStageId) +
+                             " is negative; starting from stage 0");
+        _currentStageId = 0;
+    }
+    auto& spawner = engine.GetScenes().CreateGameObject("StageSpawner");
+    spawner.AddComponent<StageSpawner>().Initialize(*this);
+    playerLoop.OnUpdateTick().Subscribe(this, &StagesService::HandleDelayedStageFinished);
+}
+
+const StageConfig& StagesService::CurrentStage() const {
+    if (!_stages || _stages->empty())
+        return kNoStage;
+    const auto count = static_cast<int>(_stages->size());
+    return (*_stages)[static_cast<std::size_t>(_currentStageId % count)];
+}
+
+void StagesService::UpdateProgress(float progress) {
+    _onStageProgressChanged.Raise(progress);
+}
+
+void StagesService::SpawnCurrentStage() {
+    _isStageFinished = false;
+    _isStagePlaying = false;
+    auto& scenes = _engine->GetScenes();
+    if (!_currentLoadedScene.empty()) {
+        // Unload only what is loaded or still loading: after a stage without a scene the remembered
+        // name is gone already, and unloading it twice would be an error.
+        const bool loading = _loadOperation && !_loadOperation->IsDone() && !_loadOperation->Failed();
+        if (loading || scenes.GetSceneByName(_currentLoadedScene))
+            scenes.UnloadSceneAsync(_currentLoadedScene);
+        _currentLoadedScene.clear();
+    }
+    _loadOperation.reset();
+    const StageConfig& stage = CurrentStage();
+    if (!stage.stageScene.empty()) {
+        _currentLoadedScene = stage.stageScene;
+        _loadOperation = scenes.LoadSceneAsync(stage.stageScene);
+        if (_loadOperation) {
+            _loadOperation->Completed().Subscribe(this, [this, &scenes](engine::SceneOperation&) {
+                if (auto* scene = scenes.GetSceneByName(_currentLoadedScene))
+                    scenes.SetActiveScene(*scene);
+            });
+        }
+    }
+    _onStageSpawned.Raise(_currentStageId, stage);
+    _onStageProgressChanged.Raise(0.0f);
+}
+
+void StagesService::StartCurrentStage() {
+    _isStagePlaying = true;
+    _onStageStarted.Raise(_currentStageId);
+}
+
+void StagesService::SkipCurrentStage() {
+    _onStageSkipped.Raise(_currentStageId);
+    ++_currentStageId;
+    StoreCurrentStage();
+    SpawnCurrentStage();
+}
+
+void StagesService::FinishStageSuccess(float delay) {
+    Finish(true, delay);
+}
+
+void StagesService::FinishStageFailure(float delay) {
+    Finish(false, delay);
+}
+
+void StagesService::Finish(bool success, float delay) {
+    if (_isStageFinished || _resolvePending)
+        return;
+    if (delay > 0.0f) {
+        _resolvePending = true;
+        _resolveType = success;
+        _resolvePendingTimer = delay;
+        return;
+    }
+    _isStageFinished = true;
+    _onStageFinished.Raise(_currentStageId, success);
+    // Handlers above still read the number of the finished stage.
+    if (success) {
+        ++_currentStageId;
+        StoreCurrentStage();
+    }
+}
+
+void StagesService::HandleDelayedStageFinished() {
+    if (!_resolvePending)
+        return;
+    _resolvePendingTimer -= _engine->GetTime().DeltaTime();
+    if (_resolvePendingTimer > 0.0f)
+        return;
+    _resolvePending = false;
+    Finish(_resolveType, 0.0f);
+}
+
+void StagesService::StoreCurrentStage() {
+    if (auto* prefs = _engine->GetPrefs())
+        prefs->SetInt(StagesPrefsStrings::CURRENT_STAGE, _currentStageId);
+}
+
+}  // namespace game

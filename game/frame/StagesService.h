@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "game/frame/StageConfig.h"
+#include "game/frame/interfaces/IStagesService.h"
+
+namespace engine {
+class ContainerAccess;
+class Engine;
+class SceneOperation;
+}  // namespace engine
+
+namespace game {
+
+class IPlayerLoop;
+
+/// Owns the stage list, the current stage number and the stage scene; announces every step of a stage.
+class StagesService final : public IStagesService {
+public:
+    engine::Subscribable<int, const StageConfig&>& OnStageSpawned() override { return _onStageSpawned; }
+    engine::Subscribable<int>& OnStageStarted() override { return _onStageStarted; }
+    engine::Subscribable<float>& OnStageProgressChanged() override { return _onStageProgressChanged; }
+    engine::Subscribable<int, bool>& OnStageFinished() override { return _onStageFinished; }
+    engine::Subscribable<int>& OnStageSkipped() override { return _onStageSkipped; }
+
+    const StageConfig& CurrentStage() const override;
+    int CurrentStageId() const override { return _currentStageId; }
+    bool IsStagePlaying() const override { return _isStagePlaying; }
+    bool IsStageFinished() const override { return _isStageFinished; }
+
+    void UpdateProgress(float progress) override;
+    void SpawnCurrentStage() override;
+    void StartCurrentStage() override;
+    void SkipCurrentStage() override;
+    void FinishStageSuccess(float delay) override;
+    void FinishStageFailure(float delay) override;
+
+    /// Name of the stage scene last requested to load; empty when none is loaded.
+    const std::string& currentLoadedScene() const { return _currentLoadedScene; }
+
+private:
+    friend class engine::ContainerAccess;
+
+    void Construct(std::vector<StageConfig>& stages, IPlayerLoop& playerLoop, engine::Engine& engine);
+    void HandleDelayedStageFinished();
+    void Finish(bool success, float delay);
+    void StoreCurrentStage();
+
+    engine::Event<int, const StageConfig&> _onStageSpawned;
+    engine::Event<int> _onStageStarted;
+    engine::Event<float> _onStageProgressChanged;
+    engine::Event<int, bool> _onStageFinished;
+    engine::Event<int> _onStageSkipped;
+
+    const std::vector<StageConfig>* _stages = nullptr;
+    engine::Engine* _engine = nullptr;
+    bool _isStageFinished = false;
+    bool _isStagePlaying = false;
+    std::string _currentLoadedScene;
+    std::shared_ptr<engine::SceneOperation> _loadOperation;
+    bool _resolvePending = false;
+    bool _resolveType = false;
+    float _resolvePendingTimer = 0.0f;
+    int _currentStageId = 0;
+};
+
+}  // namespace game
