@@ -20,7 +20,7 @@ DataResult ReadJsonFile(const std::filesystem::path& path, nlohmann::ordered_jso
     }
     try {
         out = nlohmann::ordered_json::parse(text, nullptr, true, true);
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {
         // Drop the library's "[json.exception.parse_error.101] " prefix; authors want the position.
         std::string what = error.what();
         const auto close = what.find("] ");
@@ -41,7 +41,7 @@ DataResult WriteJsonFile(const std::filesystem::path& path, const nlohmann::orde
         if (!out) {
             return DataResult::Failure(name + ": cannot write file (" + std::strerror(errno) + ")");
         }
-        out << json.dump(4) << '\n';
+        out << json.dump(4, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
         if (!out.flush()) {
             return DataResult::Failure(name + ": cannot write file");
         }

@@ -51,7 +51,10 @@ FieldInfo MakeFieldInfo(std::string name, F& field) {
     } else {
         const std::string typeName = TypeName<F>();
         return FieldInfo(
-            name, typeName, false, [&field]() { return ToJson(field).dump(); },
+            name, typeName, false,
+            [&field]() {
+                return ToJson(field).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+            },
             [name, typeName](std::string_view) {
                 return DataResult::Failure("field \"" + name + "\": a " + typeName +
                                            " cannot be edited as text");

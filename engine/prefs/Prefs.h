@@ -16,6 +16,7 @@ class Prefs {
 public:
     virtual ~Prefs() = default;
 
+    /// Each key holds an integer or a string; reading it as the other type gives the default.
     virtual bool HasKey(const std::string& key) const = 0;
     virtual int GetInt(const std::string& key, int defaultValue = 0) const = 0;
     virtual std::string GetString(const std::string& key, const std::string& defaultValue = {}) const = 0;

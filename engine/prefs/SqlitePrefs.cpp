@@ -83,6 +83,10 @@ SqlitePrefs::SqlitePrefs(std::filesystem::path path) : _path(std::move(path)) {
             return;
         }
     }
+    if (std::filesystem::is_directory(_path, ec)) {
+        log::Error("Prefs: " + Quoted(_path) + " is a folder, not a file; values are kept in memory only");
+        return;
+    }
     const std::string reason = TryOpen();
     if (reason.empty()) {
         return;

@@ -145,6 +145,14 @@ TEST(RecordFieldsTest, EditsReachTheRecordAndEveryListingOfIt) {
     EXPECT_EQ(Find(second, "speed").GetText(), "0.5");
 }
 
+TEST(RecordFieldsTest, DisplayOnlyTextSurvivesBrokenText) {
+    SampleConfig record;
+    record.sprites = {"ok", "\xff\xfe"};
+    const std::vector<FieldInfo> fields = engine::ListFields(record);
+    const std::string text = Find(fields, "sprites").GetText();
+    EXPECT_EQ(text.rfind("[\"ok\",\"", 0), 0u) << text;
+}
+
 TEST(RecordFieldsTest, ClearingAnOptionalFieldClearsIt) {
     SampleConfig record;
     record.limit = 9;

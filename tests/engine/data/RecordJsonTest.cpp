@@ -294,6 +294,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFileCase{"Malformed", "{\n  \"count\": 3,\n  \"speed\": \n}",
                                   "malformed JSON: parse error at line 4"},
                       BadFileCase{"Empty", "", "malformed JSON"},
+                      BadFileCase{"NotUtf8", "{\"title\": \"\xff\xfe\"}", "malformed JSON"},
+                      BadFileCase{"HugeNumber", "{\"speed\": 1e400}", "malformed JSON"},
                       BadFileCase{"WrongType", "{\"slots\": [{\"value\": true}]}",
                                   "field \"slots[0].value\": expected a whole number, got true"}),
     [](const ::testing::TestParamInfo<BadFileCase>& info) { return std::string(info.param.name); });

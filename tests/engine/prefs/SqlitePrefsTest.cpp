@@ -219,6 +219,21 @@ TEST(SqlitePrefsTest, AFolderThatCannotBeCreatedLeavesAWorkingMemoryStore) {
     EXPECT_EQ(ReadAll(dir / "blocker"), "a file where a folder should be");
 }
 
+TEST(SqlitePrefsTest, AFolderInPlaceOfTheFileIsLeftAlone) {
+    test::TempDir dir;
+    const auto path = dir / "prefs.sqlite3";
+    std::filesystem::create_directories(path / "inside");
+    engine::LogCapture log;
+    engine::SqlitePrefs prefs(path);
+    EXPECT_EQ(log.Count(LogLevel::Error, path.string()), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_FALSE(prefs.IsPersistent());
+    EXPECT_TRUE(std::filesystem::is_directory(path / "inside"));
+    EXPECT_TRUE(FilesStartingWith(dir.Path(), "prefs.sqlite3.corrupt-").empty());
+    prefs.SetString("LANG", "it");
+    EXPECT_EQ(prefs.GetString("LANG"), "it");
+}
+
 // A child writes numbered keys as fast as it can and reports each one after SetInt returns; the
 // parent kills it mid-stream. Everything reported must be in the file afterwards.
 TEST(SqlitePrefsTest, KillDuringWritesLosesNothingCommitted) {
