@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/di/Injected.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+class ContainerAccess;
+class Image;
+}  // namespace engine
+
+namespace game {
+
+class ILightService;
+
+/// The on-screen traffic light: the light service paints its image every tick.
+class LightView : public engine::Component, public engine::Injected<LightView> {
+public:
+    /// The image on this object when the template leaves it empty.
+    engine::Image* colorImage = nullptr;
+
+protected:
+    void Awake() override;
+
+private:
+    friend class engine::ContainerAccess;
+
+    void Construct(ILightService& lightService);
+
+    ILightService* _lightService = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include <boost/describe/class.hpp>
+
+#include "engine/core/Math.h"
+
+namespace game {
+
+/// The snipers' guns and bullets, and where a sniper group stands beyond its gate row.
+struct SniperConfig {
+    /// Template id of one sniper group (an object carrying a SniperParentView); made twice.
+    std::string prefab = "SniperGroup";
+    /// Template id of one bullet (an object carrying a SniperBulletView).
+    std::string sniperBulletPrefab = "SniperBullet";
+    /// Bullets made for every gun; volleys cycle through them. [Limit: >= 1]
+    int bulletsPerSniper = 2;
+    /// Seconds between volleys. [Limit: >= 0]
+    float bulletWait = 1.0f;
+    /// Units per second; each bullet's speed is drawn from this range at every "STOP!".
+    /// [Limit: bulletMinSpeed <= bulletMaxSpeed]
+    float bulletMinSpeed = 5.0f;
+    float bulletMaxSpeed = 7.0f;
+    /// Seconds a bullet flies before it disappears. [Limit: >= 0]
+    float bulletDuration = 1.5f;
+    /// Seconds between two kill sweeps, drawn anew after each. [Limit: 0 < killMinRate <= killMaxRate]
+    float killMinRate = 0.3f;
+    float killMaxRate = 0.5f;
+    /// From the gate row to the group: y and z are added for the player's group and subtracted for the
+    /// rival's; x is ignored because both groups stand across the middle of the track.
+    engine::Vec3 offset{0.0f, 0.0f, 5.0f};
+};
+
+BOOST_DESCRIBE_STRUCT(SniperConfig, (),
+                      (prefab, sniperBulletPrefab, bulletsPerSniper, bulletWait, bulletMinSpeed,
+                       bulletMaxSpeed, bulletDuration, killMinRate, killMaxRate, offset))
+
+}  // namespace game

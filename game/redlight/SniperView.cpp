@@ -1,0 +1,32 @@
+#include "game/redlight/SniperView.h"
+
+#include "engine/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/Tweens.h"
+
+namespace game {
+
+void SniperView::Awake() {
+    transformCached = &GetTransform();
+    gameObjectCached = &GetGameObject();
+    if (bulletPosition == nullptr)
+        bulletPosition = transformCached;
+    _startRotation = transformCached->LocalRotation();
+}
+
+void SniperView::OnEnable() {
+    // Always from the resting pose, never from wherever an interrupted turn stopped.
+    _aim.Kill();
+    transformCached->SetLocalRotation(_startRotation);
+    if (engine::Engine* engine = GetEngine())
+        _aim = engine->GetTweens().RotateLocalTo(*transformCached,
+                                                 engine::math::FromEulerDegrees(endRotation), kAimSeconds);
+}
+
+void SniperView::OnDisable() {
+    // A hidden gun keeps the pose its turn had reached.
+    _aim.Kill();
+}
+
+}  // namespace game
