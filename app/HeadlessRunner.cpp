@@ -4,6 +4,8 @@
 #include <iostream>
 #include <variant>
 
+#include "app/Bot.h"
+#include "app/GameTrace.h"
 #include "app/TraceWriter.h"
 #include "content/Content.h"
 #include "engine/Engine.h"
@@ -102,7 +104,12 @@ int RunHeadless(const Options& options) {
         trace.Log(engine.FrameCount(), engine::ToString(line.level), line.text);
     });
 
-    if (!options.inputFile.empty()) {
+    Bot* bot = nullptr;
+    if (options.bot) {
+        auto source = std::make_unique<Bot>(engine, options.botReaction);
+        bot = source.get();
+        engine.SetInputSource(std::move(source));
+    } else if (!options.inputFile.empty()) {
         auto source = engine::ScriptedInputSource::FromFile(options.inputFile);
         if (!source)
             return 2;  // the source has said what is wrong with the file
@@ -124,9 +131,13 @@ int RunHeadless(const Options& options) {
     content::RegisterAll(engine);
     game::Game game(engine, options.contentDir.empty() ? content::DefaultContentDir() : options.contentDir);
     StageWatcher watcher(engine, trace, options.autostart || options.bot);
+    GameTrace gameTrace(engine, trace);
     game.OnComposed().Subscribe(&watcher, [&](engine::Container& container) {
         if (auto* stages = container.Resolve<game::IStagesService>())
             watcher.Attach(*stages);
+        gameTrace.Attach(container);
+        if (bot)
+            bot->Attach(container);
     });
     if (!game.Start())
         return 2;

@@ -1,0 +1,107 @@
+#include "app/Bot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/Engine.h"
+#include "engine/di/Container.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputEvents.h"
+#include "engine/scene/Transform.h"
+#include "game/frame/interfaces/ICharacterService.h"
+#include "game/frame/interfaces/IGateService.h"
+#include "game/frame/interfaces/ILightService.h"
+#include "game/frame/interfaces/IMovementService.h"
+#include "game/frame/interfaces/IStagesService.h"
+#include "game/run/GateView.h"
+#include "game/run/MovementView.h"
+#include "game/run/PlayerControlConfig.h"
+
+namespace app {
+
+namespace {
+
+template <typename T>
+T* Find(engine::Container& container) {
+    return container.IsBound<T>() ? container.Resolve<T>() : nullptr;
+}
+
+}  // namespace
+
+void Bot::Attach(engine::Container& container) {
+    _stages = Find<game::IStagesService>(container);
+    _light = Find<game::ILightService>(container);
+    _gates = Find<game::IGateService>(container);
+    _movement = Find<game::IMovementService>(container);
+    _characters = Find<game::ICharacterService>(container);
+    _controls = Find<game::PlayerControlConfig>(container);
+    if (_light) {
+        _light->OnTriggerRedLight().Subscribe(this, &Bot::OnStop);
+        _light->OnEndRedLight().Subscribe(this, &Bot::OnGo);
+    }
+}
+
+void Bot::OnStop() {
+    _stopped = true;
+    _liftAt = _engine.GetTime().GameTime() + _reaction;
+}
+
+void Bot::OnGo() {
+    _stopped = false;
+    _liftAt.reset();
+}
+
+float Bot::SteerTowards() const {
+    if (!_gates || !_movement || !_movement->Movement() || !_characters)
+        return 0.0f;
+    const engine::Vec3 mover = _movement->Movement()->transformCached->Position();
+    // The nearest shown, untriggered positive gate ahead of the mover.
+    float bestZ = std::numeric_limits<float>::max();
+    float targetX = mover.x;
+    for (const game::GateView* gate : _gates->Gates()) {
+        if (!gate || !gate->IsShown() || gate->isTriggered || !gate->gateDef)
+            continue;
+        const engine::Vec3 p = gate->transformCached->Position();
+        if (p.z < mover.z - 0.5f || p.z > bestZ)
+            continue;
+        if (!_characters->GetIsPositive(*gate->gateDef))
+            continue;
+        bestZ = p.z;
+        targetX = p.x;
+    }
+    return std::clamp((targetX - mover.x) / 0.5f, -1.0f, 1.0f);
+}
+
+void Bot::Poll(long long, engine::InputEvents& events) {
+    const auto& input = _engine.GetInput();
+    const float width = static_cast<float>(input.ScreenWidth());
+    const float height = static_cast<float>(input.ScreenHeight());
+    const bool playing = _stages && _stages->IsStagePlaying() && !_stages->IsStageFinished();
+    const bool lift = !playing || (_stopped && _liftAt && _engine.GetTime().GameTime() >= *_liftAt);
+    if (lift) {
+        if (_holding) {
+            events.pointer.push_back({engine::PointerEvent::Kind::Up, {_lastX, _anchorY}});
+            _holding = false;
+        }
+        return;
+    }
+    if (!_holding) {
+        if (_stopped)
+            return;  // waiting for "GO!"
+        _anchorX = width * 0.5f;
+        _anchorY = height * 0.3f;
+        _lastX = _anchorX;
+        events.pointer.push_back({engine::PointerEvent::Kind::Down, {_anchorX, _anchorY}});
+        _holding = true;
+        return;
+    }
+    const float radius = (_controls ? _controls->joystickSize : 0.2f) * height;
+    const float x = _anchorX + SteerTowards() * radius * 0.99f;
+    if (std::fabs(x - _lastX) > 0.5f) {
+        _lastX = x;
+        events.pointer.push_back({engine::PointerEvent::Kind::Move, {x, _anchorY}});
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/input/InputSource.h"
+
+namespace engine {
+class Container;
+class Engine;
+}  // namespace engine
+
+namespace game {
+class ICharacterService;
+class IGateService;
+class ILightService;
+class IMovementService;
+class IStagesService;
+struct PlayerControlConfig;
+}  // namespace game
+
+namespace app {
+
+/// Plays like a careful player: holds the finger while the light is green, lifts it a reaction time after
+/// "STOP!", presses again at "GO!", and steers towards the positive gate of the next row.
+class Bot final : public engine::InputSource {
+public:
+    Bot(engine::Engine& engine, float reactionSeconds) : _engine(engine), _reaction(reactionSeconds) {}
+
+    /// Finds the services it watches; missing ones leave the bot idle in that respect.
+    void Attach(engine::Container& container);
+
+    void Poll(long long frame, engine::InputEvents& events) override;
+
+private:
+    void OnStop();
+    void OnGo();
+    float SteerTowards() const;
+
+    engine::Engine& _engine;
+    float _reaction;
+    game::IStagesService* _stages = nullptr;
+    game::ILightService* _light = nullptr;
+    game::IGateService* _gates = nullptr;
+    game::IMovementService* _movement = nullptr;
+    game::ICharacterService* _characters = nullptr;
+    const game::PlayerControlConfig* _controls = nullptr;
+    bool _holding = false;
+    bool _stopped = false;
+    std::optional<double> _liftAt;
+    float _anchorX = 0.0f;
+    float _anchorY = 0.0f;
+    float _lastX = 0.0f;
+};
+
+}  // namespace app
