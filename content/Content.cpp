@@ -1,6 +1,9 @@
 #include "content/Content.h"
 
 #include "content/scenes/StageScenes.h"
+#include "content/templates/CharacterTemplate.h"
+#include "content/templates/CounterTemplate.h"
+#include "content/templates/TrackGroundTemplate.h"
 #include "engine/Engine.h"
 #include "game/run/GateTemplate.h"
 #include "game/run/MovementTemplate.h"
@@ -17,6 +20,9 @@ void RegisterAll(engine::Engine& engine) {
     game::MovementTemplate::Register(templates);
     game::GateTemplate::Register(templates);
     game::GateTemplate::RegisterMaterials(engine.GetAssets());
+    CharacterTemplate::Register(engine);
+    CounterTemplate::Register(templates);
+    TrackGroundTemplate::Register(templates);
 }
 
 }  // namespace content

@@ -2,9 +2,11 @@
 #include "game/frame/InstallerRegistry.h"
 #include "game/frame/PlayerLoopInstaller.h"
 #include "game/frame/StagesInstaller.h"
+#include "game/run/CharacterInstaller.h"
 #include "game/run/GateInstaller.h"
 #include "game/run/MovementInstaller.h"
 #include "game/run/PlayerControlInstaller.h"
+#include "game/run/PlayerInstaller.h"
 
 namespace game {
 
@@ -16,6 +18,8 @@ InstallerRegistry InstallerRegistry::Game() {
     r.Register("PlayerControlInstaller", &MakeConfigInstaller<PlayerControlInstaller>);
     r.Register("MovementInstaller", &MakeConfigInstaller<MovementInstaller>);
     r.Register("GateInstaller", &MakeConfigInstaller<GateInstaller>);
+    r.Register("CharacterInstaller", &MakeConfigInstaller<CharacterInstaller>);
+    r.Register("PlayerInstaller", &MakeConfigInstaller<PlayerInstaller>);
     return r;
 }
 

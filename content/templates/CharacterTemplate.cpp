@@ -1,0 +1,77 @@
+#include "content/templates/CharacterTemplate.h"
+
+#include <memory>
+
+#include "engine/Engine.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Assets.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/Transform.h"
+#include "game/redlight/SniperView.h"
+#include "game/run/CharacterView.h"
+#include "game/run/PlayerView.h"
+
+namespace content {
+
+namespace {
+// A hundred members fill a disc about one unit across, so each is a little under a tenth of a unit wide.
+const engine::Vec3 kBodyScale{0.16f, 0.3f, 0.16f};
+const engine::Vec3 kGunScale{0.04f, 0.04f, 0.14f};
+constexpr float kAgentRadius = 0.07f;
+// Faster than the mover, so members that fell behind after a gate catch up with the formation.
+constexpr float kAgentSpeed = 10.0f;
+constexpr float kAgentAcceleration = 40.0f;
+constexpr float kShowSeconds = 0.4f;
+constexpr float kKillSeconds = 0.6f;
+}  // namespace
+
+void CharacterTemplate::Register(engine::Engine& engine) {
+    auto material =
+        std::make_shared<engine::Material>(kPlayerMaterial, engine::Color{0.2f, 0.45f, 0.95f, 1.0f});
+    engine.GetAssets().Register(kPlayerMaterial, material);
+
+    engine.GetTemplates().Register(kPlayerId, [material](engine::GameObject& root) {
+        engine::GameObject& body = root.CreateChild("Body");
+        body.GetTransform().SetLocalScale(kBodyScale);
+        body.GetTransform().SetLocalPosition({0.0f, kBodyScale.y * 0.5f, 0.0f});
+        body.AddComponent<engine::MeshRenderer>("capsule", material);
+        body.AddComponent<engine::Animator>();
+
+        // Guns stay hidden until the clash draws them.
+        engine::GameObject& gun = root.CreateChild("Gun");
+        gun.GetTransform().SetLocalScale(kGunScale);
+        gun.GetTransform().SetLocalPosition({0.06f, 0.18f, 0.08f});
+        gun.AddComponent<engine::MeshRenderer>("cube", material);
+        auto& sniper = gun.AddComponent<game::SniperView>();
+        gun.SetActive(false);
+
+        engine::GameObject& show = root.CreateChild("ShowEffect");
+        auto& showEffect = show.AddComponent<engine::ParticleEffect>();
+        showEffect.SetDuration(kShowSeconds);
+        engine::GameObject& kill = root.CreateChild("KillEffect");
+        auto& killEffect = kill.AddComponent<engine::ParticleEffect>();
+        killEffect.SetDuration(kKillSeconds);
+
+        auto& agent = root.AddComponent<engine::NavAgent>();
+        engine::NavAgentParams params = agent.Params();
+        params.radius = kAgentRadius;
+        params.height = kBodyScale.y;
+        params.speed = kAgentSpeed;
+        params.acceleration = kAgentAcceleration;
+        agent.SetParams(params);
+        agent.SetStoppingDistance(0.0f);
+
+        auto& character = root.AddComponent<game::CharacterView>();
+        character.gunCached = &sniper;
+        character.showEffect = &showEffect;
+        character.killEffect = &killEffect;
+        root.AddComponent<game::PlayerView>();
+    });
+}
+
+}  // namespace content

@@ -1,0 +1,204 @@
+#include "game/run/CharacterService.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/nav/NavWorld.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/Transform.h"
+#include "game/frame/interfaces/IMovementService.h"
+#include "game/run/CharacterConfig.h"
+#include "game/run/CharacterView.h"
+#include "game/run/GateDefinition.h"
+#include "game/run/TrackNavigation.h"
+
+namespace game {
+
+CharacterService::CharacterService() = default;
+CharacterService::~CharacterService() = default;
+
+void CharacterService::Construct(const CharacterConfig& config, IMovementService& /*movementService*/,
+                                 engine::Engine& engine) {
+    _config = &config;
+    _engine = &engine;
+    _allCharacters.clear();
+    _poolRoot = &engine.GetScenes().CreateGameObject("Characters").GetTransform();
+
+    if (!config.navigationGround.empty()) {
+        if (engine.GetTemplates().Has(config.navigationGround))
+            engine.GetTemplates().Instantiate(config.navigationGround);
+        else
+            engine::log::Error("CharacterConfig.navigationGround: template \"" + config.navigationGround +
+                               "\" is not registered; the track has no walkable ground of its own");
+    }
+    _navigation = std::make_unique<TrackNavigation>(engine);
+}
+
+engine::Vec3 CharacterService::GetOffset(int index, int /*initialCount*/) {
+    const float angle = static_cast<float>(index) * kGoldenAngle;
+    const float r = std::sqrt(static_cast<float>(index)) * _config->spacingMultiplier;
+    return {std::cos(angle) * r, 0.0f, std::sin(angle) * r};
+}
+
+bool CharacterService::GetNavmeshPosition(const engine::Vec3& inPosition, engine::Vec3& position) {
+    position = inPosition;
+    engine::Vec3 found;
+    if (!_engine->GetNav().SamplePosition(inPosition, _config->spacingMultiplier * 10.0f, found))
+        return false;
+    position = found;
+    return true;
+}
+
+int CharacterService::GetModifiedCount(const GateDefinition& def, int startCount) {
+    // Wrapping arithmetic: authored values are small, and an overflow must not be undefined behaviour.
+    const auto start = static_cast<unsigned>(startCount);
+    const auto value = static_cast<unsigned>(def.value);
+    switch (def.type) {
+        case GateType::Add:
+            return static_cast<int>(start + value);
+        case GateType::Subtract:
+            return static_cast<int>(start - value);
+        case GateType::Multiply:
+            return static_cast<int>(start * value);
+        case GateType::Divide:
+            if (def.value == 0)
+                return 0;
+            // The one quotient that does not fit; everything else truncates toward zero.
+            if (def.value == -1)
+                return static_cast<int>(0u - start);
+            return startCount / def.value;
+    }
+    engine::log::Warning("CharacterService::GetModifiedCount: gate type " +
+                         std::to_string(static_cast<int>(def.type)) +
+                         " is unknown; the crowd keeps its size");
+    return startCount;
+}
+
+bool CharacterService::GetIsPositive(const GateDefinition& def) {
+    return def.type == GateType::Add || def.type == GateType::Multiply;
+}
+
+CharacterView& CharacterService::CreateMember(const std::string& prefab, const engine::Vec3& position) {
+    engine::GameObject* object = nullptr;
+    if (_engine->GetTemplates().Has(prefab)) {
+        object = _engine->GetTemplates().Instantiate(prefab, position, engine::Quat(1.0f, 0.0f, 0.0f, 0.0f),
+                                                     _poolRoot);
+    } else if (_reportedPrefabs.insert(prefab).second) {
+        engine::log::Error("CharacterService::InitializeCharacters: template \"" + prefab +
+                           "\" is not registered; its members are bare walkers");
+    }
+    if (object == nullptr) {
+        object = &_engine->GetScenes().CreateGameObject("Character", _poolRoot);
+        object->GetTransform().SetPosition(position);
+        object->AddComponent<engine::NavAgent>();
+    }
+    CharacterView* view = object->GetComponent<CharacterView>();
+    if (view == nullptr)
+        view = &object->AddComponent<CharacterView>();
+    return *view;
+}
+
+CrowdMap CharacterService::InitializeCharacters(const std::vector<std::string>& prefabs,
+                                                const engine::Vec3& startPosition) {
+    CrowdMap characters;
+    if (prefabs.empty()) {
+        engine::log::Error(
+            "CharacterService::InitializeCharacters: no member templates were given; the crowd "
+            "is empty");
+        return characters;
+    }
+    const int count = _config->initialCount;
+    if (count < 0)
+        engine::log::Warning("CharacterConfig.initialCount: " + std::to_string(count) +
+                             " is negative; the crowd is empty");
+    characters.Reserve(static_cast<std::size_t>(std::max(count, 0)));
+    engine::Random& random = _engine->GetRandom();
+    for (int index = 0; index < count; ++index) {
+        const std::string& prefab =
+            prefabs[static_cast<std::size_t>(random.Range(0, static_cast<int>(prefabs.size())))];
+        CharacterData data;
+        data.offset = GetOffset(index, count);
+        engine::Vec3 position;
+        GetNavmeshPosition(startPosition + data.offset, position);
+        CharacterView& member = CreateMember(prefab, position);
+        member.Initialize(*_config);
+        member.GetGameObject().SetActive(false);
+        member.isDead = false;
+        characters.Insert(&member, data);
+        _allCharacters.push_back(&member);
+    }
+    return characters;
+}
+
+void CharacterService::ShowCharacter(CrowdMap& characters, const engine::Vec3& startPosition,
+                                     bool playEffect) {
+    for (auto [member, data] : characters) {
+        if (member->IsShown())
+            continue;
+        if (playEffect && member->showEffect != nullptr)
+            member->showEffect->Play(true);
+        engine::Vec3 position;
+        GetNavmeshPosition(startPosition + data.offset, position);
+        // Placed before it is switched on, so its agent joins the ground where it appears.
+        member->GetTransform().SetPosition(position);
+        member->GetGameObject().SetActive(true);
+        member->isDead = false;
+        return;
+    }
+}
+
+void CharacterService::HideCharacter(CrowdMap& characters) {
+    const std::vector<CharacterView*>& members = characters.Views();
+    for (auto it = members.rbegin(); it != members.rend(); ++it) {
+        if ((*it)->IsLiving()) {
+            (*it)->Die();
+            return;
+        }
+    }
+}
+
+int CharacterService::GetLivingCount(const CrowdMap& characters) {
+    int living = 0;
+    for (const CharacterView* member : characters.Views())
+        if (member->IsLiving())
+            ++living;
+    return living;
+}
+
+CrowdMap& CharacterService::ModifyCountAndOffset(CrowdMap& characters, const GateDefinition& def,
+                                                 const engine::Vec3& centerPosition) {
+    const int living = GetLivingCount(characters);
+    const int modified = GetModifiedCount(def, living);
+    if (GetIsPositive(def)) {
+        // Repeats past the pool's end find nobody; stopping there keeps a huge result cheap.
+        const long long toShow = static_cast<long long>(modified) - living;
+        const long long pooled = static_cast<long long>(characters.Size()) - living;
+        for (long long i = 0; i < toShow && i < pooled; ++i)
+            ShowCharacter(characters, centerPosition, true);
+    } else {
+        const long long toKill = static_cast<long long>(living) - modified;
+        for (long long i = 0; i < toKill && i < living; ++i)
+            HideCharacter(characters);
+    }
+
+    int place = 0;
+    for (auto [member, data] : characters) {
+        if (!member->IsLiving())
+            continue;
+        data.offset = GetOffset(place, 0);
+        engine::Vec3 position;
+        if (GetNavmeshPosition(centerPosition + data.offset, position))
+            member->GetTransform().SetPosition(position);
+        ++place;
+    }
+    return characters;
+}
+
+}  // namespace game

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "game/frame/interfaces/ICharacterService.h"
+#include "game/run/CrowdMap.h"
+
+namespace engine {
+class ContainerAccess;
+class Engine;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+class IMovementService;
+class TrackNavigation;
+struct CharacterConfig;
+
+/// Builds the crowds' pools, places members in the sunflower formation, applies a gate's arithmetic to a
+/// crowd and finds walkable ground near a wanted point. It holds no crowd of its own: each crowd owner
+/// keeps its map and hands it in.
+class CharacterService final : public ICharacterService {
+public:
+    /// The golden angle, in single precision: consecutive members turn by it around the centre.
+    static constexpr float kGoldenAngle = 2.3999631f;
+
+    CharacterService();
+    ~CharacterService() override;
+
+    const std::vector<CharacterView*>& AllCharacters() const override { return _allCharacters; }
+
+    void ShowCharacter(CrowdMap& characters, const engine::Vec3& startPosition, bool playEffect) override;
+    void HideCharacter(CrowdMap& characters) override;
+    CrowdMap InitializeCharacters(const std::vector<std::string>& prefabs,
+                                  const engine::Vec3& startPosition) override;
+    int GetLivingCount(const CrowdMap& characters) override;
+    int GetModifiedCount(const GateDefinition& def, int startCount) override;
+    bool GetIsPositive(const GateDefinition& def) override;
+    engine::Vec3 GetOffset(int index, int initialCount) override;
+    bool GetNavmeshPosition(const engine::Vec3& inPosition, engine::Vec3& position) override;
+    CrowdMap& ModifyCountAndOffset(CrowdMap& characters, const GateDefinition& def,
+                                   const engine::Vec3& centerPosition) override;
+
+private:
+    friend class engine::ContainerAccess;
+
+    // The mover is part of the authored signature; the formation is placed by the crowd owners.
+    void Construct(const CharacterConfig& config, IMovementService& movementService, engine::Engine& engine);
+
+    CharacterView& CreateMember(const std::string& prefab, const engine::Vec3& position);
+
+    const CharacterConfig* _config = nullptr;
+    engine::Engine* _engine = nullptr;
+    std::vector<CharacterView*> _allCharacters;
+    // Every pool lives under one object of the game scene, so stage scenes coming and going never take
+    // members with them.
+    engine::Transform* _poolRoot = nullptr;
+    std::unique_ptr<TrackNavigation> _navigation;
+    std::unordered_set<std::string> _reportedPrefabs;
+};
+
+}  // namespace game

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/render/PropertyId.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Animator;
+class GameObject;
+class NavAgent;
+class ParticleEffect;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+class SniperView;
+struct CharacterConfig;
+
+/// One crowd member: walks on the navigation mesh, eases its animation blend towards the value it is
+/// given, and carries a gun for the clash. Pooled members are switched off; dead ones stay shown.
+/// References left empty by the template are filled from this object and its children.
+class CharacterView : public engine::Component {
+public:
+    /// The member's gun; the snipers and the clash fire it, and it is put away when the member dies.
+    SniperView* gunCached = nullptr;
+    engine::Transform* transformCached = nullptr;
+    /// Shown or pooled by switching this object.
+    engine::GameObject* gameObjectCached = nullptr;
+    engine::NavAgent* agentCached = nullptr;
+    /// Played when the member appears through a gate.
+    engine::ParticleEffect* showEffect = nullptr;
+    /// Played when the member dies.
+    engine::ParticleEffect* killEffect = nullptr;
+
+    /// Killed; still shown (it plays its dying animation) but no longer counted.
+    bool isDead = false;
+
+    /// The animator parameter every member blends its animations by.
+    static constexpr engine::PropertyId BlendAnimatorId() { return engine::PropertyId::Of("Blend"); }
+
+    /// Called once when the pool is made: remembers the agent's stopping distance and puts the agent
+    /// back on the ground where the member stands.
+    void Initialize(const CharacterConfig& config);
+    /// Walks there when the agent is switched on and on the mesh; otherwise nothing happens.
+    void SetDestination(const engine::Vec3& target);
+    void Die();
+    /// The blend value the animator eases towards (0 idle, 1 running, 2 shooting, 3 dancing, 4 dying).
+    void SetAnimation(float animationId);
+
+    float BlendTarget() const { return _blendValue; }
+    engine::Animator* AnimatorCached() const { return animatorCached; }
+    /// Switched on: living or dead.
+    bool IsShown() const;
+    /// Shown and not dead: counted in its crowd.
+    bool IsLiving() const { return IsShown() && !isDead; }
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    void CacheReferences();
+
+    engine::Animator* animatorCached = nullptr;
+    float _startStoppingDistance = 0.0f;
+    float _blendValue = 0.0f;
+    const CharacterConfig* _config = nullptr;
+};
+
+}  // namespace game

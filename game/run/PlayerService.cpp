@@ -1,0 +1,166 @@
+#include "game/run/PlayerService.h"
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/TextLabel3D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/Tweens.h"
+#include "game/frame/StageConfig.h"
+#include "game/frame/interfaces/ICameraService.h"
+#include "game/frame/interfaces/ICharacterService.h"
+#include "game/frame/interfaces/IClashingService.h"
+#include "game/frame/interfaces/IGateService.h"
+#include "game/frame/interfaces/IMovementService.h"
+#include "game/frame/interfaces/IPlayerLoop.h"
+#include "game/frame/interfaces/IStagesService.h"
+#include "game/run/CharacterView.h"
+#include "game/run/CounterView.h"
+#include "game/run/GateDefinition.h"
+#include "game/run/MovementView.h"
+#include "game/run/PlayerConfig.h"
+
+namespace game {
+
+namespace {
+// Real seconds; the pool waits a moment so every service has finished composing first.
+constexpr float kInitializeDelay = 0.02f;
+constexpr float kShowFirstDelay = 0.1f;
+}  // namespace
+
+PlayerService::PlayerService() = default;
+
+PlayerService::~PlayerService() {
+    _initializeCall.Kill();
+    _showFirstCall.Kill();
+}
+
+void PlayerService::Construct(const PlayerConfig& config, ICharacterService& characterService,
+                              IMovementService& movementService, ICameraService& cameraService,
+                              IStagesService& stagesService, IPlayerLoop& playerLoop,
+                              IGateService& gateService, IClashingService& clashingService,
+                              engine::Engine& engine) {
+    _config = &config;
+    _characterService = &characterService;
+    _movementService = &movementService;
+    _cameraService = &cameraService;
+    _stagesService = &stagesService;
+    _engine = &engine;
+
+    CreateCounter();
+    HideCounter();
+    _initializeCall = engine.GetTweens().DelayedCall(
+        kInitializeDelay, [this] { InitializeCharacters(); }, true);
+
+    clashingService.OnStartedClashing().Subscribe(this, &PlayerService::HideCounter);
+    stagesService.OnStageFinished().Subscribe(this, &PlayerService::OnStageFinished);
+    stagesService.OnStageSpawned().Subscribe(this, &PlayerService::Reset);
+    stagesService.OnStageStarted().Subscribe(this, &PlayerService::OnStageStarted);
+    playerLoop.OnUpdateTick().Subscribe(this, &PlayerService::OnUpdateTick);
+    playerLoop.OnLateTick().Subscribe(this, &PlayerService::HandleCounter);
+    gateService.OnGateTriggered().Subscribe(this, &PlayerService::OnGateTriggered);
+}
+
+void PlayerService::CreateCounter() {
+    engine::GameObject* object = nullptr;
+    if (_engine->GetTemplates().Has(_config->counterPrefab)) {
+        object =
+            _engine->GetTemplates().Instantiate(_config->counterPrefab, AveragePosition() + _config->offset,
+                                                engine::Quat(1.0f, 0.0f, 0.0f, 0.0f));
+    }
+    if (object == nullptr) {
+        // The count is still written, so a plain label keeps the crowd's size readable.
+        engine::log::Error("PlayerConfig.counterPrefab: template \"" + _config->counterPrefab +
+                           "\" is not registered; the counter is a plain label");
+        object = &_engine->GetScenes().CreateGameObject("Counter");
+        object->AddComponent<engine::TextLabel3D>();
+    }
+    _counter = object->GetComponent<CounterView>();
+    if (_counter == nullptr)
+        _counter = &object->AddComponent<CounterView>();
+}
+
+engine::Vec3 PlayerService::AveragePosition() const {
+    MovementView* mover = _movementService->Movement();
+    return mover != nullptr ? mover->GetTransform().Position() : engine::Vec3(0.0f);
+}
+
+void PlayerService::InitializeCharacters() {
+    if (!_characters.Empty())
+        return;
+    _characters = _characterService->InitializeCharacters(_config->prefabs, AveragePosition());
+    _onSetupPlayers.Raise();
+}
+
+void PlayerService::HideCounter() {
+    _counter->SetShown(false);
+}
+
+void PlayerService::OnStageFinished(int /*id*/, bool /*success*/) {
+    HideCounter();
+}
+
+void PlayerService::Reset(int /*id*/, const StageConfig& /*stage*/) {
+    InitializeCharacters();
+    HideCounter();
+    for (CharacterView* member : _characters.Views())
+        member->GetGameObject().SetActive(false);
+    _showFirstCall.Kill();
+    _showFirstCall = _engine->GetTweens().DelayedCall(
+        kShowFirstDelay, [this] { ShowFirstCharacter(); }, true);
+}
+
+void PlayerService::ShowFirstCharacter() {
+    _characterService->ShowCharacter(_characters, AveragePosition(), false);
+}
+
+void PlayerService::OnStageStarted(int /*id*/) {
+    _counter->SetShown(true);
+}
+
+void PlayerService::OnGateTriggered(const GateDefinition& def) {
+    _characterService->ModifyCountAndOffset(_characters, def, AveragePosition());
+}
+
+void PlayerService::OnUpdateTick() {
+    HandleDying();
+    HandleCamera();
+    const engine::Vec3 center = AveragePosition();
+    for (auto [member, data] : _characters)
+        if (member->IsLiving())
+            HandleDestination(*member, center + data.offset);
+}
+
+void PlayerService::HandleDying() {
+    if (_stagesService->IsStagePlaying() && _characterService->GetLivingCount(_characters) <= 0)
+        _stagesService->FinishStageFailure(0.0f);
+}
+
+void PlayerService::HandleCamera() {
+    const engine::Vec3 center = AveragePosition();
+    _cameraService->SetCenter({0.0f, center.y, center.z});
+}
+
+void PlayerService::HandleDestination(CharacterView& character, const engine::Vec3& target) {
+    engine::Vec3 point;
+    if (_characterService->GetNavmeshPosition(target, point))
+        character.SetDestination(point);
+    else
+        character.GetTransform().SetPosition(target);
+}
+
+void PlayerService::HandleCounter() {
+    const int living = _characterService->GetLivingCount(_characters);
+    _counter->SetCount(living);
+    if (living == 0)
+        return;
+    engine::Vec3 sum(0.0f);
+    for (const CharacterView* member : _characters.Views())
+        if (member->IsLiving())
+            sum += member->GetTransform().Position();
+    _counter->GetTransform().SetPosition(sum / static_cast<float>(living) + _config->offset);
+}
+
+}  // namespace game

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/tween/TweenHandle.h"
+#include "game/frame/interfaces/IPlayerService.h"
+#include "game/run/CrowdMap.h"
+
+namespace engine {
+class ContainerAccess;
+class Engine;
+}  // namespace engine
+
+namespace game {
+
+class CharacterView;
+class CounterView;
+class ICameraService;
+class ICharacterService;
+class IClashingService;
+class IGateService;
+class IMovementService;
+class IPlayerLoop;
+class IStagesService;
+struct GateDefinition;
+struct PlayerConfig;
+struct StageConfig;
+
+/// The player's crowd: one pool made once, one member at every stage's start, every living member
+/// walking to its formation place around the mover, gates applied as the crowd passes them, a counter
+/// over the crowd, the camera kept on the run, and a failed stage when the last member dies.
+class PlayerService final : public IPlayerService {
+public:
+    PlayerService();
+    ~PlayerService() override;
+
+    engine::Subscribable<>& OnSetupPlayers() override { return _onSetupPlayers; }
+    const CrowdMap& Characters() const override { return _characters; }
+    CrowdMap& Characters() override { return _characters; }
+    /// The mover's position: the crowd follows it, it is not the members' mean.
+    engine::Vec3 AveragePosition() const override;
+
+    /// The floating counter; never null once constructed.
+    CounterView* Counter() const { return _counter; }
+
+private:
+    friend class engine::ContainerAccess;
+
+    void Construct(const PlayerConfig& config, ICharacterService& characterService,
+                   IMovementService& movementService, ICameraService& cameraService,
+                   IStagesService& stagesService, IPlayerLoop& playerLoop, IGateService& gateService,
+                   IClashingService& clashingService, engine::Engine& engine);
+
+    void InitializeCharacters();
+    void HideCounter();
+    void OnStageFinished(int id, bool success);
+    void Reset(int id, const StageConfig& stage);
+    void ShowFirstCharacter();
+    void OnStageStarted(int id);
+    void OnUpdateTick();
+    void HandleDying();
+    void HandleCounter();
+    void HandleCamera();
+    void HandleDestination(CharacterView& character, const engine::Vec3& target);
+    void OnGateTriggered(const GateDefinition& def);
+    void CreateCounter();
+
+    const PlayerConfig* _config = nullptr;
+    ICharacterService* _characterService = nullptr;
+    IMovementService* _movementService = nullptr;
+    ICameraService* _cameraService = nullptr;
+    IStagesService* _stagesService = nullptr;
+    engine::Engine* _engine = nullptr;
+    CounterView* _counter = nullptr;
+    CrowdMap _characters;
+    engine::Event<> _onSetupPlayers;
+    // Kept so that a service torn down before they fire leaves no call behind.
+    engine::TweenHandle _initializeCall;
+    engine::TweenHandle _showFirstCall;
+};
+
+}  // namespace game
