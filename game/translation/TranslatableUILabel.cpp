@@ -1,0 +1,48 @@
+#include "game/translation/TranslatableUILabel.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/TextLabel.h"
+#include "game/frame/interfaces/ITranslationService.h"
+
+namespace game {
+
+void TranslatableUILabel::Awake() {
+    _label = GetComponent<engine::TextLabel>();
+}
+
+void TranslatableUILabel::Construct(ITranslationService& translationService) {
+    _translationService = &translationService;
+    _translationService->OnLanguageChanged().Subscribe(this, &TranslatableUILabel::HandleLanguageChanged);
+}
+
+void TranslatableUILabel::OnDestroy() {
+    if (_translationService != nullptr)
+        _translationService->OnLanguageChanged().Unsubscribe(this,
+                                                             &TranslatableUILabel::HandleLanguageChanged);
+    _translationService = nullptr;
+}
+
+void TranslatableUILabel::HandleLanguageChanged(const std::string&) {
+    UpdateText();
+}
+
+void TranslatableUILabel::UpdateText() {
+    if (_translationService == nullptr)
+        return;
+    // Builders may add the label after this component.
+    engine::TextLabel* label = _label.Get();
+    if (label == nullptr)
+        _label = label = GetComponent<engine::TextLabel>();
+    if (label == nullptr) {
+        if (!_reportedMissingLabel)
+            engine::log::Warning("translation: TranslatableUILabel on \"" + GetGameObject().GetName() +
+                                 "\" has no text label on its object; \"" + translationCode +
+                                 "\" is not shown");
+        _reportedMissingLabel = true;
+        return;
+    }
+    label->SetText(_translationService->GetTranslatedString(translationCode));
+}
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#include "game/translation/TranslationCurrentLanguageLabel.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/TextLabel.h"
+#include "game/frame/interfaces/ITranslationService.h"
+
+namespace game {
+
+namespace {
+// The row whose text in every column is that language's own name.
+constexpr const char* kLanguageNameCode = "LANGUAGE_NAME";
+}  // namespace
+
+void TranslationCurrentLanguageLabel::Awake() {
+    _label = GetComponent<engine::TextLabel>();
+}
+
+void TranslationCurrentLanguageLabel::Construct(ITranslationService& translationService) {
+    _translationService = &translationService;
+    _translationService->OnLanguageChanged().Subscribe(
+        this, &TranslationCurrentLanguageLabel::HandleLanguageChanged);
+}
+
+void TranslationCurrentLanguageLabel::OnDestroy() {
+    if (_translationService != nullptr)
+        _translationService->OnLanguageChanged().Unsubscribe(
+            this, &TranslationCurrentLanguageLabel::HandleLanguageChanged);
+    _translationService = nullptr;
+}
+
+void TranslationCurrentLanguageLabel::HandleLanguageChanged(const std::string&) {
+    if (_translationService != nullptr)
+        UpdateLanguageLabel(_translationService->GetTranslatedString(kLanguageNameCode));
+}
+
+void TranslationCurrentLanguageLabel::UpdateLanguageLabel(const std::string& languageName) {
+    // Builders may add the label after this component.
+    engine::TextLabel* label = _label.Get();
+    if (label == nullptr)
+        _label = label = GetComponent<engine::TextLabel>();
+    if (label == nullptr) {
+        if (!_reportedMissingLabel)
+            engine::log::Warning("translation: TranslationCurrentLanguageLabel on \"" +
+                                 GetGameObject().GetName() +
+                                 "\" has no text label on its object; the language name is not shown");
+        _reportedMissingLabel = true;
+        return;
+    }
+    label->SetText(languageName);
+}
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "engine/di/Injected.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+class ContainerAccess;
+class TextLabel;
+}  // namespace engine
+
+namespace game {
+
+class ITranslationService;
+
+/// Interface text naming the current language in that language, from the first change it hears on.
+class TranslationCurrentLanguageLabel : public engine::Component,
+                                        public engine::Injected<TranslationCurrentLanguageLabel> {
+public:
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    friend class engine::ContainerAccess;
+
+    void Construct(ITranslationService& translationService);
+    void HandleLanguageChanged(const std::string& languageCode);
+    void UpdateLanguageLabel(const std::string& languageName);
+
+    ITranslationService* _translationService = nullptr;
+    engine::Ref<engine::TextLabel> _label;
+    bool _reportedMissingLabel = false;
+};
+
+}  // namespace game

@@ -1,0 +1,86 @@
+#include "game/translation/TranslationService.h"
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/Prefs.h"
+#include "game/translation/TranslationConfig.h"
+#include "game/translation/TranslationPrefsStrings.h"
+
+namespace game {
+
+void TranslationService::Construct(TranslationConfig& config, engine::Engine& engine) {
+    _config = &config;
+    _engine = &engine;
+    LoadSelectedLanguage();
+}
+
+void TranslationService::LoadSelectedLanguage() {
+    const engine::Prefs* prefs = _engine->GetPrefs();
+    if (prefs != nullptr && prefs->HasKey(TranslationPrefsStrings::kLanguage)) {
+        ChangeLanguage(prefs->GetString(TranslationPrefsStrings::kLanguage));
+        return;
+    }
+    const std::string systemLanguage = _engine->GetApplication().SystemLanguage();
+    for (const auto& expected : _config->expectedLanguages) {
+        if (expected.language == systemLanguage) {
+            ChangeLanguage(expected.code);
+            return;
+        }
+    }
+    ChangeLanguage("en-us");
+}
+
+void TranslationService::ChangeLanguage(const std::string& languageCode) {
+    _currentLanguageId = languageCode;
+    _currentLanguageData = &_config->GetLanguageData(languageCode);
+    _onLanguageChanged.Raise(languageCode);
+    if (engine::Prefs* prefs = _engine->GetPrefs())
+        prefs->SetString(TranslationPrefsStrings::kLanguage, languageCode);
+    else
+        engine::log::Warning("translation: no key-value store, so the language \"" + languageCode +
+                             "\" is not kept for the next start");
+}
+
+int TranslationService::CurrentIndex() {
+    const auto& languages = _config->GetSupportedLanguages();
+    for (std::size_t i = 0; i < languages.size(); ++i)
+        if (languages[i] == _currentLanguageId)
+            return static_cast<int>(i);
+    return -1;
+}
+
+void TranslationService::ChangeLanguageToNext() {
+    if (_config == nullptr) {
+        engine::log::Error("translation: ChangeLanguageToNext before the service was constructed");
+        return;
+    }
+    const int k = CurrentIndex();
+    if (k < 0)
+        return;
+    const auto& languages = _config->GetSupportedLanguages();
+    // Copied: the change raises an event whose handlers may read the table.
+    const std::string next = languages[(static_cast<std::size_t>(k) + 1) % languages.size()];
+    ChangeLanguage(next);
+}
+
+void TranslationService::ChangeLanguageToPrevious() {
+    if (_config == nullptr) {
+        engine::log::Error("translation: ChangeLanguageToPrevious before the service was constructed");
+        return;
+    }
+    const int k = CurrentIndex();
+    if (k < 0)
+        return;
+    const auto& languages = _config->GetSupportedLanguages();
+    const std::string previous = k == 0 ? languages.back() : languages[static_cast<std::size_t>(k) - 1];
+    ChangeLanguage(previous);
+}
+
+std::string TranslationService::GetTranslatedString(const std::string& code) {
+    if (_currentLanguageData == nullptr)
+        return code;
+    const auto it = _currentLanguageData->find(code);
+    return it == _currentLanguageData->end() ? code : it->second;
+}
+
+}  // namespace game
