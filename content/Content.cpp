@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/scenes/StageScenes.h"
+#include "content/templates/CameraRigTemplate.h"
 #include "content/templates/CharacterTemplate.h"
 #include "content/templates/CounterTemplate.h"
 #include "content/templates/TrackGroundTemplate.h"
@@ -20,6 +21,7 @@ void RegisterAll(engine::Engine& engine) {
     game::MovementTemplate::Register(templates);
     game::GateTemplate::Register(templates);
     game::GateTemplate::RegisterMaterials(engine.GetAssets());
+    CameraRigTemplate::Register(templates);
     CharacterTemplate::Register(engine);
     CounterTemplate::Register(templates);
     TrackGroundTemplate::Register(templates);

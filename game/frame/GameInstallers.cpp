@@ -2,6 +2,7 @@
 #include "game/frame/InstallerRegistry.h"
 #include "game/frame/PlayerLoopInstaller.h"
 #include "game/frame/StagesInstaller.h"
+#include "game/presentation/CameraInstaller.h"
 #include "game/run/CharacterInstaller.h"
 #include "game/run/GateInstaller.h"
 #include "game/run/MovementInstaller.h"
@@ -20,6 +21,7 @@ InstallerRegistry InstallerRegistry::Game() {
     r.Register("GateInstaller", &MakeConfigInstaller<GateInstaller>);
     r.Register("CharacterInstaller", &MakeConfigInstaller<CharacterInstaller>);
     r.Register("PlayerInstaller", &MakeConfigInstaller<PlayerInstaller>);
+    r.Register("CameraInstaller", &MakeConfigInstaller<CameraInstaller>);
     return r;
 }
 
