@@ -1,0 +1,25 @@
+#pragma once
+
+#include <boost/describe/class.hpp>
+
+namespace game {
+
+/// Timing of the final clash, in seconds of game time.
+struct ClashingConfig {
+    /// Earliest moment after the clash starts at which a pair of members falls. [Limit: >= 0]
+    float minDuration = 1.0f;
+    /// Latest such moment, and when the stage ends. [Limit: >= minDuration]
+    float maxDuration = 4.0f;
+    /// From both crowds' arrival to the start of the clash. [Limit: >= 0]
+    float waitUntilStart = 1.0f;
+    /// Kept for authored data; the clash does not read it.
+    float stoppingDistance = 1.0f;
+    /// How long the player's crowd waits at the end for a rival that does not arrive (stuck off the
+    /// walkable ground, say) before the clash starts with the rival wherever it stands. [Limit: >= 0]
+    float enemyWaitLimit = 20.0f;
+};
+
+BOOST_DESCRIBE_STRUCT(ClashingConfig, (),
+                      (minDuration, maxDuration, waitUntilStart, stoppingDistance, enemyWaitLimit))
+
+}  // namespace game

@@ -1,0 +1,161 @@
+#include "game/run/ClashingService.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "game/frame/interfaces/ICameraService.h"
+#include "game/frame/interfaces/ICharacterService.h"
+#include "game/frame/interfaces/IEnemyService.h"
+#include "game/frame/interfaces/IMovementService.h"
+#include "game/frame/interfaces/IPlayerLoop.h"
+#include "game/frame/interfaces/IPlayerService.h"
+#include "game/frame/interfaces/IStagesService.h"
+#include "game/redlight/SniperView.h"
+#include "game/run/CharacterView.h"
+#include "game/run/ClashingConfig.h"
+#include "game/run/CrowdMap.h"
+
+namespace game {
+
+namespace {
+int LivingCount(const CrowdMap& characters) {
+    int living = 0;
+    for (const CharacterView* member : characters.Views())
+        if (member->IsLiving())
+            ++living;
+    return living;
+}
+}  // namespace
+
+void ClashingService::Construct(const ClashingConfig& config, IPlayerService& playerService,
+                                IEnemyService& enemyService, IMovementService& movementService,
+                                ICameraService& cameraService, ICharacterService& characterService,
+                                IStagesService& stagesService, IPlayerLoop& /*playerLoop*/,
+                                engine::Engine& engine) {
+    _config = &config;
+    _playerService = &playerService;
+    _enemyService = &enemyService;
+    _cameraService = &cameraService;
+    _characterService = &characterService;
+    _stagesService = &stagesService;
+    _engine = &engine;
+
+    stagesService.OnStageSpawned().Subscribe(this, &ClashingService::OnStageSpawned);
+    stagesService.OnStageFinished().Subscribe(this, &ClashingService::OnStageFinished);
+    movementService.OnReachedEnd().Subscribe(this, &ClashingService::OnPlayerReachedEnd);
+    enemyService.OnReachedEnd().Subscribe(this, &ClashingService::OnEnemyReachedEnd);
+}
+
+void ClashingService::OnStageSpawned(int /*id*/, const StageConfig& /*stage*/) {
+    Clear(true);
+}
+
+void ClashingService::OnStageFinished(int /*id*/, bool /*success*/) {
+    Clear(false);
+}
+
+void ClashingService::Clear(bool spawned) {
+    _isClashing = false;
+    // Cancels the pending deaths and every other timer of the game, so this runs before anyone starts one.
+    _engine->GetTweens().KillAll();
+    if (spawned) {
+        _playerFinished = false;
+        _enemyFinished = false;
+        _hasMet = false;
+    }
+    HideGuns();
+}
+
+void ClashingService::OnPlayerReachedEnd() {
+    _playerFinished = true;
+    if (_enemyFinished) {
+        OnBothReachedEnd();
+        return;
+    }
+    if (_enemyService->Characters().Empty()) {
+        _stagesService->FinishStageSuccess(0.0f);
+        return;
+    }
+    // A rival that never comes would leave the stage unfinished for ever.
+    _engine->GetTweens().DelayedCall(_config->enemyWaitLimit, [this] {
+        if (_enemyFinished)
+            return;
+        engine::log::Info(
+            "ClashingService: the rival has not arrived in time; the clash starts without waiting");
+        OnEnemyReachedEnd();
+    });
+}
+
+void ClashingService::OnEnemyReachedEnd() {
+    _enemyFinished = true;
+    if (_playerFinished) {
+        OnBothReachedEnd();
+        return;
+    }
+    if (_playerService->Characters().Empty())
+        _stagesService->FinishStageFailure(0.0f);
+}
+
+void ClashingService::OnBothReachedEnd() {
+    if (_hasMet)
+        return;
+    _hasMet = true;
+    _onStartedClashing.Raise();
+    _cameraService->ChangeCameraState("Clashing");
+    _engine->GetTweens().DelayedCall(_config->waitUntilStart, [this] { StartClashing(); });
+}
+
+void ClashingService::StartClashing() {
+    for (CharacterView* member : _characterService->AllCharacters())
+        SetGunShown(*member, member->IsLiving());
+    _isClashing = true;
+    const int a = LivingCount(_playerService->Characters());
+    const int b = LivingCount(_enemyService->Characters());
+    const int count = std::min(a, b);
+    engine::log::Info("Players: " + std::to_string(a) + "\nEnemies: " + std::to_string(b) +
+                      "\n Count: " + std::to_string(count));
+    _onClashBegan.Raise(a, b, count);
+    ClashPlayersAndEnemies(count);
+    WaitForEnd(b < a);
+}
+
+void ClashingService::ClashPlayersAndEnemies(int count) {
+    for (int i = 0; i < count; ++i)
+        Clash(i);
+}
+
+void ClashingService::Clash(int /*index*/) {
+    engine::Random& random = _engine->GetRandom();
+    engine::Tweens& tweens = _engine->GetTweens();
+    tweens.DelayedCall(random.Range(_config->minDuration, _config->maxDuration),
+                       [this] { _characterService->HideCharacter(_playerService->Characters()); });
+    tweens.DelayedCall(random.Range(_config->minDuration, _config->maxDuration),
+                       [this] { _characterService->HideCharacter(_enemyService->Characters()); });
+}
+
+void ClashingService::WaitForEnd(bool success) {
+    _engine->GetTweens().DelayedCall(_config->maxDuration, [this, success] {
+        _isClashing = false;
+        if (success)
+            _stagesService->FinishStageSuccess(0.0f);
+        else
+            _stagesService->FinishStageFailure(0.0f);
+        HideGuns();
+    });
+}
+
+void ClashingService::HideGuns() {
+    for (CharacterView* member : _characterService->AllCharacters())
+        SetGunShown(*member, false);
+}
+
+void ClashingService::SetGunShown(CharacterView& character, bool shown) {
+    if (character.gunCached != nullptr)
+        character.gunCached->GetGameObject().SetActive(shown);
+}
+
+}  // namespace game

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "game/frame/interfaces/IClashingService.h"
+
+namespace engine {
+class ContainerAccess;
+class Engine;
+}  // namespace engine
+
+namespace game {
+
+class CharacterView;
+class ICameraService;
+class ICharacterService;
+class IEnemyService;
+class IMovementService;
+class IPlayerLoop;
+class IPlayerService;
+class IStagesService;
+struct ClashingConfig;
+struct StageConfig;
+
+/// Settles a stage at the end of the track: once both crowds are there, members fall in pairs and the
+/// stage is won when the player's crowd was strictly the larger at the start.
+class ClashingService final : public IClashingService {
+public:
+    engine::Subscribable<>& OnStartedClashing() override { return _onStartedClashing; }
+    bool isClashing() const override { return _isClashing; }
+
+    /// When the fighting begins: the player's and the rival's living members, and the pairs that fall.
+    engine::Subscribable<int, int, int>& OnClashBegan() { return _onClashBegan; }
+    bool PlayerFinished() const { return _playerFinished; }
+    bool EnemyFinished() const { return _enemyFinished; }
+
+private:
+    friend class engine::ContainerAccess;
+
+    void Construct(const ClashingConfig& config, IPlayerService& playerService, IEnemyService& enemyService,
+                   IMovementService& movementService, ICameraService& cameraService,
+                   ICharacterService& characterService, IStagesService& stagesService,
+                   IPlayerLoop& playerLoop, engine::Engine& engine);
+
+    void OnStageSpawned(int id, const StageConfig& stage);
+    void OnStageFinished(int id, bool success);
+    void Clear(bool spawned);
+    void OnPlayerReachedEnd();
+    void OnEnemyReachedEnd();
+    void OnBothReachedEnd();
+    void StartClashing();
+    void ClashPlayersAndEnemies(int count);
+    void Clash(int index);
+    void WaitForEnd(bool success);
+    void HideGuns();
+    static void SetGunShown(CharacterView& character, bool shown);
+
+    const ClashingConfig* _config = nullptr;
+    ICharacterService* _characterService = nullptr;
+    IPlayerService* _playerService = nullptr;
+    IEnemyService* _enemyService = nullptr;
+    ICameraService* _cameraService = nullptr;
+    IStagesService* _stagesService = nullptr;
+    engine::Engine* _engine = nullptr;
+    bool _playerFinished = false;
+    bool _enemyFinished = false;
+    /// Both crowds met in this stage; a late second arrival report starts nothing more.
+    bool _hasMet = false;
+    engine::Event<> _onStartedClashing;
+    engine::Event<int, int, int> _onClashBegan;
+    bool _isClashing = false;
+};
+
+}  // namespace game

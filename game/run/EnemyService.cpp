@@ -1,0 +1,248 @@
+#include "game/run/EnemyService.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/Tweens.h"
+#include "game/frame/interfaces/ICharacterService.h"
+#include "game/frame/interfaces/IClashingService.h"
+#include "game/frame/interfaces/IGateService.h"
+#include "game/frame/interfaces/ILightService.h"
+#include "game/frame/interfaces/IMovementService.h"
+#include "game/frame/interfaces/IPlayerLoop.h"
+#include "game/frame/interfaces/IStagesService.h"
+#include "game/frame/interfaces/IZoomingService.h"
+#include "game/run/CharacterView.h"
+#include "game/run/CounterView.h"
+#include "game/run/EnemyConfig.h"
+#include "game/run/GateView.h"
+
+namespace game {
+
+namespace {
+// Real time, so a paused game still builds the rival's pool.
+constexpr float kInitializeDelay = 0.01f;
+// A pool this small always takes the better gate, whatever the draw.
+constexpr std::size_t kAlwaysBetterPool = 9;
+
+bool IsUsable(const GateView* gate) {
+    return gate != nullptr && gate->IsShown() && gate->gateDef.has_value();
+}
+}  // namespace
+
+void EnemyService::Construct(const EnemyConfig& config, ICharacterService& characterService,
+                             IGateService& gateService, IZoomingService& zoomingService,
+                             IMovementService& movementService, IStagesService& stagesService,
+                             IPlayerLoop& playerLoop, ILightService& lightService,
+                             IClashingService& clashingService, engine::Engine& engine) {
+    _config = &config;
+    _characterService = &characterService;
+    _gateService = &gateService;
+    _zoomingService = &zoomingService;
+    _movementService = &movementService;
+    _engine = &engine;
+    _position = config.position;
+
+    engine::GameObject* counter = nullptr;
+    if (engine.GetTemplates().Has(config.counterPrefab))
+        counter = engine.GetTemplates().Instantiate(config.counterPrefab);
+    else
+        engine::log::Error("EnemyConfig.counterPrefab: template \"" + config.counterPrefab +
+                           "\" is not registered; the rival's counter shows nothing");
+    if (counter == nullptr)
+        counter = &engine.GetScenes().CreateGameObject("EnemyCounter");
+    _counter = counter->GetComponent<CounterView>();
+    if (_counter == nullptr)
+        _counter = &counter->AddComponent<CounterView>();
+    _counter->SetShown(false);
+
+    engine.GetTweens().DelayedCall(
+        kInitializeDelay, [this] { InitializeCharacters(); }, true);
+
+    lightService.OnTriggerRedLight().Subscribe(this, &EnemyService::OnTriggerRedLight);
+    lightService.OnEndRedLight().Subscribe(this, &EnemyService::OnEndRedLight);
+    clashingService.OnStartedClashing().Subscribe(this, [this] { _counter->SetShown(false); });
+    gateService.OnSetupGates().Subscribe(this, &EnemyService::FillOutGateGroups);
+    gateService.OnGateTriggered().Subscribe(
+        this, static_cast<void (EnemyService::*)(const GateDefinition&)>(&EnemyService::UpdatePosition));
+    stagesService.OnStageSpawned().Subscribe(this, &EnemyService::OnStageSpawned);
+    stagesService.OnStageStarted().Subscribe(this, &EnemyService::OnStageStarted);
+    playerLoop.OnUpdateTick().Subscribe(this, &EnemyService::OnUpdateTick);
+    gateService.OnSetupGates().Subscribe(this, &EnemyService::InitializeCrowd);
+}
+
+CharacterView* EnemyService::FirstCharacter() const {
+    for (CharacterView* member : _characters.Views())
+        if (member->IsLiving())
+            return member;
+    return nullptr;
+}
+
+void EnemyService::InitializeCharacters() {
+    if (_charactersCreated)
+        return;
+    _charactersCreated = true;
+    _characters = _characterService->InitializeCharacters(_config->prefabs, _config->position);
+    InitializeCrowd();
+    _onSetupEnemies.Raise();
+}
+
+void EnemyService::InitializeCrowd() {
+    if (_characters.Empty())
+        return;
+    for (CharacterView* member : _characters.Views())
+        member->GetGameObject().SetActive(false);
+    _characterService->ShowCharacter(_characters, _config->position, false);
+    if (FirstCharacter() == nullptr) {
+        CharacterView* first = _characters.ViewAt(0);
+        first->GetGameObject().SetActive(true);
+        first->isDead = false;
+    }
+}
+
+void EnemyService::FillOutGateGroups() {
+    if (_gateGroupsBuilt)
+        return;
+    _gateGroupsBuilt = true;
+    std::vector<float> keys;
+    for (GateView* gate : _gateService->OppositeGates()) {
+        if (gate == nullptr)
+            continue;
+        const float z = gate->GetTransform().Position().z;
+        const auto found = std::find(keys.begin(), keys.end(), z);
+        if (found == keys.end()) {
+            keys.push_back(z);
+            _gateGroups.push_back({gate});
+        } else {
+            _gateGroups[static_cast<std::size_t>(found - keys.begin())].push_back(gate);
+        }
+    }
+}
+
+void EnemyService::UpdatePosition(const GateDefinition& /*gateDef*/) {
+    FillOutGateGroups();
+    UpdatePosition();
+}
+
+void EnemyService::UpdatePosition() {
+    _currentGate = nullptr;
+    if (_index >= 0 && _index < static_cast<int>(_gateGroups.size())) {
+        const std::vector<GateView*>& group = _gateGroups[static_cast<std::size_t>(_index)];
+        // Only gates shown in this stage take part: a hidden one is walked through like open track.
+        std::vector<GateView*> usable;
+        std::copy_if(group.begin(), group.end(), std::back_inserter(usable), IsUsable);
+        if (usable.empty()) {
+            _currentGate = group.front();
+        } else {
+            GateView* first = usable.front();
+            GateView* last = usable.back();
+            GateView* better = _characterService->GetIsPositive(*first->gateDef) ? first : last;
+            const float r = _engine->GetRandom().Value();
+            _currentGate =
+                (r < _config->successRate || _characters.Size() <= kAlwaysBetterPool) ? better : first;
+        }
+    }
+    _position =
+        _currentGate != nullptr ? _currentGate->GetTransform().Position() : _movementService->EndPosition();
+}
+
+void EnemyService::OnStageSpawned(int /*id*/, const StageConfig& /*stage*/) {
+    InitializeCharacters();
+    _counter->SetShown(false);
+    _index = 0;
+    _isMoving = true;
+    _position = _config->position;
+    // A gate of the last stage must not be passed on the way back to the start.
+    _currentGate = nullptr;
+    _isRunning = false;
+    _hasReachedEnd = false;
+}
+
+void EnemyService::OnStageStarted(int /*id*/) {
+    _counter->SetShown(true);
+    FillOutGateGroups();
+    UpdatePosition();
+    _isRunning = true;
+}
+
+void EnemyService::OnTriggerRedLight() {
+    _isMoving = false;
+}
+
+void EnemyService::OnEndRedLight() {
+    // Spawns and finishes end the red light too; an arrived rival stays where it is.
+    _isMoving = !_hasReachedEnd;
+}
+
+void EnemyService::OnUpdateTick() {
+    HandleGate();
+    HandleEnd();
+    HandleDiedOut();
+    HandleCounter();
+    for (auto [member, data] : _characters)
+        if (member->IsShown())
+            HandleDestination(*member, data);
+}
+
+bool EnemyService::IsClose(const engine::Vec3& position) const {
+    const CharacterView* first = FirstCharacter();
+    return first != nullptr && std::abs(position.z - first->GetTransform().Position().z) <= _config->distance;
+}
+
+void EnemyService::HandleGate() {
+    if (!_isMoving || _currentGate == nullptr)
+        return;
+    if (!IsClose(_currentGate->GetTransform().Position()))
+        return;
+    if (IsUsable(_currentGate))
+        _characterService->ModifyCountAndOffset(_characters, *_currentGate->gateDef, _position);
+    ++_index;
+    UpdatePosition();
+}
+
+void EnemyService::HandleEnd() {
+    if (!_isMoving || !engine::math::Approximately(_position, _movementService->EndPosition()))
+        return;
+    if (IsClose(_movementService->EndPosition() + _config->endOffset))
+        Arrive();
+}
+
+void EnemyService::HandleDiedOut() {
+    // A rival with nobody left cannot walk on, so it counts as arrived and the clash settles the stage.
+    if (!_isMoving || !_isRunning || _hasReachedEnd || _characters.Empty() || FirstCharacter() != nullptr)
+        return;
+    engine::log::Info("EnemyService: the rival crowd has died out; it counts as arrived");
+    Arrive();
+}
+
+void EnemyService::Arrive() {
+    _isMoving = false;
+    _hasReachedEnd = true;
+    _onReachedEnd.Raise();
+}
+
+void EnemyService::HandleCounter() {
+    const CharacterView* first = FirstCharacter();
+    if (_counter == nullptr || first == nullptr)
+        return;
+    const float step = engine::math::Clamp01(_zoomingService->ZoomingStep());
+    const float scale = _config->startScale + (_config->endScale - _config->startScale) * step;
+    _counter->GetTransform().SetLocalScale(engine::Vec3{scale});
+    _counter->GetTransform().SetPosition(first->GetTransform().Position() + _config->offset);
+    _counter->SetCount(_characterService->GetLivingCount(_characters));
+}
+
+void EnemyService::HandleDestination(CharacterView& character, const CharacterData& data) {
+    engine::Vec3 point;
+    if (!_characterService->GetNavmeshPosition(_position + data.offset, point))
+        return;
+    character.SetDestination(_isMoving ? point : character.GetTransform().Position());
+}
+
+}  // namespace game

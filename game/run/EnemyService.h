@@ -1,0 +1,102 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "game/frame/interfaces/IEnemyService.h"
+#include "game/run/CrowdMap.h"
+
+namespace engine {
+class ContainerAccess;
+class Engine;
+}  // namespace engine
+
+namespace game {
+
+class CharacterView;
+class CounterView;
+class GateView;
+class ICharacterService;
+class IClashingService;
+class IGateService;
+class ILightService;
+class IMovementService;
+class IPlayerLoop;
+class IStagesService;
+class IZoomingService;
+struct EnemyConfig;
+struct GateDefinition;
+struct StageConfig;
+
+/// The rival crowd: walks its own track row by row, takes one gate of each row by a chance rule,
+/// stands still while the light is red and reports its arrival at the end, once per stage.
+class EnemyService final : public IEnemyService {
+public:
+    engine::Subscribable<>& OnSetupEnemies() override { return _onSetupEnemies; }
+    engine::Subscribable<>& OnReachedEnd() override { return _onReachedEnd; }
+    const CrowdMap& Characters() const override { return _characters; }
+    CrowdMap& Characters() override { return _characters; }
+
+    /// The gate the rival is heading for; null once it heads for the end.
+    GateView* CurrentGate() const { return _currentGate; }
+    /// Where the rival's formation is centred and heading.
+    const engine::Vec3& Position() const { return _position; }
+    bool IsMoving() const { return _isMoving; }
+    /// The row group the rival is heading for.
+    int Index() const { return _index; }
+    /// The rival's row groups: gates of its track that share one z.
+    const std::vector<std::vector<GateView*>>& GateGroups() const { return _gateGroups; }
+    /// The first shown, living member in table order; null when none is left.
+    CharacterView* FirstCharacter() const;
+    CounterView* Counter() const { return _counter; }
+
+private:
+    friend class engine::ContainerAccess;
+
+    void Construct(const EnemyConfig& config, ICharacterService& characterService, IGateService& gateService,
+                   IZoomingService& zoomingService, IMovementService& movementService,
+                   IStagesService& stagesService, IPlayerLoop& playerLoop, ILightService& lightService,
+                   IClashingService& clashingService, engine::Engine& engine);
+
+    void InitializeCharacters();
+    void InitializeCrowd();
+    void FillOutGateGroups();
+    void UpdatePosition(const GateDefinition& gateDef);
+    void UpdatePosition();
+    void OnStageSpawned(int id, const StageConfig& stage);
+    void OnStageStarted(int id);
+    void OnTriggerRedLight();
+    void OnEndRedLight();
+    void OnUpdateTick();
+    void HandleGate();
+    void HandleEnd();
+    void HandleDiedOut();
+    void HandleCounter();
+    void HandleDestination(CharacterView& character, const CharacterData& data);
+    bool IsClose(const engine::Vec3& position) const;
+    void Arrive();
+
+    const EnemyConfig* _config = nullptr;
+    ICharacterService* _characterService = nullptr;
+    IGateService* _gateService = nullptr;
+    IMovementService* _movementService = nullptr;
+    IZoomingService* _zoomingService = nullptr;
+    engine::Engine* _engine = nullptr;
+    CrowdMap _characters;
+    bool _charactersCreated = false;
+    engine::Event<> _onSetupEnemies;
+    engine::Event<> _onReachedEnd;
+    engine::Vec3 _position{0.0f};
+    GateView* _currentGate = nullptr;
+    bool _isMoving = false;
+    int _index = 0;
+    CounterView* _counter = nullptr;
+    std::vector<std::vector<GateView*>> _gateGroups;
+    bool _gateGroupsBuilt = false;
+    /// The stage has started and the rival has not yet reported its arrival.
+    bool _isRunning = false;
+    bool _hasReachedEnd = false;
+};
+
+}  // namespace game

@@ -1,0 +1,13 @@
+#include "game/run/EnemyView.h"
+
+#include "engine/scene/GameObject.h"
+#include "game/run/CharacterView.h"
+
+namespace game {
+
+void EnemyView::Awake() {
+    if (characterCached == nullptr)
+        characterCached = GetComponent<CharacterView>();
+}
+
+}  // namespace game

@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/di/Container.h"
+#include "engine/scene/GameObject.h"
+#include "game/redlight/SniperView.h"
+#include "game/run/CharacterView.h"
+#include "game/run/ClashingInstaller.h"
+#include "game/run/ClashingService.h"
+#include "tests/game/redlight/CrowdFakes.h"
+#include "tests/game/redlight/RedLightFakes.h"
+#include "tests/support/EventRecorder.h"
+
+namespace {
+
+constexpr float kDt = 0.01f;
+
+class ClashFixture : public testing::Test {
+protected:
+    void Compose() {
+        container.BindInstance<engine::Engine>(engine);
+        container.BindInstance<game::IPlayerLoop>(loop);
+        container.BindInstance<game::IStagesService>(stages);
+        container.BindInstance<game::IMovementService>(movement);
+        container.BindInstance<game::ICharacterService>(characters);
+        container.BindInstance<game::IPlayerService>(player);
+        container.BindInstance<game::IEnemyService>(enemy);
+        container.BindInstance<game::ICameraService>(camera);
+        container.Install(installer);
+        ASSERT_TRUE(container.Compose());
+        service = container.Resolve<game::ClashingService>();
+        ASSERT_NE(service, nullptr);
+        service->OnClashBegan().Subscribe(this, [this](int, int, int) { clashBegan = Now(); });
+        stages.OnStageFinished().Subscribe(this, [this](int, bool) { finishedAt = Now(); });
+    }
+    void Crowds(int players, int enemies) {
+        player.crowd = characters.MakeCrowd(players, 2);
+        enemy.crowd = characters.MakeCrowd(enemies, 2);
+        stages.SpawnCurrentStage();
+        stages.StartCurrentStage();
+    }
+    double Now() const { return const_cast<engine::Engine&>(engine).GetTime().GameTime(); }
+    /// One frame, with the player crowd's own rule: a playing stage fails once its crowd is gone.
+    void Tick() {
+        engine.Frame(kDt);
+        loop.update.Raise();
+        if (stages.IsStagePlaying() && !stages.IsStageFinished() &&
+            characters.GetLivingCount(player.crowd) == 0)
+            stages.FinishStageFailure(0.0f);
+    }
+    void RunFor(float seconds) {
+        for (int i = 0, n = static_cast<int>(std::lround(seconds / kDt)); i < n; ++i)
+            Tick();
+    }
+    int Living(const game::CrowdMap& crowd) { return characters.GetLivingCount(crowd); }
+
+    engine::Engine engine;
+    test::FakePlayerLoop loop;
+    test::FakeStages stages;
+    test::FakeMovement movement{engine};
+    test::FakeCharacters characters{engine};
+    test::FakePlayer player;
+    test::FakeEnemy enemy;
+    test::FakeCamera camera;
+    game::ClashingInstaller installer;
+    engine::Container container;
+    game::ClashingService* service = nullptr;
+    double clashBegan = -1.0;
+    double finishedAt = -1.0;
+};
+
+struct ClashCase {
+    int players, enemies;
+    bool success;
+    int playersStanding;
+    int pairs;
+};
+
+class ClashOutcome : public ClashFixture, public testing::WithParamInterface<ClashCase> {};
+
+TEST_P(ClashOutcome, TheResultIsFixedAtTheStartAndTheStageEndsAtItsMoment) {
+    const ClashCase& c = GetParam();
+    Compose();
+    Crowds(c.players, c.enemies);
+    engine::LogCapture log;
+    test::EventRecorder<> started(service->OnStartedClashing());
+    movement.reachedEnd.Raise();
+    enemy.reachedEnd.Raise();
+    EXPECT_EQ(started.Count(), 1u);
+    EXPECT_EQ(camera.states, (std::vector<std::string>{"Clashing"}));
+    EXPECT_FALSE(service->isClashing());
+    const double arrived = Now();
+    RunFor(1.05f);
+    ASSERT_TRUE(service->isClashing());
+    EXPECT_NEAR(clashBegan - arrived, 1.0, 1.5 * kDt);
+    const std::string line = "Players: " + std::to_string(c.players) +
+                             "\nEnemies: " + std::to_string(c.enemies) +
+                             "\n Count: " + std::to_string(c.pairs);
+    EXPECT_EQ(log.Count(engine::LogLevel::Info, line), 1);
+    for (game::CharacterView* member : characters.all)
+        EXPECT_EQ(member->gunCached->GetGameObject().ActiveSelf(), member->IsLiving());
+
+    RunFor(4.5f);
+    ASSERT_EQ(stages.results, (std::vector<bool>{c.success}));
+    EXPECT_FALSE(service->isClashing());
+    EXPECT_EQ(Living(player.crowd), c.playersStanding);
+    const double at = finishedAt - clashBegan;
+    if (c.success) {
+        EXPECT_NEAR(at, 4.0, 1.5 * kDt);  // maxDuration after the start
+        EXPECT_EQ(Living(enemy.crowd), c.enemies - c.pairs);
+    } else {
+        EXPECT_GE(at, 1.0 - kDt);  // when the last player member fell, within the deaths' window
+        EXPECT_LE(at, 4.0 + kDt);
+    }
+    for (game::CharacterView* member : characters.all)
+        EXPECT_FALSE(member->gunCached->GetGameObject().ActiveSelf());
+    // the deaths still pending when the stage failed were cancelled
+    const int deaths = characters.deaths;
+    RunFor(5.0f);
+    EXPECT_EQ(characters.deaths, deaths);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ClashOutcome,
+                         testing::Values(ClashCase{5, 3, true, 2, 3}, ClashCase{4, 4, false, 0, 4},
+                                         ClashCase{2, 6, false, 0, 2}));
+
+TEST_F(ClashFixture, EqualCrowdsFailTheMomentTheLastPlayerMemberFalls) {
+    Compose();
+    Crowds(4, 4);
+    double lastPlayerDeath = -1.0;
+    movement.reachedEnd.Raise();
+    enemy.reachedEnd.Raise();
+    int living = 4;
+    while (stages.results.empty() && Now() < 10.0) {
+        Tick();
+        if (Living(player.crowd) != living) {
+            living = Living(player.crowd);
+            lastPlayerDeath = Now();
+        }
+    }
+    EXPECT_EQ(stages.results, (std::vector<bool>{false}));
+    EXPECT_DOUBLE_EQ(finishedAt, lastPlayerDeath);
+}
+
+TEST_F(ClashFixture, EitherArrivalOrderStartsOneClash) {
+    Compose();
+    Crowds(3, 1);
+    test::EventRecorder<> started(service->OnStartedClashing());
+    enemy.reachedEnd.Raise();
+    EXPECT_EQ(started.Count(), 0u);
+    movement.reachedEnd.Raise();
+    enemy.reachedEnd.Raise();  // a second report starts nothing more
+    EXPECT_EQ(started.Count(), 1u);
+    RunFor(6.0f);
+    EXPECT_EQ(stages.results, (std::vector<bool>{true}));
+}
+
+TEST_F(ClashFixture, AnEmptyRivalTableWinsAtThePlayersArrival) {
+    Compose();
+    Crowds(3, 0);
+    enemy.crowd.Clear();
+    movement.reachedEnd.Raise();
+    EXPECT_EQ(stages.results, (std::vector<bool>{true}));
+}
+
+TEST_F(ClashFixture, AnEmptyPlayerTableLosesAtTheRivalsArrival) {
+    Compose();
+    Crowds(0, 3);
+    player.crowd.Clear();
+    enemy.reachedEnd.Raise();
+    EXPECT_EQ(stages.results, (std::vector<bool>{false}));
+}
+
+TEST_F(ClashFixture, ARivalWithNobodyLeftLosesTheClash) {
+    Compose();
+    Crowds(2, 3);
+    for (game::CharacterView* member : enemy.crowd.Views())
+        if (member->IsLiving())
+            member->Die();
+    movement.reachedEnd.Raise();
+    enemy.reachedEnd.Raise();
+    RunFor(6.0f);
+    EXPECT_EQ(stages.results, (std::vector<bool>{true}));
+    EXPECT_EQ(Living(player.crowd), 2);
+}
+
+TEST_F(ClashFixture, ARivalThatNeverArrivesIsNoLongerAwaitedAfterTheWaitLimit) {
+    installer.config.enemyWaitLimit = 5.0f;
+    Compose();
+    Crowds(4, 2);
+    engine::LogCapture log;
+    movement.reachedEnd.Raise();
+    RunFor(4.9f);
+    EXPECT_FALSE(service->EnemyFinished());
+    RunFor(0.2f);
+    EXPECT_TRUE(service->EnemyFinished());
+    EXPECT_TRUE(log.Contains("not arrived in time"));
+    RunFor(6.0f);
+    EXPECT_EQ(stages.results, (std::vector<bool>{true}));
+}
+
+TEST_F(ClashFixture, TimeScaleZeroHoldsTheWaitAndTheDeaths) {
+    Compose();
+    Crowds(5, 3);
+    movement.reachedEnd.Raise();
+    enemy.reachedEnd.Raise();
+    engine.GetTime().SetTimeScale(0.0f);
+    for (int i = 0; i < 1000; ++i)
+        Tick();
+    EXPECT_FALSE(service->isClashing());
+    engine.GetTime().SetTimeScale(1.0f);
+    RunFor(1.05f);
+    ASSERT_TRUE(service->isClashing());
+    engine.GetTime().SetTimeScale(0.0f);
+    for (int i = 0; i < 1000; ++i)
+        Tick();
+    EXPECT_EQ(characters.deaths, 0);
+    EXPECT_TRUE(stages.results.empty());
+    engine.GetTime().SetTimeScale(1.0f);
+    RunFor(4.1f);
+    EXPECT_EQ(characters.deaths, 6);
+    EXPECT_EQ(stages.results, (std::vector<bool>{true}));
+}
+
+TEST_F(ClashFixture, ASpawnCancelsAWaitingClashAndClearsTheArrivals) {
+    Compose();
+    Crowds(5, 3);
+    movement.reachedEnd.Raise();
+    enemy.reachedEnd.Raise();
+    RunFor(0.5f);
+    stages.SpawnCurrentStage();
+    EXPECT_FALSE(service->PlayerFinished());
+    EXPECT_FALSE(service->EnemyFinished());
+    RunFor(6.0f);
+    EXPECT_FALSE(service->isClashing());
+    EXPECT_TRUE(stages.results.empty());
+    EXPECT_EQ(characters.deaths, 0);
+}
+
+}  // namespace

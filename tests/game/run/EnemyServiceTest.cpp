@@ -1,0 +1,351 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/di/Container.h"
+#include "engine/render/TextLabel3D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/Transform.h"
+#include "game/run/CharacterView.h"
+#include "game/run/CounterView.h"
+#include "game/run/EnemyInstaller.h"
+#include "game/run/EnemyService.h"
+#include "game/run/GateView.h"
+#include "tests/game/redlight/CrowdFakes.h"
+#include "tests/game/redlight/RedLightFakes.h"
+#include "tests/support/EventRecorder.h"
+
+namespace {
+
+using game::GateDefinition;
+using game::GateType;
+
+GateDefinition Def(GateType type, int value) {
+    GateDefinition def;
+    def.type = type;
+    def.value = value;
+    return def;
+}
+
+const GateDefinition kPlus = Def(GateType::Add, 10);
+const GateDefinition kMinus = Def(GateType::Subtract, 5);
+
+/// Rival rows at z 90, 80, 70 (first gate at x 1.5, second at -1.5); the end point at z 50.
+class EnemyFixture : public testing::Test {
+protected:
+    void SetUp() override {
+        installer.config.position = {0.0f, 0.0f, 100.0f};
+        engine.GetTemplates().Register("Counter", [](engine::GameObject& root) {
+            root.CreateChild("Label").AddComponent<engine::TextLabel3D>();
+            root.AddComponent<game::CounterView>();
+        });
+        movement.end = {0.0f, 0.0f, 50.0f};
+    }
+    void Compose() {
+        container.BindInstance<engine::Engine>(engine);
+        container.BindInstance<game::IPlayerLoop>(loop);
+        container.BindInstance<game::IStagesService>(stages);
+        container.BindInstance<game::IGateService>(gates);
+        container.BindInstance<game::IMovementService>(movement);
+        container.BindInstance<game::ICharacterService>(characters);
+        container.BindInstance<game::IZoomingService>(zooming);
+        container.BindInstance<game::ILightService>(light);
+        container.BindInstance<game::IClashingService>(clashing);
+        container.Install(installer);
+        ASSERT_TRUE(container.Compose());
+        service = container.Resolve<game::EnemyService>();
+        ASSERT_NE(service, nullptr);
+    }
+    /// Every rival gate shown with the definitions row by row (first, second).
+    void ShowRows(const std::vector<std::pair<GateDefinition, GateDefinition>>& rows) {
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            gates.ShowOpposite(2 * row, rows[row].first);
+            gates.ShowOpposite(2 * row + 1, rows[row].second);
+        }
+        for (std::size_t i = 2 * rows.size(); i < gates.opposite.size(); ++i)
+            gates.HideOpposite(i);
+    }
+    void SpawnAndStart() {
+        stages.SpawnCurrentStage();
+        gates.setup.Raise();
+        stages.StartCurrentStage();
+    }
+    void Tick() {
+        engine.Frame(0.02f);
+        loop.update.Raise();
+    }
+    /// Puts the foremost member on `z`, as if it had walked there.
+    void WalkTo(float z) {
+        game::CharacterView* first = service->FirstCharacter();
+        ASSERT_NE(first, nullptr);
+        first->GetTransform().SetPosition({0.0f, 0.0f, z});
+        Tick();
+    }
+    game::GateView* Opposite(std::size_t i) const { return gates.opposite[i]; }
+
+    engine::Engine engine;
+    test::FakePlayerLoop loop;
+    test::FakeStages stages;
+    test::FakeGates gates{engine, {10, 20, 30}, {90, 80, 70}};
+    test::FakeMovement movement{engine};
+    test::FakeCharacters characters{engine};
+    test::FakeZooming zooming;
+    test::FakeLight light;
+    test::FakeClashing clashing;
+    game::EnemyInstaller installer;
+    engine::Container container;
+    game::EnemyService* service = nullptr;
+};
+
+TEST_F(EnemyFixture, ThePoolIsMadeOnceShortlyAfterCompositionWithOneMemberShown) {
+    Compose();
+    test::EventRecorder<> setup(service->OnSetupEnemies());
+    EXPECT_TRUE(service->Characters().Empty());
+    Tick();
+    ASSERT_EQ(setup.Count(), 1u);
+    EXPECT_EQ(service->Characters().Size(), 100u);
+    EXPECT_EQ(characters.GetLivingCount(service->Characters()), 1);
+    EXPECT_EQ(service->FirstCharacter(), service->Characters().ViewAt(0));
+    SpawnAndStart();
+    EXPECT_EQ(setup.Count(), 1u);
+    EXPECT_EQ(service->Characters().Size(), 100u);
+}
+
+TEST_F(EnemyFixture, ASpawnBeforeTheDelayedCallMakesThePoolAtOnce) {
+    Compose();
+    test::EventRecorder<> setup(service->OnSetupEnemies());
+    stages.SpawnCurrentStage();
+    EXPECT_EQ(setup.Count(), 1u);
+    EXPECT_EQ(service->Characters().Size(), 100u);
+    Tick();
+    EXPECT_EQ(setup.Count(), 1u);
+}
+
+TEST_F(EnemyFixture, RowsAreGroupedByZInTrackOrder) {
+    Compose();
+    SpawnAndStart();
+    ASSERT_EQ(service->GateGroups().size(), 3u);
+    for (std::size_t row = 0; row < 3; ++row) {
+        ASSERT_EQ(service->GateGroups()[row].size(), 2u);
+        EXPECT_EQ(service->GateGroups()[row][0], Opposite(2 * row));
+        EXPECT_EQ(service->GateGroups()[row][1], Opposite(2 * row + 1));
+    }
+}
+
+struct ChoiceCase {
+    const char* name;
+    float successRate;
+    int pool;
+    GateDefinition first, second;
+    bool takesSecond;
+};
+
+class EnemyChoice : public EnemyFixture, public testing::WithParamInterface<ChoiceCase> {};
+
+TEST_P(EnemyChoice, PicksByTheRowAndTheRate) {
+    const ChoiceCase& c = GetParam();
+    installer.config.successRate = c.successRate;
+    characters.poolSize = c.pool;
+    Compose();
+    ShowRows({{c.first, c.second}});
+    SpawnAndStart();
+    for (int draw = 0; draw < 20; ++draw) {
+        gates.triggered.Raise(kPlus);  // the player passing a gate draws again
+        ASSERT_EQ(service->CurrentGate(), c.takesSecond ? Opposite(1) : Opposite(0))
+            << c.name << " draw " << draw;
+    }
+    EXPECT_EQ(service->Position(), service->CurrentGate()->GetTransform().Position());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EnemyChoice,
+    testing::Values(ChoiceCase{"never better, first negative", 0.0f, 100, kMinus, kPlus, false},
+                    ChoiceCase{"always better, first negative", 1.0f, 100, kMinus, kPlus, true},
+                    ChoiceCase{"never better, first positive", 0.0f, 100, kPlus, kMinus, false},
+                    ChoiceCase{"always better, first positive", 1.0f, 100, kPlus, kMinus, false},
+                    ChoiceCase{"both negative, always better", 1.0f, 100, kMinus, kMinus, true},
+                    ChoiceCase{"a pool of nine always takes the better", 0.0f, 9, kMinus, kPlus, true},
+                    ChoiceCase{"a pool of ten follows the draw", 0.0f, 10, kMinus, kPlus, false}));
+
+TEST_F(EnemyFixture, ASeededDrawDecidesEveryChoiceAndTakesTheBetterGateAboutHalfTheTime) {
+    Compose();
+    ShowRows({{kMinus, kPlus}});
+    SpawnAndStart();
+    engine.GetRandom().Seed(42);
+    engine::Random reference(42);
+    int better = 0;
+    for (int draw = 0; draw < 200; ++draw) {
+        gates.triggered.Raise(kPlus);
+        const bool expectBetter = reference.Value() < 0.5f;
+        ASSERT_EQ(service->CurrentGate(), expectBetter ? Opposite(1) : Opposite(0)) << "draw " << draw;
+        better += expectBetter ? 1 : 0;
+    }
+    EXPECT_GT(better, 70);
+    EXPECT_LT(better, 130);
+}
+
+TEST_F(EnemyFixture, WalksRowByRowApplyingEachGateThenArrivesAtTheEndOnce) {
+    installer.config.successRate = 1.0f;
+    Compose();
+    ShowRows({{kMinus, kPlus}, {kPlus, kMinus}, {Def(GateType::Multiply, 2), kMinus}});
+    SpawnAndStart();
+    test::EventRecorder<> arrived(service->OnReachedEnd());
+    WalkTo(95.0f);
+    EXPECT_TRUE(characters.applied.empty());
+    WalkTo(90.5f);  // within 1 along z
+    ASSERT_EQ(characters.applied.size(), 1u);
+    EXPECT_EQ(characters.applied[0], kPlus);
+    EXPECT_EQ(service->Index(), 1);
+    EXPECT_EQ(service->CurrentGate(), Opposite(2));
+    WalkTo(80.0f);
+    WalkTo(70.0f);
+    ASSERT_EQ(characters.applied.size(), 3u);
+    EXPECT_EQ(characters.applied[2], Def(GateType::Multiply, 2));
+    EXPECT_EQ(service->CurrentGate(), nullptr);
+    EXPECT_EQ(service->Position(), movement.end);
+    WalkTo(60.0f);
+    EXPECT_EQ(arrived.Count(), 0u);
+    WalkTo(53.5f);  // the end point plus the end offset of 3, within 1
+    EXPECT_EQ(arrived.Count(), 1u);
+    EXPECT_FALSE(service->IsMoving());
+    light.end.Raise();  // a finish ends the red light too; the rival stays arrived
+    Tick();
+    Tick();
+    EXPECT_EQ(arrived.Count(), 1u);
+}
+
+TEST_F(EnemyFixture, RedLightStopsTheRivalAndNoGateIsAppliedUntilGreen) {
+    installer.config.successRate = 1.0f;
+    Compose();
+    ShowRows({{kMinus, kPlus}});
+    SpawnAndStart();
+    light.trigger.Raise();
+    EXPECT_FALSE(service->IsMoving());
+    WalkTo(90.0f);
+    Tick();
+    EXPECT_TRUE(characters.applied.empty());
+    EXPECT_EQ(service->Index(), 0);
+    light.end.Raise();
+    EXPECT_TRUE(service->IsMoving());
+    Tick();
+    EXPECT_EQ(characters.applied.size(), 1u);
+}
+
+TEST_F(EnemyFixture, GatesWithoutADefinitionAreNeitherTestedNorApplied) {
+    installer.config.successRate = 0.0f;
+    Compose();
+    // row 0: the first gate was never shown, the second shows a positive gate; row 1: nothing shown
+    gates.HideOpposite(0);
+    gates.ShowOpposite(1, kPlus);
+    gates.HideOpposite(2);
+    gates.HideOpposite(3);
+    gates.ShowOpposite(4, kMinus);
+    gates.ShowOpposite(5, kPlus);
+    SpawnAndStart();
+    EXPECT_EQ(service->CurrentGate(), Opposite(1));
+    WalkTo(90.0f);
+    ASSERT_EQ(characters.applied.size(), 1u);
+    EXPECT_EQ(service->CurrentGate(), Opposite(2));  // walked through like open track
+    WalkTo(80.0f);
+    EXPECT_EQ(characters.applied.size(), 1u);
+    EXPECT_EQ(service->Index(), 2);
+    // a gate that once held a definition but is hidden in this stage is not applied either
+    Opposite(4)->GetGameObject().SetActive(false);
+    Opposite(5)->GetGameObject().SetActive(false);
+    gates.triggered.Raise(kPlus);
+    WalkTo(70.0f);
+    EXPECT_EQ(characters.applied.size(), 1u);
+    EXPECT_EQ(service->Position(), movement.end);
+}
+
+TEST_F(EnemyFixture, ARivalThatDiesOutCountsAsArrivedSoTheStageCanEnd) {
+    Compose();
+    ShowRows({{kMinus, kPlus}});
+    SpawnAndStart();
+    test::EventRecorder<> arrived(service->OnReachedEnd());
+    engine::LogCapture log;
+    Tick();
+    EXPECT_EQ(arrived.Count(), 0u);
+    service->FirstCharacter()->Die();
+    Tick();
+    EXPECT_EQ(arrived.Count(), 1u);
+    EXPECT_TRUE(log.Contains("died out"));
+    Tick();
+    EXPECT_EQ(arrived.Count(), 1u);
+}
+
+TEST_F(EnemyFixture, ARivalKilledDuringRedLightArrivesOnceTheLightIsGreen) {
+    Compose();
+    SpawnAndStart();
+    test::EventRecorder<> arrived(service->OnReachedEnd());
+    light.trigger.Raise();
+    service->FirstCharacter()->Die();
+    Tick();
+    EXPECT_EQ(arrived.Count(), 0u);
+    light.end.Raise();
+    Tick();
+    EXPECT_EQ(arrived.Count(), 1u);
+}
+
+TEST_F(EnemyFixture, ASpawnResetsTheCrowdToOneMemberAndForgetsTheArrival) {
+    installer.config.successRate = 1.0f;
+    Compose();
+    ShowRows({{kPlus, kMinus}});
+    SpawnAndStart();
+    WalkTo(90.0f);
+    EXPECT_EQ(characters.GetLivingCount(service->Characters()), 11);
+    test::EventRecorder<> arrived(service->OnReachedEnd());
+    SpawnAndStart();
+    EXPECT_EQ(characters.GetLivingCount(service->Characters()), 1);
+    EXPECT_EQ(service->Index(), 0);
+    EXPECT_TRUE(service->IsMoving());
+    service->FirstCharacter()->Die();
+    Tick();
+    EXPECT_EQ(arrived.Count(), 1u);
+}
+
+TEST_F(EnemyFixture, TheCounterScalesWithTheZoomFollowsTheFrontAndShowsTheLivingCount) {
+    installer.config.successRate = 1.0f;
+    Compose();
+    ShowRows({{kPlus, kMinus}});
+    stages.SpawnCurrentStage();
+    gates.setup.Raise();
+    game::CounterView* counter = service->Counter();
+    ASSERT_NE(counter, nullptr);
+    EXPECT_FALSE(counter->IsShown());
+    stages.StartCurrentStage();
+    EXPECT_TRUE(counter->IsShown());
+    zooming.step = 0.0f;
+    Tick();
+    EXPECT_FLOAT_EQ(counter->GetTransform().LocalScale().x, 50.0f);
+    zooming.step = 1.0f;
+    WalkTo(90.0f);
+    EXPECT_FLOAT_EQ(counter->GetTransform().LocalScale().x, 1.0f);
+    zooming.step = 7.0f;  // clamped
+    Tick();
+    EXPECT_FLOAT_EQ(counter->GetTransform().LocalScale().x, 1.0f);
+    const engine::Vec3 front = service->FirstCharacter()->GetTransform().Position();
+    EXPECT_EQ(counter->GetTransform().Position(), front + engine::Vec3(0.0f, 2.0f, 0.0f));
+    ASSERT_NE(counter->textMeshCached, nullptr);
+    EXPECT_EQ(counter->textMeshCached->Text(), "11");
+    clashing.started.Raise();
+    EXPECT_FALSE(counter->IsShown());
+}
+
+TEST_F(EnemyFixture, AMissingCounterTemplateIsReportedAndTheRivalStillRuns) {
+    installer.config.counterPrefab = "NoCounter";
+    engine::LogCapture log;
+    Compose();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "NoCounter"), 1);
+    SpawnAndStart();
+    Tick();
+    EXPECT_NE(service->Counter(), nullptr);
+}
+
+}  // namespace
