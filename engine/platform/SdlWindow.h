@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/render/gl/GlSurface.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+class InputSource;
+class SdlInputQueue;
+
+/// The game's desktop window with its OpenGL context (3.3 core, or GLES 3.0 where only that exists).
+/// Works without a display under SDL's offscreen video driver. One frame of the app:
+/// PumpEvents(), Engine::Frame(dt), Present().
+class SdlWindow final : public GlSurface {
+public:
+    static constexpr int kDefaultWidth = 540;
+    static constexpr int kDefaultHeight = 960;
+
+    /// Null, with an error line saying why, when there is no video driver or no GL context.
+    static std::unique_ptr<SdlWindow> Create(int width = kDefaultWidth, int height = kDefaultHeight,
+                                             const std::string& title = "Crowdlight");
+    ~SdlWindow() override;
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    /// Reads the window system's events into the input queue; false once the player closed the window.
+    bool PumpEvents();
+    /// Shows the frame just drawn, then, when vsync does not pace frames, waits out the rest of the
+    /// frame-rate target.
+    void Present();
+
+    bool IsCloseRequested() const { return _closeRequested; }
+    void RequestClose() { _closeRequested = true; }
+
+    int PixelWidth() const override { return _pixelWidth; }
+    int PixelHeight() const override { return _pixelHeight; }
+    /// A GLES context (shaders take the "300 es" version line).
+    bool IsEmbeddedGl() const { return _embeddedGl; }
+    bool HasVsync() const { return _vsync; }
+
+    /// Frames per second Present paces to when vsync does not; 0 or less for as fast as possible.
+    void SetTargetFrameRate(int fps) { _targetFrameRate = fps; }
+
+    /// The pointer, keys, text and size of this window, for Engine::SetInputSource.
+    std::unique_ptr<InputSource> CreateInputSource();
+
+    /// Makes this window's GL context current (after another one was used).
+    void MakeCurrent();
+
+private:
+    SdlWindow() = default;
+    void RefreshSize();
+
+    SDL_Window* _window = nullptr;
+    void* _context = nullptr;
+    std::shared_ptr<SdlInputQueue> _queue;
+    int _pixelWidth = 0;
+    int _pixelHeight = 0;
+    int _windowWidth = 0;
+    int _windowHeight = 0;
+    bool _embeddedGl = false;
+    bool _vsync = false;
+    bool _closeRequested = false;
+    int _targetFrameRate = 60;
+    std::uint64_t _lastPresent = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#include "engine/platform/WindowRenderer.h"
+
+#include "engine/platform/CanvasPainter.h"
+#include "engine/platform/SdlWindow.h"
+
+namespace engine {
+
+std::unique_ptr<GlRenderBackend> WindowRenderer::Create(SdlWindow& window, GlRenderOptions options) {
+    window.MakeCurrent();
+    auto backend = GlRenderBackend::Create(window, std::move(options));
+    if (backend)
+        backend->SetOverlay(&CanvasPainter::Paint);
+    return backend;
+}
+
+}  // namespace engine

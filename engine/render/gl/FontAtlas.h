@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+/// One glyph placed by FontAtlas::Layout: a rectangle in line units (1 = one line's height, y up,
+/// baseline of the first line at 0) and its corner in the atlas (0..1).
+struct GlyphQuad {
+    Vec2 min{0.0f};
+    Vec2 max{0.0f};
+    Vec2 uvMin{0.0f};
+    Vec2 uvMax{0.0f};
+};
+
+/// A laid-out text: its glyphs and the box around its lines, in line units.
+struct TextLayout {
+    std::vector<GlyphQuad> glyphs;
+    Vec2 min{0.0f};
+    Vec2 max{0.0f};
+    Vec2 Size() const { return max - min; }
+};
+
+/// A font baked once into a one-channel coverage bitmap: Latin (with the maths signs × and ÷),
+/// Greek, Cyrillic and common punctuation. Characters outside it are drawn as "?".
+class FontAtlas {
+public:
+    static constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+    /// Null, with an error line naming the file, when the font cannot be read or baked.
+    static std::unique_ptr<FontAtlas> Load(const std::string& path = kDefaultFontPath);
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    const std::vector<std::uint8_t>& Bitmap() const { return _bitmap; }
+
+    /// A fully covered texel, for drawing plain rectangles with the text's texture.
+    Vec2 WhiteUv() const { return _whiteUv; }
+
+    bool HasGlyph(char32_t codePoint) const { return _glyphs.contains(codePoint); }
+
+    /// Lines split at '\n', each centred on x = 0; the baseline of line n sits at −n.
+    TextLayout Layout(std::string_view utf8) const;
+
+    /// Code points of UTF-8 text; a malformed byte reads as U+FFFD.
+    static std::vector<char32_t> DecodeUtf8(std::string_view utf8);
+
+private:
+    struct Glyph {
+        // Offsets from the pen in line units, y up.
+        Vec2 min{0.0f};
+        Vec2 max{0.0f};
+        Vec2 uvMin{0.0f};
+        Vec2 uvMax{0.0f};
+        float advance = 0.0f;
+    };
+
+    FontAtlas() = default;
+    const Glyph* FindGlyph(char32_t codePoint) const;
+
+    int _width = 0;
+    int _height = 0;
+    std::vector<std::uint8_t> _bitmap;
+    std::unordered_map<char32_t, Glyph> _glyphs;
+    // Above and below the baseline, in line units (descent is negative).
+    float _ascent = 0.8f;
+    float _descent = -0.2f;
+    Vec2 _whiteUv{0.0f};
+};
+
+}  // namespace engine

@@ -1,0 +1,501 @@
+#include "engine/render/gl/GlRenderBackend.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include <epoxy/gl.h>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/Assets.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/render/PropertyId.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/TextLabel3D.h"
+#include "engine/render/gl/GlMesh.h"
+#include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlSurface.h"
+#include "engine/render/gl/PrimitiveMeshes.h"
+#include "engine/render/gl/QuadBatch.h"
+#include "engine/render/gl/ScreenPainter.h"
+#include "engine/render/gl/ShaderSources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+namespace {
+
+constexpr PropertyId kFade = PropertyId::Of("_Fade");
+constexpr PropertyId kBlink = PropertyId::Of("_Blink");
+constexpr PropertyId kStartPosition = PropertyId::Of("_StartPosition");
+constexpr PropertyId kEndPosition = PropertyId::Of("_EndPosition");
+
+// Sun from above, a little behind the camera's usual place, so the faces the rig sees are lit.
+const Vec3 kLightDirection = glm::normalize(Vec3(0.3f, -1.0f, 0.45f));
+constexpr int kParticlesPerEffect = 12;
+constexpr float kOpaqueAlpha = 0.999f;
+
+MeshInstance MakeInstance(const glm::mat4& model, Color color) {
+    MeshInstance instance;
+    std::memcpy(instance.model, glm::value_ptr(model), sizeof(instance.model));
+    instance.color[0] = color.r;
+    instance.color[1] = color.g;
+    instance.color[2] = color.b;
+    instance.color[3] = color.a;
+    return instance;
+}
+
+struct CameraView {
+    glm::mat4 viewProjection{1.0f};
+    Vec3 position{0.0f};
+    Vec3 right{1.0f, 0.0f, 0.0f};
+    Vec3 up{0.0f, 1.0f, 0.0f};
+    Vec3 forward{0.0f, 0.0f, 1.0f};
+};
+
+CameraView MakeCameraView(const Camera& camera, float aspect) {
+    const Transform& t = camera.GetTransform();
+    CameraView view;
+    view.position = t.Position();
+    const Quat rotation = t.Rotation();
+    view.right = rotation * Vec3(1.0f, 0.0f, 0.0f);
+    view.up = rotation * Vec3(0.0f, 1.0f, 0.0f);
+    view.forward = rotation * Vec3(0.0f, 0.0f, 1.0f);
+    const glm::mat4 cameraToWorld = glm::translate(glm::mat4(1.0f), view.position) * glm::mat4_cast(rotation);
+    // The world looks down +z; GL's eye space looks down −z, so z flips between them.
+    const glm::mat4 flip = glm::scale(glm::mat4(1.0f), Vec3(1.0f, 1.0f, -1.0f));
+    const float fov = math::Clamp(camera.FieldOfView(), 1.0f, 179.0f);
+    const float nearPlane = camera.NearClipPlane() > 0.0f ? camera.NearClipPlane() : 0.01f;
+    const float farPlane = camera.FarClipPlane() > nearPlane ? camera.FarClipPlane() : nearPlane + 1.0f;
+    const glm::mat4 projection = glm::perspective(glm::radians(fov), aspect, nearPlane, farPlane);
+    view.viewProjection = projection * flip * glm::inverse(cameraToWorld);
+    return view;
+}
+
+}  // namespace
+
+struct GlRenderBackend::Impl final : ScreenPainter {
+    const GlSurface* surface = nullptr;
+    GlRenderOptions options;
+    std::unique_ptr<GlProgram> lit;
+    std::unique_ptr<GlProgram> quad;
+    std::unique_ptr<FontAtlas> font;
+    std::unique_ptr<QuadBatch> batch;
+    GLuint atlasTexture = 0;
+    GLuint instanceBuffer = 0;
+    GLuint framebuffer = 0;
+    GLuint colorBuffer = 0;
+    GLuint depthBuffer = 0;
+    int width = 0;
+    int height = 0;
+    bool hasFrame = false;
+    std::unordered_map<std::string, std::unique_ptr<GlMesh>> meshes;
+    Overlay overlay;
+    FrameStats stats;
+
+    struct LitUniforms {
+        GLint viewProjection, cameraPosition, lightDirection, ambient, fogColor, fogDensity, fade, blink,
+            startPosition, endPosition;
+    } litUniforms{};
+    GLint quadTransform = -1;
+    GLint quadAtlas = -1;
+
+    ~Impl() override {
+        meshes.clear();
+        batch.reset();
+        glDeleteTextures(1, &atlasTexture);
+        glDeleteBuffers(1, &instanceBuffer);
+        glDeleteRenderbuffers(1, &colorBuffer);
+        glDeleteRenderbuffers(1, &depthBuffer);
+        glDeleteFramebuffers(1, &framebuffer);
+    }
+
+    bool Init() {
+        lit = GlProgram::Build("lit", shaders::kLitVertex, shaders::kLitFragment);
+        quad = GlProgram::Build("quad", shaders::kQuadVertex, shaders::kQuadFragment);
+        if (!lit || !quad)
+            return false;
+        litUniforms = {lit->Uniform("uViewProjection"), lit->Uniform("uCameraPosition"),
+                       lit->Uniform("uLightDirection"), lit->Uniform("uAmbient"),
+                       lit->Uniform("uFogColor"),       lit->Uniform("uFogDensity"),
+                       lit->Uniform("uFade"),           lit->Uniform("uBlink"),
+                       lit->Uniform("uStartPosition"),  lit->Uniform("uEndPosition")};
+        quadTransform = quad->Uniform("uTransform");
+        quadAtlas = quad->Uniform("uAtlas");
+
+        glGenBuffers(1, &instanceBuffer);
+        batch = std::make_unique<QuadBatch>();
+        font = FontAtlas::Load(options.fontPath);
+
+        glGenTextures(1, &atlasTexture);
+        glBindTexture(GL_TEXTURE_2D, atlasTexture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        if (font) {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, font->Width(), font->Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                         font->Bitmap().data());
+        } else {
+            // Without a font the white texel still serves rectangles and particles.
+            const std::uint8_t white = 255;
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, 1, 1, 0, GL_RED, GL_UNSIGNED_BYTE, &white);
+        }
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        return true;
+    }
+
+    Vec2 WhiteUv() const { return font ? font->WhiteUv() : Vec2(0.5f); }
+
+    void EnsureFramebuffer(int w, int h) {
+        if (framebuffer && w == width && h == height)
+            return;
+        if (!framebuffer) {
+            glGenFramebuffers(1, &framebuffer);
+            glGenRenderbuffers(1, &colorBuffer);
+            glGenRenderbuffers(1, &depthBuffer);
+        }
+        width = w;
+        height = h;
+        hasFrame = false;
+        glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+        glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+        glBindRenderbuffer(GL_RENDERBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthBuffer);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+            log::Error("[RENDER] The frame buffer of " + std::to_string(w) + "x" + std::to_string(h) +
+                       " pixels is incomplete; frames may come out empty.");
+    }
+
+    const GlMesh* FindMesh(const std::string& id) {
+        if (auto it = meshes.find(id); it != meshes.end())
+            return it->second.get();
+        std::shared_ptr<const Mesh> mesh = PrimitiveMeshes::Find(id);
+        if (!mesh && options.assets && options.assets->Has<Mesh>(id))
+            mesh = options.assets->Find<Mesh>(id, "MeshRenderer");
+        std::unique_ptr<GlMesh> uploaded;
+        if (mesh)
+            uploaded = GlMesh::Upload(*mesh, instanceBuffer);
+        else
+            log::Warning(
+                "[RENDER] Mesh \"" + id +
+                "\" is neither a built-in shape nor a registered mesh; renderers naming it are not drawn.");
+        // A miss is remembered too, so it is reported once rather than every frame.
+        return meshes.emplace(id, std::move(uploaded)).first->second.get();
+    }
+
+    void SetMaterialUniforms(const Material& material) {
+        glUniform1f(litUniforms.fade, material.GetFloat(kFade));
+        glUniform1f(litUniforms.blink, material.GetFloat(kBlink));
+        glUniform4fv(litUniforms.startPosition, 1, glm::value_ptr(material.GetVector(kStartPosition)));
+        glUniform4fv(litUniforms.endPosition, 1, glm::value_ptr(material.GetVector(kEndPosition)));
+    }
+
+    void DrawInstances(const GlMesh& mesh, const std::vector<MeshInstance>& instances) {
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(MeshInstance)),
+                     instances.data(), GL_STREAM_DRAW);
+        mesh.DrawInstanced(static_cast<int>(instances.size()));
+        ++stats.drawCalls;
+        stats.meshInstances += static_cast<int>(instances.size());
+    }
+
+    void DrawMeshes(SceneManager& scenes, const CameraView& view, const RenderSettings& settings) {
+        struct Group {
+            const GlMesh* mesh;
+            const Material* material;
+            std::vector<MeshInstance> instances;
+        };
+        struct Translucent {
+            const GlMesh* mesh;
+            const Material* material;
+            MeshInstance instance;
+            float depth;
+        };
+        std::vector<Group> groups;
+        std::unordered_map<const GlMesh*, std::unordered_map<const Material*, std::size_t>> groupIndex;
+        std::vector<Translucent> translucent;
+
+        for (MeshRenderer* renderer : scenes.FindComponents<MeshRenderer>()) {
+            if (!renderer->IsVisible())
+                continue;
+            const GlMesh* mesh = FindMesh(renderer->MeshId());
+            if (!mesh)
+                continue;
+            const Material* material = renderer->SharedMaterial().get();
+            const Color color = renderer->DrawColor();
+            if (color.a <= 0.0f)
+                continue;
+            const Transform& transform = renderer->GetTransform();
+            const MeshInstance instance = MakeInstance(transform.LocalToWorldMatrix(), color);
+            if (color.a < kOpaqueAlpha) {
+                const float depth = glm::dot(transform.Position() - view.position, view.forward);
+                translucent.push_back({mesh, material, instance, depth});
+                continue;
+            }
+            auto& byMaterial = groupIndex[mesh];
+            auto [it, added] = byMaterial.emplace(material, groups.size());
+            if (added)
+                groups.push_back({mesh, material, {}});
+            groups[it->second].instances.push_back(instance);
+        }
+
+        lit->Use();
+        glUniformMatrix4fv(litUniforms.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+        glUniform3fv(litUniforms.cameraPosition, 1, glm::value_ptr(view.position));
+        glUniform3fv(litUniforms.lightDirection, 1, glm::value_ptr(kLightDirection));
+        glUniform3f(litUniforms.ambient, settings.ambientColor.r, settings.ambientColor.g,
+                    settings.ambientColor.b);
+        glUniform3f(litUniforms.fogColor, settings.fogColor.r, settings.fogColor.g, settings.fogColor.b);
+        glUniform1f(litUniforms.fogDensity, settings.fogEnabled ? std::max(settings.fogDensity, 0.0f) : 0.0f);
+
+        glEnable(GL_DEPTH_TEST);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+        for (const Group& group : groups) {
+            SetMaterialUniforms(*group.material);
+            DrawInstances(*group.mesh, group.instances);
+        }
+
+        std::stable_sort(translucent.begin(), translucent.end(),
+                         [](const Translucent& a, const Translucent& b) { return a.depth > b.depth; });
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        std::vector<MeshInstance> one(1);
+        for (const Translucent& t : translucent) {
+            SetMaterialUniforms(*t.material);
+            one[0] = t.instance;
+            DrawInstances(*t.mesh, one);
+        }
+    }
+
+    void AddBillboard(const CameraView& view, const Vec3& center, float size, Color color) {
+        const Vec3 r = view.right * (size * 0.5f);
+        const Vec3 u = view.up * (size * 0.5f);
+        const Vec2 uv = WhiteUv();
+        batch->Add(center - r - u, center + r - u, center + r + u, center - r + u, uv, uv, color);
+    }
+
+    void AddParticles(SceneManager& scenes, const CameraView& view) {
+        for (ParticleEffect* effect : scenes.FindComponents<ParticleEffect>()) {
+            if (!effect->IsActiveAndEnabled() || !effect->IsPlaying())
+                continue;
+            ++stats.particleEffects;
+            const float duration = effect->Duration() > 0.0f ? effect->Duration() : 1.0f;
+            float t = effect->Elapsed() / duration;
+            t = effect->IsLooping() ? t - std::floor(t) : math::Clamp01(t);
+            const Vec3 center = effect->GetTransform().Position();
+            for (int i = 0; i < kParticlesPerEffect; ++i) {
+                // Golden-angle spokes spread the sparks evenly without any random state.
+                const float angle = static_cast<float>(i) * 2.39996f;
+                const float speed = 1.0f + 0.5f * static_cast<float>(i % 3);
+                const Vec3 offset(std::cos(angle) * speed * t, (2.5f - 2.0f * t) * t * speed * 0.6f,
+                                  std::sin(angle) * speed * t);
+                AddBillboard(view, center + offset, 0.22f * (1.0f - 0.6f * t),
+                             Color{1.0f, 0.92f, 0.55f, 1.0f - t});
+            }
+        }
+    }
+
+    void AddLabels(SceneManager& scenes, const CameraView& view) {
+        if (!font)
+            return;
+        struct Placed {
+            const TextLabel3D* label;
+            float depth;
+        };
+        std::vector<Placed> labels;
+        for (TextLabel3D* label : scenes.FindComponents<TextLabel3D>()) {
+            if (!label->IsActiveAndEnabled() || label->Text().empty() || label->GetColor().a <= 0.0f)
+                continue;
+            labels.push_back(
+                {label, glm::dot(label->GetTransform().Position() - view.position, view.forward)});
+        }
+        std::stable_sort(labels.begin(), labels.end(),
+                         [](const Placed& a, const Placed& b) { return a.depth > b.depth; });
+        for (const Placed& placed : labels) {
+            const TextLabel3D& label = *placed.label;
+            const Transform& transform = label.GetTransform();
+            const TextLayout layout = font->Layout(label.Text());
+            const Vec2 center = (layout.min + layout.max) * 0.5f;
+            const Vec3 scale = transform.LossyScale();
+            const Vec3 right =
+                (label.FacesCamera() ? view.right : transform.Right()) * (label.Size() * scale.x);
+            const Vec3 up = (label.FacesCamera() ? view.up : transform.Up()) * (label.Size() * scale.y);
+            const Vec3 origin = transform.Position();
+            auto at = [&](float x, float y) { return origin + right * (x - center.x) + up * (y - center.y); };
+            for (const GlyphQuad& g : layout.glyphs)
+                batch->Add(at(g.min.x, g.min.y), at(g.max.x, g.min.y), at(g.max.x, g.max.y),
+                           at(g.min.x, g.max.y), g.uvMin, g.uvMax, label.GetColor());
+            ++stats.labels;
+        }
+    }
+
+    void FlushBatch(const glm::mat4& transform) {
+        if (batch->IsEmpty())
+            return;
+        quad->Use();
+        glUniformMatrix4fv(quadTransform, 1, GL_FALSE, glm::value_ptr(transform));
+        glUniform1i(quadAtlas, 0);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, atlasTexture);
+        batch->Flush();
+        ++stats.drawCalls;
+    }
+
+    static Camera* FindCamera(SceneManager& scenes) {
+        for (Camera* camera : scenes.FindComponents<Camera>())
+            if (camera->IsActiveAndEnabled())
+                return camera;
+        return nullptr;
+    }
+
+    void Render(SceneManager& scenes) {
+        stats = FrameStats{};
+        const int w = std::max(surface->PixelWidth(), 1);
+        const int h = std::max(surface->PixelHeight(), 1);
+        EnsureFramebuffer(w, h);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glViewport(0, 0, w, h);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+
+        Camera* camera = FindCamera(scenes);
+        const Color background = camera ? camera->BackgroundColor() : Color{0.0f, 0.0f, 0.0f, 1.0f};
+        glClearColor(background.r, background.g, background.b, 1.0f);
+        glClearDepth(1.0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+        if (camera) {
+            stats.cameraFound = true;
+            const RenderSettings defaults;
+            Engine* engine = scenes.GetEngine();
+            const RenderSettings& settings = engine ? engine->GetRenderSettings() : defaults;
+            const CameraView view = MakeCameraView(*camera, static_cast<float>(w) / static_cast<float>(h));
+            DrawMeshes(scenes, view, settings);
+            glEnable(GL_BLEND);
+            glDepthMask(GL_FALSE);
+            AddParticles(scenes, view);
+            AddLabels(scenes, view);
+            FlushBatch(view.viewProjection);
+        }
+
+        if (overlay) {
+            glDisable(GL_DEPTH_TEST);
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            overlay(scenes, *this);
+            FlushBatch(glm::ortho(0.0f, static_cast<float>(w), 0.0f, static_cast<float>(h), -1.0f, 1.0f));
+        }
+
+        glDepthMask(GL_TRUE);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        hasFrame = true;
+    }
+
+    // ScreenPainter, for the overlay.
+    Vec2 ScreenSize() const override { return Vec2(static_cast<float>(width), static_cast<float>(height)); }
+
+    void FillRect(const Vec2& min, const Vec2& size, Color color) override {
+        if (size.x <= 0.0f || size.y <= 0.0f || color.a <= 0.0f)
+            return;
+        const Vec2 uv = WhiteUv();
+        const Vec2 max = min + size;
+        batch->Add(Vec3(min, 0.0f), Vec3(max.x, min.y, 0.0f), Vec3(max, 0.0f), Vec3(min.x, max.y, 0.0f), uv,
+                   uv, color);
+    }
+
+    Vec2 MeasureText(std::string_view utf8, float lineHeight) const override {
+        if (!font || utf8.empty())
+            return Vec2(0.0f);
+        return font->Layout(utf8).Size() * lineHeight;
+    }
+
+    void DrawText(std::string_view utf8, const Vec2& position, float lineHeight, const Vec2& anchor,
+                  Color color) override {
+        if (!font || utf8.empty() || lineHeight <= 0.0f || color.a <= 0.0f)
+            return;
+        const TextLayout layout = font->Layout(utf8);
+        const Vec2 origin = position - anchor * (layout.Size() * lineHeight) - layout.min * lineHeight;
+        for (const GlyphQuad& g : layout.glyphs) {
+            const Vec2 a = origin + g.min * lineHeight;
+            const Vec2 c = origin + g.max * lineHeight;
+            batch->Add(Vec3(a, 0.0f), Vec3(c.x, a.y, 0.0f), Vec3(c, 0.0f), Vec3(a.x, c.y, 0.0f), g.uvMin,
+                       g.uvMax, color);
+        }
+    }
+};
+
+GlRenderBackend::GlRenderBackend(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}
+GlRenderBackend::~GlRenderBackend() = default;
+
+std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(const GlSurface& surface, GlRenderOptions options) {
+    auto impl = std::make_unique<Impl>();
+    impl->surface = &surface;
+    impl->options = std::move(options);
+    if (!impl->Init()) {
+        log::Error("[RENDER] The OpenGL renderer could not start; see the shader lines above.");
+        return nullptr;
+    }
+    return std::unique_ptr<GlRenderBackend>(new GlRenderBackend(std::move(impl)));
+}
+
+void GlRenderBackend::Render(SceneManager& scenes) {
+    _impl->Render(scenes);
+}
+
+void GlRenderBackend::SetOverlay(Overlay overlay) {
+    _impl->overlay = std::move(overlay);
+}
+
+RenderedImage GlRenderBackend::ReadPixels() const {
+    RenderedImage image;
+    if (!_impl->hasFrame)
+        return image;
+    image.width = _impl->width;
+    image.height = _impl->height;
+    image.rgba.resize(static_cast<std::size_t>(image.width) * image.height * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _impl->framebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    return image;
+}
+
+bool GlRenderBackend::SaveScreenshot(const std::string& path) const {
+    return ReadPixels().SavePng(path);
+}
+
+void GlRenderBackend::Finish() const {
+    glFinish();
+}
+
+const GlRenderBackend::FrameStats& GlRenderBackend::LastFrameStats() const {
+    return _impl->stats;
+}
+
+}  // namespace engine

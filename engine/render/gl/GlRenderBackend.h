@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/render/RenderBackend.h"
+#include "engine/render/gl/FontAtlas.h"
+#include "engine/render/gl/RenderedImage.h"
+
+namespace engine {
+
+class Assets;
+class GlSurface;
+class ScreenPainter;
+
+struct GlRenderOptions {
+    /// Where meshes that are not built-in shapes are looked up by id; may be null.
+    const Assets* assets = nullptr;
+    std::string fontPath = FontAtlas::kDefaultFontPath;
+};
+
+/// Draws every loaded scene through OpenGL (3.3 core or GLES 3.0): mesh renderers lit and fogged,
+/// identical mesh-and-material pairs instanced, translucent ones after the opaque ones from back to
+/// front, 3D labels, playing particle effects as billboards, then whatever the overlay paints in
+/// screen space. Frames are drawn into a buffer of its own and copied to the surface, so the last
+/// frame can be read back at any time.
+class GlRenderBackend final : public RenderBackend {
+public:
+    /// With the surface's GL context current. Null, with an error line, when the context cannot
+    /// build the shaders. A font that cannot be read only leaves text out. The surface must outlive
+    /// the backend.
+    static std::unique_ptr<GlRenderBackend> Create(const GlSurface& surface, GlRenderOptions options = {});
+    ~GlRenderBackend() override;
+
+    void Render(SceneManager& scenes) override;
+
+    /// Called at the end of every Render to paint over the world (the interface canvases).
+    using Overlay = std::function<void(SceneManager&, ScreenPainter&)>;
+    void SetOverlay(Overlay overlay);
+
+    /// The last frame drawn; empty before the first.
+    RenderedImage ReadPixels() const;
+    /// The last frame as a PNG; false, with an error line, when it cannot be written.
+    bool SaveScreenshot(const std::string& path) const;
+    /// Waits until the GPU has finished the frame (benchmarks time whole frames with it).
+    void Finish() const;
+
+    struct FrameStats {
+        int drawCalls = 0;
+        int meshInstances = 0;
+        int labels = 0;
+        int particleEffects = 0;
+        bool cameraFound = false;
+    };
+    const FrameStats& LastFrameStats() const;
+
+private:
+    struct Impl;
+    explicit GlRenderBackend(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace engine

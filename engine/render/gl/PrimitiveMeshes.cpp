@@ -1,0 +1,174 @@
+#include "engine/render/gl/PrimitiveMeshes.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include <glm/gtc/constants.hpp>
+
+namespace engine {
+
+namespace {
+
+// Enough facets to read as round from the rig's distance while a crowd of 200 stays cheap.
+constexpr int kSegments = 12;
+constexpr int kRings = 8;
+
+void AddVertex(Mesh& mesh, const Vec3& position, const Vec3& normal) {
+    mesh.positions.push_back(position);
+    mesh.normals.push_back(normal);
+}
+
+void AddQuadIndices(Mesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+    mesh.indices.insert(mesh.indices.end(), {a, b, c, a, c, d});
+}
+
+// A face of four corners sharing one normal.
+void AddFace(Mesh& mesh, const Vec3& normal, const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d) {
+    const auto base = static_cast<std::uint32_t>(mesh.positions.size());
+    for (const Vec3& p : {a, b, c, d})
+        AddVertex(mesh, p, normal);
+    AddQuadIndices(mesh, base, base + 1, base + 2, base + 3);
+}
+
+// A surface of revolution around y from a profile of (radius, height, normal in the xy plane).
+struct ProfilePoint {
+    float radius;
+    float y;
+    Vec2 normal;
+};
+
+void AddLathe(Mesh& mesh, const std::vector<ProfilePoint>& profile) {
+    const auto base = static_cast<std::uint32_t>(mesh.positions.size());
+    for (const ProfilePoint& p : profile) {
+        for (int s = 0; s <= kSegments; ++s) {
+            const float angle = glm::two_pi<float>() * static_cast<float>(s) / kSegments;
+            const float cx = std::cos(angle);
+            const float cz = std::sin(angle);
+            AddVertex(mesh, Vec3(p.radius * cx, p.y, p.radius * cz),
+                      glm::normalize(Vec3(p.normal.x * cx, p.normal.y, p.normal.x * cz)));
+        }
+    }
+    const auto stride = static_cast<std::uint32_t>(kSegments + 1);
+    for (std::uint32_t r = 0; r + 1 < profile.size(); ++r)
+        for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(kSegments); ++s) {
+            const std::uint32_t a = base + r * stride + s;
+            AddQuadIndices(mesh, a, a + 1, a + stride + 1, a + stride);
+        }
+}
+
+void AddDisc(Mesh& mesh, float y, float radius, float normalY) {
+    const auto center = static_cast<std::uint32_t>(mesh.positions.size());
+    AddVertex(mesh, Vec3(0.0f, y, 0.0f), Vec3(0.0f, normalY, 0.0f));
+    for (int s = 0; s <= kSegments; ++s) {
+        const float angle = glm::two_pi<float>() * static_cast<float>(s) / kSegments;
+        AddVertex(mesh, Vec3(radius * std::cos(angle), y, radius * std::sin(angle)),
+                  Vec3(0.0f, normalY, 0.0f));
+    }
+    for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(kSegments); ++s)
+        mesh.indices.insert(mesh.indices.end(), {center, center + 1 + s, center + 2 + s});
+}
+
+// Quarter circle from the equator (t = 0) to the pole (t = 1), on a sphere of `radius` centred at `centerY`.
+void AddCap(std::vector<ProfilePoint>& profile, float radius, float centerY, bool top) {
+    for (int r = 0; r <= kRings / 2; ++r) {
+        const float t = static_cast<float>(r) / (kRings / 2);
+        const float angle = t * glm::half_pi<float>();
+        const float c = std::cos(angle);
+        const float s = std::sin(angle) * (top ? 1.0f : -1.0f);
+        profile.push_back({radius * c, centerY + radius * s, Vec2(c, s)});
+    }
+}
+
+}  // namespace
+
+Mesh PrimitiveMeshes::Cube() {
+    Mesh mesh;
+    mesh.name = "cube";
+    const float h = 0.5f;
+    AddFace(mesh, {0, 0, -1}, {-h, -h, -h}, {h, -h, -h}, {h, h, -h}, {-h, h, -h});
+    AddFace(mesh, {0, 0, 1}, {h, -h, h}, {-h, -h, h}, {-h, h, h}, {h, h, h});
+    AddFace(mesh, {-1, 0, 0}, {-h, -h, h}, {-h, -h, -h}, {-h, h, -h}, {-h, h, h});
+    AddFace(mesh, {1, 0, 0}, {h, -h, -h}, {h, -h, h}, {h, h, h}, {h, h, -h});
+    AddFace(mesh, {0, 1, 0}, {-h, h, -h}, {h, h, -h}, {h, h, h}, {-h, h, h});
+    AddFace(mesh, {0, -1, 0}, {-h, -h, h}, {h, -h, h}, {h, -h, -h}, {-h, -h, -h});
+    return mesh;
+}
+
+Mesh PrimitiveMeshes::Plane() {
+    Mesh mesh;
+    mesh.name = "plane";
+    const float h = 5.0f;
+    AddFace(mesh, {0, 1, 0}, {-h, 0, -h}, {-h, 0, h}, {h, 0, h}, {h, 0, -h});
+    return mesh;
+}
+
+Mesh PrimitiveMeshes::Quad() {
+    Mesh mesh;
+    mesh.name = "quad";
+    const float h = 0.5f;
+    AddFace(mesh, {0, 0, -1}, {-h, -h, 0}, {h, -h, 0}, {h, h, 0}, {-h, h, 0});
+    return mesh;
+}
+
+Mesh PrimitiveMeshes::Capsule() {
+    Mesh mesh;
+    mesh.name = "capsule";
+    const float radius = 0.5f;
+    std::vector<ProfilePoint> profile;
+    std::vector<ProfilePoint> bottom;
+    AddCap(bottom, radius, -0.5f, false);
+    profile.assign(bottom.rbegin(), bottom.rend());
+    AddCap(profile, radius, 0.5f, true);
+    AddLathe(mesh, profile);
+    return mesh;
+}
+
+Mesh PrimitiveMeshes::Cylinder() {
+    Mesh mesh;
+    mesh.name = "cylinder";
+    const float radius = 0.5f;
+    AddLathe(mesh, {{radius, -1.0f, Vec2(1, 0)}, {radius, 1.0f, Vec2(1, 0)}});
+    AddDisc(mesh, 1.0f, radius, 1.0f);
+    AddDisc(mesh, -1.0f, radius, -1.0f);
+    return mesh;
+}
+
+Mesh PrimitiveMeshes::Sphere() {
+    Mesh mesh;
+    mesh.name = "sphere";
+    const float radius = 0.5f;
+    std::vector<ProfilePoint> profile;
+    for (int r = 0; r <= kRings; ++r) {
+        const float angle = -glm::half_pi<float>() + glm::pi<float>() * static_cast<float>(r) / kRings;
+        const float c = std::cos(angle);
+        const float s = std::sin(angle);
+        profile.push_back({radius * c, radius * s, Vec2(c, s)});
+    }
+    AddLathe(mesh, profile);
+    return mesh;
+}
+
+std::shared_ptr<const Mesh> PrimitiveMeshes::Find(std::string_view id) {
+    // Built once; meshes are immutable afterwards, so every backend may share them.
+    static const std::shared_ptr<const Mesh> cube = std::make_shared<const Mesh>(Cube());
+    static const std::shared_ptr<const Mesh> plane = std::make_shared<const Mesh>(Plane());
+    static const std::shared_ptr<const Mesh> quad = std::make_shared<const Mesh>(Quad());
+    static const std::shared_ptr<const Mesh> capsule = std::make_shared<const Mesh>(Capsule());
+    static const std::shared_ptr<const Mesh> cylinder = std::make_shared<const Mesh>(Cylinder());
+    static const std::shared_ptr<const Mesh> sphere = std::make_shared<const Mesh>(Sphere());
+    if (id == "cube")
+        return cube;
+    if (id == "plane")
+        return plane;
+    if (id == "quad")
+        return quad;
+    if (id == "capsule")
+        return capsule;
+    if (id == "cylinder")
+        return cylinder;
+    if (id == "sphere")
+        return sphere;
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,275 @@
+#include "engine/render/gl/GlRenderBackend.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/render/TextLabel3D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+#include "tests/engine/render_gl/GlTestWindow.h"
+
+namespace {
+
+using engine::Color;
+using engine::Vec3;
+using engine::Vec4;
+
+const Color kBackground{0.1f, 0.2f, 0.4f, 1.0f};
+const Vec3 kCubePosition{0.0f, 1.0f, 0.0f};
+
+/// A camera behind and above a red cube on a green ground, looking straight at the cube, with a
+/// translucent blue panel to the left and a label to the right.
+class RenderSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SKIP_WITHOUT_GL();
+        engine.GetRenderSettings().fogEnabled = false;
+        scene = &engine.GetScenes().CreateScene("Render");
+
+        engine::GameObject& cameraObject = scene->CreateGameObject("Camera");
+        cameraObject.GetTransform().SetPosition({0.0f, 4.0f, -10.0f});
+        cameraObject.GetTransform().LookAt(kCubePosition);
+        camera = &cameraObject.AddComponent<engine::Camera>();
+        camera->SetBackgroundColor(kBackground);
+
+        groundMaterial = std::make_shared<engine::Material>("Ground", Color{0.2f, 0.75f, 0.2f, 1.0f});
+        engine::GameObject& ground = scene->CreateGameObject("Ground");
+        ground.GetTransform().SetLocalScale({10.0f, 1.0f, 10.0f});
+        ground.AddComponent<engine::MeshRenderer>("plane", groundMaterial);
+
+        cube = &scene->CreateGameObject("Cube");
+        cube->GetTransform().SetPosition(kCubePosition);
+        cube->GetTransform().SetLocalScale(Vec3(2.0f));
+        cubeRenderer = &cube->AddComponent<engine::MeshRenderer>(
+            "cube", std::make_shared<engine::Material>("Red", Color{0.9f, 0.1f, 0.1f, 1.0f}));
+
+        engine::GameObject& panel = scene->CreateGameObject("Panel");
+        panel.GetTransform().SetPosition({-2.5f, 1.5f, -2.0f});
+        panel.GetTransform().SetLocalScale({2.0f, 2.0f, 0.1f});
+        panel.AddComponent<engine::MeshRenderer>(
+            "cube", std::make_shared<engine::Material>("Gate", Color{0.1f, 0.2f, 1.0f, 0.5f}));
+
+        engine::GameObject& label = scene->CreateGameObject("Label");
+        label.GetTransform().SetPosition({2.5f, 3.0f, 0.0f});
+        auto& text = label.AddComponent<engine::TextLabel3D>();
+        text.SetText("÷3");
+        text.SetSize(1.5f);
+        text.SetColor(Color{1.0f, 1.0f, 1.0f, 1.0f});
+    }
+
+    engine::GlRenderBackend& Backend() { return test::GlTestWindow::Get().Backend(); }
+
+    engine::RenderedImage RenderFrame() {
+        Backend().Render(engine.GetScenes());
+        return Backend().ReadPixels();
+    }
+
+    engine::Engine engine;
+    engine::Scene* scene = nullptr;
+    engine::Camera* camera = nullptr;
+    engine::GameObject* cube = nullptr;
+    engine::MeshRenderer* cubeRenderer = nullptr;
+    std::shared_ptr<engine::Material> groundMaterial;
+};
+
+TEST_F(RenderSceneTest, CubeFillsTheMiddleGroundTheBottomAndBackgroundTheTop) {
+    const engine::RenderedImage image = RenderFrame();
+    ASSERT_EQ(image.width, 540);
+    ASSERT_EQ(image.height, 960);
+    const int cx = image.width / 2;
+    const int cy = image.height / 2;
+
+    EXPECT_TRUE(test::IsReddish(image.At(cx, cy)));
+    EXPECT_EQ(test::CountPixels(image, cx - 20, cy - 20, cx + 20, cy + 20, test::IsReddish), 40 * 40);
+    EXPECT_TRUE(test::IsGreenish(image.At(cx, 30)));
+    EXPECT_TRUE(test::IsGreenish(image.At(40, 200)));
+    EXPECT_LT(test::Distance(image.At(cx, image.height - 20), kBackground), 0.02f);
+    EXPECT_LT(test::Distance(image.At(20, image.height - 20), kBackground), 0.02f);
+}
+
+TEST_F(RenderSceneTest, TranslucentPanelTintsWhatLiesBehindIt) {
+    const engine::RenderedImage image = RenderFrame();
+    // The panel stands left of the cube; the same place on the right shows bare ground.
+    int bluer = 0;
+    for (int y = 300; y < 600; y += 10)
+        for (int x = 0; x < 200; x += 10) {
+            const Color left = image.At(x, y);
+            const Color right = image.At(image.width - 1 - x, y);
+            if (test::IsGreenish(right) && left.b > right.b + 0.2f && left.g < right.g)
+                ++bluer;
+        }
+    EXPECT_GT(bluer, 10);
+}
+
+TEST_F(RenderSceneTest, LabelDrawsLightGlyphsOnTheRight) {
+    auto isWhite = [](Color c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; };
+    const engine::RenderedImage withLabel = RenderFrame();
+    const int labelPixels = test::CountPixels(withLabel, 270, 480, 540, 960, isWhite);
+    EXPECT_GT(labelPixels, 200);
+    EXPECT_EQ(test::CountPixels(withLabel, 0, 0, 270, 960, isWhite), 0);
+    EXPECT_EQ(Backend().LastFrameStats().labels, 1);
+
+    scene->Find("Label")->GetComponent<engine::TextLabel3D>()->SetText("");
+    const engine::RenderedImage without = RenderFrame();
+    EXPECT_EQ(test::CountPixels(without, 270, 480, 540, 960, isWhite), 0);
+}
+
+TEST_F(RenderSceneTest, HiddenCubesAreNotDrawn) {
+    struct Case {
+        const char* what;
+        void (*hide)(engine::GameObject&, engine::MeshRenderer&);
+    };
+    const Case cases[] = {
+        {"object switched off", [](engine::GameObject& o, engine::MeshRenderer&) { o.SetActive(false); }},
+        {"renderer disabled", [](engine::GameObject&, engine::MeshRenderer& r) { r.SetEnabled(false); }},
+        {"no material", [](engine::GameObject&, engine::MeshRenderer& r) { r.SetSharedMaterial(nullptr); }},
+        {"fully transparent tint",
+         [](engine::GameObject&, engine::MeshRenderer& r) {
+             r.SetTint(Color{1.0f, 1.0f, 1.0f, 0.0f});
+         }},
+    };
+    auto material = cubeRenderer->SharedMaterial();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cube->SetActive(true);
+        cubeRenderer->SetEnabled(true);
+        cubeRenderer->SetSharedMaterial(material);
+        cubeRenderer->ClearTint();
+        ASSERT_TRUE(test::IsReddish(RenderFrame().At(270, 480)));
+        c.hide(*cube, *cubeRenderer);
+        EXPECT_FALSE(test::IsReddish(RenderFrame().At(270, 480)));
+    }
+}
+
+TEST_F(RenderSceneTest, CubeToTheRightOfTheCameraAppearsOnTheRight) {
+    cube->GetTransform().SetPosition(kCubePosition + Vec3(3.0f, 0.0f, 0.0f));
+    const engine::RenderedImage image = RenderFrame();
+    EXPECT_GT(test::CountPixels(image, 300, 380, 540, 580, test::IsReddish), 1000);
+    EXPECT_EQ(test::CountPixels(image, 0, 380, 240, 580, test::IsReddish), 0);
+}
+
+TEST_F(RenderSceneTest, FogColourChangesFarPixelsMoreThanNearOnes) {
+    engine.GetRenderSettings().fogEnabled = true;
+    engine.GetRenderSettings().fogDensity = 0.04f;
+    const Color red{1.0f, 0.0f, 0.0f, 1.0f};
+    const Color white{1.0f, 1.0f, 1.0f, 1.0f};
+    engine.GetRenderSettings().fogColor = red;
+    const engine::RenderedImage redFog = RenderFrame();
+    engine.GetRenderSettings().fogColor = white;
+    const engine::RenderedImage whiteFog = RenderFrame();
+
+    // Just below the ground's far edge it is some 50 units away, at the bottom about 11.
+    const int farY = 650;
+    const int nearY = 10;
+    ASSERT_GT(test::Distance(redFog.At(20, farY), kBackground), 0.1f) << "the far row must still be ground";
+    const float farChange = test::Distance(redFog.At(20, farY), whiteFog.At(20, farY));
+    const float nearChange = test::Distance(redFog.At(20, nearY), whiteFog.At(20, nearY));
+    EXPECT_GT(farChange, 0.8f);
+    EXPECT_GT(farChange, nearChange * 1.5f);
+    EXPECT_TRUE(test::IsReddish(redFog.At(20, farY)));
+    EXPECT_GT(whiteFog.At(20, farY).b, 0.6f);
+    // The background is the camera's colour, fog or not.
+    EXPECT_LT(test::Distance(redFog.At(20, 940), kBackground), 0.02f);
+}
+
+TEST_F(RenderSceneTest, GroundShowsTheRedBandOnlyWhileFadedOrBlinking) {
+    struct Case {
+        float fade;
+        float blink;
+        float endZ;
+        bool band;
+    };
+    // The band covers the ground from 5 behind the cube's place to `endZ`; the camera stands at −10.
+    const Case cases[] = {
+        {0.0f, 0.0f, 20.0f, false},
+        {1.0f, 0.0f, 20.0f, true},
+        {0.0f, 1.0f, 20.0f, true},
+        // Both positions equal: no band, only the whole ground's red-light look.
+        {1.0f, 0.0f, -5.0f, false},
+    };
+    cube->SetActive(false);
+    groundMaterial->SetVector("_StartPosition", Vec4(0.0f, 0.0f, -5.0f, 0.0f));
+    for (const Case& c : cases) {
+        SCOPED_TRACE("fade " + std::to_string(c.fade) + " blink " + std::to_string(c.blink) + " end " +
+                     std::to_string(c.endZ));
+        groundMaterial->SetFloat("_Fade", c.fade);
+        groundMaterial->SetFloat("_Blink", c.blink);
+        groundMaterial->SetVector("_EndPosition", Vec4(0.0f, 0.0f, c.endZ, 0.0f));
+        const engine::RenderedImage image = RenderFrame();
+        // The middle of the screen looks at the cube's place, inside the band; the bottom row lies before it.
+        EXPECT_EQ(test::IsReddish(image.At(270, 480)), c.band);
+        EXPECT_FALSE(test::IsReddish(image.At(270, 5)));
+    }
+}
+
+TEST_F(RenderSceneTest, FadeGivesTheWholeGroundItsRedLightLook) {
+    cube->SetActive(false);
+    const Color normal = RenderFrame().At(270, 100);
+    groundMaterial->SetFloat("_Fade", 1.0f);
+    const Color faded = RenderFrame().At(270, 100);
+    EXPECT_GT(faded.r, normal.r + 0.15f);
+    EXPECT_LT(faded.g, normal.g - 0.15f);
+}
+
+TEST_F(RenderSceneTest, CrowdOfIdenticalMembersIsDrawnInOneCall) {
+    auto material = std::make_shared<engine::Material>("Member", Color{0.2f, 0.4f, 0.9f, 1.0f});
+    for (int i = 0; i < 200; ++i) {
+        engine::GameObject& member = scene->CreateGameObject("Member");
+        member.GetTransform().SetPosition(
+            {static_cast<float>(i % 20) * 0.4f - 4.0f, 1.0f, static_cast<float>(i / 20) * 0.4f + 2.0f});
+        member.GetTransform().SetLocalScale(Vec3(0.3f));
+        member.AddComponent<engine::MeshRenderer>("capsule", material);
+    }
+    RenderFrame();
+    const auto& stats = Backend().LastFrameStats();
+    // Ground, cube, the crowd, the panel and the label batch.
+    EXPECT_EQ(stats.meshInstances, 203);
+    EXPECT_EQ(stats.drawCalls, 5);
+}
+
+TEST_F(RenderSceneTest, UnknownMeshIsReportedOnceAndSkipped) {
+    engine::LogCapture capture;
+    cubeRenderer->SetMeshId("teapot-of-doom");
+    const engine::RenderedImage image = RenderFrame();
+    RenderFrame();
+    EXPECT_EQ(capture.Count(engine::LogLevel::Warning, "\"teapot-of-doom\""), 1);
+    EXPECT_FALSE(test::IsReddish(image.At(270, 480)));
+}
+
+TEST_F(RenderSceneTest, WithoutACameraOnlyTheClearColourIsDrawn) {
+    camera->SetEnabled(false);
+    const engine::RenderedImage image = RenderFrame();
+    EXPECT_FALSE(Backend().LastFrameStats().cameraFound);
+    EXPECT_EQ(test::CountPixels(image, 0, 0, image.width, image.height,
+                                [](Color c) { return c.r + c.g + c.b > 0.01f; }),
+              0);
+}
+
+TEST_F(RenderSceneTest, PlayingParticleEffectDrawsSparksAndAStoppedOneNothing) {
+    cube->SetActive(false);
+    engine::GameObject& burst = scene->CreateGameObject("Burst");
+    burst.GetTransform().SetPosition(kCubePosition);
+    auto& effect = burst.AddComponent<engine::ParticleEffect>();
+    effect.SetDuration(1.0f);
+    auto isSpark = [](Color c) { return c.r > 0.6f && c.g > 0.55f && c.b < c.g; };
+
+    effect.Play();
+    effect.Advance(0.3f);
+    EXPECT_GT(test::CountPixels(RenderFrame(), 170, 380, 370, 580, isSpark), 20);
+    EXPECT_EQ(Backend().LastFrameStats().particleEffects, 1);
+
+    effect.Stop();
+    EXPECT_EQ(test::CountPixels(RenderFrame(), 170, 380, 370, 580, isSpark), 0);
+}
+
+}  // namespace

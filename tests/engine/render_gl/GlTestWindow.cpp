@@ -1,0 +1,27 @@
+#include "tests/engine/render_gl/GlTestWindow.h"
+
+#include <cstdlib>
+
+#include "engine/platform/WindowRenderer.h"
+
+namespace test {
+
+GlTestWindow::GlTestWindow() {
+    // Run straight from a shell, the binary still renders without a display.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    _window = engine::SdlWindow::Create(engine::SdlWindow::kDefaultWidth, engine::SdlWindow::kDefaultHeight,
+                                        "render test");
+    if (!_window)
+        return;
+    _backend = engine::GlRenderBackend::Create(*_window);
+    _windowBackend = engine::WindowRenderer::Create(*_window);
+    if (!_windowBackend)
+        _backend.reset();
+}
+
+GlTestWindow& GlTestWindow::Get() {
+    static GlTestWindow window;
+    return window;
+}
+
+}  // namespace test
