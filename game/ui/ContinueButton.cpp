@@ -1,0 +1,46 @@
+#include "game/ui/ContinueButton.h"
+
+#include "engine/Engine.h"
+#include "engine/ui/Button.h"
+#include "game/frame/interfaces/IStagesService.h"
+#include "game/ui/ButtonLookup.h"
+#include "game/ui/WindowLookup.h"
+
+namespace game {
+
+void ContinueButton::Awake() {
+    _button = OwnButton(*this, "ContinueButton");
+    _parentWindow = NearestWindow(*this, "ContinueButton");
+    if (Window* window = _parentWindow.Get())
+        window->Opened().Subscribe(this, &ContinueButton::OnWindowOpened);
+    if (engine::Button* button = _button.Get())
+        button->OnClick().Subscribe(this, &ContinueButton::OnButtonClicked);
+}
+
+void ContinueButton::Construct(IStagesService& stagesService) {
+    _stagesService = &stagesService;
+}
+
+void ContinueButton::OnDestroy() {
+    if (Window* window = _parentWindow.Get())
+        window->Opened().Unsubscribe(this, &ContinueButton::OnWindowOpened);
+    if (engine::Button* button = _button.Get())
+        button->OnClick().Unsubscribe(this, &ContinueButton::OnButtonClicked);
+}
+
+void ContinueButton::Update() {
+    if (engine::Engine* engine = GetEngine())
+        _interactiveTimer -= engine->GetTime().DeltaTime();
+}
+
+void ContinueButton::OnWindowOpened() {
+    _interactiveTimer = kInteractiveDelay;
+}
+
+void ContinueButton::OnButtonClicked() {
+    if (_interactiveTimer > 0.0f || _stagesService == nullptr)
+        return;
+    _stagesService->SpawnCurrentStage();
+}
+
+}  // namespace game

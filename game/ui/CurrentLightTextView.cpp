@@ -1,0 +1,50 @@
+#include "game/ui/CurrentLightTextView.h"
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/TextLabel.h"
+#include "game/frame/interfaces/ILightService.h"
+
+namespace game {
+
+void CurrentLightTextView::Awake() {
+    _transformCached = &GetTransform();
+    _text = GetComponent<engine::TextLabel>();
+    if (!_text)
+        engine::log::Error("CurrentLightTextView \"" + GetGameObject().GetName() +
+                           "\": no text label on its object");
+    SetupText(false, false);
+}
+
+void CurrentLightTextView::Construct(ILightService& lightService) {
+    _lightService = &lightService;
+    _lightService->OnTriggerRedLight().Subscribe(this, &CurrentLightTextView::OnTriggerRedLight);
+    _lightService->OnEndRedLight().Subscribe(this, &CurrentLightTextView::OnEndRedLight);
+}
+
+void CurrentLightTextView::OnDestroy() {
+    if (_lightService == nullptr)
+        return;
+    _lightService->OnTriggerRedLight().Unsubscribe(this, &CurrentLightTextView::OnTriggerRedLight);
+    _lightService->OnEndRedLight().Unsubscribe(this, &CurrentLightTextView::OnEndRedLight);
+}
+
+void CurrentLightTextView::OnTriggerRedLight() {
+    SetupText(true, true);
+}
+
+void CurrentLightTextView::OnEndRedLight() {
+    SetupText(false, true);
+}
+
+void CurrentLightTextView::SetupText(bool isRedLight, bool scale) {
+    if (engine::TextLabel* text = _text.Get())
+        text->SetText(isRedLight ? kRedText : kGreenText);
+    if (engine::Engine* engine = GetEngine(); scale && engine)
+        engine->GetTweens().PunchScale(*_transformCached, engine::Vec3(0.1f, 0.1f, 0.0f), 0.5f, 10, 1.0f);
+}
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/di/Injected.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+class TextLabel;
+}
+
+namespace game {
+
+class ILightService;
+
+/// Names the light on screen: "Green light" or "Red light", with a small punch on every change.
+class CurrentLightTextView final : public engine::Component, public engine::Injected<CurrentLightTextView> {
+public:
+    static constexpr const char* kGreenText = "Green light";
+    static constexpr const char* kRedText = "Red light";
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    friend class engine::ContainerAccess;
+
+    void Construct(ILightService& lightService);
+    void OnTriggerRedLight();
+    void OnEndRedLight();
+    void SetupText(bool isRedLight, bool scale);
+
+    ILightService* _lightService = nullptr;
+    engine::Ref<engine::TextLabel> _text;
+    engine::Transform* _transformCached = nullptr;
+};
+
+}  // namespace game

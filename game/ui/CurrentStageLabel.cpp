@@ -1,0 +1,47 @@
+#include "game/ui/CurrentStageLabel.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/TextLabel.h"
+#include "game/frame/interfaces/IStagesService.h"
+#include "game/frame/interfaces/ITranslationService.h"
+#include "game/ui/StageNumberText.h"
+
+namespace game {
+
+void CurrentStageLabel::Construct(ITranslationService& translationService, IStagesService& stagesService) {
+    _translationService = &translationService;
+    _stagesService = &stagesService;
+    _label = GetComponent<engine::TextLabel>();
+    if (!_label)
+        engine::log::Error("CurrentStageLabel \"" + GetGameObject().GetName() +
+                           "\": no text label on its object");
+    _stagesService->OnStageSpawned().Subscribe(this, &CurrentStageLabel::OnStageStarted);
+    _translationService->OnLanguageChanged().Subscribe(this, &CurrentStageLabel::OnLanguageChanged);
+    _currentStageIndex = _stagesService->CurrentStageId();
+    Show();
+}
+
+void CurrentStageLabel::OnDestroy() {
+    if (_stagesService != nullptr)
+        _stagesService->OnStageSpawned().Unsubscribe(this, &CurrentStageLabel::OnStageStarted);
+    if (_translationService != nullptr)
+        _translationService->OnLanguageChanged().Unsubscribe(this, &CurrentStageLabel::OnLanguageChanged);
+}
+
+void CurrentStageLabel::OnStageStarted(int stageIndex, const StageConfig&) {
+    _currentStageIndex = stageIndex;
+    Show();
+}
+
+void CurrentStageLabel::OnLanguageChanged(const std::string&) {
+    Show();
+}
+
+void CurrentStageLabel::Show() {
+    if (engine::TextLabel* label = _label.Get())
+        label->SetText(
+            StageNumberText(*_translationService, addPrefix, prefixTranslationCode, _currentStageIndex + 1));
+}
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#include "game/ui/HideUIElementUntilStage.h"
+
+#include "engine/scene/Transform.h"
+#include "game/frame/interfaces/IStagesService.h"
+
+namespace game {
+
+void HideUIElementUntilStage::Construct(IStagesService& stagesService) {
+    _stagesService = &stagesService;
+    _transformCached = &GetTransform();
+    Refresh(stagesService.CurrentStageId());
+    stagesService.OnStageSpawned().Subscribe(this, &HideUIElementUntilStage::RefreshObject);
+}
+
+void HideUIElementUntilStage::OnDestroy() {
+    // An element removed before the game scene ends must not be refreshed afterwards.
+    if (_stagesService != nullptr)
+        _stagesService->OnStageSpawned().Unsubscribe(this, &HideUIElementUntilStage::RefreshObject);
+}
+
+void HideUIElementUntilStage::RefreshObject(int stageId, const StageConfig&) {
+    Refresh(stageId);
+}
+
+void HideUIElementUntilStage::Refresh(int stageId) {
+    _transformCached->SetLocalScale(stageId < showOnLevel ? engine::Vec3(0.0f) : engine::Vec3(1.0f));
+}
+
+}  // namespace game

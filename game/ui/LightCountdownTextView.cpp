@@ -1,0 +1,84 @@
+#include "game/ui/LightCountdownTextView.h"
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/TextLabel.h"
+#include "game/frame/interfaces/ILightService.h"
+
+namespace game {
+
+namespace {
+constexpr int kStartNumber = 3;
+// Numbers per second of scaled time.
+constexpr float kCountRate = 2.0f;
+}  // namespace
+
+void LightCountdownTextView::Awake() {
+    _transformCached = &GetTransform();
+    _text = GetComponent<engine::TextLabel>();
+    if (!_text)
+        engine::log::Error("LightCountdownTextView \"" + GetGameObject().GetName() +
+                           "\": no text label on its object");
+    _transformCached->SetLocalScale(engine::Vec3(0.0f));
+}
+
+void LightCountdownTextView::Construct(ILightService& lightService) {
+    _lightService = &lightService;
+    _lightService->OnStartBlinking().Subscribe(this, &LightCountdownTextView::ScaleUp);
+}
+
+void LightCountdownTextView::OnDestroy() {
+    if (_lightService != nullptr)
+        _lightService->OnStartBlinking().Unsubscribe(this, &LightCountdownTextView::ScaleUp);
+}
+
+void LightCountdownTextView::ScaleUp() {
+    if (engine::Engine* engine = GetEngine()) {
+        // A countdown restarted mid-way must not fight the shrink of the previous one.
+        engine->GetTweens().Kill(_transformCached);
+        engine->GetTweens().ScaleTo(*_transformCached, 1.0f, kDuration);
+    }
+    _number = kStartNumber;
+    _numberFloat = static_cast<float>(kStartNumber);
+    _isCountingDown = true;
+    SetText(false);
+}
+
+void LightCountdownTextView::Update() {
+    engine::Engine* engine = GetEngine();
+    if (!_isCountingDown || engine == nullptr)
+        return;
+    _numberFloat -= kCountRate * engine->GetTime().DeltaTime();
+    Countdown();
+}
+
+void LightCountdownTextView::Countdown() {
+    const int next = _number - 1;
+    if (_numberFloat > static_cast<float>(next))
+        return;
+    _number = next;
+    if (next > 0) {
+        SetText(true);
+        return;
+    }
+    _isCountingDown = false;
+    if (engine::Engine* engine = GetEngine()) {
+        engine->GetTweens().Kill(_transformCached);
+        engine->GetTweens().ScaleTo(*_transformCached, 0.0f, kDuration);
+    }
+}
+
+void LightCountdownTextView::SetText(bool scale) {
+    if (engine::TextLabel* text = _text.Get())
+        text->SetText(std::to_string(_number));
+    if (engine::Engine* engine = GetEngine(); scale && engine)
+        engine->GetTweens().PunchScale(*_transformCached, engine::Vec3(kScale, kScale, 0.0f), kDuration, 10,
+                                       1.0f);
+}
+
+}  // namespace game

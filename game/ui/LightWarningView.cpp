@@ -1,0 +1,40 @@
+#include "game/ui/LightWarningView.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "game/frame/interfaces/ILightService.h"
+
+namespace game {
+
+void LightWarningView::Awake() {
+    if (colorImage == nullptr)
+        colorImage = GetComponent<engine::Image>();
+    if (colorImage == nullptr)
+        engine::log::Error("LightWarningView \"" + GetGameObject().GetName() + "\": no image on its object");
+}
+
+void LightWarningView::Construct(ILightService& lightService) {
+    _lightService = &lightService;
+    _lightService->OnBlinkLight().Subscribe(this, &LightWarningView::Blink);
+    _lightService->OnTriggerRedLight().Subscribe(this, &LightWarningView::OnTriggerRedLight);
+}
+
+void LightWarningView::OnDestroy() {
+    if (_lightService == nullptr)
+        return;
+    _lightService->OnBlinkLight().Unsubscribe(this, &LightWarningView::Blink);
+    _lightService->OnTriggerRedLight().Unsubscribe(this, &LightWarningView::OnTriggerRedLight);
+}
+
+void LightWarningView::Blink(float step) {
+    if (colorImage != nullptr)
+        colorImage->SetColor(engine::SetAlpha(color, color.a * engine::math::Clamp01(step)));
+}
+
+void LightWarningView::OnTriggerRedLight() {
+    if (colorImage != nullptr)
+        colorImage->SetColor(engine::SetAlpha(color, 0.0f));
+}
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#include "game/ui/NextStageLabel.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/TextLabel.h"
+#include "game/frame/interfaces/IStagesService.h"
+#include "game/frame/interfaces/ITranslationService.h"
+#include "game/ui/StageNumberText.h"
+
+namespace game {
+
+void NextStageLabel::Construct(ITranslationService& translationService, IStagesService& stagesService) {
+    _translationService = &translationService;
+    _stagesService = &stagesService;
+    _label = GetComponent<engine::TextLabel>();
+    if (!_label)
+        engine::log::Error("NextStageLabel \"" + GetGameObject().GetName() +
+                           "\": no text label on its object");
+    _stagesService->OnStageStarted().Subscribe(this, &NextStageLabel::OnStageStarted);
+    _translationService->OnLanguageChanged().Subscribe(this, &NextStageLabel::OnLanguageChanged);
+}
+
+void NextStageLabel::OnDestroy() {
+    if (_stagesService != nullptr)
+        _stagesService->OnStageStarted().Unsubscribe(this, &NextStageLabel::OnStageStarted);
+    if (_translationService != nullptr)
+        _translationService->OnLanguageChanged().Unsubscribe(this, &NextStageLabel::OnLanguageChanged);
+}
+
+void NextStageLabel::OnStageStarted(int stageIndex) {
+    _currentStageIndex = stageIndex;
+    Show();
+}
+
+void NextStageLabel::OnLanguageChanged(const std::string&) {
+    Show();
+}
+
+void NextStageLabel::Show() {
+    if (engine::TextLabel* label = _label.Get())
+        label->SetText(
+            StageNumberText(*_translationService, addPrefix, prefixTranslationCode, _currentStageIndex + 2));
+}
+
+}  // namespace game

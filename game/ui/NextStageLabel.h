@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "engine/di/Injected.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+class TextLabel;
+}
+
+namespace game {
+
+class IStagesService;
+class ITranslationService;
+
+/// The number of the stage after the one being played; blank until the first start.
+class NextStageLabel final : public engine::Component, public engine::Injected<NextStageLabel> {
+public:
+    bool addPrefix = false;
+    /// Empty for the plain "Level " prefix.
+    std::string prefixTranslationCode;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    friend class engine::ContainerAccess;
+
+    void Construct(ITranslationService& translationService, IStagesService& stagesService);
+    void OnStageStarted(int stageIndex);
+    void OnLanguageChanged(const std::string& languageCode);
+    void Show();
+
+    ITranslationService* _translationService = nullptr;
+    IStagesService* _stagesService = nullptr;
+    engine::Ref<engine::TextLabel> _label;
+    int _currentStageIndex = 0;
+};
+
+}  // namespace game

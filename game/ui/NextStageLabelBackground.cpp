@@ -1,0 +1,30 @@
+#include "game/ui/NextStageLabelBackground.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "game/frame/interfaces/IStagesService.h"
+
+namespace game {
+
+void NextStageLabelBackground::Construct(IStagesService& stagesService) {
+    _stagesService = &stagesService;
+    _image = GetComponent<engine::Image>();
+    if (!_image)
+        engine::log::Error("NextStageLabelBackground \"" + GetGameObject().GetName() +
+                           "\": no image on its object");
+    _stagesService->OnStageProgressChanged().Subscribe(this, &NextStageLabelBackground::OnProgressChanged);
+}
+
+void NextStageLabelBackground::OnDestroy() {
+    if (_stagesService != nullptr)
+        _stagesService->OnStageProgressChanged().Unsubscribe(this,
+                                                             &NextStageLabelBackground::OnProgressChanged);
+}
+
+void NextStageLabelBackground::OnProgressChanged(float progress) {
+    if (engine::Image* image = _image.Get())
+        image->SetEnabled(progress >= 1.0f);
+}
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/di/Injected.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+class Image;
+}
+
+namespace game {
+
+class IStagesService;
+
+/// Lights up behind the next-stage label once the progress towards the red light is full.
+class NextStageLabelBackground final : public engine::Component,
+                                       public engine::Injected<NextStageLabelBackground> {
+protected:
+    void OnDestroy() override;
+
+private:
+    friend class engine::ContainerAccess;
+
+    void Construct(IStagesService& stagesService);
+    void OnProgressChanged(float progress);
+
+    IStagesService* _stagesService = nullptr;
+    engine::Ref<engine::Image> _image;
+};
+
+}  // namespace game

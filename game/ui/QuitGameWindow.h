@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/di/Injected.h"
+#include "engine/input/Key.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+namespace game {
+
+class IPlayerControlService;
+class Window;
+
+/// The quit prompt: the back key (Escape) toggles it, unless one of the authored pop-ups is open.
+class QuitGameWindow final : public engine::Component, public engine::Injected<QuitGameWindow> {
+public:
+    /// The prompt's window; the one on this object when left empty.
+    void SetWindow(Window* window) { _window = window; }
+    /// While any of these is open the back key leaves the prompt alone.
+    std::vector<engine::Ref<Window>> blockingPopUps;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    friend class engine::ContainerAccess;
+
+    void Construct(IPlayerControlService& playerControlService);
+    void OnPhysicalButtonPressed(engine::Key key);
+    void CheckAndShowWindow();
+
+    IPlayerControlService* _playerControlService = nullptr;
+    engine::Ref<Window> _window;
+};
+
+}  // namespace game

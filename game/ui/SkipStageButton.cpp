@@ -1,0 +1,56 @@
+#include "game/ui/SkipStageButton.h"
+
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/FadingGroup.h"
+#include "game/frame/interfaces/IStagesService.h"
+#include "game/ui/ButtonLookup.h"
+
+namespace game {
+
+void SkipStageButton::Awake() {
+    _button = OwnButton(*this, "SkipStageButton");
+    _canvasGroup = GetComponent<engine::FadingGroup>();
+    if (!_canvasGroup)
+        engine::log::Error("SkipStageButton \"" + GetGameObject().GetName() +
+                           "\": no fading group on its object; it cannot be shown or hidden");
+    if (engine::Button* button = _button.Get())
+        button->OnClick().Subscribe(this, &SkipStageButton::OnButtonClicked);
+}
+
+void SkipStageButton::Construct(IStagesService& stagesService) {
+    _stagesService = &stagesService;
+    _stagesService->OnStageFinished().Subscribe(this, &SkipStageButton::RefreshButtonState);
+}
+
+void SkipStageButton::OnDestroy() {
+    if (engine::Button* button = _button.Get())
+        button->OnClick().Unsubscribe(this, &SkipStageButton::OnButtonClicked);
+    if (_stagesService != nullptr)
+        _stagesService->OnStageFinished().Unsubscribe(this, &SkipStageButton::RefreshButtonState);
+}
+
+void SkipStageButton::RefreshButtonState(int stageId, bool success) {
+    if (stageId == _lastFailedStageId) {
+        SetShown(!success);
+        return;
+    }
+    _lastFailedStageId = stageId;
+    SetShown(false);
+}
+
+void SkipStageButton::SetShown(bool shown) {
+    engine::FadingGroup* group = _canvasGroup.Get();
+    if (group == nullptr)
+        return;
+    group->SetAlpha(shown ? 1.0f : 0.0f);
+    group->SetInteractable(shown);
+    group->SetBlocksInput(shown);
+}
+
+void SkipStageButton::OnButtonClicked() {
+    if (_stagesService != nullptr)
+        _stagesService->SkipCurrentStage();
+}
+
+}  // namespace game

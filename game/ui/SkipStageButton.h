@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/di/Injected.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+class Button;
+class FadingGroup;
+}  // namespace engine
+
+namespace game {
+
+class IStagesService;
+
+/// Offers to skip a stage once it has been lost twice in a row (on stage 0 after the first loss).
+class SkipStageButton final : public engine::Component, public engine::Injected<SkipStageButton> {
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    friend class engine::ContainerAccess;
+
+    void Construct(IStagesService& stagesService);
+    void RefreshButtonState(int stageId, bool success);
+    void SetShown(bool shown);
+    void OnButtonClicked();
+
+    IStagesService* _stagesService = nullptr;
+    engine::Ref<engine::Button> _button;
+    engine::Ref<engine::FadingGroup> _canvasGroup;
+    int _lastFailedStageId = 0;
+};
+
+}  // namespace game

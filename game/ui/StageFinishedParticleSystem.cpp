@@ -1,0 +1,49 @@
+#include "game/ui/StageFinishedParticleSystem.h"
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/scene/GameObject.h"
+#include "game/frame/interfaces/IStagesService.h"
+
+namespace game {
+
+void StageFinishedParticleSystem::Construct(IStagesService& stagesService) {
+    _stagesService = &stagesService;
+    _particleSystem = GetComponent<engine::ParticleEffect>();
+    if (!_particleSystem)
+        engine::log::Error("StageFinishedParticleSystem \"" + GetGameObject().GetName() +
+                           "\": no particle effect on its object; nothing bursts");
+    _stagesService->OnStageFinished().Subscribe(this, &StageFinishedParticleSystem::FireParticles);
+    _stagesService->OnStageSpawned().Subscribe(this, &StageFinishedParticleSystem::StopParticles);
+}
+
+void StageFinishedParticleSystem::OnDestroy() {
+    if (_stagesService == nullptr)
+        return;
+    _stagesService->OnStageFinished().Unsubscribe(this, &StageFinishedParticleSystem::FireParticles);
+    _stagesService->OnStageSpawned().Unsubscribe(this, &StageFinishedParticleSystem::StopParticles);
+}
+
+void StageFinishedParticleSystem::FireParticles(int, bool success) {
+    _timer = 0.0f;
+    _isFiring = success;
+}
+
+void StageFinishedParticleSystem::StopParticles(int, const StageConfig&) {
+    _isFiring = false;
+}
+
+void StageFinishedParticleSystem::Update() {
+    engine::Engine* engine = GetEngine();
+    if (!_isFiring || engine == nullptr)
+        return;
+    _timer -= engine->GetTime().DeltaTime();
+    if (_timer > 0.0f)
+        return;
+    if (engine::ParticleEffect* effect = _particleSystem.Get())
+        effect->Play();
+    _timer = engine->GetRandom().Range(kDelayMin, kDelayMax);
+}
+
+}  // namespace game

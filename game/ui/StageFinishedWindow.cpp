@@ -1,0 +1,32 @@
+#include "game/ui/StageFinishedWindow.h"
+
+#include "game/frame/interfaces/IStagesService.h"
+#include "game/ui/WindowLookup.h"
+
+namespace game {
+
+void StageFinishedWindow::Construct(IStagesService& stagesService) {
+    _stagesService = &stagesService;
+    _targetWindow = OwnWindow(*this, "StageFinishedWindow");
+    _stagesService->OnStageFinished().Subscribe(this, &StageFinishedWindow::OnStageFinished);
+    _stagesService->OnStageSpawned().Subscribe(this, &StageFinishedWindow::OnStageSpawned);
+}
+
+void StageFinishedWindow::OnDestroy() {
+    if (_stagesService == nullptr)
+        return;
+    _stagesService->OnStageFinished().Unsubscribe(this, &StageFinishedWindow::OnStageFinished);
+    _stagesService->OnStageSpawned().Unsubscribe(this, &StageFinishedWindow::OnStageSpawned);
+}
+
+void StageFinishedWindow::OnStageFinished(int, bool) {
+    if (Window* window = _targetWindow.Get())
+        window->Open();
+}
+
+void StageFinishedWindow::OnStageSpawned(int, const StageConfig&) {
+    if (Window* window = _targetWindow.Get())
+        window->Close();
+}
+
+}  // namespace game

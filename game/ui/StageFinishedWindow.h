@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/di/Injected.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+namespace game {
+
+class IStagesService;
+struct StageConfig;
+class Window;
+
+/// The result screen comes up on a stage's finish and stays until the next spawn.
+class StageFinishedWindow final : public engine::Component, public engine::Injected<StageFinishedWindow> {
+protected:
+    void OnDestroy() override;
+
+private:
+    friend class engine::ContainerAccess;
+
+    void Construct(IStagesService& stagesService);
+    void OnStageFinished(int stageId, bool success);
+    void OnStageSpawned(int stageId, const StageConfig& stage);
+
+    IStagesService* _stagesService = nullptr;
+    engine::Ref<Window> _targetWindow;
+};
+
+}  // namespace game

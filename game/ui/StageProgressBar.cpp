@@ -1,0 +1,42 @@
+#include "game/ui/StageProgressBar.h"
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "engine/ui/UiRect.h"
+#include "game/frame/interfaces/IStagesService.h"
+
+namespace game {
+
+void StageProgressBar::Construct(IStagesService& stagesService) {
+    _stagesService = &stagesService;
+    _targetImage = GetComponent<engine::UiRect>();
+    if (!_targetImage)
+        engine::log::Error("StageProgressBar \"" + GetGameObject().GetName() +
+                           "\": no rectangle on its object");
+    _stagesService->OnStageProgressChanged().Subscribe(this, &StageProgressBar::OnProgressChanged);
+}
+
+void StageProgressBar::OnDestroy() {
+    if (_stagesService != nullptr)
+        _stagesService->OnStageProgressChanged().Unsubscribe(this, &StageProgressBar::OnProgressChanged);
+}
+
+void StageProgressBar::OnProgressChanged(float progress) {
+    _targetFill = progress;
+    if (progress == 0.0f)
+        if (engine::UiRect* rect = _targetImage.Get())
+            rect->SetWidth(0.0f);
+}
+
+void StageProgressBar::Update() {
+    engine::UiRect* rect = _targetImage.Get();
+    engine::Engine* engine = GetEngine();
+    if (rect == nullptr || engine == nullptr)
+        return;
+    const float targetWidth = minWidth + (maxWidth - minWidth) * engine::math::Clamp01(_targetFill);
+    const float step = engine::math::Clamp01(kLerpSpeed * engine->GetTime().DeltaTime());
+    rect->SetWidth(rect->Width() + (targetWidth - rect->Width()) * step);
+}
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/di/Injected.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+class UiRect;
+}
+
+namespace game {
+
+class IStagesService;
+
+/// The bar of progress towards the next red light. It eases its width towards the reported fill; a
+/// report of 0 (every spawn) empties it at once.
+class StageProgressBar final : public engine::Component, public engine::Injected<StageProgressBar> {
+public:
+    /// Per second, scaled time.
+    static constexpr float kLerpSpeed = 5.0f;
+
+    /// Widths at fill 0 and 1, in reference pixels. [Limit: minWidth <= maxWidth]
+    float minWidth = 0.0f;
+    float maxWidth = 600.0f;
+
+    float TargetFill() const { return _targetFill; }
+
+protected:
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    friend class engine::ContainerAccess;
+
+    void Construct(IStagesService& stagesService);
+    void OnProgressChanged(float progress);
+
+    IStagesService* _stagesService = nullptr;
+    engine::Ref<engine::UiRect> _targetImage;
+    float _targetFill = 0.0f;
+};
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#include "game/ui/StageResultLabel.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/TextLabel.h"
+#include "game/frame/interfaces/IStagesService.h"
+#include "game/frame/interfaces/ITranslationService.h"
+
+namespace game {
+
+void StageResultLabel::Construct(ITranslationService& translationService, IStagesService& stagesService) {
+    _translationService = &translationService;
+    _stagesService = &stagesService;
+    _label = GetComponent<engine::TextLabel>();
+    if (!_label)
+        engine::log::Error("StageResultLabel \"" + GetGameObject().GetName() +
+                           "\": no text label on its object");
+    _stagesService->OnStageFinished().Subscribe(this, &StageResultLabel::OnStageFinished);
+}
+
+void StageResultLabel::OnDestroy() {
+    if (_stagesService != nullptr)
+        _stagesService->OnStageFinished().Unsubscribe(this, &StageResultLabel::OnStageFinished);
+}
+
+void StageResultLabel::OnStageFinished(int, bool success) {
+    if (engine::TextLabel* label = _label.Get())
+        label->SetText(_translationService->GetTranslatedString(success ? successTranslationCode
+                                                                        : failureTranslationCode));
+}
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "engine/di/Injected.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+class TextLabel;
+}
+
+namespace game {
+
+class IStagesService;
+class ITranslationService;
+
+/// The translated result of the finished stage. Written once per finish; a language change while it
+/// is shown leaves it as it is.
+class StageResultLabel final : public engine::Component, public engine::Injected<StageResultLabel> {
+public:
+    std::string successTranslationCode;
+    std::string failureTranslationCode;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    friend class engine::ContainerAccess;
+
+    void Construct(ITranslationService& translationService, IStagesService& stagesService);
+    void OnStageFinished(int stageId, bool success);
+
+    ITranslationService* _translationService = nullptr;
+    IStagesService* _stagesService = nullptr;
+    engine::Ref<engine::TextLabel> _label;
+};
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/di/Injected.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+class Button;
+}
+
+namespace game {
+
+class IStagesService;
+
+/// Starts the spawned stage.
+class StartGameButton final : public engine::Component, public engine::Injected<StartGameButton> {
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    friend class engine::ContainerAccess;
+
+    void Construct(IStagesService& stagesService);
+    void OnButtonClicked();
+
+    IStagesService* _stagesService = nullptr;
+    engine::Ref<engine::Button> _button;
+};
+
+}  // namespace game

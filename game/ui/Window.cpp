@@ -1,0 +1,72 @@
+#include "game/ui/Window.h"
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/FadingGroup.h"
+#include "game/ui/WindowPrefsStrings.h"
+
+namespace game {
+
+void Window::Awake() {
+    _canvasGroup = GetComponent<engine::FadingGroup>();
+    if (_canvasGroup == nullptr) {
+        engine::log::Warning("Window \"" + GetGameObject().GetName() +
+                             "\": no fading group on its object; one is added, taking no input until opened");
+        _canvasGroup = &GetGameObject().AddComponent<engine::FadingGroup>();
+        _canvasGroup->SetAlpha(0.0f);
+        SetTakesInput(false);
+    }
+    if (openOnStart)
+        _isOpened = true;
+}
+
+void Window::Open() {
+    SetTakesInput(true);
+    _isOpened = true;
+    _animationTimer = 0.0f;
+    _opened.Raise();
+}
+
+void Window::Open(float delay) {
+    _isOpened = true;
+    _animationTimer = -kAnimationSpeed * delay;
+}
+
+void Window::Close() {
+    SetTakesInput(false);
+    _isOpened = false;
+    _animationTimer = 1.0f;
+    _closed.Raise();
+}
+
+void Window::Close(float delay) {
+    Close();
+    _animationTimer = kAnimationSpeed * delay + 1.0f;
+}
+
+void Window::Update() {
+    engine::Engine* engine = GetEngine();
+    if (engine == nullptr || _canvasGroup == nullptr)
+        return;
+    const float direction = _isOpened ? kAnimationSpeed : -kAnimationSpeed;
+    _animationTimer += engine->GetTime().UnscaledDeltaTime() * direction;
+    _canvasGroup->SetAlpha(engine::math::Clamp01(_animationTimer));
+    // A delayed open takes input only once it is fully shown.
+    if (_isOpened && !_canvasGroup->Interactable() && _canvasGroup->Alpha() == 1.0f)
+        SetTakesInput(true);
+    if (const engine::Prefs* prefs = engine->GetPrefs();
+        prefs && prefs->GetInt(WindowPrefsStrings::HUD_HIDDEN, 0) == 1)
+        _canvasGroup->SetAlpha(0.0f);
+}
+
+void Window::SetTakesInput(bool takesInput) {
+    if (_canvasGroup == nullptr)
+        return;
+    _canvasGroup->SetInteractable(takesInput);
+    _canvasGroup->SetBlocksInput(takesInput);
+}
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#include "game/ui/WindowCloseButton.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "game/ui/Window.h"
+
+namespace game {
+
+void WindowCloseButton::Awake() {
+    _button = GetComponent<engine::Button>();
+    _parentWindow = GetComponentInParent<Window>(true);
+    if (engine::Button* button = _button.Get())
+        button->OnClick().Subscribe(this, &WindowCloseButton::OnButtonClicked);
+    else
+        engine::log::Warning("WindowCloseButton \"" + GetGameObject().GetName() +
+                             "\": no button on its object; it closes nothing");
+}
+
+void WindowCloseButton::OnDestroy() {
+    if (engine::Button* button = _button.Get())
+        button->OnClick().Unsubscribe(this, &WindowCloseButton::OnButtonClicked);
+}
+
+void WindowCloseButton::OnButtonClicked() {
+    Window* window = _parentWindow.Get();
+    if (window && window->IsOpened())
+        window->Close();
+}
+
+}  // namespace game

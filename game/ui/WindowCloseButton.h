@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+class Button;
+}
+
+namespace game {
+
+class Window;
+
+/// Closes the window it sits in; a window already closing is left alone.
+class WindowCloseButton final : public engine::Component {
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void OnButtonClicked();
+
+    engine::Ref<engine::Button> _button;
+    engine::Ref<Window> _parentWindow;
+};
+
+}  // namespace game

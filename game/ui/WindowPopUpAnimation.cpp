@@ -1,0 +1,57 @@
+#include "game/ui/WindowPopUpAnimation.h"
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "game/ui/Window.h"
+
+namespace game {
+
+void WindowPopUpAnimation::Awake() {
+    _transformCached = &GetTransform();
+    _startingLocalPosition = _transformCached->LocalPosition();
+    _parentWindow = GetComponentInParent<Window>(true);
+    if (Window* window = _parentWindow.Get()) {
+        window->Opened().Subscribe(this, &WindowPopUpAnimation::OnWindowOpened);
+        window->Closed().Subscribe(this, &WindowPopUpAnimation::OnWindowClosed);
+    } else {
+        engine::log::Warning("WindowPopUpAnimation \"" + GetGameObject().GetName() +
+                             "\": no window on its object or above; it never moves");
+    }
+}
+
+void WindowPopUpAnimation::OnDestroy() {
+    if (Window* window = _parentWindow.Get()) {
+        window->Opened().Unsubscribe(this, &WindowPopUpAnimation::OnWindowOpened);
+        window->Closed().Unsubscribe(this, &WindowPopUpAnimation::OnWindowClosed);
+    }
+}
+
+void WindowPopUpAnimation::OnWindowOpened() {
+    _animating = true;
+    _showing = true;
+    _animationTimer = 0.0f;
+}
+
+void WindowPopUpAnimation::OnWindowClosed() {
+    _animating = true;
+    _showing = false;
+    _animationTimer = 1.0f;
+}
+
+void WindowPopUpAnimation::Update() {
+    engine::Engine* engine = GetEngine();
+    if (!_animating || engine == nullptr)
+        return;
+    const float direction = _showing ? 1.0f : -1.0f;
+    _animationTimer =
+        engine::math::Clamp01(_animationTimer + engine->GetTime().DeltaTime() * kAnimationSpeed * direction);
+    _transformCached->SetLocalPosition(_startingLocalPosition + engine::Vec3(0.0f, -1.0f, 0.0f) *
+                                                                    kPositionDisplacement *
+                                                                    (1.0f - _animationTimer));
+    if ((_showing && _animationTimer >= 1.0f) || (!_showing && _animationTimer <= 0.0f))
+        _animating = false;
+}
+
+}  // namespace game
