@@ -8,6 +8,7 @@
 #include "game/run/MovementInstaller.h"
 #include "game/run/PlayerControlInstaller.h"
 #include "game/run/PlayerInstaller.h"
+#include "game/translation/TranslationInstaller.h"
 
 namespace game {
 
@@ -22,6 +23,7 @@ InstallerRegistry InstallerRegistry::Game() {
     r.Register("CharacterInstaller", &MakeConfigInstaller<CharacterInstaller>);
     r.Register("PlayerInstaller", &MakeConfigInstaller<PlayerInstaller>);
     r.Register("CameraInstaller", &MakeConfigInstaller<CameraInstaller>);
+    r.Register("TranslationInstaller", &TranslationInstaller::Make);
     return r;
 }
 
