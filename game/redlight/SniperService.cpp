@@ -1,0 +1,273 @@
+#include "game/redlight/SniperService.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/BoxCollider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/Transform.h"
+#include "game/frame/interfaces/ICharacterService.h"
+#include "game/frame/interfaces/IClashingService.h"
+#include "game/frame/interfaces/IEnemyService.h"
+#include "game/frame/interfaces/IGateService.h"
+#include "game/frame/interfaces/ILightService.h"
+#include "game/frame/interfaces/IMovementService.h"
+#include "game/frame/interfaces/IPlayerLoop.h"
+#include "game/frame/interfaces/IPlayerService.h"
+#include "game/frame/interfaces/IStagesService.h"
+#include "game/redlight/SniperBulletView.h"
+#include "game/redlight/SniperConfig.h"
+#include "game/redlight/SniperParentView.h"
+#include "game/redlight/SniperView.h"
+#include "game/run/CharacterView.h"
+#include "game/run/CrowdMap.h"
+#include "game/run/GateView.h"
+#include "game/run/MovementView.h"
+
+namespace game {
+
+void SniperService::Construct(const SniperConfig& config, ILightService& lightService,
+                              IMovementService& movementService, ICharacterService& characterService,
+                              IPlayerService& playerService, IEnemyService& enemyService,
+                              IStagesService& stagesService, IPlayerLoop& playerLoop,
+                              IClashingService& clashingService, IGateService& gateService,
+                              engine::Engine& engine) {
+    _config = &config;
+    _lightService = &lightService;
+    _movementService = &movementService;
+    _characterService = &characterService;
+    _playerService = &playerService;
+    _enemyService = &enemyService;
+    _stagesService = &stagesService;
+    _clashingService = &clashingService;
+    _gateService = &gateService;
+    _engine = &engine;
+    if (config.bulletsPerSniper < 1)
+        engine::log::Error("SniperConfig.bulletsPerSniper: " + std::to_string(config.bulletsPerSniper) +
+                           " must be at least 1; guns fire no bullets");
+
+    _parent = MakeGroup(false);
+    _enemyParent = MakeGroup(true);
+    _parent->GetGameObject().SetActive(false);
+    _enemyParent->GetGameObject().SetActive(false);
+    for (SniperView* sniper : _parent->snipers)
+        SetupBullets(sniper);
+    for (SniperView* sniper : _enemyParent->snipers)
+        SetupBullets(sniper);
+
+    enemyService.OnSetupEnemies().Subscribe(this, &SniperService::OnSetupEnemies);
+    playerService.OnSetupPlayers().Subscribe(this, &SniperService::OnSetupPlayers);
+    lightService.OnTriggerRedLight().Subscribe(this, &SniperService::OnTriggerRedLight);
+    lightService.OnEndRedLight().Subscribe(this, &SniperService::OnEndRedLight);
+    playerLoop.OnUpdateTick().Subscribe(this, &SniperService::OnUpdateTick);
+}
+
+SniperParentView* SniperService::MakeGroup(bool turned) {
+    engine::Templates& templates = _engine->GetTemplates();
+    engine::GameObject* object = nullptr;
+    if (templates.Has(_config->prefab))
+        object = turned ? templates.Instantiate(_config->prefab, engine::Vec3{0.0f},
+                                                engine::math::FromEulerDegrees({0.0f, 180.0f, 0.0f}))
+                        : templates.Instantiate(_config->prefab);
+    else if (!turned)
+        engine::log::Error("SniperConfig.prefab: template \"" + _config->prefab +
+                           "\" is not registered; the snipers have no guns and no zone");
+    if (object == nullptr) {
+        object = &_engine->GetScenes().CreateGameObject("SniperGroup");
+        if (turned)
+            object->GetTransform().SetRotation(engine::math::FromEulerDegrees({0.0f, 180.0f, 0.0f}));
+    }
+    SniperParentView* group = object->GetComponent<SniperParentView>();
+    if (group == nullptr)
+        group = &object->AddComponent<SniperParentView>();
+    return group;
+}
+
+void SniperService::SetupBullets(SniperView* sniper) {
+    if (sniper == nullptr || !_setUp.insert(sniper).second)
+        return;
+    Gun gun;
+    gun.sniper = sniper;
+    for (int i = 0; i < _config->bulletsPerSniper; ++i) {
+        SniperBulletView* bullet = SetupBullet(*sniper);
+        gun.bullets.push_back({bullet, 0.0f, 0.0f});
+        gun.views.push_back(bullet);
+    }
+    _guns.push_back(std::move(gun));
+}
+
+SniperBulletView* SniperService::SetupBullet(SniperView& sniper) {
+    engine::Transform& muzzle =
+        sniper.bulletPosition != nullptr ? *sniper.bulletPosition : sniper.GetTransform();
+    engine::Templates& templates = _engine->GetTemplates();
+    engine::GameObject* object = nullptr;
+    if (templates.Has(_config->sniperBulletPrefab)) {
+        object = templates.Instantiate(_config->sniperBulletPrefab, muzzle.Position(), muzzle.Rotation(),
+                                       &sniper.GetTransform());
+    } else if (!_missingBulletReported) {
+        _missingBulletReported = true;
+        engine::log::Error("SniperConfig.sniperBulletPrefab: template \"" + _config->sniperBulletPrefab +
+                           "\" is not registered; bullets are empty objects");
+    }
+    if (object == nullptr) {
+        object = &sniper.GetGameObject().CreateChild("Bullet");
+        object->GetTransform().SetPositionAndRotation(muzzle.Position(), muzzle.Rotation());
+    }
+    SniperBulletView* bullet = object->GetComponent<SniperBulletView>();
+    if (bullet == nullptr)
+        bullet = &object->AddComponent<SniperBulletView>();
+    return bullet;
+}
+
+void SniperService::SetupCrowdGuns(const std::vector<CharacterView*>& characters) {
+    for (CharacterView* character : characters)
+        if (character != nullptr)
+            SetupBullets(character->gunCached);
+}
+
+void SniperService::OnSetupPlayers() {
+    SetupCrowdGuns(_playerService->Characters().Views());
+}
+
+void SniperService::OnSetupEnemies() {
+    SetupCrowdGuns(_enemyService->Characters().Views());
+}
+
+float SniperService::BulletSpeed(const SniperBulletView& bullet) const {
+    const Bullet* found = FindBullet(bullet);
+    return found != nullptr ? found->speed : 0.0f;
+}
+
+float SniperService::BulletTimer(const SniperBulletView& bullet) const {
+    const Bullet* found = FindBullet(bullet);
+    return found != nullptr ? found->timer : 0.0f;
+}
+
+const SniperService::Bullet* SniperService::FindBullet(const SniperBulletView& bullet) const {
+    for (const Gun& gun : _guns)
+        for (const Bullet& b : gun.bullets)
+            if (b.view == &bullet)
+                return &b;
+    return nullptr;
+}
+
+void SniperService::OnTriggerRedLight() {
+    _index = 0;
+    _isRedLight = true;
+    _timer = _config->bulletWait;
+    _livingCount = 0;
+    for (const CharacterView* character : _playerService->Characters().Views())
+        if (character->IsShown())
+            ++_livingCount;
+    SetupParents();
+    engine::Random& random = _engine->GetRandom();
+    for (Gun& gun : _guns)
+        for (Bullet& bullet : gun.bullets) {
+            bullet.speed = random.Range(_config->bulletMinSpeed, _config->bulletMaxSpeed);
+            bullet.view->GetGameObject().SetActive(false);
+        }
+    _parent->StopRoutine(_killing);
+    _killing = _parent->StartRoutine(HandleKilling());
+}
+
+void SniperService::SetupParents() {
+    _parent->GetGameObject().SetActive(true);
+    _enemyParent->GetGameObject().SetActive(true);
+    const engine::Vec3& offset = _config->offset;
+    if (const MovementView* mover = _movementService->Movement())
+        if (const GateView* g = _gateService->GetGate(mover->GetTransform().Position())) {
+            const engine::Vec3 p = g->GetTransform().Position();
+            _parent->GetTransform().SetPosition({0.0f, p.y + offset.y, p.z + offset.z});
+        }
+    const CrowdMap& rivals = _enemyService->Characters();
+    if (!rivals.Empty())
+        if (const GateView* o = _gateService->GetOppositeGate(rivals.ViewAt(0)->GetTransform().Position())) {
+            const engine::Vec3 p = o->GetTransform().Position();
+            _enemyParent->GetTransform().SetPosition({0.0f, p.y - offset.y, p.z - offset.z});
+        }
+}
+
+engine::Routine SniperService::HandleKilling() {
+    int cached = _livingCount;
+    while (true) {
+        // From the last character created towards the first, the first included: nobody is immune.
+        const std::vector<CharacterView*>& all = _characterService->AllCharacters();
+        for (auto it = all.rbegin(); it != all.rend() && _livingCount >= cached; ++it)
+            TryToKill(**it);
+        cached = _livingCount;
+        co_await engine::WaitSeconds{_engine->GetRandom().Range(_config->killMinRate, _config->killMaxRate)};
+        if (!_isRedLight)
+            break;
+    }
+}
+
+void SniperService::TryToKill(CharacterView& character) {
+    // A pooled member is not on the track, whatever its position says.
+    if (character.isDead || !character.IsShown())
+        return;
+    const engine::Vec3 p = character.GetTransform().Position();
+    if (!_parent->IsInZone(p) && !_enemyParent->IsInZone(p))
+        return;
+    --_livingCount;
+    character.Die();
+    _onSniperKill.Raise(&character);
+}
+
+void SniperService::OnEndRedLight() {
+    _isRedLight = false;
+    _enemyParent->GetGameObject().SetActive(false);
+    _parent->GetGameObject().SetActive(false);
+}
+
+void SniperService::OnUpdateTick() {
+    if (!_stagesService->IsStagePlaying() || !(_lightService->isRedLight() || _clashingService->isClashing()))
+        return;
+    HandleShowingBullets();
+    HandleBullets();
+}
+
+void SniperService::HandleShowingBullets() {
+    _timer += _engine->GetTime().DeltaTime();
+    if (_timer <= _config->bulletWait)
+        return;
+    _timer = 0.0f;
+    ++_volleys;
+    for (Gun& gun : _guns) {
+        if (!gun.sniper->GetGameObject().ActiveInHierarchy() ||
+            _index >= static_cast<int>(gun.bullets.size()))
+            continue;
+        const engine::Transform& muzzle =
+            gun.sniper->bulletPosition != nullptr ? *gun.sniper->bulletPosition : gun.sniper->GetTransform();
+        SniperBulletView* bullet = gun.bullets[static_cast<std::size_t>(_index)].view;
+        bullet->GetTransform().SetPosition(muzzle.Position());
+        bullet->GetGameObject().SetActive(true);
+    }
+    if (++_index >= _config->bulletsPerSniper)
+        _index = 0;
+}
+
+void SniperService::HandleBullets() {
+    const float dt = _engine->GetTime().DeltaTime();
+    for (Gun& gun : _guns) {
+        const engine::Transform& muzzle =
+            gun.sniper->bulletPosition != nullptr ? *gun.sniper->bulletPosition : gun.sniper->GetTransform();
+        for (Bullet& bullet : gun.bullets) {
+            engine::Transform& transform = bullet.view->GetTransform();
+            if (bullet.view->GetGameObject().ActiveSelf()) {
+                bullet.timer += dt;
+                transform.Translate(transform.Forward() * bullet.speed * dt);
+                if (bullet.timer > _config->bulletDuration)
+                    bullet.view->GetGameObject().SetActive(false);
+            } else {
+                transform.SetPosition(muzzle.Position());
+                bullet.timer = 0.0f;
+            }
+        }
+    }
+}
+
+}  // namespace game

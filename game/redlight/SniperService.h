@@ -1,0 +1,112 @@
+#pragma once
+
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/RoutineHandle.h"
+#include "game/frame/interfaces/ISniperService.h"
+
+namespace engine {
+class ContainerAccess;
+class Engine;
+}  // namespace engine
+
+namespace game {
+
+class CharacterView;
+class ICharacterService;
+class IClashingService;
+class IEnemyService;
+class IGateService;
+class ILightService;
+class IMovementService;
+class IPlayerLoop;
+class IPlayerService;
+class IStagesService;
+class SniperBulletView;
+class SniperParentView;
+class SniperView;
+struct SniperConfig;
+
+/// The snipers: from "STOP!" to "GO!" two groups stand beyond the gate rows nearest to each crowd and
+/// kill, one per sweep, the characters inside their zones; during the red phase and the clash every
+/// shown gun fires volleys of bullets.
+class SniperService final : public ISniperService {
+public:
+    /// A sniper has just killed this character (of either crowd).
+    engine::Subscribable<CharacterView*>& OnSniperKill() { return _onSniperKill; }
+
+    SniperParentView* Parent() const { return _parent; }
+    SniperParentView* EnemyParent() const { return _enemyParent; }
+    /// Volleys fired since the game scene was composed.
+    int Volleys() const { return _volleys; }
+    /// Guns with bullets, in set-up order: both groups' guns, then the crowds' as they are set up.
+    int GunCount() const { return static_cast<int>(_guns.size()); }
+    const std::vector<SniperBulletView*>& BulletsOf(int gun) const {
+        return _guns[static_cast<std::size_t>(gun)].views;
+    }
+    float BulletSpeed(const SniperBulletView& bullet) const;
+    float BulletTimer(const SniperBulletView& bullet) const;
+
+private:
+    friend class engine::ContainerAccess;
+
+    struct Bullet {
+        SniperBulletView* view = nullptr;
+        float timer = 0.0f;
+        float speed = 0.0f;
+    };
+    struct Gun {
+        SniperView* sniper = nullptr;
+        std::vector<Bullet> bullets;
+        std::vector<SniperBulletView*> views;
+    };
+
+    void Construct(const SniperConfig& config, ILightService& lightService, IMovementService& movementService,
+                   ICharacterService& characterService, IPlayerService& playerService,
+                   IEnemyService& enemyService, IStagesService& stagesService, IPlayerLoop& playerLoop,
+                   IClashingService& clashingService, IGateService& gateService, engine::Engine& engine);
+
+    SniperParentView* MakeGroup(bool turned);
+    void SetupBullets(SniperView* sniper);
+    SniperBulletView* SetupBullet(SniperView& sniper);
+    void SetupCrowdGuns(const std::vector<CharacterView*>& characters);
+    void OnSetupPlayers();
+    void OnSetupEnemies();
+    void OnTriggerRedLight();
+    void OnEndRedLight();
+    void SetupParents();
+    engine::Routine HandleKilling();
+    void TryToKill(CharacterView& character);
+    void OnUpdateTick();
+    void HandleShowingBullets();
+    void HandleBullets();
+    const Bullet* FindBullet(const SniperBulletView& bullet) const;
+
+    const SniperConfig* _config = nullptr;
+    ILightService* _lightService = nullptr;
+    IMovementService* _movementService = nullptr;
+    ICharacterService* _characterService = nullptr;
+    IPlayerService* _playerService = nullptr;
+    IEnemyService* _enemyService = nullptr;
+    IStagesService* _stagesService = nullptr;
+    IClashingService* _clashingService = nullptr;
+    IGateService* _gateService = nullptr;
+    engine::Engine* _engine = nullptr;
+    SniperParentView* _parent = nullptr;
+    SniperParentView* _enemyParent = nullptr;
+    float _timer = 0.0f;
+    int _index = 0;
+    int _livingCount = 0;
+    bool _isRedLight = false;
+    std::vector<Gun> _guns;
+    std::unordered_set<const SniperView*> _setUp;
+    engine::RoutineHandle _killing;
+    engine::Event<CharacterView*> _onSniperKill;
+    int _volleys = 0;
+    bool _missingBulletReported = false;
+};
+
+}  // namespace game
