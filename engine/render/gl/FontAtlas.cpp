@@ -35,6 +35,34 @@ constexpr Range kRanges[] = {
     {0x2212, 0x1},   // minus sign
 };
 
+std::uint32_t ReadBigEndian(const std::vector<unsigned char>& data, std::size_t at, int bytes) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < bytes; ++i)
+        value = (value << 8) | data[at + static_cast<std::size_t>(i)];
+    return value;
+}
+
+// The font reader trusts the file's table directory; a file that is not a single font with every
+// table inside it is turned away before it gets there.
+bool LooksLikeFont(const std::vector<unsigned char>& data) {
+    if (data.size() < 12)
+        return false;
+    const std::uint32_t tag = ReadBigEndian(data, 0, 4);
+    if (tag != 0x00010000u && tag != 0x74727565u /* true */ && tag != 0x4F54544Fu /* OTTO */)
+        return false;
+    const std::size_t tables = ReadBigEndian(data, 4, 2);
+    if (tables == 0 || data.size() < 12 + tables * 16)
+        return false;
+    for (std::size_t t = 0; t < tables; ++t) {
+        const std::size_t entry = 12 + t * 16;
+        const std::uint64_t offset = ReadBigEndian(data, entry + 8, 4);
+        const std::uint64_t length = ReadBigEndian(data, entry + 12, 4);
+        if (offset + length > data.size())
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::vector<char32_t> FontAtlas::DecodeUtf8(std::string_view utf8) {
@@ -90,7 +118,7 @@ std::unique_ptr<FontAtlas> FontAtlas::Load(const std::string& path) {
     const std::vector<unsigned char> data((std::istreambuf_iterator<char>(file)),
                                           std::istreambuf_iterator<char>());
     stbtt_fontinfo info;
-    if (data.empty() || !stbtt_InitFont(&info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0))) {
+    if (!LooksLikeFont(data) || !stbtt_InitFont(&info, data.data(), 0)) {
         log::Error("[RENDER] Font \"" + path + "\" is not a TrueType font; text is not drawn.");
         return nullptr;
     }

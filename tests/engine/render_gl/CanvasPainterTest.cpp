@@ -1,0 +1,183 @@
+#include "engine/platform/CanvasPainter.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/FadingGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UiRect.h"
+#include "tests/engine/render_gl/GlTestWindow.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+const Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
+const Color kGreen{0.0f, 1.0f, 0.0f, 1.0f};
+const Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};
+
+class CanvasPainterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SKIP_WITHOUT_GL();
+        scene = &engine.GetScenes().CreateScene("Interface");
+    }
+
+    GameObject& MakeCanvas(const char* name, int sortOrder = 0) {
+        GameObject& object = scene->CreateGameObject(name);
+        auto& canvas = object.AddComponent<engine::Canvas>();
+        // One reference pixel is one screen pixel on the test window.
+        canvas.SetReferenceResolution(Vec2(540.0f, 960.0f));
+        canvas.SetSortOrder(sortOrder);
+        return object;
+    }
+
+    static GameObject& MakeRect(GameObject& parent, const char* name, Vec2 anchorMin, Vec2 anchorMax,
+                                Vec2 size = Vec2(0.0f)) {
+        GameObject& object = parent.CreateChild(name);
+        auto& rect = object.AddComponent<engine::UiRect>();
+        rect.SetAnchors(anchorMin, anchorMax);
+        rect.SetSize(size);
+        return object;
+    }
+
+    static engine::Image& AddImage(GameObject& object, Color color) {
+        auto& image = object.AddComponent<engine::Image>();
+        image.SetColor(color);
+        return image;
+    }
+
+    engine::RenderedImage RenderFrame() {
+        auto& backend = test::GlTestWindow::Get().WindowBackend();
+        backend.Render(engine.GetScenes());
+        return backend.ReadPixels();
+    }
+
+    static bool Near(Color a, Color b) { return test::Distance(a, b) < 0.02f; }
+
+    engine::Engine engine;
+    engine::Scene* scene = nullptr;
+};
+
+TEST_F(CanvasPainterTest, ImagesFillTheirRectanglesOnScreen) {
+    GameObject& canvas = MakeCanvas("Canvas");
+    AddImage(MakeRect(canvas, "Bottom", Vec2(0.0f), Vec2(1.0f, 0.5f)), kRed);
+    GameObject& corner = MakeRect(canvas, "Corner", Vec2(1.0f), Vec2(1.0f), Vec2(100.0f));
+    corner.GetComponent<engine::UiRect>()->SetPivot(Vec2(1.0f));
+    AddImage(corner, kGreen);
+
+    const engine::RenderedImage image = RenderFrame();
+    EXPECT_TRUE(Near(image.At(10, 10), kRed));
+    EXPECT_TRUE(Near(image.At(530, 470), kRed));
+    EXPECT_TRUE(Near(image.At(270, 500), kBlack));
+    EXPECT_TRUE(Near(image.At(445, 865), kGreen));
+    EXPECT_TRUE(Near(image.At(539, 959), kGreen));
+    EXPECT_TRUE(Near(image.At(435, 950), kBlack));
+}
+
+TEST_F(CanvasPainterTest, HigherSortOrderIsPaintedOverWhateverTheCreationOrder) {
+    GameObject& top = MakeCanvas("Top", 5);
+    AddImage(MakeRect(top, "Green", Vec2(0.0f), Vec2(1.0f)), kGreen);
+    GameObject& bottom = MakeCanvas("Bottom", 0);
+    AddImage(MakeRect(bottom, "Red", Vec2(0.0f), Vec2(1.0f)), kRed);
+    EXPECT_TRUE(Near(RenderFrame().At(270, 480), kGreen));
+
+    top.GetComponent<engine::Canvas>()->SetSortOrder(-1);
+    EXPECT_TRUE(Near(RenderFrame().At(270, 480), kRed));
+}
+
+TEST_F(CanvasPainterTest, ChildrenArePaintedOverTheirParents) {
+    GameObject& canvas = MakeCanvas("Canvas");
+    GameObject& panel = MakeRect(canvas, "Panel", Vec2(0.0f), Vec2(1.0f));
+    AddImage(panel, kRed);
+    AddImage(MakeRect(panel, "Inner", Vec2(0.25f), Vec2(0.75f)), kGreen);
+    const engine::RenderedImage image = RenderFrame();
+    EXPECT_TRUE(Near(image.At(270, 480), kGreen));
+    EXPECT_TRUE(Near(image.At(20, 20), kRed));
+}
+
+TEST_F(CanvasPainterTest, FadedHiddenAndPartlyFilledImages) {
+    struct Case {
+        const char* what;
+        void (*change)(GameObject&, engine::Image&);
+        Color left;
+        Color right;
+    };
+    const Case cases[] = {
+        {"shown", [](GameObject&, engine::Image&) {}, kRed, kRed},
+        {"half filled", [](GameObject&, engine::Image& i) { i.SetFillAmount(0.5f); }, kRed, kBlack},
+        {"object off", [](GameObject& o, engine::Image&) { o.SetActive(false); }, kBlack, kBlack},
+        {"image off", [](GameObject&, engine::Image& i) { i.SetEnabled(false); }, kBlack, kBlack},
+        {"group transparent",
+         [](GameObject& o, engine::Image&) {
+             o.GetParent()->AddComponent<engine::FadingGroup>().SetAlpha(0.0f);
+         },
+         kBlack, kBlack},
+        {"group half faded",
+         [](GameObject& o, engine::Image&) {
+             o.GetParent()->AddComponent<engine::FadingGroup>().SetAlpha(0.5f);
+         },
+         Color{0.5f, 0.0f, 0.0f, 1.0f}, Color{0.5f, 0.0f, 0.0f, 1.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject& canvas = MakeCanvas("Canvas");
+        GameObject& object = MakeRect(canvas, "Image", Vec2(0.0f), Vec2(1.0f));
+        c.change(object, AddImage(object, kRed));
+        const engine::RenderedImage image = RenderFrame();
+        EXPECT_TRUE(Near(image.At(100, 480), c.left));
+        EXPECT_TRUE(Near(image.At(440, 480), c.right));
+        canvas.Destroy();
+    }
+}
+
+TEST_F(CanvasPainterTest, ReferencePixelsScaleWithTheScreenHeight) {
+    GameObject& canvas = MakeCanvas("Canvas");
+    // Twice the window's height: every reference pixel is half a screen pixel.
+    canvas.GetComponent<engine::Canvas>()->SetReferenceResolution(Vec2(1080.0f, 1920.0f));
+    GameObject& box = MakeRect(canvas, "Box", Vec2(0.0f), Vec2(0.0f), Vec2(200.0f));
+    box.GetComponent<engine::UiRect>()->SetPivot(Vec2(0.0f));
+    AddImage(box, kRed);
+    const engine::RenderedImage image = RenderFrame();
+    EXPECT_TRUE(Near(image.At(98, 98), kRed));
+    EXPECT_TRUE(Near(image.At(102, 50), kBlack));
+    EXPECT_TRUE(Near(image.At(50, 102), kBlack));
+}
+
+TEST_F(CanvasPainterTest, LabelsDrawTheirTextAtTheirAlignment) {
+    auto isWhite = [](Color c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; };
+    struct Case {
+        engine::TextAlignment alignment;
+        int x0, y0, x1, y1;
+    };
+    // The label fills the screen; each alignment puts the "÷" in a different part of it.
+    const Case cases[] = {
+        {engine::TextAlignment::TopLeft, 0, 860, 100, 960},
+        {engine::TextAlignment::Center, 220, 430, 320, 530},
+        {engine::TextAlignment::BottomRight, 440, 0, 540, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.alignment));
+        GameObject& canvas = MakeCanvas("Canvas");
+        auto& label = MakeRect(canvas, "Label", Vec2(0.0f), Vec2(1.0f)).AddComponent<engine::TextLabel>();
+        label.SetText("÷");
+        label.SetFontSize(80.0f);
+        label.SetColor(Color{1.0f, 1.0f, 1.0f, 1.0f});
+        label.SetAlignment(c.alignment);
+        const engine::RenderedImage image = RenderFrame();
+        const int inside = test::CountPixels(image, c.x0, c.y0, c.x1, c.y1, isWhite);
+        EXPECT_GT(inside, 200);
+        EXPECT_EQ(test::CountPixels(image, 0, 0, 540, 960, isWhite), inside);
+        canvas.Destroy();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+#include "engine/render/gl/FontAtlas.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace {
+
+using engine::FontAtlas;
+
+class FontAtlasTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { font = FontAtlas::Load().release(); }
+    static void TearDownTestSuite() {
+        delete font;
+        font = nullptr;
+    }
+    void SetUp() override {
+        if (!font)
+            GTEST_SKIP() << "The DejaVu Sans font is not installed (fonts-dejavu-core).";
+    }
+    static FontAtlas* font;
+};
+FontAtlas* FontAtlasTest::font = nullptr;
+
+TEST(FontAtlasDecodeTest, Utf8DecodesAndMalformedBytesBecomeReplacements) {
+    struct Case {
+        std::string text;
+        std::vector<char32_t> expected;
+    };
+    const Case cases[] = {
+        {"x3", {U'x', U'3'}},           {"÷3", {0xF7, U'3'}},      {"€", {0x20AC}},
+        {"Жук", {0x416, 0x443, 0x43A}}, {"\xC3", {0xFFFD}},        {"a\xE2\x82", {U'a', 0xFFFD, 0xFFFD}},
+        {"\xFF!", {0xFFFD, U'!'}},      {"\xC3(", {0xFFFD, U'('}}, {"", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(FontAtlas::DecodeUtf8(c.text), c.expected);
+    }
+}
+
+TEST_F(FontAtlasTest, GateSignsAndOtherScriptsHaveGlyphs) {
+    for (char32_t cp : {U'÷', U'×', U'+', U'-', U'0', U'9', U'Ж', U'é', U'…'})
+        EXPECT_TRUE(font->HasGlyph(cp)) << static_cast<unsigned>(cp);
+    EXPECT_FALSE(font->HasGlyph(0x4E00));
+}
+
+TEST_F(FontAtlasTest, LayoutIsCentredOnZeroAndOneLineTall) {
+    const engine::TextLayout layout = font->Layout("÷3");
+    ASSERT_EQ(layout.glyphs.size(), 2u);
+    EXPECT_NEAR(layout.min.x, -layout.max.x, 1e-4f);
+    EXPECT_NEAR(layout.Size().y, 1.0f, 0.2f);
+    EXPECT_LT(layout.glyphs[0].max.x, layout.glyphs[1].max.x);
+    for (const engine::GlyphQuad& g : layout.glyphs) {
+        EXPECT_LT(g.uvMin.x, g.uvMax.x);
+        EXPECT_GE(g.uvMin.x, 0.0f);
+        EXPECT_LE(g.uvMax.x, 1.0f);
+    }
+}
+
+TEST_F(FontAtlasTest, LinesStackDownwardsAndSpacesTakeRoomWithoutGlyphs) {
+    const engine::TextLayout one = font->Layout("+10");
+    const engine::TextLayout two = font->Layout("+10\n+10");
+    EXPECT_EQ(two.glyphs.size(), 2 * one.glyphs.size());
+    EXPECT_NEAR(two.Size().y, one.Size().y + 1.0f, 1e-4f);
+    EXPECT_NEAR(two.max.y, one.max.y, 1e-4f);
+
+    const engine::TextLayout spaced = font->Layout("1 1");
+    EXPECT_EQ(spaced.glyphs.size(), 2u);
+    EXPECT_GT(spaced.Size().x, font->Layout("11").Size().x);
+}
+
+TEST_F(FontAtlasTest, CharactersOutsideTheAtlasShowAsQuestionMarks) {
+    const engine::TextLayout unknown = font->Layout("\xE4\xB8\x80");
+    const engine::TextLayout question = font->Layout("?");
+    ASSERT_EQ(unknown.glyphs.size(), 1u);
+    EXPECT_EQ(unknown.glyphs[0].uvMin, question.glyphs[0].uvMin);
+}
+
+TEST_F(FontAtlasTest, WhiteTexelIsFullyCovered) {
+    const engine::Vec2 uv = font->WhiteUv();
+    const int x = static_cast<int>(uv.x * font->Width());
+    const int y = static_cast<int>(uv.y * font->Height());
+    EXPECT_EQ(font->Bitmap()[static_cast<std::size_t>(y) * font->Width() + x], 255);
+}
+
+TEST(FontAtlasLoadTest, MissingOrBrokenFontIsReportedAndGivesNone) {
+    engine::LogCapture capture;
+    EXPECT_EQ(FontAtlas::Load("/nonexistent/font.ttf"), nullptr);
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error, "/nonexistent/font.ttf"), 1);
+    // A file that is not a font.
+    EXPECT_EQ(FontAtlas::Load(CROWDLIGHT_CONTENT_DIR "/core.json"), nullptr);
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error, "not a TrueType font"), 1);
+}
+
+}  // namespace

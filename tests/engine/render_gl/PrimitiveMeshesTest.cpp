@@ -1,0 +1,68 @@
+#include "engine/render/gl/PrimitiveMeshes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using engine::Vec3;
+
+struct Shape {
+    const char* id;
+    Vec3 min;
+    Vec3 max;
+};
+
+class PrimitiveMeshesTest : public ::testing::TestWithParam<Shape> {};
+
+TEST_P(PrimitiveMeshesTest, ShapeHasWholeTrianglesUnitNormalsAndItsSize) {
+    const Shape& shape = GetParam();
+    const auto mesh = engine::PrimitiveMeshes::Find(shape.id);
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_EQ(mesh->name, shape.id);
+    ASSERT_FALSE(mesh->positions.empty());
+    ASSERT_EQ(mesh->normals.size(), mesh->positions.size());
+    ASSERT_EQ(mesh->indices.size() % 3, 0u);
+    for (std::uint32_t index : mesh->indices)
+        ASSERT_LT(index, mesh->positions.size());
+    for (const Vec3& n : mesh->normals)
+        EXPECT_NEAR(glm::length(n), 1.0f, 1e-4f);
+
+    Vec3 lo(1e9f), hi(-1e9f);
+    for (const Vec3& p : mesh->positions) {
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_NEAR(lo[axis], shape.min[axis], 1e-4f) << "axis " << axis;
+        EXPECT_NEAR(hi[axis], shape.max[axis], 1e-4f) << "axis " << axis;
+    }
+}
+
+TEST_P(PrimitiveMeshesTest, NormalsPointAwayFromTheCentre) {
+    const auto mesh = engine::PrimitiveMeshes::Find(GetParam().id);
+    ASSERT_NE(mesh, nullptr);
+    for (std::size_t i = 0; i < mesh->positions.size(); ++i)
+        // Flat shapes lie in a plane through the centre: their normal is perpendicular to it instead.
+        EXPECT_GE(glm::dot(mesh->positions[i], mesh->normals[i]), -1e-4f) << "vertex " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, PrimitiveMeshesTest,
+    ::testing::Values(Shape{"cube", Vec3(-0.5f), Vec3(0.5f)},
+                      Shape{"plane", Vec3(-5.0f, 0.0f, -5.0f), Vec3(5.0f, 0.0f, 5.0f)},
+                      Shape{"quad", Vec3(-0.5f, -0.5f, 0.0f), Vec3(0.5f, 0.5f, 0.0f)},
+                      Shape{"capsule", Vec3(-0.5f, -1.0f, -0.5f), Vec3(0.5f, 1.0f, 0.5f)},
+                      Shape{"cylinder", Vec3(-0.5f, -1.0f, -0.5f), Vec3(0.5f, 1.0f, 0.5f)},
+                      Shape{"sphere", Vec3(-0.5f), Vec3(0.5f)}),
+    [](const auto& info) { return std::string(info.param.id); });
+
+TEST(PrimitiveMeshesLookupTest, UnknownNamesFindNothingAndKnownOnesAreShared) {
+    EXPECT_EQ(engine::PrimitiveMeshes::Find("teapot"), nullptr);
+    EXPECT_EQ(engine::PrimitiveMeshes::Find(""), nullptr);
+    EXPECT_EQ(engine::PrimitiveMeshes::Find("Cube"), nullptr);
+    EXPECT_EQ(engine::PrimitiveMeshes::Find("cube"), engine::PrimitiveMeshes::Find("cube"));
+}
+
+}  // namespace
