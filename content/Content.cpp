@@ -4,6 +4,7 @@
 #include "content/templates/CameraRigTemplate.h"
 #include "content/templates/CharacterTemplate.h"
 #include "content/templates/CounterTemplate.h"
+#include "content/templates/EnvironmentTemplates.h"
 #include "content/templates/TrackGroundTemplate.h"
 #include "engine/Engine.h"
 #include "game/run/GateTemplate.h"
@@ -22,6 +23,7 @@ void RegisterAll(engine::Engine& engine) {
     game::GateTemplate::Register(templates);
     game::GateTemplate::RegisterMaterials(engine.GetAssets());
     CameraRigTemplate::Register(templates);
+    EnvironmentTemplates::Register(engine);
     CharacterTemplate::Register(engine);
     CounterTemplate::Register(templates);
     TrackGroundTemplate::Register(templates);

@@ -3,6 +3,8 @@
 #include "game/frame/PlayerLoopInstaller.h"
 #include "game/frame/StagesInstaller.h"
 #include "game/presentation/CameraInstaller.h"
+#include "game/presentation/EnvironmentInstaller.h"
+#include "game/presentation/ZoomingInstaller.h"
 #include "game/run/CharacterInstaller.h"
 #include "game/run/GateInstaller.h"
 #include "game/run/MovementInstaller.h"
@@ -23,6 +25,8 @@ InstallerRegistry InstallerRegistry::Game() {
     r.Register("CharacterInstaller", &MakeConfigInstaller<CharacterInstaller>);
     r.Register("PlayerInstaller", &MakeConfigInstaller<PlayerInstaller>);
     r.Register("CameraInstaller", &MakeConfigInstaller<CameraInstaller>);
+    r.Register("ZoomingInstaller", &MakeConfigInstaller<ZoomingInstaller>);
+    r.Register("EnvironmentInstaller", &MakeConfigInstaller<EnvironmentInstaller>);
     r.Register("TranslationInstaller", &TranslationInstaller::Make);
     return r;
 }

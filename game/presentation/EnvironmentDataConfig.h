@@ -10,6 +10,8 @@ namespace game {
 
 /// The look of one stage's surroundings; stages refer to it by id.
 struct EnvironmentDataConfig {
+    /// What StageConfig.environment names; unique within EnvironmentConfig.environments.
+    std::string id;
     /// Template ids of the three pieces (objects carrying an EnvironmentView).
     std::string groundPrefab;
     std::string side1Prefab;
@@ -23,6 +25,6 @@ struct EnvironmentDataConfig {
 };
 
 BOOST_DESCRIBE_STRUCT(EnvironmentDataConfig, (),
-                      (groundPrefab, side1Prefab, side2Prefab, backgroundMaterial, fogColor))
+                      (id, groundPrefab, side1Prefab, side2Prefab, backgroundMaterial, fogColor))
 
 }  // namespace game

@@ -345,7 +345,7 @@ TEST(InterfacesTest, RecordsDescribeEveryFieldInDeclarationOrder) {
                      "rotation", "rotationChangeSpeed", "clipping", "clippingChangeSpeed", "fieldOfView",
                      "fieldOfViewChangeSpeed"}));
     EXPECT_EQ(FieldNames<EnvironmentDataConfig>(),
-              (Names{"groundPrefab", "side1Prefab", "side2Prefab", "backgroundMaterial", "fogColor"}));
+              (Names{"id", "groundPrefab", "side1Prefab", "side2Prefab", "backgroundMaterial", "fogColor"}));
     EXPECT_EQ(FieldNames<UnlockableConfig>(), (Names{"id", "type", "storeImage"}));
 }
 

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/PropertyId.h"
+#include "game/frame/interfaces/IEnvironmentService.h"
+
+namespace engine {
+class ContainerAccess;
+class Engine;
+class Material;
+}  // namespace engine
+
+namespace game {
+
+class EnvironmentBackgroundView;
+class EnvironmentView;
+class ICameraService;
+class ILightService;
+class IPlayerLoop;
+class IPlayerService;
+class IStagesService;
+struct EnvironmentConfig;
+struct EnvironmentDataConfig;
+struct StageConfig;
+
+/// The stage's surroundings: builds every environment the stage list names once, shows the current
+/// one at each spawn with its backdrop and fog, and drives the red-light look of the authored materials.
+class EnvironmentService final : public IEnvironmentService {
+public:
+    static constexpr engine::PropertyId kBlinkId = engine::PropertyId::Of("_Blink");
+    static constexpr engine::PropertyId kFadeId = engine::PropertyId::Of("_Fade");
+    static constexpr engine::PropertyId kStartPositionId = engine::PropertyId::Of("_StartPosition");
+    static constexpr engine::PropertyId kEndPositionId = engine::PropertyId::Of("_EndPosition");
+
+    /// The pieces of one environment, or null when it was never built (tests, the record editor).
+    const std::array<EnvironmentView*, 3>* GetViews(const std::string& environmentId) const;
+
+private:
+    friend class engine::ContainerAccess;
+
+    // The tick dispatcher is part of the authored signature; nothing here runs per frame.
+    void Construct(const EnvironmentConfig& config, IStagesService& stagesService,
+                   ICameraService& cameraService, ILightService& lightService, IPlayerService& playerService,
+                   IPlayerLoop& playerLoop, const std::vector<StageConfig>& stages, engine::Engine& engine);
+
+    struct DataViews {
+        const EnvironmentDataConfig* data = nullptr;
+        /// 0 ground, 1 first side, 2 second side; a piece whose template failed stays null.
+        std::array<EnvironmentView*, 3> views{};
+        std::shared_ptr<engine::Material> backgroundMaterial;
+    };
+
+    void FindBackground(ICameraService& cameraService);
+    void ResolveMaterials();
+    void BuildViews(const std::vector<StageConfig>& stages);
+    EnvironmentView* CreatePiece(const std::string& prefab, const engine::Vec3& position);
+    const DataViews* Find(const std::string& environmentId) const;
+    const std::vector<std::shared_ptr<engine::Material>>& DrivenMaterials() const;
+
+    void HideAll();
+    void OnStageSpawned(int id, const StageConfig& stage);
+    void Blink(float step);
+    void Fade(float value);
+    void SetGroundPositions();
+
+    const EnvironmentConfig* _config = nullptr;
+    engine::Engine* _engine = nullptr;
+    EnvironmentBackgroundView* _background = nullptr;
+    ILightService* _lightService = nullptr;
+    IPlayerService* _playerService = nullptr;
+    // Few environments and looked up once per spawn, so a list in build order is enough.
+    std::vector<std::pair<std::string, DataViews>> _dataViews;
+    std::vector<std::shared_ptr<engine::Material>> _groundMaterials;
+    std::vector<std::shared_ptr<engine::Material>> _environmentMaterials;
+};
+
+}  // namespace game
