@@ -4,6 +4,8 @@
 #include "content/templates/CameraRigTemplate.h"
 #include "content/templates/CharacterTemplate.h"
 #include "content/templates/CounterTemplate.h"
+#include "content/templates/RivalCharacterTemplate.h"
+#include "content/templates/SniperTemplates.h"
 #include "content/templates/EnvironmentTemplates.h"
 #include "content/templates/TrackGroundTemplate.h"
 #include "engine/Engine.h"
@@ -26,6 +28,8 @@ void RegisterAll(engine::Engine& engine) {
     EnvironmentTemplates::Register(engine);
     CharacterTemplate::Register(engine);
     CounterTemplate::Register(templates);
+    RivalCharacterTemplate::Register(engine);
+    SniperTemplates::Register(engine);
     TrackGroundTemplate::Register(templates);
 }
 

@@ -5,7 +5,11 @@
 #include "game/presentation/CameraInstaller.h"
 #include "game/presentation/EnvironmentInstaller.h"
 #include "game/presentation/ZoomingInstaller.h"
+#include "game/redlight/LightInstaller.h"
+#include "game/redlight/SniperInstaller.h"
 #include "game/run/CharacterInstaller.h"
+#include "game/run/ClashingInstaller.h"
+#include "game/run/EnemyInstaller.h"
 #include "game/run/GateInstaller.h"
 #include "game/run/MovementInstaller.h"
 #include "game/run/PlayerControlInstaller.h"
@@ -27,6 +31,10 @@ InstallerRegistry InstallerRegistry::Game() {
     r.Register("CameraInstaller", &MakeConfigInstaller<CameraInstaller>);
     r.Register("ZoomingInstaller", &MakeConfigInstaller<ZoomingInstaller>);
     r.Register("EnvironmentInstaller", &MakeConfigInstaller<EnvironmentInstaller>);
+    r.Register("EnemyInstaller", &MakeConfigInstaller<EnemyInstaller>);
+    r.Register("ClashingInstaller", &MakeConfigInstaller<ClashingInstaller>);
+    r.Register("LightInstaller", &MakeConfigInstaller<LightInstaller>);
+    r.Register("SniperInstaller", &MakeConfigInstaller<SniperInstaller>);
     r.Register("TranslationInstaller", &TranslationInstaller::Make);
     return r;
 }

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace engine {
+class Engine;
+}
+
+namespace content {
+
+/// The sniper group with its zone and two guns, one bullet, and the traffic light's material.
+struct SniperTemplates {
+    static constexpr const char* kGroupId = "SniperGroup";
+    static constexpr const char* kBulletId = "SniperBullet";
+    static constexpr const char* kGunMaterial = "SniperGun";
+    static constexpr const char* kBulletMaterial = "SniperBullet";
+    static constexpr const char* kLightMaterial = "TrafficLight";
+
+    static void Register(engine::Engine& engine);
+};
+
+}  // namespace content
