@@ -22,10 +22,13 @@ namespace {
 // A hundred members fill a disc about one unit across, so each is a little under a tenth of a unit wide.
 const engine::Vec3 kBodyScale{0.16f, 0.3f, 0.16f};
 const engine::Vec3 kGunScale{0.04f, 0.04f, 0.14f};
-constexpr float kAgentRadius = 0.07f;
+constexpr float kAgentRadius = 0.05f;
 // Faster than the mover, so members that fell behind after a gate catch up with the formation.
-constexpr float kAgentSpeed = 10.0f;
-constexpr float kAgentAcceleration = 40.0f;
+constexpr float kAgentSpeed = 9.0f;
+constexpr float kAgentAcceleration = 200.0f;
+// Neighbours in the formation stand about two radii apart: a wide or strong push would spread it out.
+constexpr float kSeparationWeight = 0.5f;
+constexpr float kCollisionQueryRange = 0.25f;
 constexpr float kShowSeconds = 0.4f;
 constexpr float kKillSeconds = 0.6f;
 }  // namespace
@@ -63,6 +66,8 @@ void CharacterTemplate::Register(engine::Engine& engine) {
         params.height = kBodyScale.y;
         params.speed = kAgentSpeed;
         params.acceleration = kAgentAcceleration;
+        params.separationWeight = kSeparationWeight;
+        params.collisionQueryRange = kCollisionQueryRange;
         agent.SetParams(params);
         agent.SetStoppingDistance(0.0f);
 
