@@ -1,0 +1,76 @@
+#include "engine/platform/SdlWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "engine/input/Input.h"
+#include "engine/input/InputSource.h"
+
+namespace {
+
+class SdlWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        window = engine::SdlWindow::Create();
+        if (!window)
+            GTEST_SKIP() << "No window with a GL context can be made here (no video driver or GL library).";
+    }
+    std::unique_ptr<engine::SdlWindow> window;
+};
+
+TEST_F(SdlWindowTest, OpensPortraitAtTheDefaultSize) {
+    EXPECT_EQ(window->PixelWidth(), 540);
+    EXPECT_EQ(window->PixelHeight(), 960);
+    EXPECT_TRUE(window->PumpEvents());
+    EXPECT_FALSE(window->IsCloseRequested());
+}
+
+TEST_F(SdlWindowTest, EventsReachTheInputSourceAndQuitClosesTheWindow) {
+    engine::Input input;
+    input.SetSource(window->CreateInputSource());
+
+    SDL_Event down{};
+    down.type = SDL_MOUSEBUTTONDOWN;
+    down.button.button = SDL_BUTTON_LEFT;
+    down.button.which = 0;
+    down.button.x = 20;
+    down.button.y = 959;
+    SDL_PushEvent(&down);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_ESCAPE;
+    SDL_PushEvent(&key);
+    // A key held down repeats; only the first press counts.
+    key.key.repeat = 1;
+    SDL_PushEvent(&key);
+
+    EXPECT_TRUE(window->PumpEvents());
+    input.Poll(1);
+    EXPECT_TRUE(input.PointerDown());
+    EXPECT_EQ(input.PointerPosition(), engine::Vec2(20.0f, 0.0f));
+    EXPECT_EQ(input.KeysDown().size(), 1u);
+    EXPECT_TRUE(input.KeyDown(engine::Key::Escape));
+    EXPECT_EQ(input.ScreenWidth(), 540);
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_FALSE(window->PumpEvents());
+    EXPECT_TRUE(window->IsCloseRequested());
+}
+
+TEST_F(SdlWindowTest, InputSourceOutlivesItsWindow) {
+    std::unique_ptr<engine::InputSource> source = window->CreateInputSource();
+    window.reset();
+    engine::InputEvents events;
+    source->Poll(1, events);
+    ASSERT_TRUE(events.screen.has_value());
+    EXPECT_EQ(events.screen->height, 960);
+}
+
+}  // namespace
