@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "game/frame/RecordFiles.h"
+#include "game/frame/StagesInstaller.h"
+#include "game/redlight/LightConfig.h"
+#include "game/redlight/SniperConfig.h"
+#include "game/run/ClashingConfig.h"
+#include "game/run/EnemyConfig.h"
+#include "game/run/GateConfig.h"
+#include "game/run/GateLayout.h"
+
+namespace {
+
+const std::string kContent = CROWDLIGHT_CONTENT_DIR;
+
+template <typename T>
+T Load(const std::string& file) {
+    T record;
+    std::string error;
+    EXPECT_TRUE(game::ReadRecordFile(kContent + "/" + file, record, error)) << file << ": " << error;
+    return record;
+}
+
+TEST(RedLightContent, RecordsLoadWithPlayableValues) {
+    const auto light = Load<game::LightConfig>("redlight/light.json");
+    EXPECT_EQ(light.lightMat, "TrafficLight");
+    EXPECT_GT(light.waitAfterTriggeringGate, 0.0f);
+    const auto sniper = Load<game::SniperConfig>("redlight/sniper.json");
+    EXPECT_GE(sniper.bulletsPerSniper, 1);
+    EXPECT_LE(sniper.killMinRate, sniper.killMaxRate);
+    EXPECT_GT(sniper.killMinRate, 0.0f);
+    const auto enemy = Load<game::EnemyConfig>("run/enemy.json");
+    EXPECT_FALSE(enemy.prefabs.empty());
+    EXPECT_GE(enemy.successRate, 0.0f);
+    EXPECT_LE(enemy.successRate, 1.0f);
+    const auto clash = Load<game::ClashingConfig>("run/clashing.json");
+    EXPECT_LE(clash.minDuration, clash.maxDuration);
+    EXPECT_GT(clash.enemyWaitLimit, 0.0f);
+}
+
+TEST(RedLightContent, EveryStageHasOneToThreeRedLightsOnRowsOfTheTrack) {
+    const auto gates = Load<game::GateConfig>("run/gates.json");
+    const game::GateLayout layout = game::GateLayout::Build(gates);
+    std::set<float> rows;
+    for (const auto& slot : layout.gates)
+        rows.insert(slot.z);
+    ASSERT_FALSE(rows.empty());
+    const auto stages = Load<game::StagesInstaller>("stages/stages.json");
+    ASSERT_FALSE(stages.stagesSets.empty());
+    for (const auto& set : stages.stagesSets)
+        for (std::size_t i = 0; i < set.stages.size(); ++i) {
+            const auto& counts = set.stages[i].gateCountsUntilRedLight;
+            EXPECT_GE(counts.size(), 1u) << set.setId << " stage " << i;
+            EXPECT_LE(counts.size(), 3u) << set.setId << " stage " << i;
+            for (int count : counts) {
+                EXPECT_GE(count, 1) << set.setId << " stage " << i;
+                EXPECT_LE(count, static_cast<int>(rows.size())) << set.setId << " stage " << i;
+            }
+        }
+}
+
+}  // namespace
