@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 
 namespace game {
@@ -30,7 +31,15 @@ bool ReadJsonFile(const std::string& path, nlohmann::json& out, std::string& err
 Game::Game(engine::Engine& engine, std::string contentDir, InstallerRegistry registry)
     : _engine(engine), _contentDir(std::move(contentDir)), _registry(std::move(registry)) {}
 
-Game::~Game() = default;
+Game::~Game() {
+    // Scene components let go of their services when destroyed, so the game scene goes before them.
+    if (_container == nullptr)
+        return;
+    auto& scenes = _engine.GetScenes();
+    if (engine::Scene* scene = scenes.GetSceneByName(kCoreSceneName))
+        for (auto* root : scene->GetRootObjects())
+            scenes.Destroy(*root);
+}
 
 bool Game::Prepare() {
     if (_prepared)
