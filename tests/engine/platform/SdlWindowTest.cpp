@@ -14,8 +14,14 @@ namespace {
 
 class SdlWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    static void SetUpTestSuite() {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        // Holding video and the GL library for the whole process keeps the driver loaded for the
+        // leak check, which otherwise counts the driver's own lifetime allocations against us.
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
+            SDL_GL_LoadLibrary(nullptr);
+    }
+    void SetUp() override {
         window = engine::SdlWindow::Create();
         if (!window)
             GTEST_SKIP() << "No window with a GL context can be made here (no video driver or GL library).";

@@ -20,8 +20,10 @@ GlTestWindow::GlTestWindow() {
 }
 
 GlTestWindow& GlTestWindow::Get() {
-    static GlTestWindow window;
-    return window;
+    // Kept to the end of the process: the GL driver it loads then stays loaded for the leak check,
+    // which otherwise counts the driver's own lifetime allocations against us.
+    static GlTestWindow* window = new GlTestWindow();
+    return *window;
 }
 
 }  // namespace test
