@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/scenes/StageScenes.h"
+#include "content/templates/AnnouncementLabelTemplate.h"
 #include "content/templates/CameraRigTemplate.h"
 #include "content/templates/CharacterTemplate.h"
 #include "content/templates/CounterTemplate.h"
@@ -26,6 +27,7 @@ void RegisterAll(engine::Engine& engine) {
     game::GateTemplate::RegisterMaterials(engine.GetAssets());
     CameraRigTemplate::Register(templates);
     EnvironmentTemplates::Register(engine);
+    AnnouncementLabelTemplate::Register(templates);
     CharacterTemplate::Register(engine);
     CounterTemplate::Register(templates);
     RivalCharacterTemplate::Register(engine);

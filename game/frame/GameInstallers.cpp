@@ -2,6 +2,8 @@
 #include "game/frame/InstallerRegistry.h"
 #include "game/frame/PlayerLoopInstaller.h"
 #include "game/frame/StagesInstaller.h"
+#include "game/presentation/AnimationInstaller.h"
+#include "game/presentation/AnnouncementsInstaller.h"
 #include "game/presentation/CameraInstaller.h"
 #include "game/presentation/EnvironmentInstaller.h"
 #include "game/presentation/ZoomingInstaller.h"
@@ -31,6 +33,8 @@ InstallerRegistry InstallerRegistry::Game() {
     r.Register("CameraInstaller", &MakeConfigInstaller<CameraInstaller>);
     r.Register("ZoomingInstaller", &MakeConfigInstaller<ZoomingInstaller>);
     r.Register("EnvironmentInstaller", &MakeConfigInstaller<EnvironmentInstaller>);
+    r.Register("AnimationInstaller", &MakeConfigInstaller<AnimationInstaller>);
+    r.Register("AnnouncementsInstaller", &MakeConfigInstaller<AnnouncementsInstaller>);
     r.Register("EnemyInstaller", &MakeConfigInstaller<EnemyInstaller>);
     r.Register("ClashingInstaller", &MakeConfigInstaller<ClashingInstaller>);
     r.Register("LightInstaller", &MakeConfigInstaller<LightInstaller>);

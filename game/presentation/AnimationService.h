@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string_view>
+#include <unordered_map>
+
+#include "game/frame/interfaces/IAnimationService.h"
+
+namespace engine {
+class ContainerAccess;
+}
+
+namespace game {
+
+class CharacterView;
+class ICharacterService;
+class IClashingService;
+class IPlayerLoop;
+class IStagesService;
+struct AnimationConfig;
+
+/// Picks every crowd member's animation each tick (dying, shooting in the clash, running, idle) and
+/// keeps the navigation agents of hidden and dead members switched off.
+class AnimationService final : public IAnimationService {
+public:
+    /// The first rule that applies: dead, clash before the finish, moving, else idle.
+    std::string_view GetAnimationName(const CharacterView& character) const;
+
+    /// The blend value of an animation name on the members' "Blend" parameter; -1 for an unknown name.
+    float GetAnimationId(std::string_view name) const;
+
+private:
+    friend class engine::ContainerAccess;
+
+    void Construct(const AnimationConfig& config, ICharacterService& characterService,
+                   IStagesService& stagesService, IClashingService& clashingService, IPlayerLoop& playerLoop);
+
+    void OnUpdateTick();
+
+    const AnimationConfig* _config = nullptr;
+    ICharacterService* _characterService = nullptr;
+    IStagesService* _stagesService = nullptr;
+    IClashingService* _clashingService = nullptr;
+    // Keys are the literals of the table, so views into them stay valid.
+    std::unordered_map<std::string_view, float> _animationNameToId{
+        {"Idle", 0.0f}, {"Running", 1.0f}, {"Shooting", 2.0f}, {"Dancing", 3.0f}, {"Dying", 4.0f}};
+};
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#include "game/presentation/AnnouncementsService.h"
+
+#include "engine/core/Log.h"
+#include "game/presentation/AnnouncementsSpawner.h"
+
+namespace game {
+
+void AnnouncementsService::Construct(const AnnouncementsConfig& config, IStagesService& /*stagesService*/) {
+    _config = &config;
+}
+
+void AnnouncementsService::Show(const std::string& text, const engine::Color& color,
+                                const engine::Vec2& position) {
+    if (!_canShow)
+        return;
+    if (_spawner == nullptr) {
+        engine::log::Warning("AnnouncementsService: no spawner is registered; \"" + text + "\" is not shown");
+        return;
+    }
+    _spawner->SpawnAnnouncement(text, color, position);
+}
+
+}  // namespace game

@@ -1,0 +1,50 @@
+#include "game/presentation/AnnouncementsSpawner.h"
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/Transform.h"
+#include "game/frame/interfaces/IAnnouncementsService.h"
+#include "game/presentation/AnnouncementLabel.h"
+#include "game/presentation/AnnouncementsConfig.h"
+
+namespace game {
+
+void AnnouncementsSpawner::Construct(const AnnouncementsConfig& config, IAnnouncementsService& service) {
+    _config = &config;
+    _transformCached = &GetTransform();
+    service.RegisterLabelSpawner(*this);
+}
+
+AnnouncementLabel* AnnouncementsSpawner::SpawnAnnouncement(const std::string& text,
+                                                           const engine::Color& color,
+                                                           const engine::Vec2& position) {
+    engine::Engine* engine = GetEngine();
+    if (_config == nullptr || engine == nullptr) {
+        engine::log::Error("AnnouncementsSpawner: asked for \"" + text +
+                           "\" before it was composed; nothing shown");
+        return nullptr;
+    }
+    if (!engine->GetTemplates().Has(_config->labelPrefab)) {
+        engine::log::Error("AnnouncementsConfig.labelPrefab: template \"" + _config->labelPrefab +
+                           "\" is not registered; \"" + text + "\" is not shown");
+        return nullptr;
+    }
+    const engine::Input& input = engine->GetInput();
+    const engine::Vec3 pixels{position.x * static_cast<float>(input.ScreenWidth()),
+                              position.y * static_cast<float>(input.ScreenHeight()), 0.0f};
+    engine::GameObject* object = engine->GetTemplates().Instantiate(
+        _config->labelPrefab, pixels, engine::Quat{1.0f, 0.0f, 0.0f, 0.0f}, _transformCached);
+    AnnouncementLabel* label = object != nullptr ? object->GetComponent<AnnouncementLabel>() : nullptr;
+    if (label == nullptr) {
+        engine::log::Error("AnnouncementsConfig.labelPrefab: template \"" + _config->labelPrefab +
+                           "\" carries no AnnouncementLabel; \"" + text + "\" is not shown");
+        return nullptr;
+    }
+    label->Show(text, color);
+    return label;
+}
+
+}  // namespace game
