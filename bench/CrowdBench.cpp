@@ -1,0 +1,285 @@
+#include <chrono>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "content/templates/CharacterTemplate.h"
+#include "content/templates/CounterTemplate.h"
+#include "content/templates/TrackGroundTemplate.h"
+#include "engine/Engine.h"
+#include "engine/core/Event.h"
+#include "engine/core/Log.h"
+#include "engine/di/Container.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/nav/NavSurface.h"
+#include "engine/nav/NavWorld.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/Tweens.h"
+#include "game/frame/StageConfig.h"
+#include "game/frame/interfaces/ICameraService.h"
+#include "game/frame/interfaces/ICharacterService.h"
+#include "game/frame/interfaces/IClashingService.h"
+#include "game/frame/interfaces/IGateService.h"
+#include "game/frame/interfaces/IMovementService.h"
+#include "game/frame/interfaces/IPlayerLoop.h"
+#include "game/frame/interfaces/IPlayerService.h"
+#include "game/frame/interfaces/IStagesService.h"
+#include "game/run/CharacterInstaller.h"
+#include "game/run/CharacterView.h"
+#include "game/run/CrowdMap.h"
+#include "game/run/GateDefinition.h"
+#include "game/run/MovementView.h"
+#include "game/run/PlayerInstaller.h"
+#include "game/run/TrackNavigation.h"
+
+namespace {
+
+using engine::Vec3;
+
+constexpr float kStep = 1.0f / 60.0f;
+constexpr float kRunSpeed = 7.0f;
+constexpr float kTrackEnd = 330.0f;
+constexpr int kMembers = 100;
+
+class StandInLoop : public game::IPlayerLoop {
+public:
+    engine::Subscribable<>& OnUpdateTick() override { return update; }
+    engine::Subscribable<>& OnLateTick() override { return late; }
+    engine::Subscribable<>& OnFixedTick() override { return fixed; }
+    engine::Event<> update, late, fixed;
+};
+
+class StandInStages : public game::IStagesService {
+public:
+    engine::Subscribable<int, const game::StageConfig&>& OnStageSpawned() override { return spawned; }
+    engine::Subscribable<int>& OnStageStarted() override { return started; }
+    engine::Subscribable<float>& OnStageProgressChanged() override { return progress; }
+    engine::Subscribable<int, bool>& OnStageFinished() override { return finished; }
+    engine::Subscribable<int>& OnStageSkipped() override { return skipped; }
+    const game::StageConfig& CurrentStage() const override { return stage; }
+    int CurrentStageId() const override { return 0; }
+    bool IsStagePlaying() const override { return true; }
+    bool IsStageFinished() const override { return false; }
+    void UpdateProgress(float) override {}
+    void SpawnCurrentStage() override { spawned.Raise(0, stage); }
+    void StartCurrentStage() override { started.Raise(0); }
+    void SkipCurrentStage() override {}
+    void FinishStageSuccess(float) override {}
+    void FinishStageFailure(float) override {}
+    game::StageConfig stage;
+    engine::Event<int, const game::StageConfig&> spawned;
+    engine::Event<int> started;
+    engine::Event<float> progress;
+    engine::Event<int, bool> finished;
+    engine::Event<int> skipped;
+};
+
+class StandInMovement : public game::IMovementService {
+public:
+    explicit StandInMovement(engine::Engine& engine)
+        : mover(&engine.GetScenes().CreateGameObject("Mover").AddComponent<game::MovementView>()) {}
+    engine::Subscribable<>& OnReset() override { return reset; }
+    engine::Subscribable<>& OnReachedEnd() override { return reachedEnd; }
+    Vec3 EndPosition() const override { return {0.0f, 0.0f, 363.0f}; }
+    game::MovementView* Movement() const override { return mover; }
+    game::MovementView* mover;
+    engine::Event<> reset, reachedEnd;
+};
+
+class StandInCamera : public game::ICameraService {
+public:
+    game::CameraView* CameraView() const override { return nullptr; }
+    const game::CameraStateConfig* CurrentState() const override { return nullptr; }
+    void ChangeDistanceMultiplier(float) override {}
+    void ChangeOffset(const Vec3&) override {}
+    void ChangeCameraState(const std::string&) override {}
+    void SetCenter(const Vec3& center) override { last = center; }
+    Vec3 last{0.0f};
+};
+
+class StandInGates : public game::IGateService {
+public:
+    engine::Subscribable<const game::GateDefinition&>& OnGateTriggered() override { return triggered; }
+    engine::Subscribable<>& OnSetupGates() override { return setup; }
+    const std::vector<game::GateView*>& Gates() const override { return none; }
+    const std::vector<game::GateView*>& OppositeGates() const override { return none; }
+    game::GateView* GetGate(const Vec3&) override { return nullptr; }
+    game::GateView* GetOppositeGate(const Vec3&) override { return nullptr; }
+    engine::Event<const game::GateDefinition&> triggered;
+    engine::Event<> setup;
+    std::vector<game::GateView*> none;
+};
+
+class StandInClashing : public game::IClashingService {
+public:
+    engine::Subscribable<>& OnStartedClashing() override { return started; }
+    bool isClashing() const override { return false; }
+    engine::Event<> started;
+};
+
+/// The player's crowd as the game runs it: shipped member template and track ground, 100 living
+/// members chasing a mover at running speed.
+class PlayerCrowd {
+public:
+    PlayerCrowd() : movement(engine) {
+        content::CharacterTemplate::Register(engine);
+        content::CounterTemplate::Register(engine.GetTemplates());
+        content::TrackGroundTemplate::Register(engine.GetTemplates());
+        characterInstaller.config.initialCount = kMembers;
+        characterInstaller.config.spacingMultiplier = 0.12f;
+        characterInstaller.config.navigationGround = content::TrackGroundTemplate::kId;
+        container.BindInstance<engine::Engine>(engine);
+        container.BindInstance<game::IMovementService>(movement);
+        container.BindInstance<game::ICameraService>(camera);
+        container.BindInstance<game::IStagesService>(stages);
+        container.BindInstance<game::IPlayerLoop>(loop);
+        container.BindInstance<game::IGateService>(gates);
+        container.BindInstance<game::IClashingService>(clashing);
+        container.Install(characterInstaller);
+        container.Install(playerInstaller);
+        container.Compose();
+        player = container.Resolve<game::IPlayerService>();
+        characters = container.Resolve<game::ICharacterService>();
+        stages.SpawnCurrentStage();
+        for (int i = 0; i < 8; ++i)
+            engine.Frame(kStep);
+        game::GateDefinition grow;
+        grow.type = game::GateType::Add;
+        grow.value = kMembers;
+        gates.triggered.Raise(grow);
+    }
+
+    /// Everything the crowd costs in one frame: the mover advances, the crowd's tick sets every living
+    /// member's destination, the navigation step moves them, the late tick places the counter.
+    void Tick() {
+        AdvanceMover();
+        loop.update.Raise();
+        engine.GetNav().Update(kStep);
+        loop.late.Raise();
+    }
+    void AdvanceMover() {
+        engine::Transform& transform = movement.mover->GetTransform();
+        Vec3 p = transform.Position();
+        p.z = p.z > kTrackEnd ? 0.0f : p.z + kRunSpeed * kStep;
+        transform.SetPosition(p);
+    }
+    int Living() { return characters->GetLivingCount(player->Characters()); }
+    const engine::NavMeshBuildInput& MeshInput() { return engine.GetNav().Mesh().BuildInput(); }
+    /// The members' agent settings, to give the bare crowd the same agents.
+    engine::NavAgentParams AgentParams() const {
+        return player->Characters().ViewAt(0)->agentCached->Params();
+    }
+
+    engine::Engine engine;
+    StandInMovement movement;
+    StandInCamera camera;
+    StandInStages stages;
+    StandInLoop loop;
+    StandInGates gates;
+    StandInClashing clashing;
+    engine::Container container;
+    game::CharacterInstaller characterInstaller;
+    game::PlayerInstaller playerInstaller;
+    game::IPlayerService* player = nullptr;
+    game::ICharacterService* characters = nullptr;
+};
+
+/// The same number of agents on the same ground with the same settings, and no game code: destinations
+/// are set outside the measured step.
+class BareCrowd {
+public:
+    BareCrowd(const engine::NavMeshBuildInput& input, const engine::NavAgentParams& params) {
+        world.Build(input);
+        engine::Scene& scene = scenes.CreateScene("Track");
+        for (int i = 0; i < kMembers; ++i) {
+            engine::GameObject& object = scene.CreateGameObject("member");
+            offsets.push_back(Offset(i));
+            object.GetTransform().SetPosition(offsets.back());
+            engine::NavAgent& agent = object.AddComponent<engine::NavAgent>(world);
+            agent.SetParams(params);
+            agents.push_back(&agent);
+        }
+    }
+    void SetDestinations() {
+        leader.z = leader.z > kTrackEnd ? 0.0f : leader.z + kRunSpeed * kStep;
+        for (std::size_t i = 0; i < agents.size(); ++i)
+            agents[i]->SetDestination(leader + offsets[i]);
+    }
+    void Update() { world.Update(kStep); }
+
+    static Vec3 Offset(int i) {
+        const float angle = static_cast<float>(i) * 2.3999631f;
+        const float r = std::sqrt(static_cast<float>(i)) * 0.12f;
+        return {std::cos(angle) * r, 0.0f, std::sin(angle) * r};
+    }
+
+    engine::NavWorld world;
+    engine::SceneManager scenes;
+    std::vector<engine::NavAgent*> agents;
+    std::vector<Vec3> offsets;
+    Vec3 leader{0.0f};
+};
+
+void BM_PlayerCrowdTick(benchmark::State& state) {
+    engine::log::SetConsoleEnabled(false);
+    PlayerCrowd crowd;
+    for (auto _ : state)
+        crowd.Tick();
+    state.counters["living"] = crowd.Living();
+    state.SetItemsProcessed(state.iterations() * kMembers);
+}
+BENCHMARK(BM_PlayerCrowdTick)->Unit(benchmark::kMicrosecond);
+
+void BM_BareCrowdUpdate(benchmark::State& state) {
+    engine::log::SetConsoleEnabled(false);
+    PlayerCrowd crowd;
+    BareCrowd bare(crowd.MeshInput(), crowd.AgentParams());
+    for (auto _ : state) {
+        state.PauseTiming();
+        bare.SetDestinations();
+        state.ResumeTiming();
+        bare.Update();
+    }
+    state.SetItemsProcessed(state.iterations() * kMembers);
+}
+BENCHMARK(BM_BareCrowdUpdate)->Unit(benchmark::kMicrosecond);
+
+// Both side by side in one loop, so the ratio compares the same machine state: how much the game's tick
+// costs over the navigation step it cannot avoid.
+void BM_PlayerCrowdTickOverBareCrowdUpdate(benchmark::State& state) {
+    engine::log::SetConsoleEnabled(false);
+    PlayerCrowd crowd;
+    BareCrowd bare(crowd.MeshInput(), crowd.AgentParams());
+    using Clock = std::chrono::steady_clock;
+    Clock::duration game{};
+    Clock::duration navigation{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        crowd.Tick();
+        const auto between = Clock::now();
+        bare.SetDestinations();
+        const auto bareStart = Clock::now();
+        bare.Update();
+        const auto end = Clock::now();
+        game += between - start;
+        navigation += end - bareStart;
+    }
+    const double n = static_cast<double>(state.iterations());
+    const double gameUs = std::chrono::duration<double, std::micro>(game).count() / n;
+    const double bareUs = std::chrono::duration<double, std::micro>(navigation).count() / n;
+    state.counters["playerTick_us"] = gameUs;
+    state.counters["bareUpdate_us"] = bareUs;
+    state.counters["ratio"] = bareUs > 0.0 ? gameUs / bareUs : 0.0;
+    state.counters["living"] = crowd.Living();
+}
+BENCHMARK(BM_PlayerCrowdTickOverBareCrowdUpdate)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
