@@ -56,6 +56,7 @@ private:
     void Spawned(int id, const game::StageConfig& stage) {
         _trace.Event(Frame(), "OnStageSpawned", {id, stage.stageScene});
         _startPending = _autostart;
+        _spawnedAt = _engine.GetTime().RealTime();
     }
     void Started(int id) { _trace.Event(Frame(), "OnStageStarted", {id}); }
     void Progress(float p) { _trace.Event(Frame(), "OnStageProgressChanged", {p}); }
@@ -72,7 +73,7 @@ private:
         if (_continuePending) {
             _continuePending = false;
             _stages->SpawnCurrentStage();
-        } else if (_startPending) {
+        } else if (_startPending && _engine.GetTime().RealTime() - _spawnedAt >= kStartDelay) {
             _startPending = false;
             if (!_stages->IsStagePlaying())
                 _stages->StartCurrentStage();
@@ -83,6 +84,10 @@ private:
     TraceWriter& _trace;
     bool _autostart;
     game::IStagesService* _stages = nullptr;
+    // Like a player who looks at the menu first: the crowd's first member appears 0.1 s after the spawn,
+    // and a stage started before that would fail at once for want of a crowd.
+    static constexpr double kStartDelay = 0.5;
+    double _spawnedAt = 0.0;
     bool _startPending = false;
     bool _continuePending = false;
     int _won = 0;
