@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/scenes/CoreLayout.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/FadingGroup.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UiHitTest.h"
+#include "engine/ui/UiLayout.h"
+#include "engine/ui/UiPointer.h"
+#include "game/run/PlayerControlInstaller.h"
+#include "game/ui/SettingsPagesInstaller.h"
+#include "game/ui/Window.h"
+#include "tests/game/frame/GameFixture.h"
+#include "tests/game/ui/UiFakes.h"
+#include "tests/support/EventRecorder.h"
+
+namespace {
+
+/// Binds the services the interface hears from but this run does not exercise.
+class FakeServicesInstaller : public engine::Installer {
+public:
+    FakeServicesInstaller(test::FakeClashing& clashing, test::FakeLight& light,
+                          test::FakeTranslation& translation)
+        : _clashing(clashing), _light(light), _translation(translation) {}
+    void InstallBindings(engine::Container& container) override {
+        container.BindInstance<game::IClashingService>(_clashing);
+        container.BindInstance<game::ILightService>(_light);
+        container.BindInstance<game::ITranslationService>(_translation);
+    }
+
+private:
+    test::FakeClashing& _clashing;
+    test::FakeLight& _light;
+    test::FakeTranslation& _translation;
+};
+
+std::vector<std::unique_ptr<engine::Installer>> Installers(test::FakeClashing& clashing,
+                                                           test::FakeLight& light,
+                                                           test::FakeTranslation& translation) {
+    std::vector<std::unique_ptr<engine::Installer>> list;
+    list.push_back(std::make_unique<FakeServicesInstaller>(clashing, light, translation));
+    auto control = std::make_unique<game::PlayerControlInstaller>();
+    control->config.handledPhysicalButtons = {"Escape"};
+    list.push_back(std::move(control));
+    list.push_back(std::make_unique<game::SettingsPagesInstaller>());
+    return list;
+}
+
+class CoreLayoutTest : public testing::Test {
+protected:
+    void SetUp() override {
+        translation.texts = {{"LEVEL", "Level"}, {"WIN", "You win!"}, {"LOSE", "You lose"}};
+        auto source = std::make_unique<engine::ScriptedInputSource>();
+        input = source.get();
+        game.engine.SetInputSource(std::move(source));
+        game.game.SetLayoutBuilder(content::BuildCoreLayout);
+        ASSERT_TRUE(game.Compose());
+        core = game.engine.GetScenes().GetSceneByName(game::Game::kCoreSceneName);
+        ASSERT_NE(core, nullptr);
+    }
+
+    game::Window& WindowNamed(const std::string& name) {
+        engine::GameObject* object = core->Find(name);
+        EXPECT_NE(object, nullptr) << name;
+        return *object->GetComponent<game::Window>();
+    }
+    engine::Button& ButtonNamed(const std::string& name) {
+        engine::GameObject* object = core->Find(name);
+        EXPECT_NE(object, nullptr) << name;
+        return *object->GetComponent<engine::Button>();
+    }
+    engine::Vec2 Screen() const {
+        const engine::Input& in = const_cast<test::GameFixture&>(game).engine.GetInput();
+        return {static_cast<float>(in.ScreenWidth()), static_cast<float>(in.ScreenHeight())};
+    }
+    void Seconds(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0f + 0.5f); ++i)
+            game.Frame();
+    }
+    /// A finger pressed and lifted over the button on the next two frames, through the engine's input.
+    void FingerTap(const engine::Button& button) {
+        const engine::Vec2 at = engine::UiLayout::Of(button.GetGameObject(), Screen()).OnScreen().Center();
+        const long long frame = game.engine.FrameCount();
+        input->PointerDownAt(frame + 1, at);
+        input->PointerUpAt(frame + 2);
+        game.Frame();
+        game.Frame();
+    }
+
+    // The fakes outlive the game scene, whose components let go of them when it goes.
+    test::FakeClashing clashing;
+    test::FakeLight light;
+    test::FakeTranslation translation;
+    test::GameFixture game{test::MakeStages(3), Installers(clashing, light, translation)};
+    engine::ScriptedInputSource* input = nullptr;
+    engine::Scene* core = nullptr;
+    engine::UiPointer pointer{game.engine.GetScenes()};
+};
+
+TEST_F(CoreLayoutTest, AStageRunsThroughTheRealButtons) {
+    test::EventRecorder<int, const game::StageConfig&> spawned(game.Stages().OnStageSpawned());
+    test::EventRecorder<int> started(game.Stages().OnStageStarted());
+    game::Window& menu = WindowNamed("MainMenuWindow");
+    game::Window& gameplay = WindowNamed("GameplayWindow");
+    game::Window& result = WindowNamed("StageFinishedWindow");
+
+    game.Frame();  // the first stage spawns
+    EXPECT_TRUE(menu.IsOpened());
+    EXPECT_EQ(core->Find("CurrentStageLabel")->GetComponent<engine::TextLabel>()->Text(), "Level 1");
+    Seconds(0.5f);
+
+    FingerTap(ButtonNamed("StartButton"));
+    ASSERT_EQ(started.Count(), 1u);
+    EXPECT_FALSE(menu.IsOpened());
+    EXPECT_TRUE(gameplay.IsOpened());
+    Seconds(1.0f);
+
+    game.Stages().FinishStageSuccess(0.0f);
+    EXPECT_FALSE(gameplay.IsOpened());
+    EXPECT_TRUE(result.IsOpened());
+    EXPECT_EQ(core->Find("ResultLabel")->GetComponent<engine::TextLabel>()->Text(), "You win!");
+    Seconds(0.5f);
+
+    const std::size_t spawnsBefore = spawned.Count();
+    engine::Button& proceed = ButtonNamed("ContinueButton");
+    EXPECT_TRUE(pointer.TapButton(proceed, Screen())) << "the tap lands on Continue";
+    EXPECT_EQ(spawned.Count(), spawnsBefore) << "but within a second of the result it is ignored";
+    Seconds(0.6f);
+    EXPECT_TRUE(pointer.TapButton(proceed, Screen()));
+    ASSERT_EQ(spawned.Count(), spawnsBefore + 1);
+    EXPECT_EQ(std::get<0>(spawned.Last()), 1);
+    EXPECT_TRUE(menu.IsOpened());
+    EXPECT_FALSE(result.IsOpened());
+    EXPECT_EQ(core->Find("CurrentStageLabel")->GetComponent<engine::TextLabel>()->Text(), "Level 2");
+}
+
+TEST_F(CoreLayoutTest, ClosedScreensTakeNoTapsAndTheSkipOfferWaitsForASecondLoss) {
+    game.Frame();
+    Seconds(0.5f);
+    for (const char* name : {"ContinueButton", "SkipButton", "YesButton", "PrivacyButton"}) {
+        engine::Button& button = ButtonNamed(name);
+        const engine::Vec2 at = engine::UiLayout::Of(button.GetGameObject(), Screen()).OnScreen().Center();
+        EXPECT_NE(engine::UiHitTest::FindSelectable(game.engine.GetScenes(), at, Screen()), &button) << name;
+    }
+    // Stage 0 offers the skip on its first loss.
+    ASSERT_TRUE(pointer.TapButton(ButtonNamed("StartButton"), Screen()));
+    game.Stages().FinishStageFailure(0.0f);
+    Seconds(0.5f);
+    test::EventRecorder<int> skipped(game.Stages().OnStageSkipped());
+    EXPECT_TRUE(pointer.TapButton(ButtonNamed("SkipButton"), Screen()));
+    ASSERT_EQ(skipped.Count(), 1u);
+    EXPECT_EQ(game.Stages().CurrentStageId(), 1);
+}
+
+TEST_F(CoreLayoutTest, TheBackKeyOpensAndClosesTheQuitPrompt) {
+    game.Frame();
+    game::Window& prompt = WindowNamed("QuitGameWindow");
+    input->KeyAt(game.engine.FrameCount() + 1, engine::Key::Escape);
+    game.Frame();
+    EXPECT_TRUE(prompt.IsOpened());
+    Seconds(0.5f);
+    FingerTap(ButtonNamed("NoButton"));
+    EXPECT_FALSE(prompt.IsOpened());
+    input->KeyAt(game.engine.FrameCount() + 1, engine::Key::Escape);
+    game.Frame();
+    EXPECT_TRUE(prompt.IsOpened());
+    Seconds(0.5f);
+    FingerTap(ButtonNamed("YesButton"));
+    EXPECT_TRUE(game.engine.GetApplication().QuitRequested());
+}
+
+class CoreLayoutLaterStage : public CoreLayoutTest {
+protected:
+    void SetUp() override {
+        game.prefsStore->SetInt("CurrentStage", 1);
+        CoreLayoutTest::SetUp();
+    }
+};
+
+TEST_F(CoreLayoutLaterStage, SettingsOpenFromTheMenuAndTheBackKeyClosesThemWithoutThePrompt) {
+    game.engine.GetApplication().SetUrlOpener([](const std::string&) { return true; });
+    game.Frame();
+    Seconds(0.5f);
+    game::Window& settings = WindowNamed("SettingsWindow");
+    game::Window& prompt = WindowNamed("QuitGameWindow");
+    FingerTap(ButtonNamed("SettingsButton"));
+    ASSERT_TRUE(settings.IsOpened());
+    Seconds(0.5f);
+    FingerTap(ButtonNamed("PrivacyButton"));
+    ASSERT_EQ(game.engine.GetApplication().OpenedUrls().size(), 1u);
+    EXPECT_NE(game.engine.GetApplication().OpenedUrls()[0].find("/website-privacy-policy/"),
+              std::string::npos);
+    input->KeyAt(game.engine.FrameCount() + 1, engine::Key::Escape);
+    game.Frame();
+    EXPECT_FALSE(settings.IsOpened());
+    EXPECT_FALSE(prompt.IsOpened());
+}
+
+TEST_F(CoreLayoutTest, TheSettingsButtonIsHiddenOnTheFirstStage) {
+    game.Frame();
+    Seconds(0.5f);
+    EXPECT_FALSE(pointer.TapButton(ButtonNamed("SettingsButton"), Screen()));
+    EXPECT_FALSE(WindowNamed("SettingsWindow").IsOpened());
+}
+
+}  // namespace
