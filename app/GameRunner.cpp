@@ -1,7 +1,10 @@
-#include "app/HeadlessRunner.h"
+#include "app/GameRunner.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <limits>
 #include <variant>
 
 #include "app/Bot.h"
@@ -13,7 +16,10 @@
 #include "engine/di/Container.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
+#include "engine/platform/SdlWindow.h"
+#include "engine/platform/WindowRenderer.h"
 #include "engine/prefs/OpenPrefs.h"
+#include "engine/render/gl/GlRenderBackend.h"
 #include "game/frame/Game.h"
 #include "game/frame/StageConfig.h"
 #include "game/frame/interfaces/IStagesService.h"
@@ -34,8 +40,8 @@ nlohmann::json ToJson(const engine::PrefValue& v) {
 /// Watches the stage events: writes them to the trace and counts results.
 class StageWatcher {
 public:
-    StageWatcher(engine::Engine& engine, TraceWriter& trace, bool autostart)
-        : _engine(engine), _trace(trace), _autostart(autostart) {}
+    StageWatcher(engine::Engine& engine, TraceWriter& trace, bool autostart, bool narrate)
+        : _engine(engine), _trace(trace), _autostart(autostart), _narrate(narrate) {}
 
     void Attach(game::IStagesService& stages) {
         _stages = &stages;
@@ -55,13 +61,22 @@ private:
     long long Frame() const { return _engine.FrameCount(); }
     void Spawned(int id, const game::StageConfig& stage) {
         _trace.Event(Frame(), "OnStageSpawned", {id, stage.stageScene});
+        if (_narrate)
+            std::printf("stage %d (%s) spawned\n", id + 1, stage.stageScene.c_str());
         _startPending = _autostart;
         _spawnedAt = _engine.GetTime().RealTime();
     }
-    void Started(int id) { _trace.Event(Frame(), "OnStageStarted", {id}); }
+    void Started(int id) {
+        _trace.Event(Frame(), "OnStageStarted", {id});
+        if (_narrate)
+            std::printf("stage %d started\n", id + 1);
+    }
     void Progress(float p) { _trace.Event(Frame(), "OnStageProgressChanged", {p}); }
     void Finished(int id, bool success) {
         _trace.Event(Frame(), "OnStageFinished", {id, success});
+        if (_narrate)
+            std::printf("stage %d %s after %.1f s\n", id + 1, success ? "won" : "lost",
+                        _engine.GetTime().GameTime());
         success ? ++_won : ++_lost;
         _continuePending = _autostart;
     }
@@ -83,6 +98,7 @@ private:
     engine::Engine& _engine;
     TraceWriter& _trace;
     bool _autostart;
+    bool _narrate;
     game::IStagesService* _stages = nullptr;
     // Like a player who looks at the menu first: the crowd's first member appears 0.1 s after the spawn,
     // and a stage started before that would fail at once for want of a crowd.
@@ -96,7 +112,25 @@ private:
 
 }  // namespace
 
-int RunHeadless(const Options& options) {
+int RunGame(Options options) {
+    // A window is opened for play and for screenshots; with no display, play falls back to the bot.
+    std::unique_ptr<engine::SdlWindow> window;
+    bool narrate = false;
+    if (!options.headless || !options.screenshotFile.empty()) {
+        window = engine::SdlWindow::Create(options.windowWidth, options.windowHeight, "Crowdlight");
+        if (!window && !options.screenshotFile.empty()) {
+            std::cerr << "crowdlight: no display or OpenGL driver for the screenshot\n";
+            return 2;
+        }
+        if (!window) {
+            std::printf("crowdlight: no display here, so one stage is played headless by the bot\n");
+            options.headless = true;
+            options.bot = true;
+            if (!options.untilStages && !options.frames)
+                options.untilStages = 1;
+            narrate = true;
+        }
+    }
     engine::Engine engine(options.seed);
     TraceWriter trace;
     std::string error;
@@ -119,6 +153,16 @@ int RunHeadless(const Options& options) {
         if (!source)
             return 2;  // the source has said what is wrong with the file
         engine.SetInputSource(std::move(source));
+    } else if (window) {
+        engine.SetInputSource(window->CreateInputSource());
+    }
+    engine::GlRenderBackend* renderer = nullptr;
+    if (window) {
+        auto backend = engine::WindowRenderer::Create(*window, {&engine.GetAssets()});
+        if (!backend)
+            return 2;
+        renderer = backend.get();
+        engine.SetRenderBackend(std::move(backend));
     }
 
     engine.SetPrefs(engine::OpenPrefs(options.prefsPath.empty() ? engine::DefaultPrefsPath()
@@ -135,7 +179,7 @@ int RunHeadless(const Options& options) {
 
     content::RegisterAll(engine);
     game::Game game(engine, options.contentDir.empty() ? content::DefaultContentDir() : options.contentDir);
-    StageWatcher watcher(engine, trace, options.autostart || options.bot);
+    StageWatcher watcher(engine, trace, options.autostart || options.bot, narrate);
     GameTrace gameTrace(engine, trace);
     game.OnComposed().Subscribe(&watcher, [&](engine::Container& container) {
         if (auto* stages = container.Resolve<game::IStagesService>())
@@ -147,10 +191,29 @@ int RunHeadless(const Options& options) {
     if (!game.Start())
         return 2;
 
-    const long long limit = options.frames ? *options.frames : (options.untilStages ? kUntilFrameLimit : 600);
+    const bool interactive =
+        window && options.screenshotFile.empty() && !options.frames && !options.untilStages;
+    if (window && !interactive)
+        window->SetTargetFrameRate(0);
+    const long long limit = options.frames        ? *options.frames
+                            : options.untilStages ? kUntilFrameLimit
+                            : interactive         ? std::numeric_limits<long long>::max()
+                                                  : 600;
     long long frame = 0;
+    auto last = std::chrono::steady_clock::now();
     for (; frame < limit; ++frame) {
-        engine.Frame(options.fixedDelta);
+        if (window && !window->PumpEvents())
+            break;
+        float delta = options.fixedDelta;
+        if (interactive) {
+            // Real time in the window, with long stalls (a dragged window) cut short.
+            const auto now = std::chrono::steady_clock::now();
+            delta = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
+            last = now;
+        }
+        engine.Frame(delta);
+        if (window)
+            window->Present();
         if (game.CompositionFailed())
             return 2;
         if (engine.GetApplication().QuitRequested())
@@ -160,8 +223,10 @@ int RunHeadless(const Options& options) {
             break;
         }
     }
-    std::printf("crowdlight: ran %lld frames headless; %d stage(s) finished: %d won, %d lost\n", frame,
-                watcher.Results(), watcher.Won(), watcher.Lost());
+    if (renderer && !options.screenshotFile.empty() && !renderer->SaveScreenshot(options.screenshotFile))
+        return 2;
+    std::printf("crowdlight: ran %lld frames%s; %d stage(s) finished: %d won, %d lost\n", frame,
+                window ? " in a window" : " headless", watcher.Results(), watcher.Won(), watcher.Lost());
     if (options.untilStages && watcher.Results() < *options.untilStages) {
         std::fprintf(stderr, "crowdlight: stopped after %lld frames with %d of %d stage results\n", frame,
                      watcher.Results(), *options.untilStages);

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "app/HeadlessRunner.h"
+#include "app/GameRunner.h"
 #include "app/Options.h"
 #include "app/PrefsCommand.h"
 
@@ -21,9 +21,5 @@ int main(int argc, char** argv) {
         std::cout << app::UsageText();
         return 0;
     }
-    if (!options->headless) {
-        // The window arrives with the renderer; until then every run is headless.
-        std::cerr << "crowdlight: no window yet; running headless\n";
-    }
-    return app::RunHeadless(*options);
+    return app::RunGame(*options);
 }
