@@ -65,8 +65,9 @@ TEST_F(HeadlessRunner, FirstStageEventIsTheSpawnOfStageZeroOnTheFirstFrameAfterC
     ASSERT_EQ(r.code, 0) << r.out;
     auto trace = ReadTrace(dir / "t.jsonl");
     nlohmann::json first;
+    // Light and crowd events may be raised inside the spawn; the first stage event is what counts.
     for (const auto& line : trace)
-        if (line["kind"] == "event") {
+        if (line["kind"] == "event" && line["name"].get<std::string>().rfind("OnStage", 0) == 0) {
             first = line;
             break;
         }
