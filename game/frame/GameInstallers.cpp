@@ -17,6 +17,7 @@
 #include "game/run/PlayerControlInstaller.h"
 #include "game/run/PlayerInstaller.h"
 #include "game/translation/TranslationInstaller.h"
+#include "game/ui/SettingsPagesInstaller.h"
 
 namespace game {
 
@@ -40,6 +41,7 @@ InstallerRegistry InstallerRegistry::Game() {
     r.Register("LightInstaller", &MakeConfigInstaller<LightInstaller>);
     r.Register("SniperInstaller", &MakeConfigInstaller<SniperInstaller>);
     r.Register("TranslationInstaller", &TranslationInstaller::Make);
+    r.Register("SettingsPagesInstaller", &MakeConfigInstaller<SettingsPagesInstaller>);
     return r;
 }
 
