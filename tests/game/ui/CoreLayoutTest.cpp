@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "content/Content.h"
 #include "content/scenes/CoreLayout.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
+#include "engine/prefs/MemoryPrefs.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FadingGroup.h"
@@ -208,6 +211,39 @@ TEST_F(CoreLayoutTest, TheSettingsButtonIsHiddenOnTheFirstStage) {
     Seconds(0.5f);
     EXPECT_FALSE(pointer.TapButton(ButtonNamed("SettingsButton"), Screen()));
     EXPECT_FALSE(WindowNamed("SettingsWindow").IsOpened());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CoreLayoutWithContent, TheAuthoredGameSceneComposesWithItsInterfaceAndPlaysAStage) {
+    engine::Engine engine;
+    engine.SetPrefs(std::make_unique<engine::MemoryPrefs>());
+    engine.GetApplication().SetUrlOpener([](const std::string&) { return true; });
+    engine::LogCapture logs;
+    content::RegisterAll(engine);
+    game::Game game(engine, CROWDLIGHT_CONTENT_DIR);
+    game.SetLayoutBuilder(content::BuildCoreLayout);
+    ASSERT_TRUE(game.Start());
+    for (int i = 0; i < 60; ++i)
+        engine.Frame(1.0f / 60.0f);
+    ASSERT_TRUE(game.IsComposed());
+    EXPECT_FALSE(logs.Contains("no Window")) << "every window controller found its window";
+    EXPECT_FALSE(logs.Contains("no Button"));
+    engine::Scene* core = engine.GetScenes().GetSceneByName(game::Game::kCoreSceneName);
+    ASSERT_NE(core, nullptr);
+    EXPECT_TRUE(core->Find("MainMenuWindow")->GetComponent<game::Window>()->IsOpened());
+
+    const engine::Vec2 screen(static_cast<float>(engine.GetInput().ScreenWidth()),
+                              static_cast<float>(engine.GetInput().ScreenHeight()));
+    engine::UiPointer pointer(engine.GetScenes());
+    ASSERT_TRUE(pointer.TapButton(*core->Find("StartButton")->GetComponent<engine::Button>(), screen));
+    auto* stages = game.GetContainer()->Resolve<game::IStagesService>();
+    ASSERT_NE(stages, nullptr);
+    EXPECT_TRUE(stages->IsStagePlaying());
+    engine.Frame(1.0f / 60.0f);
+    EXPECT_TRUE(core->Find("GameplayWindow")->GetComponent<game::Window>()->IsOpened());
 }
 
 }  // namespace
