@@ -11,6 +11,7 @@
 #include "app/GameTrace.h"
 #include "app/TraceWriter.h"
 #include "content/Content.h"
+#include "content/scenes/CoreLayout.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
@@ -179,6 +180,7 @@ int RunGame(Options options) {
 
     content::RegisterAll(engine);
     game::Game game(engine, options.contentDir.empty() ? content::DefaultContentDir() : options.contentDir);
+    game.SetLayoutBuilder(content::BuildCoreLayout);
     StageWatcher watcher(engine, trace, options.autostart || options.bot, narrate);
     GameTrace gameTrace(engine, trace);
     game.OnComposed().Subscribe(&watcher, [&](engine::Container& container) {
