@@ -13,6 +13,7 @@
 #include "game/frame/interfaces/IGateService.h"
 #include "game/frame/interfaces/ILightService.h"
 #include "game/frame/interfaces/IMovementService.h"
+#include "game/frame/interfaces/IPlayerService.h"
 #include "game/frame/interfaces/IStagesService.h"
 #include "game/run/GateView.h"
 #include "game/run/MovementView.h"
@@ -35,6 +36,7 @@ void Bot::Attach(engine::Container& container) {
     _gates = Find<game::IGateService>(container);
     _movement = Find<game::IMovementService>(container);
     _characters = Find<game::ICharacterService>(container);
+    _player = Find<game::IPlayerService>(container);
     _controls = Find<game::PlayerControlConfig>(container);
     if (_light) {
         _light->OnTriggerRedLight().Subscribe(this, &Bot::OnStop);
@@ -56,19 +58,32 @@ float Bot::SteerTowards() const {
     if (!_gates || !_movement || !_movement->Movement() || !_characters)
         return 0.0f;
     const engine::Vec3 mover = _movement->Movement()->transformCached->Position();
-    // The nearest shown, untriggered positive gate ahead of the mover.
-    float bestZ = std::numeric_limits<float>::max();
+    // The next row ahead of the mover: the nearest z of a shown gate not yet passed.
+    float rowZ = std::numeric_limits<float>::max();
+    for (const game::GateView* gate : _gates->Gates()) {
+        if (!gate || !gate->IsShown() || gate->isTriggered || !gate->gateDef)
+            continue;
+        const float z = gate->transformCached->Position().z;
+        if (z >= mover.z - 0.5f && z < rowZ)
+            rowZ = z;
+    }
+    if (rowZ == std::numeric_limits<float>::max())
+        return 0.0f;
+    // Of that row, the gate that leaves the biggest crowd.
+    const int living = _player ? _characters->GetLivingCount(_player->Characters()) : 1;
     float targetX = mover.x;
+    int best = std::numeric_limits<int>::min();
     for (const game::GateView* gate : _gates->Gates()) {
         if (!gate || !gate->IsShown() || gate->isTriggered || !gate->gateDef)
             continue;
         const engine::Vec3 p = gate->transformCached->Position();
-        if (p.z < mover.z - 0.5f || p.z > bestZ)
+        if (std::fabs(p.z - rowZ) > 0.01f)
             continue;
-        if (!_characters->GetIsPositive(*gate->gateDef))
-            continue;
-        bestZ = p.z;
-        targetX = p.x;
+        const int after = _characters->GetModifiedCount(*gate->gateDef, living);
+        if (after > best) {
+            best = after;
+            targetX = p.x;
+        }
     }
     return std::clamp((targetX - mover.x) / 0.5f, -1.0f, 1.0f);
 }

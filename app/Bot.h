@@ -14,6 +14,7 @@ class ICharacterService;
 class IGateService;
 class ILightService;
 class IMovementService;
+class IPlayerService;
 class IStagesService;
 struct PlayerControlConfig;
 }  // namespace game
@@ -21,7 +22,8 @@ struct PlayerControlConfig;
 namespace app {
 
 /// Plays like a careful player: holds the finger while the light is green, lifts it a reaction time after
-/// "STOP!", presses again at "GO!", and steers towards the positive gate of the next row.
+/// "STOP!", presses again at "GO!", and steers towards the gate of the next row that leaves the biggest
+/// crowd.
 class Bot final : public engine::InputSource {
 public:
     Bot(engine::Engine& engine, float reactionSeconds) : _engine(engine), _reaction(reactionSeconds) {}
@@ -43,6 +45,7 @@ private:
     game::IGateService* _gates = nullptr;
     game::IMovementService* _movement = nullptr;
     game::ICharacterService* _characters = nullptr;
+    game::IPlayerService* _player = nullptr;
     const game::PlayerControlConfig* _controls = nullptr;
     bool _holding = false;
     bool _stopped = false;
