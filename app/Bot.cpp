@@ -8,7 +8,11 @@
 #include "engine/di/Container.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputEvents.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiHitTest.h"
+#include "engine/ui/UiRect.h"
 #include "game/frame/interfaces/ICharacterService.h"
 #include "game/frame/interfaces/IGateService.h"
 #include "game/frame/interfaces/ILightService.h"
@@ -18,6 +22,8 @@
 #include "game/run/GateView.h"
 #include "game/run/MovementView.h"
 #include "game/run/PlayerControlConfig.h"
+#include "game/ui/ContinueButton.h"
+#include "game/ui/StartGameButton.h"
 
 namespace app {
 
@@ -38,6 +44,12 @@ void Bot::Attach(engine::Container& container) {
     _characters = Find<game::ICharacterService>(container);
     _player = Find<game::IPlayerService>(container);
     _controls = Find<game::PlayerControlConfig>(container);
+    if (_stages) {
+        _stages->OnStageSpawned().Subscribe(
+            this, [this](int, const game::StageConfig&) { _spawnedAt = _engine.GetTime().RealTime(); });
+        _stages->OnStageFinished().Subscribe(
+            this, [this](int, bool) { _finishedAt = _engine.GetTime().RealTime(); });
+    }
     if (_light) {
         _light->OnTriggerRedLight().Subscribe(this, &Bot::OnStop);
         _light->OnEndRedLight().Subscribe(this, &Bot::OnGo);
@@ -88,10 +100,49 @@ float Bot::SteerTowards() const {
     return std::clamp((targetX - mover.x) / 0.5f, -1.0f, 1.0f);
 }
 
+template <typename T>
+bool Bot::TapButtonOf(engine::InputEvents& events) {
+    auto& scenes = _engine.GetScenes();
+    const auto& input = _engine.GetInput();
+    const engine::Vec2 screen{static_cast<float>(input.ScreenWidth()),
+                              static_cast<float>(input.ScreenHeight())};
+    for (T* owner : scenes.FindComponents<T>()) {
+        auto* button = owner->template GetComponent<engine::Button>();
+        auto* rect = owner->template GetComponent<engine::UiRect>();
+        if (!button || !rect)
+            continue;
+        const engine::ScreenRect r = rect->ComputeScreenRect(screen);
+        const engine::Vec2 centre = r.min + r.size * 0.5f;
+        // Only what a finger would really hit: nothing over it, and it may act.
+        if (engine::UiHitTest::Find(scenes, centre, screen).selectable != button)
+            continue;
+        events.pointer.push_back({engine::PointerEvent::Kind::Down, centre});
+        _releaseAt = centre;
+        return true;
+    }
+    return false;
+}
+
 void Bot::Poll(long long, engine::InputEvents& events) {
     const auto& input = _engine.GetInput();
     const float width = static_cast<float>(input.ScreenWidth());
     const float height = static_cast<float>(input.ScreenHeight());
+    if (_releaseAt) {
+        events.pointer.push_back({engine::PointerEvent::Kind::Up, *_releaseAt});
+        _releaseAt.reset();
+        return;
+    }
+    const double now = _engine.GetTime().RealTime();
+    if (_stages && !_holding) {
+        // The buttons, as a player taps them: Start once the menu has settled, Continue once the
+        // result has been read.
+        if (!_stages->IsStagePlaying() && !_stages->IsStageFinished() && now - _spawnedAt >= kMenuPause &&
+            TapButtonOf<game::StartGameButton>(events))
+            return;
+        if (_stages->IsStageFinished() && now - _finishedAt >= kResultPause &&
+            TapButtonOf<game::ContinueButton>(events))
+            return;
+    }
     const bool playing = _stages && _stages->IsStagePlaying() && !_stages->IsStageFinished();
     const bool lift = !playing || (_stopped && _liftAt && _engine.GetTime().GameTime() >= *_liftAt);
     if (lift) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/Math.h"
 #include "engine/input/InputSource.h"
 
 namespace engine {
@@ -34,6 +35,9 @@ public:
     void Poll(long long frame, engine::InputEvents& events) override;
 
 private:
+    /// Presses the button of the first visible T a finger could hit; released on the next frame.
+    template <typename T>
+    bool TapButtonOf(engine::InputEvents& events);
     void OnStop();
     void OnGo();
     float SteerTowards() const;
@@ -53,6 +57,11 @@ private:
     float _anchorX = 0.0f;
     float _anchorY = 0.0f;
     float _lastX = 0.0f;
+    static constexpr double kMenuPause = 0.5;
+    static constexpr double kResultPause = 1.5;
+    double _spawnedAt = 0.0;
+    double _finishedAt = 0.0;
+    std::optional<engine::Vec2> _releaseAt;
 };
 
 }  // namespace app

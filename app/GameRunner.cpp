@@ -181,7 +181,8 @@ int RunGame(Options options) {
     content::RegisterAll(engine);
     game::Game game(engine, options.contentDir.empty() ? content::DefaultContentDir() : options.contentDir);
     game.SetLayoutBuilder(content::BuildCoreLayout);
-    StageWatcher watcher(engine, trace, options.autostart || options.bot, narrate);
+    // The bot taps the real Start and Continue buttons; --autostart stands in where there are none.
+    StageWatcher watcher(engine, trace, options.autostart, narrate);
     GameTrace gameTrace(engine, trace);
     game.OnComposed().Subscribe(&watcher, [&](engine::Container& container) {
         if (auto* stages = container.Resolve<game::IStagesService>())
