@@ -22,6 +22,10 @@ namespace {
 // A hundred members fill a disc about one unit across, so each is a little under a tenth of a unit wide.
 const engine::Vec3 kBodyScale{0.16f, 0.3f, 0.16f};
 const engine::Vec3 kGunScale{0.04f, 0.04f, 0.14f};
+// A round head on the body reads as a person even a few pixels tall.
+const engine::Vec3 kHeadScale{0.13f, 0.13f, 0.13f};
+const engine::Color kSkin{0.96f, 0.8f, 0.66f, 1.0f};
+constexpr const char* kSkinMaterial = "CharacterSkin";
 constexpr float kAgentRadius = 0.05f;
 // Faster than the mover, so members that fell behind after a gate catch up with the formation.
 constexpr float kAgentSpeed = 9.0f;
@@ -38,12 +42,22 @@ void CharacterTemplate::Register(engine::Engine& engine) {
         std::make_shared<engine::Material>(kPlayerMaterial, engine::Color{0.2f, 0.45f, 0.95f, 1.0f});
     engine.GetAssets().Register(kPlayerMaterial, material);
 
-    engine.GetTemplates().Register(kPlayerId, [material](engine::GameObject& root) {
+    // Both crowds share one skin, so every head of the run is drawn in one batch.
+    if (!engine.GetAssets().Has<engine::Material>(kSkinMaterial))
+        engine.GetAssets().Register(kSkinMaterial, std::make_shared<engine::Material>(kSkinMaterial, kSkin));
+    auto skin = engine.GetAssets().Find<engine::Material>(kSkinMaterial);
+
+    engine.GetTemplates().Register(kPlayerId, [material, skin](engine::GameObject& root) {
         engine::GameObject& body = root.CreateChild("Body");
         body.GetTransform().SetLocalScale(kBodyScale);
         body.GetTransform().SetLocalPosition({0.0f, kBodyScale.y * 0.5f, 0.0f});
         body.AddComponent<engine::MeshRenderer>("capsule", material);
         body.AddComponent<engine::Animator>();
+        engine::GameObject& head = root.CreateChild("Head");
+        head.GetTransform().SetLocalScale(kHeadScale);
+        // The capsule is two units tall, so the body reaches 1.5 of its scale above the ground.
+        head.GetTransform().SetLocalPosition({0.0f, kBodyScale.y * 1.5f + kHeadScale.y * 0.3f, 0.0f});
+        head.AddComponent<engine::MeshRenderer>("sphere", skin);
 
         // Guns stay hidden until the clash draws them.
         engine::GameObject& gun = root.CreateChild("Gun");
