@@ -22,7 +22,8 @@ namespace {
 // A hundred members fill a disc about one unit across, so each is a little under a tenth of a unit wide.
 const engine::Vec3 kBodyScale{0.16f, 0.3f, 0.16f};
 const engine::Vec3 kGunScale{0.04f, 0.04f, 0.14f};
-// A round head on the body reads as a person even a few pixels tall.
+// A head on the body reads as a person even a few pixels tall; a cube costs the software renderer
+// a fraction of a sphere.
 const engine::Vec3 kHeadScale{0.13f, 0.13f, 0.13f};
 const engine::Color kSkin{0.96f, 0.8f, 0.66f, 1.0f};
 constexpr const char* kSkinMaterial = "CharacterSkin";
@@ -57,7 +58,7 @@ void CharacterTemplate::Register(engine::Engine& engine) {
         head.GetTransform().SetLocalScale(kHeadScale);
         // The capsule is two units tall, so the body reaches 1.5 of its scale above the ground.
         head.GetTransform().SetLocalPosition({0.0f, kBodyScale.y * 1.5f + kHeadScale.y * 0.3f, 0.0f});
-        head.AddComponent<engine::MeshRenderer>("sphere", skin);
+        head.AddComponent<engine::MeshRenderer>("cube", skin);
 
         // Guns stay hidden until the clash draws them.
         engine::GameObject& gun = root.CreateChild("Gun");
