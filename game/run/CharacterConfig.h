@@ -4,6 +4,8 @@
 
 #include <boost/describe/class.hpp>
 
+#include "engine/nav/NavAvoidanceQuality.h"
+
 namespace game {
 
 /// Crowd members of both crowds: pool size, formation spacing and how fast their animation blends.
@@ -18,8 +20,25 @@ struct CharacterConfig {
     /// Template id of the walkable ground laid under both tracks when the game scene is composed, for as
     /// long as no stage environment brings ground of its own; empty lays none.
     std::string navigationGround;
+    /// How hard members steer around each other. A formation that moves as one needs little of it:
+    /// separation keeps members apart, and every level above None samples candidate velocities per member.
+    engine::NavAvoidanceQuality avoidance = engine::NavAvoidanceQuality::Good;
+    /// How strongly members push their neighbours away; 0 switches the push off. [Limit: >= 0]
+    float separationWeight = 0.5f;
+    /// Neighbours and walls nearer than this are taken into account. [Limit: > 0]
+    float collisionQueryRange = 0.25f;
+    /// How far ahead a member straightens its path; 0 leaves the navigation default. [Limit: >= 0]
+    float pathOptimizationRange = 0.0f;
+    /// Largest member radius the navigation crowd plans for; it also sizes the crowd's neighbour grid, so a
+    /// value near the members' own radius keeps each neighbour search to the members close by. [Limit: > 0]
+    float maxAgentRadius = 1.0f;
+    /// How far from a wanted point the navigation looks for ground when a member is placed or sent there;
+    /// members always stand on the track, so a short reach keeps every destination cheap. [Limit: > 0]
+    float placementDistance = 2.0f;
 };
 
-BOOST_DESCRIBE_STRUCT(CharacterConfig, (), (initialCount, speed, spacingMultiplier, navigationGround))
+BOOST_DESCRIBE_STRUCT(CharacterConfig, (),
+                      (initialCount, speed, spacingMultiplier, navigationGround, avoidance, separationWeight,
+                       collisionQueryRange, pathOptimizationRange, maxAgentRadius, placementDistance))
 
 }  // namespace game

@@ -39,6 +39,14 @@ void CharacterService::Construct(const CharacterConfig& config, IMovementService
                                "\" is not registered; the track has no walkable ground of its own");
     }
     _navigation = std::make_unique<TrackNavigation>(engine);
+
+    engine::NavCrowdSettings crowd = engine.GetNav().CrowdSettings();
+    if (crowd.maxAgentRadius != config.maxAgentRadius ||
+        crowd.placementDistance != config.placementDistance) {
+        crowd.maxAgentRadius = config.maxAgentRadius;
+        crowd.placementDistance = config.placementDistance;
+        engine.GetNav().SetCrowdSettings(crowd);
+    }
 }
 
 engine::Vec3 CharacterService::GetOffset(int index, int /*initialCount*/) {
@@ -102,6 +110,15 @@ CharacterView& CharacterService::CreateMember(const std::string& prefab, const e
     CharacterView* view = object->GetComponent<CharacterView>();
     if (view == nullptr)
         view = &object->AddComponent<CharacterView>();
+    // The crowd's steering is one authored setting for both crowds; size and gait stay the template's.
+    if (auto* agent = object->GetComponent<engine::NavAgent>()) {
+        engine::NavAgentParams params = agent->Params();
+        params.avoidance = _config->avoidance;
+        params.separationWeight = _config->separationWeight;
+        params.collisionQueryRange = _config->collisionQueryRange;
+        params.pathOptimizationRange = _config->pathOptimizationRange;
+        agent->SetParams(params);
+    }
     return *view;
 }
 
