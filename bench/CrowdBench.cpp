@@ -37,6 +37,12 @@
 #include "game/run/MovementView.h"
 #include "game/run/PlayerInstaller.h"
 #include "game/run/TrackNavigation.h"
+#include "tests/support/fakes/FakeCameraService.h"
+#include "tests/support/fakes/FakeClashingService.h"
+#include "tests/support/fakes/FakeGateService.h"
+#include "tests/support/fakes/FakeMovementService.h"
+#include "tests/support/fakes/FakePlayerLoop.h"
+#include "tests/support/fakes/FakeStagesService.h"
 
 namespace {
 
@@ -46,82 +52,6 @@ constexpr float kStep = 1.0f / 60.0f;
 constexpr float kRunSpeed = 7.0f;
 constexpr float kTrackEnd = 330.0f;
 constexpr int kMembers = 100;
-
-class StandInLoop : public game::IPlayerLoop {
-public:
-    engine::Subscribable<>& OnUpdateTick() override { return update; }
-    engine::Subscribable<>& OnLateTick() override { return late; }
-    engine::Subscribable<>& OnFixedTick() override { return fixed; }
-    engine::Event<> update, late, fixed;
-};
-
-class StandInStages : public game::IStagesService {
-public:
-    engine::Subscribable<int, const game::StageConfig&>& OnStageSpawned() override { return spawned; }
-    engine::Subscribable<int>& OnStageStarted() override { return started; }
-    engine::Subscribable<float>& OnStageProgressChanged() override { return progress; }
-    engine::Subscribable<int, bool>& OnStageFinished() override { return finished; }
-    engine::Subscribable<int>& OnStageSkipped() override { return skipped; }
-    const game::StageConfig& CurrentStage() const override { return stage; }
-    int CurrentStageId() const override { return 0; }
-    bool IsStagePlaying() const override { return true; }
-    bool IsStageFinished() const override { return false; }
-    void UpdateProgress(float) override {}
-    void SpawnCurrentStage() override { spawned.Raise(0, stage); }
-    void StartCurrentStage() override { started.Raise(0); }
-    void SkipCurrentStage() override {}
-    void FinishStageSuccess(float) override {}
-    void FinishStageFailure(float) override {}
-    game::StageConfig stage;
-    engine::Event<int, const game::StageConfig&> spawned;
-    engine::Event<int> started;
-    engine::Event<float> progress;
-    engine::Event<int, bool> finished;
-    engine::Event<int> skipped;
-};
-
-class StandInMovement : public game::IMovementService {
-public:
-    explicit StandInMovement(engine::Engine& engine)
-        : mover(&engine.GetScenes().CreateGameObject("Mover").AddComponent<game::MovementView>()) {}
-    engine::Subscribable<>& OnReset() override { return reset; }
-    engine::Subscribable<>& OnReachedEnd() override { return reachedEnd; }
-    Vec3 EndPosition() const override { return {0.0f, 0.0f, 363.0f}; }
-    game::MovementView* Movement() const override { return mover; }
-    game::MovementView* mover;
-    engine::Event<> reset, reachedEnd;
-};
-
-class StandInCamera : public game::ICameraService {
-public:
-    game::CameraView* CameraView() const override { return nullptr; }
-    const game::CameraStateConfig* CurrentState() const override { return nullptr; }
-    void ChangeDistanceMultiplier(float) override {}
-    void ChangeOffset(const Vec3&) override {}
-    void ChangeCameraState(const std::string&) override {}
-    void SetCenter(const Vec3& center) override { last = center; }
-    Vec3 last{0.0f};
-};
-
-class StandInGates : public game::IGateService {
-public:
-    engine::Subscribable<const game::GateDefinition&>& OnGateTriggered() override { return triggered; }
-    engine::Subscribable<>& OnSetupGates() override { return setup; }
-    const std::vector<game::GateView*>& Gates() const override { return none; }
-    const std::vector<game::GateView*>& OppositeGates() const override { return none; }
-    game::GateView* GetGate(const Vec3&) override { return nullptr; }
-    game::GateView* GetOppositeGate(const Vec3&) override { return nullptr; }
-    engine::Event<const game::GateDefinition&> triggered;
-    engine::Event<> setup;
-    std::vector<game::GateView*> none;
-};
-
-class StandInClashing : public game::IClashingService {
-public:
-    engine::Subscribable<>& OnStartedClashing() override { return started; }
-    bool isClashing() const override { return false; }
-    engine::Event<> started;
-};
 
 /// The player's crowd as the game runs it: shipped member template and track ground, 100 living
 /// members chasing a mover at running speed.
@@ -147,6 +77,7 @@ public:
         player = container.Resolve<game::IPlayerService>();
         characters = container.Resolve<game::ICharacterService>();
         stages.SpawnCurrentStage();
+        stages.playing = true;
         for (int i = 0; i < 8; ++i)
             engine.Frame(kStep);
         game::GateDefinition grow;
@@ -177,12 +108,13 @@ public:
     }
 
     engine::Engine engine;
-    StandInMovement movement;
-    StandInCamera camera;
-    StandInStages stages;
-    StandInLoop loop;
-    StandInGates gates;
-    StandInClashing clashing;
+    test::FakeMovementService movement;
+    test::FakeCameraService camera;
+    // Finishes are only remembered, so the stage plays on however the crowd fares.
+    test::FakeStagesService stages{test::FakeStagesService::Finishing::RecordOnly};
+    test::FakePlayerLoop loop;
+    test::FakeGateService gates;
+    test::FakeClashingService clashing;
     engine::Container container;
     game::CharacterInstaller characterInstaller;
     game::PlayerInstaller playerInstaller;

@@ -15,7 +15,10 @@
 #include "game/presentation/AnimationInstaller.h"
 #include "game/presentation/AnimationService.h"
 #include "game/run/CharacterView.h"
-#include "tests/game/presentation/PresentationFakes.h"
+#include "tests/support/fakes/FakeCharacterService.h"
+#include "tests/support/fakes/FakeClashingService.h"
+#include "tests/support/fakes/FakePlayerLoop.h"
+#include "tests/support/fakes/FakeStagesService.h"
 
 namespace {
 
@@ -58,9 +61,9 @@ protected:
     engine::Engine engine;
     engine::Container container;
     test::FakePlayerLoop loop;
-    test::FakeStages stages;
-    test::FakeClashing clashing;
-    test::FakeCharacters characters;
+    test::FakeStagesService stages;
+    test::FakeClashingService clashing;
+    test::FakeCharacterService characters;
     game::AnimationInstaller installer;
     game::AnimationService* service = nullptr;
 };

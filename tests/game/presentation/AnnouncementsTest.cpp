@@ -18,7 +18,7 @@
 #include "game/presentation/AnnouncementsInstaller.h"
 #include "game/presentation/AnnouncementsService.h"
 #include "game/presentation/AnnouncementsSpawner.h"
-#include "tests/game/presentation/PresentationFakes.h"
+#include "tests/support/fakes/FakeStagesService.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ protected:
 
     engine::Engine engine;
     engine::Container container;
-    test::FakeStages stages;
+    test::FakeStagesService stages;
     game::AnnouncementsInstaller installer;
     game::AnnouncementsService* service = nullptr;
 };

@@ -12,12 +12,15 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "game/frame/RecordFiles.h"
+#include "game/frame/interfaces/ICameraService.h"
 #include "game/presentation/CameraConfig.h"
 #include "game/presentation/CameraInstaller.h"
 #include "game/presentation/CameraView.h"
 #include "game/presentation/EnableCameraDepth.h"
 #include "game/presentation/EnvironmentBackgroundView.h"
-#include "tests/game/presentation/PresentationFakes.h"
+#include "tests/support/fakes/FakeMovementService.h"
+#include "tests/support/fakes/FakePlayerLoop.h"
+#include "tests/support/fakes/FakeStagesService.h"
 
 namespace {
 
@@ -92,8 +95,8 @@ protected:
     engine::Engine engine;
     engine::Container container;
     test::FakePlayerLoop loop;
-    test::FakeStages stages;
-    test::FakeMovement movement;
+    test::FakeStagesService stages;
+    test::FakeMovementService movement;
     game::CameraInstaller installer;
     game::ICameraService* camera = nullptr;
     game::CameraView* view = nullptr;

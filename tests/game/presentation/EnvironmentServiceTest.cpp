@@ -25,7 +25,11 @@
 #include "game/presentation/EnvironmentInstaller.h"
 #include "game/presentation/EnvironmentService.h"
 #include "game/presentation/EnvironmentView.h"
-#include "tests/game/presentation/PresentationFakes.h"
+#include "tests/support/fakes/FakeCameraService.h"
+#include "tests/support/fakes/FakeLightService.h"
+#include "tests/support/fakes/FakePlayerLoop.h"
+#include "tests/support/fakes/FakePlayerService.h"
+#include "tests/support/fakes/FakeStagesService.h"
 
 namespace {
 
@@ -124,10 +128,10 @@ protected:
     engine::Engine engine;
     engine::Container container;
     test::FakePlayerLoop loop;
-    test::FakeStages stages;
-    test::FakeCamera camera;
-    test::FakeLight light;
-    test::FakePlayer player;
+    test::FakeStagesService stages;
+    test::FakeCameraService camera;
+    test::FakeLightService light;
+    test::FakePlayerService player;
     std::vector<game::StageConfig> stagesList;
     game::EnvironmentInstaller installer;
     game::CameraView* rig = nullptr;
@@ -313,10 +317,10 @@ TEST(EnvironmentContent, EveryStageEnvironmentBuildsAWalkableGroundAndTwoSides) 
     ASSERT_TRUE(game::ReadRecordFile(dir + "/stages/stages.json", stagesInstaller, error)) << error;
 
     test::FakePlayerLoop loop;
-    test::FakeStages stages;
-    test::FakeCamera camera;
-    test::FakeLight light;
-    test::FakePlayer player;
+    test::FakeStagesService stages;
+    test::FakeCameraService camera;
+    test::FakeLightService light;
+    test::FakePlayerService player;
     camera.view =
         engine.GetTemplates().Instantiate(content::CameraRigTemplate::kId)->GetComponent<game::CameraView>();
     engine::Container container;

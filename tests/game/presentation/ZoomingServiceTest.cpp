@@ -10,7 +10,11 @@
 #include "game/frame/interfaces/IZoomingService.h"
 #include "game/presentation/ZoomingInstaller.h"
 #include "game/run/CharacterView.h"
-#include "tests/game/presentation/PresentationFakes.h"
+#include "tests/support/fakes/FakeCameraService.h"
+#include "tests/support/fakes/FakeEnemyService.h"
+#include "tests/support/fakes/FakePlayerLoop.h"
+#include "tests/support/fakes/FakePlayerService.h"
+#include "tests/support/fakes/FakeStagesService.h"
 
 namespace {
 
@@ -48,10 +52,10 @@ protected:
     engine::Engine engine;
     engine::Container container;
     test::FakePlayerLoop loop;
-    test::FakeStages stages;
-    test::FakePlayer player;
-    test::FakeEnemy enemy;
-    test::FakeCamera camera;
+    test::FakeStagesService stages;
+    test::FakePlayerService player;
+    test::FakeEnemyService enemy;
+    test::FakeCameraService camera;
     game::ZoomingInstaller installer;
     game::IZoomingService* zoom = nullptr;
 };

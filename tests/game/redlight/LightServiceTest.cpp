@@ -21,8 +21,11 @@
 #include "game/redlight/LightTextView.h"
 #include "game/redlight/LightView.h"
 #include "game/redlight/SniperConfig.h"
-#include "tests/game/redlight/RedLightFakes.h"
 #include "tests/support/EventRecorder.h"
+#include "tests/support/fakes/FakeGateService.h"
+#include "tests/support/fakes/FakeMovementService.h"
+#include "tests/support/fakes/FakePlayerLoop.h"
+#include "tests/support/fakes/FakeStagesService.h"
 
 namespace {
 
@@ -64,8 +67,8 @@ struct Moments {
 class LightFixture : public testing::Test {
 protected:
     void Compose(std::vector<float> rowZs = {10, 20, 30, 40, 50, 60}) {
-        gates = std::make_unique<test::FakeGates>(engine, rowZs);
-        movement = std::make_unique<test::FakeMovement>(engine);
+        gates = std::make_unique<test::FakeGateService>(engine, rowZs);
+        movement = std::make_unique<test::FakeMovementService>(engine, engine::Vec3{0.0f, 0.0f, 100.0f});
         assets.Register("TrafficLight", material);
         container.BindInstance<engine::Engine>(engine);
         container.BindInstance<engine::Assets>(assets);
@@ -114,9 +117,9 @@ protected:
     engine::Assets assets;
     std::shared_ptr<engine::Material> material = std::make_shared<engine::Material>("TrafficLight");
     test::FakePlayerLoop loop;
-    test::FakeStages stages;
-    std::unique_ptr<test::FakeGates> gates;
-    std::unique_ptr<test::FakeMovement> movement;
+    test::FakeStagesService stages{test::FakeStagesService::Finishing::AnnounceOnce};
+    std::unique_ptr<test::FakeGateService> gates;
+    std::unique_ptr<test::FakeMovementService> movement;
     game::SniperConfig sniperConfig;
     game::LightInstaller installer;
     engine::Container container;

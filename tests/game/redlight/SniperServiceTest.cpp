@@ -16,9 +16,16 @@
 #include "game/redlight/SniperService.h"
 #include "game/redlight/SniperView.h"
 #include "game/run/CharacterView.h"
-#include "tests/game/redlight/CrowdFakes.h"
-#include "tests/game/redlight/RedLightFakes.h"
 #include "tests/support/EventRecorder.h"
+#include "tests/support/fakes/FakeCharacterService.h"
+#include "tests/support/fakes/FakeClashingService.h"
+#include "tests/support/fakes/FakeEnemyService.h"
+#include "tests/support/fakes/FakeGateService.h"
+#include "tests/support/fakes/FakeLightService.h"
+#include "tests/support/fakes/FakeMovementService.h"
+#include "tests/support/fakes/FakePlayerLoop.h"
+#include "tests/support/fakes/FakePlayerService.h"
+#include "tests/support/fakes/FakeStagesService.h"
 
 namespace {
 
@@ -82,7 +89,7 @@ protected:
     }
     void Stop() {
         movement.MoveTo(9.0f);  // nearest row: z 10, so the player's group stands at 15
-        light.trigger.Raise();
+        light.triggerRed.Raise();
     }
     void Tick() {
         engine.Frame(kDt);
@@ -97,14 +104,14 @@ protected:
 
     engine::Engine engine;
     test::FakePlayerLoop loop;
-    test::FakeStages stages;
-    test::FakeGates gates{engine, {10, 20, 30}, {90, 80, 70}};
-    test::FakeMovement movement{engine};
-    test::FakeCharacters characters{engine};
-    test::FakePlayer player;
-    test::FakeEnemy enemy;
-    test::FakeLight light;
-    test::FakeClashing clashing;
+    test::FakeStagesService stages{test::FakeStagesService::Finishing::AnnounceOnce};
+    test::FakeGateService gates{engine, {10, 20, 30}, {90, 80, 70}};
+    test::FakeMovementService movement{engine, {0.0f, 0.0f, 100.0f}};
+    test::FakeCharacterService characters{engine};
+    test::FakePlayerService player;
+    test::FakeEnemyService enemy;
+    test::FakeLightService light;
+    test::FakeClashingService clashing;
     game::SniperInstaller installer;
     engine::Container container;
     game::SniperService* service = nullptr;
@@ -153,7 +160,7 @@ TEST_F(SniperFixture, OneKillPerSweepNobodyOutsideAndNobodyTwice) {
     EXPECT_EQ(kills->Count(), 4u);  // all four inside are dead; nobody is killed twice
     EXPECT_EQ(Dead(player.crowd), 4);
     EXPECT_FALSE(outside->isDead);
-    light.end.Raise();
+    light.endRed.Raise();
     EXPECT_FALSE(service->Parent()->GetGameObject().ActiveSelf());
     EXPECT_FALSE(service->EnemyParent()->GetGameObject().ActiveSelf());
 }
@@ -272,7 +279,7 @@ TEST_F(SniperFixture, AGunAimsFromItsRestingPoseEveryTimeItIsShown) {
     Tick();  // a quarter of the half-second turn
     const engine::Quat halfway = gun->GetTransform().LocalRotation();
     EXPECT_GT(std::abs(glm::dot(halfway, rest) - 1.0f), 1e-6f);
-    light.end.Raise();
+    light.endRed.Raise();
     Tick();
     EXPECT_EQ(gun->GetTransform().LocalRotation(), halfway);  // hidden mid-turn: stays where it was
     Stop();

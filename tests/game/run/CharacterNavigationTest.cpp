@@ -17,7 +17,8 @@
 #include "game/frame/interfaces/ICharacterService.h"
 #include "game/run/CharacterInstaller.h"
 #include "game/run/TrackNavigation.h"
-#include "tests/game/run/CharacterTestFakes.h"
+#include "tests/game/run/CrowdTestHelpers.h"
+#include "tests/support/fakes/FakeMovementService.h"
 
 namespace {
 
@@ -147,7 +148,7 @@ TEST_F(TrackNavigationTest, TheShippedGroundCoversBothTracksAndTheirSides) {
 
 TEST_F(TrackNavigationTest, TheCharacterServiceLaysTheAuthoredGroundAndReportsAMissingOne) {
     content::TrackGroundTemplate::Register(engine.GetTemplates());
-    crowdtest::FakeMovement movement(engine);
+    test::FakeMovementService movement(engine);
     {
         engine::Container container;
         game::CharacterInstaller installer;

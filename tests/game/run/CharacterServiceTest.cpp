@@ -23,7 +23,8 @@
 #include "game/run/CharacterView.h"
 #include "game/run/CrowdMap.h"
 #include "game/run/GateDefinition.h"
-#include "tests/game/run/CharacterTestFakes.h"
+#include "tests/game/run/CrowdTestHelpers.h"
+#include "tests/support/fakes/FakeMovementService.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ protected:
     }
 
     engine::Engine engine;
-    crowdtest::FakeMovement movement{engine};
+    test::FakeMovementService movement{engine};
     engine::Container container;
     game::CharacterInstaller installer;
     game::ICharacterService* service = nullptr;

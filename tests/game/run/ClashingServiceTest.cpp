@@ -13,9 +13,14 @@
 #include "game/run/CharacterView.h"
 #include "game/run/ClashingInstaller.h"
 #include "game/run/ClashingService.h"
-#include "tests/game/redlight/CrowdFakes.h"
-#include "tests/game/redlight/RedLightFakes.h"
 #include "tests/support/EventRecorder.h"
+#include "tests/support/fakes/FakeCameraService.h"
+#include "tests/support/fakes/FakeCharacterService.h"
+#include "tests/support/fakes/FakeEnemyService.h"
+#include "tests/support/fakes/FakeMovementService.h"
+#include "tests/support/fakes/FakePlayerLoop.h"
+#include "tests/support/fakes/FakePlayerService.h"
+#include "tests/support/fakes/FakeStagesService.h"
 
 namespace {
 
@@ -62,12 +67,12 @@ protected:
 
     engine::Engine engine;
     test::FakePlayerLoop loop;
-    test::FakeStages stages;
-    test::FakeMovement movement{engine};
-    test::FakeCharacters characters{engine};
-    test::FakePlayer player;
-    test::FakeEnemy enemy;
-    test::FakeCamera camera;
+    test::FakeStagesService stages{test::FakeStagesService::Finishing::AnnounceOnce};
+    test::FakeMovementService movement{engine, {0.0f, 0.0f, 100.0f}};
+    test::FakeCharacterService characters{engine};
+    test::FakePlayerService player;
+    test::FakeEnemyService enemy;
+    test::FakeCameraService camera;
     game::ClashingInstaller installer;
     engine::Container container;
     game::ClashingService* service = nullptr;

@@ -26,8 +26,10 @@
 #include "game/run/PlayerControlInstaller.h"
 #include "game/run/PlayerInstaller.h"
 #include "tests/game/frame/GameFixture.h"
-#include "tests/game/run/CharacterTestFakes.h"
+#include "tests/game/run/CrowdTestHelpers.h"
 #include "tests/support/EventRecorder.h"
+#include "tests/support/fakes/FakeCameraService.h"
+#include "tests/support/fakes/FakeClashingService.h"
 
 namespace {
 
@@ -43,8 +45,8 @@ public:
         container.BindInstance<game::ICameraService>(camera);
         container.BindInstance<game::IClashingService>(clashing);
     }
-    crowdtest::FakeCamera camera;
-    crowdtest::FakeClashing clashing;
+    test::FakeCameraService camera;
+    test::FakeClashingService clashing;
 };
 
 /// The Core scene composed from the real run installers: steering, mover, gates, members and the

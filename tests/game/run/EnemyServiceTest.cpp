@@ -17,9 +17,15 @@
 #include "game/run/EnemyInstaller.h"
 #include "game/run/EnemyService.h"
 #include "game/run/GateView.h"
-#include "tests/game/redlight/CrowdFakes.h"
-#include "tests/game/redlight/RedLightFakes.h"
 #include "tests/support/EventRecorder.h"
+#include "tests/support/fakes/FakeCharacterService.h"
+#include "tests/support/fakes/FakeClashingService.h"
+#include "tests/support/fakes/FakeGateService.h"
+#include "tests/support/fakes/FakeLightService.h"
+#include "tests/support/fakes/FakeMovementService.h"
+#include "tests/support/fakes/FakePlayerLoop.h"
+#include "tests/support/fakes/FakeStagesService.h"
+#include "tests/support/fakes/FakeZoomingService.h"
 
 namespace {
 
@@ -91,13 +97,13 @@ protected:
 
     engine::Engine engine;
     test::FakePlayerLoop loop;
-    test::FakeStages stages;
-    test::FakeGates gates{engine, {10, 20, 30}, {90, 80, 70}};
-    test::FakeMovement movement{engine};
-    test::FakeCharacters characters{engine};
-    test::FakeZooming zooming;
-    test::FakeLight light;
-    test::FakeClashing clashing;
+    test::FakeStagesService stages{test::FakeStagesService::Finishing::AnnounceOnce};
+    test::FakeGateService gates{engine, {10, 20, 30}, {90, 80, 70}};
+    test::FakeMovementService movement{engine, {0.0f, 0.0f, 100.0f}};
+    test::FakeCharacterService characters{engine};
+    test::FakeZoomingService zooming;
+    test::FakeLightService light;
+    test::FakeClashingService clashing;
     game::EnemyInstaller installer;
     engine::Container container;
     game::EnemyService* service = nullptr;
@@ -214,7 +220,7 @@ TEST_F(EnemyFixture, WalksRowByRowApplyingEachGateThenArrivesAtTheEndOnce) {
     WalkTo(53.5f);  // the end point plus the end offset of 3, within 1
     EXPECT_EQ(arrived.Count(), 1u);
     EXPECT_FALSE(service->IsMoving());
-    light.end.Raise();  // a finish ends the red light too; the rival stays arrived
+    light.endRed.Raise();  // a finish ends the red light too; the rival stays arrived
     Tick();
     Tick();
     EXPECT_EQ(arrived.Count(), 1u);
@@ -225,13 +231,13 @@ TEST_F(EnemyFixture, RedLightStopsTheRivalAndNoGateIsAppliedUntilGreen) {
     Compose();
     ShowRows({{kMinus, kPlus}});
     SpawnAndStart();
-    light.trigger.Raise();
+    light.triggerRed.Raise();
     EXPECT_FALSE(service->IsMoving());
     WalkTo(90.0f);
     Tick();
     EXPECT_TRUE(characters.applied.empty());
     EXPECT_EQ(service->Index(), 0);
-    light.end.Raise();
+    light.endRed.Raise();
     EXPECT_TRUE(service->IsMoving());
     Tick();
     EXPECT_EQ(characters.applied.size(), 1u);
@@ -284,11 +290,11 @@ TEST_F(EnemyFixture, ARivalKilledDuringRedLightArrivesOnceTheLightIsGreen) {
     Compose();
     SpawnAndStart();
     test::EventRecorder<> arrived(service->OnReachedEnd());
-    light.trigger.Raise();
+    light.triggerRed.Raise();
     service->FirstCharacter()->Die();
     Tick();
     EXPECT_EQ(arrived.Count(), 0u);
-    light.end.Raise();
+    light.endRed.Raise();
     Tick();
     EXPECT_EQ(arrived.Count(), 1u);
 }

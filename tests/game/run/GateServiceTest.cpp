@@ -29,10 +29,16 @@
 #include "game/run/GateService.h"
 #include "game/run/GateTemplate.h"
 #include "game/run/GateView.h"
+#include "tests/game/run/CrowdTestHelpers.h"
 #include "tests/support/EventRecorder.h"
+#include "tests/support/fakes/FakeCharacterService.h"
+#include "tests/support/fakes/FakePlayerLoop.h"
+#include "tests/support/fakes/FakePlayerService.h"
+#include "tests/support/fakes/FakeStagesService.h"
 
 namespace {
 
+using crowdtest::ExpectNear;
 using engine::Vec3;
 using game::GateConfig;
 using game::GateDefinition;
@@ -217,81 +223,6 @@ TEST(GateClosest, NearestAlongTheTrackWithTiesToTheEarliest) {
     EXPECT_EQ(game::gates::ClosestIndex({}, 5.0f), -1);
 }
 
-void ExpectNear(const Vec3& actual, const Vec3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
-
-class FakePlayerLoop : public game::IPlayerLoop {
-public:
-    engine::Subscribable<>& OnUpdateTick() override { return update; }
-    engine::Subscribable<>& OnLateTick() override { return late; }
-    engine::Subscribable<>& OnFixedTick() override { return fixed; }
-    engine::Event<> update, late, fixed;
-};
-
-class FakeStages : public game::IStagesService {
-public:
-    engine::Subscribable<int, const game::StageConfig&>& OnStageSpawned() override { return spawned; }
-    engine::Subscribable<int>& OnStageStarted() override { return started; }
-    engine::Subscribable<float>& OnStageProgressChanged() override { return progress; }
-    engine::Subscribable<int, bool>& OnStageFinished() override { return finished; }
-    engine::Subscribable<int>& OnStageSkipped() override { return skipped; }
-    const game::StageConfig& CurrentStage() const override { return stage; }
-    int CurrentStageId() const override { return 0; }
-    bool IsStagePlaying() const override { return true; }
-    bool IsStageFinished() const override { return false; }
-    void UpdateProgress(float) override {}
-    void SpawnCurrentStage() override { spawned.Raise(0, stage); }
-    void StartCurrentStage() override {}
-    void SkipCurrentStage() override {}
-    void FinishStageSuccess(float) override {}
-    void FinishStageFailure(float) override {}
-
-    game::StageConfig stage;
-    engine::Event<int, const game::StageConfig&> spawned;
-    engine::Event<int> started;
-    engine::Event<float> progress;
-    engine::Event<int, bool> finished;
-    engine::Event<int> skipped;
-};
-
-/// Only what the gates ask of the crowds: which operations are positive, and where the crowd is.
-class FakeCharacters : public game::ICharacterService {
-public:
-    const std::vector<game::CharacterView*>& AllCharacters() const override { return none; }
-    void ShowCharacter(game::CrowdMap&, const Vec3&, bool) override {}
-    void HideCharacter(game::CrowdMap&) override {}
-    game::CrowdMap InitializeCharacters(const std::vector<std::string>&, const Vec3&) override { return {}; }
-    int GetLivingCount(const game::CrowdMap&) override { return 0; }
-    int GetModifiedCount(const GateDefinition&, int startCount) override { return startCount; }
-    bool GetIsPositive(const GateDefinition& def) override {
-        return def.type == GateType::Add || def.type == GateType::Multiply;
-    }
-    Vec3 GetOffset(int, int) override { return {}; }
-    bool GetNavmeshPosition(const Vec3& in, Vec3& out) override {
-        out = in;
-        return false;
-    }
-    game::CrowdMap& ModifyCountAndOffset(game::CrowdMap& characters, const GateDefinition&,
-                                         const Vec3&) override {
-        return characters;
-    }
-    std::vector<game::CharacterView*> none;
-};
-
-class FakePlayer : public game::IPlayerService {
-public:
-    engine::Subscribable<>& OnSetupPlayers() override { return setup; }
-    const game::CrowdMap& Characters() const override { return crowd; }
-    game::CrowdMap& Characters() override { return crowd; }
-    Vec3 AveragePosition() const override { return position; }
-    engine::Event<> setup;
-    game::CrowdMap crowd;
-    Vec3 position{0.0f, 0.0f, -100.0f};
-};
-
 GateDefinition Def(GateType type, int value, bool isMoving = false) {
     GateDefinition def;
     def.type = type;
@@ -338,10 +269,11 @@ protected:
     bool registerMaterials = true;
     engine::Engine engine;
     engine::Assets assets;
-    FakePlayerLoop loop;
-    FakeStages stages;
-    FakeCharacters characters;
-    FakePlayer player;
+    test::FakePlayerLoop loop;
+    test::FakeStagesService stages;
+    test::FakeCharacterService characters;
+    // Far behind the first row until a test moves it.
+    test::FakePlayerService player{Vec3{0.0f, 0.0f, -100.0f}};
     engine::Container container;
     game::GateInstaller installer;
     game::IGateService* service = nullptr;
@@ -433,10 +365,10 @@ TEST_F(GateFixture, AGateTriggersOnceWhenTheCrowdComesWithinReach) {
     Compose();
     Spawn({Def(GateType::Add, 10), Def(GateType::Subtract, 5)});
     test::EventRecorder<const GateDefinition&> triggered(service->OnGateTriggered());
-    player.position = {-1.5f, 0, 8.5f};
+    player.average = {-1.5f, 0, 8.5f};
     Tick();
     EXPECT_EQ(triggered.Count(), 0u);
-    player.position = {-1.5f, 3, 9.2f};  // height does not count
+    player.average = {-1.5f, 3, 9.2f};  // height does not count
     Tick();
     ASSERT_EQ(triggered.Count(), 1u);
     EXPECT_EQ(std::get<0>(triggered.Last()), Def(GateType::Add, 10));
@@ -459,7 +391,7 @@ TEST_F(GateFixture, BothGatesOfARowWithinReachTriggerInOneTickFirstGateFirst) {
     Compose();
     Spawn({Def(GateType::Add, 10), Def(GateType::Subtract, 5)});
     test::EventRecorder<const GateDefinition&> triggered(service->OnGateTriggered());
-    player.position = {0, 0, 10};
+    player.average = {0, 0, 10};
     Tick();
     ASSERT_EQ(triggered.Count(), 2u);
     EXPECT_EQ(std::get<0>(triggered.Calls()[0]).type, GateType::Add);
@@ -471,7 +403,7 @@ TEST_F(GateFixture, PassingBetweenTwoGatesOutOfReachTriggersNeither) {
     Spawn({Def(GateType::Add, 10), Def(GateType::Subtract, 5)});
     test::EventRecorder<const GateDefinition&> triggered(service->OnGateTriggered());
     for (float z = 5.0f; z < 15.0f; z += 0.1f) {
-        player.position = {0, 0, z};
+        player.average = {0, 0, z};
         Tick();
     }
     EXPECT_EQ(triggered.Count(), 0u);
@@ -481,7 +413,7 @@ TEST_F(GateFixture, HiddenGatesNeitherTriggerNorMove) {
     Compose();
     Spawn({Def(GateType::Add, 10, true)});
     test::EventRecorder<const GateDefinition&> triggered(service->OnGateTriggered());
-    player.position = Gate(1).GetTransform().Position();  // the empty slot after the moving gate
+    player.average = Gate(1).GetTransform().Position();  // the empty slot after the moving gate
     Tick();
     EXPECT_EQ(triggered.Count(), 0u);
 }
@@ -498,11 +430,11 @@ TEST_F(GateFixture, AMovingGateSweepsTheRowInPhaseWithGameTimeAndStopsWhenTrigge
         ASSERT_FLOAT_EQ(position.z, 20.0f);
     }
     ExpectNear(Gate(0).GetTransform().Position(), {-1.5f, 0.2f, 10});  // still gates stay put
-    player.position = Gate(2).GetTransform().Position();
+    player.average = Gate(2).GetTransform().Position();
     Tick();
     ASSERT_TRUE(Gate(2).isTriggered);
     const float stoppedX = Gate(2).GetTransform().Position().x;
-    player.position = {0, 0, -100};
+    player.average = {0, 0, -100};
     Tick();
     Tick();
     EXPECT_FLOAT_EQ(Gate(2).GetTransform().Position().x, stoppedX);
@@ -532,10 +464,11 @@ TEST_F(GateFixture, MissingMaterialsAreReportedAndAPlainLookStandsIn) {
 TEST(GateServiceWithoutTemplate, AMissingTemplateIsReportedOnceAndEmptyGatesStandIn) {
     engine::Engine engine;
     engine::Assets assets;
-    FakePlayerLoop loop;
-    FakeStages stages;
-    FakeCharacters characters;
-    FakePlayer player;
+    test::FakePlayerLoop loop;
+    test::FakeStagesService stages;
+    test::FakeCharacterService characters;
+    // Far behind the first row until a test moves it.
+    test::FakePlayerService player{Vec3{0.0f, 0.0f, -100.0f}};
     engine::Container container;
     game::GateInstaller installer;
     installer.config = ExampleConfig();
@@ -557,7 +490,7 @@ TEST(GateServiceWithoutTemplate, AMissingTemplateIsReportedOnceAndEmptyGatesStan
     stages.SpawnCurrentStage();
     EXPECT_TRUE(service->Gates()[0]->IsShown());
     test::EventRecorder<const GateDefinition&> triggered(service->OnGateTriggered());
-    player.position = {-1.5f, 0, 10};
+    player.average = {-1.5f, 0, 10};
     loop.update.Raise();
     EXPECT_EQ(triggered.Count(), 1u);
 }

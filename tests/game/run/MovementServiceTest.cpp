@@ -25,6 +25,10 @@
 #include "game/run/MovementView.h"
 #include "game/run/PlayerControlInstaller.h"
 #include "tests/support/EventRecorder.h"
+#include "tests/support/fakes/FakeCameraService.h"
+#include "tests/support/fakes/FakeGateService.h"
+#include "tests/support/fakes/FakePlayerLoop.h"
+#include "tests/support/fakes/FakeStagesService.h"
 
 namespace {
 
@@ -117,64 +121,6 @@ TEST(MoverEnd, UsesTheAuthoredOffsetAndRadius) {
     EXPECT_TRUE(game::movement::HasReachedEnd({0, 0, 101}, config));
 }
 
-class FakePlayerLoop : public game::IPlayerLoop {
-public:
-    engine::Subscribable<>& OnUpdateTick() override { return update; }
-    engine::Subscribable<>& OnLateTick() override { return late; }
-    engine::Subscribable<>& OnFixedTick() override { return fixed; }
-    engine::Event<> update, late, fixed;
-};
-
-class FakeStages : public game::IStagesService {
-public:
-    engine::Subscribable<int, const game::StageConfig&>& OnStageSpawned() override { return spawned; }
-    engine::Subscribable<int>& OnStageStarted() override { return started; }
-    engine::Subscribable<float>& OnStageProgressChanged() override { return progress; }
-    engine::Subscribable<int, bool>& OnStageFinished() override { return finished; }
-    engine::Subscribable<int>& OnStageSkipped() override { return skipped; }
-    const game::StageConfig& CurrentStage() const override { return stage; }
-    int CurrentStageId() const override { return 0; }
-    bool IsStagePlaying() const override { return false; }
-    bool IsStageFinished() const override { return false; }
-    void UpdateProgress(float) override {}
-    void SpawnCurrentStage() override { spawned.Raise(0, stage); }
-    void StartCurrentStage() override { started.Raise(0); }
-    void SkipCurrentStage() override {}
-    void FinishStageSuccess(float) override { finished.Raise(0, true); }
-    void FinishStageFailure(float) override { finished.Raise(0, false); }
-
-    game::StageConfig stage;
-    engine::Event<int, const game::StageConfig&> spawned;
-    engine::Event<int> started;
-    engine::Event<float> progress;
-    engine::Event<int, bool> finished;
-    engine::Event<int> skipped;
-};
-
-class FakeCamera : public game::ICameraService {
-public:
-    game::CameraView* CameraView() const override { return nullptr; }
-    const game::CameraStateConfig* CurrentState() const override { return nullptr; }
-    void ChangeDistanceMultiplier(float) override {}
-    void ChangeOffset(const Vec3&) override {}
-    void ChangeCameraState(const std::string&) override {}
-    void SetCenter(const Vec3& center) override { centers.push_back(center); }
-    std::vector<Vec3> centers;
-};
-
-class FakeGates : public game::IGateService {
-public:
-    engine::Subscribable<const game::GateDefinition&>& OnGateTriggered() override { return triggered; }
-    engine::Subscribable<>& OnSetupGates() override { return setup; }
-    const std::vector<game::GateView*>& Gates() const override { return none; }
-    const std::vector<game::GateView*>& OppositeGates() const override { return none; }
-    game::GateView* GetGate(const Vec3&) override { return nullptr; }
-    game::GateView* GetOppositeGate(const Vec3&) override { return nullptr; }
-    engine::Event<const game::GateDefinition&> triggered;
-    engine::Event<> setup;
-    std::vector<game::GateView*> none;
-};
-
 /// The mover and the real steering in a real container; stages, camera and gates are fakes. The screen
 /// is 2000 pixels high, so with the default joystick 400 pixels is a full deflection.
 class MovementFixture : public testing::Test {
@@ -221,10 +167,10 @@ protected:
     }
 
     engine::Engine engine;
-    FakePlayerLoop loop;
-    FakeStages stages;
-    FakeCamera camera;
-    FakeGates gates;
+    test::FakePlayerLoop loop;
+    test::FakeStagesService stages;
+    test::FakeCameraService camera;
+    test::FakeGateService gates;
     engine::Container container;
     game::PlayerControlInstaller controlInstaller;
     game::MovementInstaller movementInstaller;

@@ -15,6 +15,7 @@
 #include "game/run/PlayerControlInstaller.h"
 #include "game/run/PlayerControlJoystickModule.h"
 #include "tests/support/EventRecorder.h"
+#include "tests/support/fakes/FakePlayerLoop.h"
 
 namespace {
 
@@ -22,14 +23,6 @@ using engine::Key;
 using engine::PointerEvent;
 using engine::Vec2;
 using engine::Vec3;
-
-class FakePlayerLoop : public game::IPlayerLoop {
-public:
-    engine::Subscribable<>& OnUpdateTick() override { return update; }
-    engine::Subscribable<>& OnLateTick() override { return late; }
-    engine::Subscribable<>& OnFixedTick() override { return fixed; }
-    engine::Event<> update, late, fixed;
-};
 
 /// The real service in a real container, fed with scripted frames of a 2000-pixel-high screen.
 class PlayerControlFixture : public testing::Test {
@@ -58,7 +51,7 @@ protected:
     static PointerEvent Up() { return {PointerEvent::Kind::Up, Vec2{0.0f}}; }
 
     engine::Engine engine;
-    FakePlayerLoop loop;
+    test::FakePlayerLoop loop;
     engine::Container container;
     game::PlayerControlInstaller installer;
     game::IPlayerControlService* service = nullptr;

@@ -22,8 +22,14 @@
 #include "game/run/CrowdMap.h"
 #include "game/run/PlayerInstaller.h"
 #include "game/run/PlayerService.h"
-#include "tests/game/run/CharacterTestFakes.h"
+#include "tests/game/run/CrowdTestHelpers.h"
 #include "tests/support/EventRecorder.h"
+#include "tests/support/fakes/FakeCameraService.h"
+#include "tests/support/fakes/FakeClashingService.h"
+#include "tests/support/fakes/FakeGateService.h"
+#include "tests/support/fakes/FakeMovementService.h"
+#include "tests/support/fakes/FakePlayerLoop.h"
+#include "tests/support/fakes/FakeStagesService.h"
 
 namespace {
 
@@ -86,12 +92,12 @@ protected:
     std::string CounterText() const { return player->Counter()->textMeshCached->Text(); }
 
     engine::Engine engine;
-    crowdtest::FakeMovement movement{engine};
-    crowdtest::FakeCamera camera;
-    crowdtest::FakeStages stages;
-    crowdtest::FakePlayerLoop loop;
-    crowdtest::FakeGates gates;
-    crowdtest::FakeClashing clashing;
+    test::FakeMovementService movement{engine};
+    test::FakeCameraService camera;
+    test::FakeStagesService stages{test::FakeStagesService::Finishing::RecordOnly};
+    test::FakePlayerLoop loop;
+    test::FakeGateService gates;
+    test::FakeClashingService clashing;
     engine::Container container;
     game::CharacterInstaller characterInstaller;
     game::PlayerInstaller playerInstaller;

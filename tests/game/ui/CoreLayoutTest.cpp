@@ -21,16 +21,18 @@
 #include "game/ui/SettingsPagesInstaller.h"
 #include "game/ui/Window.h"
 #include "tests/game/frame/GameFixture.h"
-#include "tests/game/ui/UiFakes.h"
 #include "tests/support/EventRecorder.h"
+#include "tests/support/fakes/FakeClashingService.h"
+#include "tests/support/fakes/FakeLightService.h"
+#include "tests/support/fakes/FakeTranslationService.h"
 
 namespace {
 
 /// Binds the services the interface hears from but this run does not exercise.
 class FakeServicesInstaller : public engine::Installer {
 public:
-    FakeServicesInstaller(test::FakeClashing& clashing, test::FakeLight& light,
-                          test::FakeTranslation& translation)
+    FakeServicesInstaller(test::FakeClashingService& clashing, test::FakeLightService& light,
+                          test::FakeTranslationService& translation)
         : _clashing(clashing), _light(light), _translation(translation) {}
     void InstallBindings(engine::Container& container) override {
         container.BindInstance<game::IClashingService>(_clashing);
@@ -39,14 +41,14 @@ public:
     }
 
 private:
-    test::FakeClashing& _clashing;
-    test::FakeLight& _light;
-    test::FakeTranslation& _translation;
+    test::FakeClashingService& _clashing;
+    test::FakeLightService& _light;
+    test::FakeTranslationService& _translation;
 };
 
-std::vector<std::unique_ptr<engine::Installer>> Installers(test::FakeClashing& clashing,
-                                                           test::FakeLight& light,
-                                                           test::FakeTranslation& translation) {
+std::vector<std::unique_ptr<engine::Installer>> Installers(test::FakeClashingService& clashing,
+                                                           test::FakeLightService& light,
+                                                           test::FakeTranslationService& translation) {
     std::vector<std::unique_ptr<engine::Installer>> list;
     list.push_back(std::make_unique<FakeServicesInstaller>(clashing, light, translation));
     auto control = std::make_unique<game::PlayerControlInstaller>();
@@ -98,9 +100,9 @@ protected:
     }
 
     // The fakes outlive the game scene, whose components let go of them when it goes.
-    test::FakeClashing clashing;
-    test::FakeLight light;
-    test::FakeTranslation translation;
+    test::FakeClashingService clashing;
+    test::FakeLightService light;
+    test::FakeTranslationService translation;
     test::GameFixture game{test::MakeStages(3), Installers(clashing, light, translation)};
     engine::ScriptedInputSource* input = nullptr;
     engine::Scene* core = nullptr;

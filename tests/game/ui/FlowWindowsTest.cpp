@@ -56,7 +56,7 @@ TEST_P(FlowTable, ScreensFollowTheLifecycle) {
                 stages.StartCurrentStage();
                 break;
             case Step::Clash:
-                clashing.startedClashing.Raise();
+                clashing.started.Raise();
                 break;
             case Step::Win:
                 stages.FinishStageSuccess(0.0f);

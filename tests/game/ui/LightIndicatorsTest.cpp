@@ -25,14 +25,14 @@ TEST_F(LightIndicatorsTest, CurrentLightNamesGreenBeforeAnyEventThenFollowsTheLi
     Frames(2);
     EXPECT_EQ(object.GetTransform().LocalScale(), engine::Vec3(1.0f)) << "shown without a punch";
 
-    light.triggerRedLight.Raise();
+    light.triggerRed.Raise();
     EXPECT_EQ(label.Text(), "Red light");
     Frames(2);
     EXPECT_NE(object.GetTransform().LocalScale(), engine::Vec3(1.0f)) << "punched";
     Seconds(1.0f);
     EXPECT_NEAR(object.GetTransform().LocalScale().x, 1.0f, kEps);
 
-    light.endRedLight.Raise();
+    light.endRed.Raise();
     EXPECT_EQ(label.Text(), "Green light");
 }
 
@@ -128,7 +128,7 @@ TEST_P(WarningBlink, AlphaFollowsTheClampedStep) {
     auto& view = object.AddComponent<game::LightWarningView>();
     view.color = engine::Color{1.0f, 0.5f, 0.0f, 0.8f};
     Injected(view);
-    light.blinkLight.Raise(GetParam().step);
+    light.blink.Raise(GetParam().step);
     const engine::Color c = image.GetColor();
     EXPECT_FLOAT_EQ(c.r, 1.0f);
     EXPECT_FLOAT_EQ(c.g, 0.5f);
@@ -147,10 +147,10 @@ TEST_F(LightIndicatorsTest, WarningKeepsItsAuthoredColourUntilTheFirstBlinkAndCl
     Injected(object.AddComponent<game::LightWarningView>());
     Frames(3);
     EXPECT_FLOAT_EQ(image.GetColor().r, 0.2f);
-    light.blinkLight.Raise(1.0f);
+    light.blink.Raise(1.0f);
     EXPECT_FLOAT_EQ(image.GetColor().r, 1.0f);
     EXPECT_FLOAT_EQ(image.GetColor().a, 1.0f);
-    light.triggerRedLight.Raise();
+    light.triggerRed.Raise();
     EXPECT_FLOAT_EQ(image.GetColor().r, 1.0f);
     EXPECT_FLOAT_EQ(image.GetColor().a, 0.0f);
 }

@@ -35,7 +35,7 @@ struct NumberCase {
 class NumberText : public testing::TestWithParam<NumberCase> {};
 
 TEST_P(NumberText, PrefixIsTheTranslationOrLevel) {
-    test::FakeTranslation translation;
+    test::FakeTranslationService translation;
     translation.texts = {{"LEVEL", "Niveau"}};
     EXPECT_EQ(game::StageNumberText(translation, GetParam().addPrefix, GetParam().code, GetParam().number),
               GetParam().text);

@@ -14,7 +14,11 @@
 #include "engine/ui/UiRect.h"
 #include "game/ui/SettingsPagesConfig.h"
 #include "game/ui/Window.h"
-#include "tests/game/ui/UiFakes.h"
+#include "tests/support/fakes/FakeClashingService.h"
+#include "tests/support/fakes/FakeLightService.h"
+#include "tests/support/fakes/FakePlayerControlService.h"
+#include "tests/support/fakes/FakeStagesService.h"
+#include "tests/support/fakes/FakeTranslationService.h"
 
 namespace test {
 
@@ -76,11 +80,11 @@ protected:
     void Seconds(float seconds) { Frames(static_cast<int>(seconds / kDt + 0.5f)); }
 
     // The fakes outlive the engine: components let go of them when the scenes go.
-    FakeStages stages;
-    FakeClashing clashing;
-    FakePlayerControl control;
-    FakeLight light;
-    FakeTranslation translation;
+    FakeStagesService stages;
+    FakeClashingService clashing;
+    FakePlayerControlService control;
+    FakeLightService light;
+    FakeTranslationService translation;
     game::SettingsPagesConfig pages;
     engine::Engine engine;
     engine::Container container;

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/core/Math.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+#include "game/frame/interfaces/ICharacterService.h"
+#include "game/redlight/SniperView.h"
+#include "game/run/CharacterView.h"
+#include "game/run/CrowdMap.h"
+#include "game/run/GateDefinition.h"
+#include "game/run/GateType.h"
+
+namespace test {
+
+/// Crowd arithmetic on real members without navigation: members stand where they are put. Every
+/// member carries a gun on a child object, as the member templates do. Without an engine it makes
+/// no members and only holds the ones the test put in `all`.
+class FakeCharacterService : public game::ICharacterService {
+public:
+    FakeCharacterService() = default;
+    explicit FakeCharacterService(engine::Engine& engine, int poolSize = 100)
+        : poolSize(poolSize), _engine(&engine) {}
+
+    const std::vector<game::CharacterView*>& AllCharacters() const override { return all; }
+    void ShowCharacter(game::CrowdMap& characters, const engine::Vec3& startPosition, bool) override {
+        for (auto [member, data] : characters) {
+            if (member->IsShown())
+                continue;
+            member->GetGameObject().SetActive(true);
+            member->isDead = false;
+            member->GetTransform().SetPosition(startPosition + data.offset);
+            return;
+        }
+    }
+    void HideCharacter(game::CrowdMap& characters) override {
+        const auto& views = characters.Views();
+        for (auto it = views.rbegin(); it != views.rend(); ++it)
+            if ((*it)->IsLiving()) {
+                (*it)->Die();
+                ++deaths;
+                return;
+            }
+    }
+    game::CrowdMap InitializeCharacters(const std::vector<std::string>&, const engine::Vec3& start) override {
+        game::CrowdMap crowd;
+        if (_engine == nullptr)
+            return crowd;
+        for (int i = 0; i < poolSize; ++i)
+            crowd.Insert(&Make(start), game::CharacterData{{0.01f * static_cast<float>(i), 0.0f, 0.0f}});
+        return crowd;
+    }
+    /// A hidden member at `position`; needs the engine.
+    game::CharacterView& Make(const engine::Vec3& position) {
+        engine::GameObject& object = _engine->GetScenes().CreateGameObject("Member");
+        object.GetTransform().SetPosition(position);
+        auto& member = object.AddComponent<game::CharacterView>();
+        member.gunCached = &object.CreateChild("Gun").AddComponent<game::SniperView>();
+        object.SetActive(false);
+        all.push_back(&member);
+        return member;
+    }
+    /// A crowd of `living` shown members and `pooled` hidden ones.
+    game::CrowdMap MakeCrowd(int living, int pooled = 0) {
+        game::CrowdMap crowd;
+        for (int i = 0; i < living + pooled; ++i) {
+            game::CharacterView& member = Make({0.0f, 0.0f, 0.0f});
+            member.GetGameObject().SetActive(i < living);
+            crowd.Insert(&member, {});
+        }
+        return crowd;
+    }
+    int GetLivingCount(const game::CrowdMap& characters) override {
+        int living = 0;
+        for (const game::CharacterView* member : characters.Views())
+            living += member->IsLiving() ? 1 : 0;
+        return living;
+    }
+    int GetModifiedCount(const game::GateDefinition& def, int count) override {
+        switch (def.type) {
+            case game::GateType::Add:
+                return count + def.value;
+            case game::GateType::Subtract:
+                return count - def.value;
+            case game::GateType::Multiply:
+                return count * def.value;
+            case game::GateType::Divide:
+                return def.value == 0 ? 0 : count / def.value;
+        }
+        return count;
+    }
+    bool GetIsPositive(const game::GateDefinition& def) override {
+        return def.type == game::GateType::Add || def.type == game::GateType::Multiply;
+    }
+    engine::Vec3 GetOffset(int, int) override { return {}; }
+    bool GetNavmeshPosition(const engine::Vec3& in, engine::Vec3& out) override {
+        out = in;
+        return onMesh;
+    }
+    game::CrowdMap& ModifyCountAndOffset(game::CrowdMap& characters, const game::GateDefinition& def,
+                                         const engine::Vec3& center) override {
+        applied.push_back(def);
+        const int living = GetLivingCount(characters);
+        const int wanted = GetModifiedCount(def, living);
+        if (GetIsPositive(def))
+            for (int i = living; i < wanted; ++i)
+                ShowCharacter(characters, center, true);
+        else
+            for (int i = wanted; i < living; ++i)
+                HideCharacter(characters);
+        for (auto [member, data] : characters)
+            if (member->IsLiving())
+                member->GetTransform().SetPosition(center + data.offset);
+        return characters;
+    }
+
+    int poolSize = 100;
+    bool onMesh = true;
+    int deaths = 0;
+    std::vector<game::CharacterView*> all;
+    std::vector<game::GateDefinition> applied;
+
+private:
+    engine::Engine* _engine = nullptr;
+};
+
+}  // namespace test

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "game/frame/interfaces/IEnemyService.h"
+#include "game/run/CrowdMap.h"
+
+namespace test {
+
+class FakeEnemyService : public game::IEnemyService {
+public:
+    engine::Subscribable<>& OnSetupEnemies() override { return setup; }
+    engine::Subscribable<>& OnReachedEnd() override { return reachedEnd; }
+    const game::CrowdMap& Characters() const override { return crowd; }
+    game::CrowdMap& Characters() override { return crowd; }
+    engine::Event<> setup, reachedEnd;
+    game::CrowdMap crowd;
+};
+
+}  // namespace test

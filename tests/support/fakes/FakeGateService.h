@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+#include "game/frame/interfaces/IGateService.h"
+#include "game/run/GateDefinition.h"
+#include "game/run/GateView.h"
+
+namespace test {
+
+/// No gates unless the test asks for rows of two at the given z on both tracks; the rival's rows
+/// mirror the player's.
+class FakeGateService : public game::IGateService {
+public:
+    FakeGateService() = default;
+    FakeGateService(engine::Engine& engine, const std::vector<float>& rowZs,
+                    const std::vector<float>& oppositeRowZs = {}) {
+        for (float z : rowZs)
+            for (float x : {-1.5f, 1.5f})
+                gates.push_back(Make(engine, {x, 0.0f, z}));
+        for (float z : oppositeRowZs)
+            for (float x : {1.5f, -1.5f})
+                opposite.push_back(Make(engine, {x, 0.0f, z}));
+    }
+    static game::GateView* Make(engine::Engine& engine, const engine::Vec3& position) {
+        engine::GameObject& object = engine.GetScenes().CreateGameObject("Gate");
+        object.GetTransform().SetPosition(position);
+        return &object.AddComponent<game::GateView>();
+    }
+    /// Shows gate `i` of the rival's track with `def`.
+    void ShowOpposite(std::size_t i, const game::GateDefinition& def) {
+        opposite[i]->GetGameObject().SetActive(true);
+        opposite[i]->gateDef = def;
+    }
+    void HideOpposite(std::size_t i) { opposite[i]->GetGameObject().SetActive(false); }
+
+    engine::Subscribable<const game::GateDefinition&>& OnGateTriggered() override { return triggered; }
+    engine::Subscribable<>& OnSetupGates() override { return setup; }
+    const std::vector<game::GateView*>& Gates() const override { return gates; }
+    const std::vector<game::GateView*>& OppositeGates() const override { return opposite; }
+    game::GateView* GetGate(const engine::Vec3& position) override { return Closest(gates, position); }
+    game::GateView* GetOppositeGate(const engine::Vec3& position) override {
+        return Closest(opposite, position);
+    }
+
+    static game::GateView* Closest(const std::vector<game::GateView*>& list, const engine::Vec3& position) {
+        game::GateView* best = nullptr;
+        float bestDistance = 0.0f;
+        for (game::GateView* gate : list) {
+            const float d = std::abs(gate->GetTransform().Position().z - position.z);
+            if (best == nullptr || d < bestDistance) {
+                best = gate;
+                bestDistance = d;
+            }
+        }
+        return best;
+    }
+
+    std::vector<game::GateView*> gates;
+    std::vector<game::GateView*> opposite;
+    engine::Event<const game::GateDefinition&> triggered;
+    engine::Event<> setup;
+};
+
+}  // namespace test

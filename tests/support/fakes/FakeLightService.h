@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "game/frame/interfaces/ILightService.h"
+
+namespace test {
+
+/// A light whose events and red phase the test drives by hand.
+class FakeLightService : public game::ILightService {
+public:
+    engine::Subscribable<>& OnTriggerRedLight() override { return triggerRed; }
+    engine::Subscribable<>& OnEndRedLight() override { return endRed; }
+    engine::Subscribable<>& OnStartBlinking() override { return startBlinking; }
+    engine::Subscribable<float>& OnBlinkLight() override { return blink; }
+    bool isRedLight() const override { return red; }
+    void Register(game::LightView&) override {}
+    void Register(game::LightTextView&) override {}
+
+    bool red = false;
+    engine::Event<> triggerRed, endRed, startBlinking;
+    engine::Event<float> blink;
+};
+
+}  // namespace test

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "game/frame/interfaces/IPlayerService.h"
+#include "game/run/CrowdMap.h"
+
+namespace test {
+
+/// The crowd is whatever the test puts in it; the average is set, not computed.
+class FakePlayerService : public game::IPlayerService {
+public:
+    explicit FakePlayerService(const engine::Vec3& average = {0.0f, 0.0f, 0.0f}) : average(average) {}
+
+    engine::Subscribable<>& OnSetupPlayers() override { return setup; }
+    const game::CrowdMap& Characters() const override { return crowd; }
+    game::CrowdMap& Characters() override { return crowd; }
+    engine::Vec3 AveragePosition() const override { return average; }
+
+    engine::Event<> setup;
+    game::CrowdMap crowd;
+    engine::Vec3 average;
+};
+
+}  // namespace test

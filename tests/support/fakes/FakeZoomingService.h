@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/frame/interfaces/IZoomingService.h"
+
+namespace test {
+
+class FakeZoomingService : public game::IZoomingService {
+public:
+    float ZoomingStep() const override { return step; }
+    float step = 0.0f;
+};
+
+}  // namespace test
