@@ -1,93 +1,32 @@
 #include "content/templates/RivalCharacterTemplate.h"
 
-#include <memory>
+#include <utility>
 
+#include "content/templates/CrowdMemberTemplate.h"
 #include "engine/Engine.h"
-#include "engine/nav/NavAgent.h"
-#include "engine/render/Animator.h"
-#include "engine/render/Assets.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleEffect.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Templates.h"
-#include "engine/scene/Transform.h"
-#include "game/redlight/SniperView.h"
 #include "game/run/CharacterView.h"
 #include "game/run/EnemyView.h"
 
 namespace content {
 
 namespace {
-// The same size and gait as the player's members, so a fair clash looks fair.
-const engine::Vec3 kBodyScale{0.16f, 0.3f, 0.16f};
-const engine::Vec3 kGunScale{0.04f, 0.04f, 0.14f};
-// A head on the body reads as a person even a few pixels tall; a cube costs the software renderer
-// a fraction of a sphere.
-const engine::Vec3 kHeadScale{0.13f, 0.13f, 0.13f};
-const engine::Color kSkin{0.96f, 0.8f, 0.66f, 1.0f};
-constexpr const char* kSkinMaterial = "CharacterSkin";
-constexpr float kAgentRadius = 0.05f;
 // A little slower than the player's members: the rival only has to keep its formation, not catch up.
 constexpr float kAgentSpeed = 8.0f;
 constexpr float kAgentAcceleration = 40.0f;
-constexpr float kSeparationWeight = 0.5f;
-constexpr float kCollisionQueryRange = 0.25f;
-constexpr float kShowSeconds = 0.4f;
-constexpr float kKillSeconds = 0.6f;
 }  // namespace
 
 void RivalCharacterTemplate::Register(engine::Engine& engine) {
-    auto material = std::make_shared<engine::Material>(kMaterial, engine::Color{0.9f, 0.25f, 0.2f, 1.0f});
-    engine.GetAssets().Register(kMaterial, material);
-
-    // Both crowds share one skin, so every head of the run is drawn in one batch.
-    if (!engine.GetAssets().Has<engine::Material>(kSkinMaterial))
-        engine.GetAssets().Register(kSkinMaterial, std::make_shared<engine::Material>(kSkinMaterial, kSkin));
-    auto skin = engine.GetAssets().Find<engine::Material>(kSkinMaterial);
-
-    engine.GetTemplates().Register(kId, [material, skin](engine::GameObject& root) {
-        engine::GameObject& body = root.CreateChild("Body");
-        body.GetTransform().SetLocalScale(kBodyScale);
-        body.GetTransform().SetLocalPosition({0.0f, kBodyScale.y * 0.5f, 0.0f});
-        body.AddComponent<engine::MeshRenderer>("capsule", material);
-        body.AddComponent<engine::Animator>();
-        engine::GameObject& head = root.CreateChild("Head");
-        head.GetTransform().SetLocalScale(kHeadScale);
-        // The capsule is two units tall, so the body reaches 1.5 of its scale above the ground.
-        head.GetTransform().SetLocalPosition({0.0f, kBodyScale.y * 1.5f + kHeadScale.y * 0.3f, 0.0f});
-        head.AddComponent<engine::MeshRenderer>("cube", skin);
-
-        // Hidden until the clash draws it.
-        engine::GameObject& gun = root.CreateChild("Gun");
-        gun.GetTransform().SetLocalScale(kGunScale);
-        gun.GetTransform().SetLocalPosition({0.06f, 0.18f, 0.08f});
-        gun.AddComponent<engine::MeshRenderer>("cube", material);
-        auto& sniper = gun.AddComponent<game::SniperView>();
-        gun.SetActive(false);
-
-        auto& showEffect = root.CreateChild("ShowEffect").AddComponent<engine::ParticleEffect>();
-        showEffect.SetDuration(kShowSeconds);
-        auto& killEffect = root.CreateChild("KillEffect").AddComponent<engine::ParticleEffect>();
-        killEffect.SetDuration(kKillSeconds);
-
-        auto& agent = root.AddComponent<engine::NavAgent>();
-        engine::NavAgentParams params = agent.Params();
-        params.radius = kAgentRadius;
-        params.height = kBodyScale.y;
-        params.speed = kAgentSpeed;
-        params.acceleration = kAgentAcceleration;
-        params.separationWeight = kSeparationWeight;
-        params.collisionQueryRange = kCollisionQueryRange;
-        agent.SetParams(params);
-        agent.SetStoppingDistance(0.0f);
-
-        auto& character = root.AddComponent<game::CharacterView>();
-        character.gunCached = &sniper;
-        character.showEffect = &showEffect;
-        character.killEffect = &killEffect;
+    CrowdMemberTemplate::Spec spec;
+    spec.id = kId;
+    spec.materialId = kMaterial;
+    spec.color = engine::Color{0.9f, 0.25f, 0.2f, 1.0f};
+    spec.agentSpeed = kAgentSpeed;
+    spec.agentAcceleration = kAgentAcceleration;
+    spec.mark = [](engine::GameObject& root, game::CharacterView& character) {
         root.AddComponent<game::EnemyView>().characterCached = &character;
-    });
+    };
+    CrowdMemberTemplate::Register(engine, std::move(spec));
 }
 
 }  // namespace content
