@@ -1,35 +1,27 @@
 #pragma once
 
 #include "engine/di/Injected.h"
-#include "engine/scene/Component.h"
+#include "game/translation/TranslationLanguageButton.h"
 
 namespace engine {
-class Button;
 class ContainerAccess;
 }  // namespace engine
 
 namespace game {
 
-class ITranslationService;
-
 /// Steps the interface to the previous language of the table when its button is clicked.
-class TranslationPreviousLanguageButton : public engine::Component,
+class TranslationPreviousLanguageButton : public TranslationLanguageButton,
                                           public engine::Injected<TranslationPreviousLanguageButton> {
+public:
+    TranslationPreviousLanguageButton() : TranslationLanguageButton("TranslationPreviousLanguageButton") {}
+
 protected:
-    void Awake() override;
-    void Start() override;
-    void OnDestroy() override;
+    void ChangeLanguage(ITranslationService& translationService) override;
 
 private:
     friend class engine::ContainerAccess;
 
-    void Construct(ITranslationService& translationService);
-    void OnButtonClicked();
-    /// Builders may add the button after this component, so Start looks again.
-    void HookButton();
-
-    ITranslationService* _translationService = nullptr;
-    engine::Ref<engine::Button> _buttonCached;
+    void Construct(ITranslationService& translationService) { SetTranslationService(translationService); }
 };
 
 }  // namespace game

@@ -1,0 +1,52 @@
+#include "game/translation/TranslationLanguageButton.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "game/frame/interfaces/ITranslationService.h"
+
+namespace game {
+
+void TranslationLanguageButton::Awake() {
+    HookButton();
+}
+
+void TranslationLanguageButton::Start() {
+    HookButton();
+    if (!_buttonCached)
+        engine::log::Warning("translation: " + std::string(_typeName) + " on \"" + GetGameObject().GetName() +
+                             "\" has no button on its object, so it never changes the language");
+}
+
+void TranslationLanguageButton::HookButton() {
+    if (_buttonCached)
+        return;
+    engine::Button* button = GetComponent<engine::Button>();
+    if (button == nullptr)
+        return;
+    _buttonCached = button;
+    button->OnClick().Subscribe(this, &TranslationLanguageButton::OnButtonClicked);
+}
+
+void TranslationLanguageButton::SetTranslationService(ITranslationService& translationService) {
+    _translationService = &translationService;
+}
+
+void TranslationLanguageButton::OnDestroy() {
+    if (engine::Button* button = _buttonCached.Get())
+        button->OnClick().Unsubscribe(this, &TranslationLanguageButton::OnButtonClicked);
+    _buttonCached.Reset();
+}
+
+void TranslationLanguageButton::OnButtonClicked() {
+    if (_translationService == nullptr) {
+        engine::log::Warning("translation: " + std::string(_typeName) + " on \"" + GetGameObject().GetName() +
+                             "\" was clicked before it received the translation service");
+        return;
+    }
+    ChangeLanguage(*_translationService);
+}
+
+}  // namespace game
