@@ -249,42 +249,6 @@ void SqlitePrefs::MoveAsideAndReopen(const std::string& reason) {
     }
 }
 
-bool SqlitePrefs::HasKey(const std::string& key) const {
-    return _values.contains(key);
-}
-
-int SqlitePrefs::GetInt(const std::string& key, int defaultValue) const {
-    const auto it = _values.find(key);
-    if (it == _values.end() || !std::holds_alternative<int>(it->second)) {
-        return defaultValue;
-    }
-    return std::get<int>(it->second);
-}
-
-std::string SqlitePrefs::GetString(const std::string& key, const std::string& defaultValue) const {
-    const auto it = _values.find(key);
-    if (it == _values.end() || !std::holds_alternative<std::string>(it->second)) {
-        return defaultValue;
-    }
-    return std::get<std::string>(it->second);
-}
-
-std::optional<PrefValue> SqlitePrefs::Get(const std::string& key) const {
-    const auto it = _values.find(key);
-    if (it == _values.end()) {
-        return std::nullopt;
-    }
-    return it->second;
-}
-
-void SqlitePrefs::SetInt(const std::string& key, int value) {
-    Set(key, PrefValue{value});
-}
-
-void SqlitePrefs::SetString(const std::string& key, const std::string& value) {
-    Set(key, PrefValue{value});
-}
-
 bool SqlitePrefs::Commit(sqlite3_stmt* stmt, const std::string& key) {
     const int rc = sqlite3_step(stmt);
     sqlite3_reset(stmt);
@@ -331,15 +295,6 @@ void SqlitePrefs::DeleteKey(const std::string& key) {
         }
     }
     _onDeleted.Raise(key);
-}
-
-std::vector<std::string> SqlitePrefs::Keys() const {
-    std::vector<std::string> keys;
-    keys.reserve(_values.size());
-    for (const auto& [key, value] : _values) {
-        keys.push_back(key);
-    }
-    return keys;
 }
 
 }  // namespace engine

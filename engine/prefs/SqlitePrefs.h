@@ -1,10 +1,9 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
 #include <memory>
 
-#include "engine/prefs/Prefs.h"
+#include "engine/prefs/MapPrefs.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -14,7 +13,7 @@ namespace engine {
 /// The store kept in one SQLite file. Every write is its own committed transaction in a
 /// write-ahead log, so a kill at any moment keeps everything committed before it. Reads come from a
 /// copy loaded at open and kept in step with each write.
-class SqlitePrefs final : public Prefs {
+class SqlitePrefs final : public MapPrefs {
 public:
     /// Creates the file and its directories when missing. A file that cannot be read as a store is
     /// renamed to `<name>.corrupt-<time>` (never deleted) with one error line, and the store starts
@@ -28,14 +27,7 @@ public:
     /// False when values are not being written to the file (it could not be opened or replaced).
     bool IsPersistent() const { return _db != nullptr; }
 
-    bool HasKey(const std::string& key) const override;
-    int GetInt(const std::string& key, int defaultValue = 0) const override;
-    std::string GetString(const std::string& key, const std::string& defaultValue = {}) const override;
-    std::optional<PrefValue> Get(const std::string& key) const override;
-    void SetInt(const std::string& key, int value) override;
-    void SetString(const std::string& key, const std::string& value) override;
     void DeleteKey(const std::string& key) override;
-    std::vector<std::string> Keys() const override;
 
 private:
     struct DbCloser {
@@ -51,7 +43,7 @@ private:
     std::string TryOpen();
     void MoveAsideAndReopen(const std::string& reason);
     void Close();
-    void Set(const std::string& key, PrefValue value);
+    void Set(const std::string& key, PrefValue value) override;
     bool LoadRows(sqlite3_stmt* select);
     bool Commit(sqlite3_stmt* stmt, const std::string& key);
 
@@ -59,7 +51,6 @@ private:
     Db _db;
     Stmt _upsert;
     Stmt _delete;
-    std::map<std::string, PrefValue> _values;
 };
 
 }  // namespace engine
