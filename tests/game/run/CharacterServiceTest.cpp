@@ -41,10 +41,7 @@ class CharacterFixture : public testing::Test {
 protected:
     void Compose(bool withGround = true) {
         if (withGround) {
-            engine::NavMeshBuildInput ground;
-            ground.walkables = {engine::NavBox{Vec3(-20.0f, -0.1f, -20.0f), Vec3(20.0f, 0.0f, 20.0f)}};
-            ground.cellSize = 0.2f;
-            ASSERT_TRUE(engine.GetNav().Build(ground));
+            ASSERT_TRUE(crowdtest::BuildFlatGround(engine));
         }
         content::CharacterTemplate::Register(engine);
         container.BindInstance<engine::Engine>(engine);
