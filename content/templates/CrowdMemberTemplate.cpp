@@ -13,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
+#include "game/presentation/CharacterPoseView.h"
 #include "game/redlight/SniperView.h"
 #include "game/run/CharacterView.h"
 
@@ -86,6 +87,7 @@ void CrowdMemberTemplate::Register(engine::Engine& engine, Spec spec) {
             character.gunCached = &sniper;
             character.showEffect = &showEffect;
             character.killEffect = &killEffect;
+            root.AddComponent<game::CharacterPoseView>();
             if (spec.mark)
                 spec.mark(root, character);
         });

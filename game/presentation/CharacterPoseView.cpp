@@ -1,0 +1,218 @@
+#include "game/presentation/CharacterPoseView.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+namespace game {
+
+namespace {
+
+using engine::Vec3;
+
+constexpr float kTwoPi = 6.28318531f;
+// Golden-angle steps put neighbouring members' phases as far apart as they can be.
+constexpr float kPhaseStep = 2.3999631f;
+
+// Capsules are two units tall and one across, centred on their position.
+constexpr float kCapsuleHalfHeight = 1.0f;
+constexpr float kCapsuleRadius = 0.5f;
+
+constexpr double kBreathsPerSecond = 0.3;
+// Fraction of the body's height a breath adds; small enough not to read as a bounce.
+constexpr float kBreath = 0.03f;
+
+constexpr double kStridesPerSecond = 2.2;
+// Bob, hop and gun offsets are fractions of the figure's height, so any size of member moves alike.
+constexpr float kRunBob = 0.07f;
+constexpr float kRunLeanDegrees = 10.0f;
+constexpr float kRunSwayDegrees = 5.0f;
+constexpr float kRunTwistDegrees = 6.0f;
+
+// Shoulder height, a little forward of the chest: where a gun held in aim sits.
+constexpr float kGunRaisedBelowTop = 0.15f;
+constexpr float kGunRaisedForward = 0.1f;
+
+constexpr double kHopsPerSecond = 1.6;
+constexpr float kDanceHop = 0.15f;
+constexpr float kDanceTurnDegrees = 45.0f;
+constexpr float kDanceSwayDegrees = 6.0f;
+
+constexpr float kFallDegrees = 90.0f;
+// A fallen body rests this fraction of its radius above the ground: a little sunk into it.
+constexpr float kLyingRadius = 0.6f;
+
+/// One whole pose, relative to the member's authored rest pose.
+struct Pose {
+    /// Lift of the whole figure.
+    Vec3 offset{0.0f};
+    /// Euler degrees of the whole figure about its feet: x leans forward, y turns, z sways.
+    Vec3 tilt{0.0f};
+    /// Fraction the body stretches up (and narrows by half as much).
+    float breath = 0.0f;
+    /// 0 at the hip, 1 held up in aim.
+    float gunRaise = 0.0f;
+};
+
+Pose Mix(const Pose& a, const Pose& b, float t) {
+    return Pose{a.offset + (b.offset - a.offset) * t, a.tilt + (b.tilt - a.tilt) * t,
+                a.breath + (b.breath - a.breath) * t, a.gunRaise + (b.gunRaise - a.gunRaise) * t};
+}
+
+/// Angle of a cycle running `perSecond` times a second; the whole turns are dropped in double
+/// precision so hours of play keep smooth motion.
+float CycleAngle(double seconds, double perSecond, float phase) {
+    const double cycles = seconds * perSecond;
+    return static_cast<float>(cycles - std::floor(cycles)) * kTwoPi + phase;
+}
+
+struct Clock {
+    double seconds = 0.0;
+    float phase = 0.0f;
+};
+
+Pose Idle(const Clock& clock) {
+    Pose pose;
+    pose.breath = kBreath * std::sin(CycleAngle(clock.seconds, kBreathsPerSecond, clock.phase));
+    return pose;
+}
+
+Pose Running(const Clock& clock, float height) {
+    const float stride = std::sin(CycleAngle(clock.seconds, kStridesPerSecond, clock.phase));
+    Pose pose;
+    // Highest between footfalls, twice a stride.
+    pose.offset.y = kRunBob * height * std::fabs(stride);
+    pose.tilt = {kRunLeanDegrees, kRunTwistDegrees * stride, kRunSwayDegrees * stride};
+    return pose;
+}
+
+Pose Shooting(const Clock& clock) {
+    Pose pose = Idle(clock);
+    // Holding aim steadies the breath.
+    pose.breath *= 0.5f;
+    pose.gunRaise = 1.0f;
+    return pose;
+}
+
+Pose Dancing(const Clock& clock, float height) {
+    const float hop = std::sin(CycleAngle(clock.seconds, kHopsPerSecond, clock.phase));
+    // The turn swings once every two hops, so the member lands facing each side in turn.
+    const float turn = std::sin(CycleAngle(clock.seconds, kHopsPerSecond * 0.5, clock.phase));
+    Pose pose;
+    pose.offset.y = kDanceHop * height * (hop > 0.0f ? hop : 0.0f);
+    pose.tilt = {0.0f, kDanceTurnDegrees * turn, kDanceSwayDegrees * hop};
+    return pose;
+}
+
+Pose Dying(float lyingLift) {
+    Pose pose;
+    pose.offset.y = lyingLift;
+    pose.tilt.x = kFallDegrees;
+    return pose;
+}
+
+}  // namespace
+
+void CharacterPoseView::SetPhase(float radians) {
+    if (!std::isfinite(radians)) {
+        engine::log::Warning("CharacterPoseView on '" + GetGameObject().GetName() +
+                             "': phase must be a finite number of radians; the old phase stays");
+        return;
+    }
+    _phase = std::fmod(radians, kTwoPi);
+    _phaseSet = true;
+}
+
+bool CharacterPoseView::Bind() {
+    const auto keep = [](engine::Transform* transform) {
+        Part part;
+        if (transform == nullptr)
+            return part;
+        part.transform = transform;
+        part.position = transform->LocalPosition();
+        part.rotation = transform->LocalRotation();
+        part.scale = transform->LocalScale();
+        return part;
+    };
+    engine::Transform& root = GetTransform();
+    _body = keep(root.Find("Body"));
+    _head = keep(root.Find("Head"));
+    _gun = keep(root.Find("Gun"));
+    _animator = _body.transform != nullptr ? _body.transform->GetComponent<engine::Animator>() : nullptr;
+    if (_animator == nullptr) {
+        engine::log::Warning(
+            "CharacterPoseView on '" + GetGameObject().GetName() +
+            "': needs a \"Body\" child with an Animator; the member keeps its authored pose");
+        return false;
+    }
+    if (!_phaseSet)
+        _phase = std::fmod(static_cast<float>(root.GetSiblingIndex()) * kPhaseStep, kTwoPi);
+
+    const float bodyHalfHeight = _body.scale.y * kCapsuleHalfHeight;
+    const float bodyTop = _body.position.y + bodyHalfHeight;
+    _height = bodyTop;
+    _lyingLift = kLyingRadius * kCapsuleRadius * _body.scale.x;
+    _gunRaised = {_gun.position.x, bodyTop - kGunRaisedBelowTop * _height,
+                  _gun.position.z + kGunRaisedForward * _height};
+    return true;
+}
+
+void CharacterPoseView::LateUpdate() {
+    if (!_bound) {
+        _bound = true;
+        if (!Bind()) {
+            SetEnabled(false);
+            return;
+        }
+    }
+    engine::Engine* engine = GetEngine();
+    if (engine == nullptr)
+        return;
+
+    float blend = _animator->GetFloat(BlendAnimatorId());
+    blend = std::isnan(blend) ? 0.0f : engine::math::Clamp(blend, 0.0f, kMaxBlend);
+    const Clock clock{engine->GetTime().GameTime(), _phase};
+    const auto poseAt = [&](int index) {
+        switch (index) {
+            case 0:
+                return Idle(clock);
+            case 1:
+                return Running(clock, _height);
+            case 2:
+                return Shooting(clock);
+            case 3:
+                return Dancing(clock, _height);
+            default:
+                return Dying(_lyingLift);
+        }
+    };
+    const float lower = std::floor(blend);
+    const float fraction = blend - lower;
+    Pose pose = poseAt(static_cast<int>(lower));
+    if (fraction > 0.0f)
+        pose = Mix(pose, poseAt(static_cast<int>(lower) + 1), fraction);
+
+    const engine::Quat figure = engine::math::FromEulerDegrees(pose.tilt);
+    // The body stretches about its centre, so the head rides up on its top.
+    const float stretch = _body.scale.y * kCapsuleHalfHeight * pose.breath;
+    _body.transform->SetLocalPosition(pose.offset + figure * _body.position);
+    _body.transform->SetLocalRotation(figure * _body.rotation);
+    _body.transform->SetLocalScale(
+        _body.scale * Vec3{1.0f - 0.5f * pose.breath, 1.0f + pose.breath, 1.0f - 0.5f * pose.breath});
+    if (_head.transform != nullptr) {
+        _head.transform->SetLocalPosition(pose.offset +
+                                          figure * (_head.position + Vec3{0.0f, stretch, 0.0f}));
+        _head.transform->SetLocalRotation(figure * _head.rotation);
+    }
+    // Only where the gun is held: its aim swing owns its rotation, the clash whether it is shown.
+    if (_gun.transform != nullptr)
+        _gun.transform->SetLocalPosition(
+            pose.offset + figure * engine::math::Lerp(_gun.position, _gunRaised, pose.gunRaise));
+}
+
+}  // namespace game

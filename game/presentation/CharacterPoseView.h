@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/render/PropertyId.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Animator;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+/// Poses a crowd member's parts from its body's animation blend, after everything else has moved it:
+/// idle breathes, running bobs and leans, shooting raises the gun, dancing hops and turns, dying falls
+/// flat. Between two whole blend values it mixes the two neighbouring poses. Sits on the member's root,
+/// next to the "Body", "Head" and "Gun" children whose authored transforms are its rest pose.
+class CharacterPoseView : public engine::Component {
+public:
+    /// The animator parameter the member's animations are blended by.
+    static constexpr engine::PropertyId BlendAnimatorId() { return engine::PropertyId::Of("Blend"); }
+    /// Highest blend value, the fallen pose.
+    static constexpr float kMaxBlend = 4.0f;
+
+    /// Offset of this member's cycles in radians, so a crowd does not move in lockstep. Unless set,
+    /// it follows the member's place among its siblings, which is the same every run.
+    void SetPhase(float radians);
+    float Phase() const { return _phase; }
+
+protected:
+    void LateUpdate() override;
+
+private:
+    struct Part {
+        engine::Transform* transform = nullptr;
+        engine::Vec3 position{0.0f};
+        engine::Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        engine::Vec3 scale{1.0f};
+    };
+
+    /// Finds the parts and keeps their authored transforms; false (with one warning) without a body.
+    bool Bind();
+
+    Part _body;
+    Part _head;
+    Part _gun;
+    engine::Animator* _animator = nullptr;
+    // From the ground to the top of the body; bobs and hops scale with it.
+    float _height = 0.0f;
+    float _lyingLift = 0.0f;
+    engine::Vec3 _gunRaised{0.0f};
+    float _phase = 0.0f;
+    bool _phaseSet = false;
+    bool _bound = false;
+};
+
+}  // namespace game
