@@ -16,6 +16,8 @@ public:
 
     std::function<void()> onUpdate;
     std::function<void()> onStart;
+    std::function<void()> onLateUpdate;
+    std::function<void()> onFixedUpdate;
 
 protected:
     void Awake() override { Note("Awake"); }
@@ -30,8 +32,16 @@ protected:
         if (onUpdate)
             onUpdate();
     }
-    void LateUpdate() override { Note("LateUpdate"); }
-    void FixedUpdate() override { Note("FixedUpdate"); }
+    void LateUpdate() override {
+        Note("LateUpdate");
+        if (onLateUpdate)
+            onLateUpdate();
+    }
+    void FixedUpdate() override {
+        Note("FixedUpdate");
+        if (onFixedUpdate)
+            onFixedUpdate();
+    }
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
 
