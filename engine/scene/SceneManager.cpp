@@ -273,7 +273,13 @@ void SceneManager::BeginFrame() {
 
 void SceneManager::RunFixedUpdate() {
     StepGuard guard(*this);
-    WalkLive(&Component::FixedUpdate);
+    const std::size_t count = _components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = _components[i];
+        if (c && c->_started && !c->_destroyed && c->IsActiveAndEnabled() &&
+            !c->_gameObject->_destroyRequested)
+            c->FixedUpdate();
+    }
 }
 
 void SceneManager::RunUpdate() {
@@ -292,39 +298,23 @@ void SceneManager::RunUpdate() {
         return !c || c->_started || c->_destroyed;
     });
 
-    WalkLive(&Component::Update);
+    const std::size_t count = _components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = _components[i];
+        if (c && c->_started && !c->_destroyed && c->IsActiveAndEnabled() &&
+            !c->_gameObject->_destroyRequested)
+            c->Update();
+    }
 }
 
 void SceneManager::RunLateUpdate() {
     StepGuard guard(*this);
-    WalkLive(&Component::LateUpdate);
-}
-
-void SceneManager::WalkLive(void (Component::*callback)()) {
-    // Components made during the walk get their first call in the next one.
-    const std::uint64_t end = _nextCreationOrder;
-    std::uint64_t version = _liveVersion;
-    std::uint64_t last = 0;
-    std::size_t i = 0;
-    for (;;) {
-        if (version != _liveVersion) {
-            version = _liveVersion;
-            i = static_cast<std::size_t>(std::upper_bound(_live.begin(), _live.end(), last,
-                                                          [](std::uint64_t order, const LiveEntry& e) {
-                                                              return order < e.creationOrder;
-                                                          }) -
-                                         _live.begin());
-        }
-        if (i >= _live.size() || _live[i].creationOrder >= end)
-            break;
-        Component* c = _live[i].component;
-        last = _live[i].creationOrder;
-        ++i;
-        // IsActiveAndEnabled spelled out: it lives in another file, and this runs for every live component.
-        const GameObject& object = *c->_gameObject;
-        if (c->_started && !c->_destroyed && c->_enabled && object._activeInHierarchy &&
-            !object._destroyRequested)
-            (c->*callback)();
+    const std::size_t count = _components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = _components[i];
+        if (c && c->_started && !c->_destroyed && c->IsActiveAndEnabled() &&
+            !c->_gameObject->_destroyRequested)
+            c->LateUpdate();
     }
 }
 
@@ -408,7 +398,6 @@ void SceneManager::EnableComponent(Component& component) {
     if (component._enabledCalled || component._destroyed)
         return;
     component._enabledCalled = true;
-    AddLive(component);
     component.OnEnable();
 }
 
@@ -416,33 +405,7 @@ void SceneManager::DisableComponent(Component& component) {
     if (!component._enabledCalled)
         return;
     component._enabledCalled = false;
-    RemoveLive(component);
     component.OnDisable();
-}
-
-void SceneManager::AddLive(Component& component) {
-    // The transform is never registered and has no frame callbacks.
-    if (component._creationOrder == 0)
-        return;
-    auto it =
-        std::lower_bound(_live.begin(), _live.end(), component._creationOrder,
-                         [](const LiveEntry& e, std::uint64_t order) { return e.creationOrder < order; });
-    if (it != _live.end() && it->component == &component)
-        return;
-    _live.insert(it, LiveEntry{component._creationOrder, &component});
-    ++_liveVersion;
-}
-
-void SceneManager::RemoveLive(const Component& component) {
-    if (component._creationOrder == 0)
-        return;
-    auto it =
-        std::lower_bound(_live.begin(), _live.end(), component._creationOrder,
-                         [](const LiveEntry& e, std::uint64_t order) { return e.creationOrder < order; });
-    if (it == _live.end() || it->component != &component)
-        return;
-    _live.erase(it);
-    ++_liveVersion;
 }
 
 void SceneManager::RefreshActivation(GameObject& object) {
@@ -561,8 +524,6 @@ void SceneManager::DestroyNow(GameObject& object) {
         for (auto& c : o->_components) {
             c->_destroyed = true;
             StopAllRoutines(*c);
-            // Added by an OnDestroy while the object was still on, it never got its OnDisable.
-            RemoveLive(*c);
             if (c->_creationOrder != 0 && c->_registryIndex < _components.size() &&
                 _components[c->_registryIndex] == c.get()) {
                 _components[c->_registryIndex] = nullptr;
@@ -591,8 +552,6 @@ void SceneManager::DestroyNow(Component& component) {
         component.OnDestroy();
     if (!self.IsAlive())
         return;
-    // An OnDisable or OnDestroy may have switched it back on.
-    RemoveLive(component);
     if (component._creationOrder != 0 && _components[component._registryIndex] == &component) {
         _components[component._registryIndex] = nullptr;
         _needsCompaction = true;

@@ -152,11 +152,6 @@ private:
     void RefreshActivation(GameObject& object);
     void EnableComponent(Component& component);
     void DisableComponent(Component& component);
-    void AddLive(Component& component);
-    void RemoveLive(const Component& component);
-    // Calls `callback` on every live component made before the walk began, in creation order, that is
-    // still started, active and enabled when its turn comes.
-    void WalkLive(void (Component::*callback)());
     void StopRoutinesOf(const GameObject& object);
     void CompactComponents();
     static void CollectSubtree(GameObject& root, std::vector<GameObject*>& out);
@@ -169,15 +164,6 @@ private:
     // Every live component in creation order; destroyed ones leave null until compacted.
     std::vector<Component*> _components;
     std::uint64_t _nextCreationOrder = 1;
-    struct LiveEntry {
-        std::uint64_t creationOrder = 0;
-        Component* component = nullptr;
-    };
-    // The components between their OnEnable and OnDisable, in creation order: the only ones a frame
-    // step can call, so parked pool members cost nothing per frame.
-    std::vector<LiveEntry> _live;
-    // Bumped whenever _live changes shape, so a walk in progress finds its place again.
-    std::uint64_t _liveVersion = 0;
     std::vector<Ref<GameObject>> _objectsToDestroy;
     std::vector<Ref<Component>> _componentsToDestroy;
     std::vector<Ref<Component>> _pendingStart;
