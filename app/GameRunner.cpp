@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <limits>
 #include <variant>
@@ -118,7 +119,12 @@ int RunGame(Options options) {
     std::unique_ptr<engine::SdlWindow> window;
     bool narrate = false;
     if (!options.headless || !options.screenshotFile.empty()) {
-        window = engine::SdlWindow::Create(options.windowWidth, options.windowHeight, "Crowdlight");
+        // SDL may find a driver with no screen behind it (offscreen, a bare console): a window is only
+        // for play when there is a display, or when SDL_VIDEODRIVER names one on purpose.
+        const bool display =
+            std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER");
+        if (display || !options.screenshotFile.empty())
+            window = engine::SdlWindow::Create(options.windowWidth, options.windowHeight, "Crowdlight");
         if (!window && !options.screenshotFile.empty()) {
             std::cerr << "crowdlight: no display or OpenGL driver for the screenshot\n";
             return 2;
