@@ -23,6 +23,7 @@
 #include "game/run/MovementView.h"
 #include "game/run/PlayerControlConfig.h"
 #include "game/ui/ContinueButton.h"
+#include "game/ui/SkipStageButton.h"
 #include "game/ui/StartGameButton.h"
 
 namespace app {
@@ -139,8 +140,9 @@ void Bot::Poll(long long, engine::InputEvents& events) {
         if (!_stages->IsStagePlaying() && !_stages->IsStageFinished() && now - _spawnedAt >= kMenuPause &&
             TapButtonOf<game::StartGameButton>(events))
             return;
+        // After two losses in a row the result offers Skip, and a player stuck on a stage takes it.
         if (_stages->IsStageFinished() && now - _finishedAt >= kResultPause &&
-            TapButtonOf<game::ContinueButton>(events))
+            (TapButtonOf<game::SkipStageButton>(events) || TapButtonOf<game::ContinueButton>(events)))
             return;
     }
     const bool playing = _stages && _stages->IsStagePlaying() && !_stages->IsStageFinished();
