@@ -134,6 +134,10 @@ void PlayerService::OnUpdateTick() {
 }
 
 void PlayerService::HandleDying() {
+    // A stage started in the moment before its first member appears has a crowd on the way, not a
+    // crowd that died out.
+    if (_showFirstCall.IsActive())
+        return;
     if (_stagesService->IsStagePlaying() && _characterService->GetLivingCount(_characters) <= 0)
         _stagesService->FinishStageFailure(0.0f);
 }

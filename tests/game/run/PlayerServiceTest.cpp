@@ -207,6 +207,22 @@ TEST_F(PlayerFixture, AnEmptyCrowdBeforeTheStartDoesNotFail) {
     EXPECT_TRUE(stages.failureDelays.empty());
 }
 
+TEST_F(PlayerFixture, AStageStartedBeforeItsFirstMemberAppearsDoesNotFailForWantOfACrowd) {
+    Compose();
+    stages.SpawnCurrentStage();
+    stages.StartCurrentStage();  // a quick tap, before the first member's 0.1 s are up
+    Frames(3);
+    EXPECT_EQ(Living(), 0);
+    EXPECT_TRUE(stages.failureDelays.empty());
+    Frames(6);
+    EXPECT_EQ(Living(), 1);
+    EXPECT_TRUE(stages.failureDelays.empty());
+    // Once the member is there, dying out fails the stage as before.
+    gates.triggered.Raise(Gate(GateType::Subtract, 1));
+    Frame();
+    EXPECT_EQ(stages.failureDelays.size(), 1u);
+}
+
 TEST_F(PlayerFixture, TheCameraCentreFollowsTheMoverWithXAtZero) {
     Compose();
     movement.MoveTo({3.0f, 0.5f, 42.0f});
