@@ -102,8 +102,7 @@ private:
     bool _autostart;
     bool _narrate;
     game::IStagesService* _stages = nullptr;
-    // Like a player who looks at the menu first: the crowd's first member appears 0.1 s after the spawn,
-    // and a stage started before that would fail at once for want of a crowd.
+    // Like a player who looks at the menu before starting.
     static constexpr double kStartDelay = 0.5;
     double _spawnedAt = 0.0;
     bool _startPending = false;
