@@ -273,13 +273,7 @@ void SceneManager::BeginFrame() {
 
 void SceneManager::RunFixedUpdate() {
     StepGuard guard(*this);
-    const std::size_t count = _components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = _components[i];
-        if (c && c->_started && !c->_destroyed && c->IsActiveAndEnabled() &&
-            !c->_gameObject->_destroyRequested)
-            c->FixedUpdate();
-    }
+    RunCallback(&Component::FixedUpdate);
 }
 
 void SceneManager::RunUpdate() {
@@ -298,24 +292,23 @@ void SceneManager::RunUpdate() {
         return !c || c->_started || c->_destroyed;
     });
 
+    RunCallback(&Component::Update);
+}
+
+void SceneManager::RunCallback(void (Component::*callback)()) {
+    // Components made during the walk wait for the next one: the count is taken first.
     const std::size_t count = _components.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = _components[i];
         if (c && c->_started && !c->_destroyed && c->IsActiveAndEnabled() &&
             !c->_gameObject->_destroyRequested)
-            c->Update();
+            (c->*callback)();
     }
 }
 
 void SceneManager::RunLateUpdate() {
     StepGuard guard(*this);
-    const std::size_t count = _components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = _components[i];
-        if (c && c->_started && !c->_destroyed && c->IsActiveAndEnabled() &&
-            !c->_gameObject->_destroyRequested)
-            c->LateUpdate();
-    }
+    RunCallback(&Component::LateUpdate);
 }
 
 void SceneManager::RunRoutines(float scaledDelta, float unscaledDelta) {

@@ -145,6 +145,8 @@ private:
     void SetActive(Scene* scene);
     void UnloadNow(Scene& scene);
     void Flush();
+    // Calls one per-frame callback of every started, active and enabled component in creation order.
+    void RunCallback(void (Component::*callback)());
     void DestroyNow(GameObject& object);
     void DestroyNow(Component& component);
     void RegisterComponent(Component& component);
