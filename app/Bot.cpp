@@ -19,8 +19,6 @@
 #include "game/frame/interfaces/IMovementService.h"
 #include "game/frame/interfaces/IPlayerService.h"
 #include "game/frame/interfaces/IStagesService.h"
-#include "game/run/GateView.h"
-#include "game/run/MovementView.h"
 #include "game/run/PlayerControlConfig.h"
 #include "game/ui/ContinueButton.h"
 #include "game/ui/SkipStageButton.h"
@@ -70,15 +68,14 @@ void Bot::OnGo() {
 float Bot::SteerTowards() const {
     if (!_gates || !_movement || !_movement->Movement() || !_characters)
         return 0.0f;
-    const engine::Vec3 mover = _movement->Movement()->transformCached->Position();
+    const engine::Vec3 mover = _movement->MoverPosition();
+    auto open = [](const game::GateState& gate) { return gate.shown && !gate.triggered && gate.definition; };
     // The next row ahead of the mover: the nearest z of a shown gate not yet passed.
     float rowZ = std::numeric_limits<float>::max();
-    for (const game::GateView* gate : _gates->Gates()) {
-        if (!gate || !gate->IsShown() || gate->isTriggered || !gate->gateDef)
-            continue;
-        const float z = gate->transformCached->Position().z;
-        if (z >= mover.z - 0.5f && z < rowZ)
-            rowZ = z;
+    for (std::size_t i = 0; i < _gates->GateCount(); ++i) {
+        const game::GateState gate = _gates->GateAt(i);
+        if (open(gate) && gate.position.z >= mover.z - 0.5f && gate.position.z < rowZ)
+            rowZ = gate.position.z;
     }
     if (rowZ == std::numeric_limits<float>::max())
         return 0.0f;
@@ -86,16 +83,14 @@ float Bot::SteerTowards() const {
     const int living = _player ? _characters->GetLivingCount(_player->Characters()) : 1;
     float targetX = mover.x;
     int best = std::numeric_limits<int>::min();
-    for (const game::GateView* gate : _gates->Gates()) {
-        if (!gate || !gate->IsShown() || gate->isTriggered || !gate->gateDef)
+    for (std::size_t i = 0; i < _gates->GateCount(); ++i) {
+        const game::GateState gate = _gates->GateAt(i);
+        if (!open(gate) || std::fabs(gate.position.z - rowZ) > 0.01f)
             continue;
-        const engine::Vec3 p = gate->transformCached->Position();
-        if (std::fabs(p.z - rowZ) > 0.01f)
-            continue;
-        const int after = _characters->GetModifiedCount(*gate->gateDef, living);
+        const int after = _characters->GetModifiedCount(*gate.definition, living);
         if (after > best) {
             best = after;
-            targetX = p.x;
+            targetX = gate.position.x;
         }
     }
     return std::clamp((targetX - mover.x) / 0.5f, -1.0f, 1.0f);

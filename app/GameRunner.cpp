@@ -23,8 +23,8 @@
 #include "engine/prefs/OpenPrefs.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "game/frame/Game.h"
-#include "game/frame/StageConfig.h"
 #include "game/frame/interfaces/IStagesService.h"
+#include "game/shared/StageConfig.h"
 
 namespace app {
 

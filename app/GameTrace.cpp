@@ -12,7 +12,7 @@
 #include "game/frame/interfaces/ILightService.h"
 #include "game/frame/interfaces/IMovementService.h"
 #include "game/frame/interfaces/IPlayerService.h"
-#include "game/run/CrowdMap.h"
+#include "game/shared/CrowdMap.h"
 
 namespace app {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/run/GateDefinition.h"
+#include "game/shared/GateDefinition.h"
 
 namespace engine {
 class Container;

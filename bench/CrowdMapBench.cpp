@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "game/run/CrowdMap.h"
+#include "game/shared/CrowdMap.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "game/frame/interfaces/ICharacterService.h"
 #include "game/frame/interfaces/IPlayerService.h"
 #include "game/frame/interfaces/IStagesService.h"
-#include "game/run/CrowdMap.h"
-#include "game/run/GateDefinition.h"
+#include "game/shared/CrowdMap.h"
+#include "game/shared/GateDefinition.h"
 
 namespace {
 

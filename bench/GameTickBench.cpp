@@ -16,10 +16,10 @@
 #include "game/frame/interfaces/ILightService.h"
 #include "game/frame/interfaces/IMovementService.h"
 #include "game/frame/interfaces/IPlayerService.h"
-#include "game/run/CharacterView.h"
-#include "game/run/CrowdMap.h"
-#include "game/run/GateDefinition.h"
 #include "game/run/MovementView.h"
+#include "game/shared/CharacterView.h"
+#include "game/shared/CrowdMap.h"
+#include "game/shared/GateDefinition.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "engine/prefs/MemoryPrefs.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "game/frame/Game.h"
-#include "game/frame/StageConfig.h"
 #include "game/frame/interfaces/IStagesService.h"
+#include "game/shared/StageConfig.h"
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "game/frame/interfaces/ITranslationService.h"
 #include "game/redlight/LightTextView.h"
 #include "game/redlight/LightView.h"
+#include "game/shared/Window.h"
 #include "game/translation/TranslatableUILabel.h"
 #include "game/translation/TranslationCurrentLanguageLabel.h"
 #include "game/translation/TranslationNextLanguageButton.h"
@@ -48,7 +49,6 @@
 #include "game/ui/StartGameButton.h"
 #include "game/ui/UIAnimationSwing.h"
 #include "game/ui/UiPointerView.h"
-#include "game/ui/Window.h"
 #include "game/ui/WindowCloseButton.h"
 #include "game/ui/WindowPopUpAnimation.h"
 

@@ -5,8 +5,8 @@
 #include "content/templates/CrowdMemberTemplate.h"
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
-#include "game/run/CharacterView.h"
 #include "game/run/PlayerView.h"
+#include "game/shared/CharacterView.h"
 
 namespace content {
 

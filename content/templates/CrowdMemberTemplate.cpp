@@ -14,8 +14,8 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "game/presentation/CharacterPoseView.h"
-#include "game/redlight/SniperView.h"
-#include "game/run/CharacterView.h"
+#include "game/shared/CharacterView.h"
+#include "game/shared/SniperView.h"
 
 namespace content {
 

@@ -12,7 +12,7 @@
 #include "engine/scene/Transform.h"
 #include "game/redlight/SniperBulletView.h"
 #include "game/redlight/SniperParentView.h"
-#include "game/redlight/SniperView.h"
+#include "game/shared/SniperView.h"
 
 namespace content {
 

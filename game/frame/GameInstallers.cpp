@@ -21,6 +21,21 @@
 
 namespace game {
 
+namespace {
+
+// The record from the entry's "config" file, then the table it names.
+std::unique_ptr<engine::Installer> MakeTranslationInstaller(const nlohmann::json& entry,
+                                                            const std::string& contentDir,
+                                                            std::string& error) {
+    auto installer = MakeConfigInstaller<TranslationInstaller>(entry, contentDir, error);
+    if (!installer ||
+        !TranslationInstaller::LoadTable(static_cast<TranslationInstaller&>(*installer), contentDir, error))
+        return nullptr;
+    return installer;
+}
+
+}  // namespace
+
 // Every installer the game scene's authored list may name.
 InstallerRegistry InstallerRegistry::Game() {
     InstallerRegistry r;
@@ -40,7 +55,7 @@ InstallerRegistry InstallerRegistry::Game() {
     r.Register("ClashingInstaller", &MakeConfigInstaller<ClashingInstaller>);
     r.Register("LightInstaller", &MakeConfigInstaller<LightInstaller>);
     r.Register("SniperInstaller", &MakeConfigInstaller<SniperInstaller>);
-    r.Register("TranslationInstaller", &TranslationInstaller::Make);
+    r.Register("TranslationInstaller", &MakeTranslationInstaller);
     r.Register("SettingsPagesInstaller", &MakeConfigInstaller<SettingsPagesInstaller>);
     return r;
 }

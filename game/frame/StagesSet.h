@@ -5,7 +5,7 @@
 
 #include <boost/describe/class.hpp>
 
-#include "game/frame/StageConfig.h"
+#include "game/shared/StageConfig.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "game/frame/interfaces/IClashingService.h"
 #include "game/frame/interfaces/IPlayerLoop.h"
 #include "game/frame/interfaces/IStagesService.h"
-#include "game/run/CharacterView.h"
+#include "game/shared/CharacterView.h"
 
 namespace game {
 

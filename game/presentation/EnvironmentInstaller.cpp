@@ -4,7 +4,6 @@
 
 #include "engine/Engine.h"
 #include "engine/di/Container.h"
-#include "game/frame/StageConfig.h"
 #include "game/frame/interfaces/ICameraService.h"
 #include "game/frame/interfaces/IEnvironmentService.h"
 #include "game/frame/interfaces/ILightService.h"
@@ -12,6 +11,7 @@
 #include "game/frame/interfaces/IPlayerService.h"
 #include "game/frame/interfaces/IStagesService.h"
 #include "game/presentation/EnvironmentService.h"
+#include "game/shared/StageConfig.h"
 
 // The container names every Construct parameter, so each type must be complete here.
 namespace game {

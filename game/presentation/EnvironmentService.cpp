@@ -9,7 +9,6 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
-#include "game/frame/StageConfig.h"
 #include "game/frame/interfaces/ICameraService.h"
 #include "game/frame/interfaces/ILightService.h"
 #include "game/frame/interfaces/IPlayerLoop.h"
@@ -19,6 +18,7 @@
 #include "game/presentation/EnvironmentBackgroundView.h"
 #include "game/presentation/EnvironmentConfig.h"
 #include "game/presentation/EnvironmentView.h"
+#include "game/shared/StageConfig.h"
 
 namespace game {
 

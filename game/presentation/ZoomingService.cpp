@@ -10,8 +10,8 @@
 #include "game/frame/interfaces/IPlayerService.h"
 #include "game/frame/interfaces/IStagesService.h"
 #include "game/presentation/ZoomingConfig.h"
-#include "game/run/CharacterView.h"
-#include "game/run/CrowdMap.h"
+#include "game/shared/CharacterView.h"
+#include "game/shared/CrowdMap.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include <boost/describe/class.hpp>
 
-#include "game/progression/EUnlockableType.h"
+#include "game/shared/EUnlockableType.h"
 
 namespace game {
 

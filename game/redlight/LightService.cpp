@@ -13,7 +13,6 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
-#include "game/frame/StageConfig.h"
 #include "game/frame/interfaces/IGateService.h"
 #include "game/frame/interfaces/IMovementService.h"
 #include "game/frame/interfaces/IPlayerLoop.h"
@@ -23,8 +22,7 @@
 #include "game/redlight/LightTextView.h"
 #include "game/redlight/LightView.h"
 #include "game/redlight/SniperConfig.h"
-#include "game/run/GateView.h"
-#include "game/run/MovementView.h"
+#include "game/shared/StageConfig.h"
 
 namespace game {
 
@@ -124,10 +122,8 @@ void LightService::Kill(int /*id*/, bool /*success*/) {
 void LightService::BuildRows() {
     _rowsBuilt = true;
     _rowZs.clear();
-    for (const GateView* gate : _gateService->Gates()) {
-        if (gate == nullptr)
-            continue;
-        const float z = gate->GetTransform().Position().z;
+    for (std::size_t i = 0; i < _gateService->GateCount(); ++i) {
+        const float z = _gateService->GateAt(i).position.z;
         if (std::find(_rowZs.begin(), _rowZs.end(), z) == _rowZs.end())
             _rowZs.push_back(z);
     }
@@ -149,8 +145,7 @@ void LightService::OnUpdateTick() {
 }
 
 float LightService::MoverZ() const {
-    const MovementView* mover = _movementService->Movement();
-    return mover != nullptr ? mover->GetTransform().Position().z : 0.0f;
+    return _movementService->MoverPosition().z;
 }
 
 bool LightService::IsListed(int count) const {

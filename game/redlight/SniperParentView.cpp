@@ -3,7 +3,7 @@
 #include "engine/render/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/redlight/SniperView.h"
+#include "game/shared/SniperView.h"
 
 namespace game {
 

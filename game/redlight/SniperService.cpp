@@ -22,11 +22,9 @@
 #include "game/redlight/SniperBulletView.h"
 #include "game/redlight/SniperConfig.h"
 #include "game/redlight/SniperParentView.h"
-#include "game/redlight/SniperView.h"
-#include "game/run/CharacterView.h"
-#include "game/run/CrowdMap.h"
-#include "game/run/GateView.h"
-#include "game/run/MovementView.h"
+#include "game/shared/CharacterView.h"
+#include "game/shared/CrowdMap.h"
+#include "game/shared/SniperView.h"
 
 namespace game {
 
@@ -178,17 +176,13 @@ void SniperService::SetupParents() {
     _parent->GetGameObject().SetActive(true);
     _enemyParent->GetGameObject().SetActive(true);
     const engine::Vec3& offset = _config->offset;
-    if (const MovementView* mover = _movementService->Movement())
-        if (const GateView* g = _gateService->GetGate(mover->GetTransform().Position())) {
-            const engine::Vec3 p = g->GetTransform().Position();
-            _parent->GetTransform().SetPosition({0.0f, p.y + offset.y, p.z + offset.z});
-        }
+    if (const auto p = _gateService->NearestGatePosition(_movementService->MoverPosition()))
+        _parent->GetTransform().SetPosition({0.0f, p->y + offset.y, p->z + offset.z});
     const CrowdMap& rivals = _enemyService->Characters();
     if (!rivals.Empty())
-        if (const GateView* o = _gateService->GetOppositeGate(rivals.ViewAt(0)->GetTransform().Position())) {
-            const engine::Vec3 p = o->GetTransform().Position();
-            _enemyParent->GetTransform().SetPosition({0.0f, p.y - offset.y, p.z - offset.z});
-        }
+        if (const auto p =
+                _gateService->NearestOppositeGatePosition(rivals.ViewAt(0)->GetTransform().Position()))
+            _enemyParent->GetTransform().SetPosition({0.0f, p->y - offset.y, p->z - offset.z});
 }
 
 engine::Routine SniperService::HandleKilling() {

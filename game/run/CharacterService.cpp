@@ -15,9 +15,9 @@
 #include "engine/scene/Transform.h"
 #include "game/frame/interfaces/IMovementService.h"
 #include "game/run/CharacterConfig.h"
-#include "game/run/CharacterView.h"
-#include "game/run/GateDefinition.h"
 #include "game/run/TrackNavigation.h"
+#include "game/shared/CharacterView.h"
+#include "game/shared/GateDefinition.h"
 
 namespace game {
 
@@ -145,7 +145,7 @@ CrowdMap CharacterService::InitializeCharacters(const std::vector<std::string>& 
         engine::Vec3 position;
         GetNavmeshPosition(startPosition + data.offset, position);
         CharacterView& member = CreateMember(prefab, position);
-        member.Initialize(*_config);
+        member.Initialize(_config->speed);
         member.GetGameObject().SetActive(false);
         member.isDead = false;
         characters.Insert(&member, data);

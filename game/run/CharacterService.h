@@ -7,7 +7,7 @@
 
 #include "engine/core/Math.h"
 #include "game/frame/interfaces/ICharacterService.h"
-#include "game/run/CrowdMap.h"
+#include "game/shared/CrowdMap.h"
 
 namespace engine {
 class ContainerAccess;

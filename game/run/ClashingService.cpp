@@ -14,10 +14,10 @@
 #include "game/frame/interfaces/IPlayerLoop.h"
 #include "game/frame/interfaces/IPlayerService.h"
 #include "game/frame/interfaces/IStagesService.h"
-#include "game/redlight/SniperView.h"
-#include "game/run/CharacterView.h"
 #include "game/run/ClashingConfig.h"
-#include "game/run/CrowdMap.h"
+#include "game/shared/CharacterView.h"
+#include "game/shared/CrowdMap.h"
+#include "game/shared/SniperView.h"
 
 namespace game {
 

@@ -18,10 +18,10 @@
 #include "game/frame/interfaces/IPlayerLoop.h"
 #include "game/frame/interfaces/IStagesService.h"
 #include "game/frame/interfaces/IZoomingService.h"
-#include "game/run/CharacterView.h"
 #include "game/run/CounterView.h"
 #include "game/run/EnemyConfig.h"
 #include "game/run/GateView.h"
+#include "game/shared/CharacterView.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "game/frame/interfaces/IEnemyService.h"
-#include "game/run/CrowdMap.h"
+#include "game/shared/CrowdMap.h"
 
 namespace engine {
 class ContainerAccess;

@@ -1,7 +1,7 @@
 #include "game/run/EnemyView.h"
 
 #include "engine/scene/GameObject.h"
-#include "game/run/CharacterView.h"
+#include "game/shared/CharacterView.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "game/run/GateDefinition.h"
+#include "game/shared/GateDefinition.h"
 
 namespace game::gates {
 

@@ -8,16 +8,16 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
-#include "game/frame/StageConfig.h"
 #include "game/frame/interfaces/ICharacterService.h"
 #include "game/frame/interfaces/IPlayerLoop.h"
 #include "game/frame/interfaces/IPlayerService.h"
 #include "game/frame/interfaces/IStagesService.h"
 #include "game/run/GateConfig.h"
-#include "game/run/GateDefinition.h"
 #include "game/run/GateLayout.h"
 #include "game/run/GateRules.h"
 #include "game/run/GateView.h"
+#include "game/shared/GateDefinition.h"
+#include "game/shared/StageConfig.h"
 
 namespace game {
 
@@ -149,6 +149,30 @@ void GateService::HandleTriggering(GateView& gate) {
     // A copy: a handler may show the gate something else before the others have run.
     const GateDefinition def = *gate.gateDef;
     _onGateTriggered.Raise(def);
+}
+
+GateState GateService::GateAt(std::size_t index) const {
+    GateState state;
+    if (index >= _gates.size() || _gates[index] == nullptr)
+        return state;
+    const GateView& gate = *_gates[index];
+    state.position = gate.GetTransform().Position();
+    state.shown = gate.IsShown();
+    state.triggered = gate.isTriggered;
+    state.definition = state.shown && gate.gateDef ? &*gate.gateDef : nullptr;
+    return state;
+}
+
+std::optional<engine::Vec3> GateService::NearestGatePosition(const engine::Vec3& position) {
+    if (const GateView* gate = GetGate(position))
+        return gate->GetTransform().Position();
+    return std::nullopt;
+}
+
+std::optional<engine::Vec3> GateService::NearestOppositeGatePosition(const engine::Vec3& position) {
+    if (const GateView* gate = GetOppositeGate(position))
+        return gate->GetTransform().Position();
+    return std::nullopt;
 }
 
 GateView* GateService::GetGate(const engine::Vec3& position) {

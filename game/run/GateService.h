@@ -7,7 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "game/frame/interfaces/IGateService.h"
-#include "game/run/GateType.h"
+#include "game/shared/GateType.h"
 
 namespace engine {
 class Assets;
@@ -34,6 +34,10 @@ public:
     engine::Subscribable<>& OnSetupGates() override { return _onSetupGates; }
     const std::vector<GateView*>& Gates() const override { return _gates; }
     const std::vector<GateView*>& OppositeGates() const override { return _oppositeGates; }
+    std::size_t GateCount() const override { return _gates.size(); }
+    GateState GateAt(std::size_t index) const override;
+    std::optional<engine::Vec3> NearestGatePosition(const engine::Vec3& position) override;
+    std::optional<engine::Vec3> NearestOppositeGatePosition(const engine::Vec3& position) override;
     GateView* GetGate(const engine::Vec3& position) override;
     GateView* GetOppositeGate(const engine::Vec3& position) override;
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
-#include "game/run/GateDefinition.h"
+#include "game/shared/GateDefinition.h"
 
 namespace engine {
 class GameObject;

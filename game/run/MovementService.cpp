@@ -109,4 +109,8 @@ void MovementService::ResetPlayerTransform() {
     _onReset.Raise();
 }
 
+engine::Vec3 MovementService::MoverPosition() const {
+    return _movement != nullptr ? _movement->GetTransform().Position() : engine::Vec3{};
+}
+
 }  // namespace game

@@ -27,6 +27,7 @@ public:
     engine::Subscribable<>& OnReset() override { return _onReset; }
     engine::Subscribable<>& OnReachedEnd() override { return _onReachedEnd; }
     engine::Vec3 EndPosition() const override;
+    engine::Vec3 MoverPosition() const override;
     MovementView* Movement() const override { return _movement; }
 
     /// The mover may advance (a stage is running and its end not yet reached).

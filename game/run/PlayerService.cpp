@@ -8,7 +8,6 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
-#include "game/frame/StageConfig.h"
 #include "game/frame/interfaces/ICameraService.h"
 #include "game/frame/interfaces/ICharacterService.h"
 #include "game/frame/interfaces/IClashingService.h"
@@ -16,11 +15,12 @@
 #include "game/frame/interfaces/IMovementService.h"
 #include "game/frame/interfaces/IPlayerLoop.h"
 #include "game/frame/interfaces/IStagesService.h"
-#include "game/run/CharacterView.h"
 #include "game/run/CounterView.h"
-#include "game/run/GateDefinition.h"
 #include "game/run/MovementView.h"
 #include "game/run/PlayerConfig.h"
+#include "game/shared/CharacterView.h"
+#include "game/shared/GateDefinition.h"
+#include "game/shared/StageConfig.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/tween/TweenHandle.h"
 #include "game/frame/interfaces/IPlayerService.h"
-#include "game/run/CrowdMap.h"
+#include "game/shared/CrowdMap.h"
 
 namespace engine {
 class ContainerAccess;

@@ -1,6 +1,6 @@
 #include "game/run/PlayerView.h"
 
-#include "game/run/CharacterView.h"
+#include "game/shared/CharacterView.h"
 
 namespace game {
 

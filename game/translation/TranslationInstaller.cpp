@@ -6,7 +6,6 @@
 
 #include "engine/Engine.h"
 #include "engine/di/Container.h"
-#include "game/frame/InstallerFactories.h"
 #include "game/frame/interfaces/ITranslationService.h"
 #include "game/translation/TranslationService.h"
 
@@ -15,17 +14,6 @@ namespace game {
 void TranslationInstaller::InstallBindings(engine::Container& container) {
     container.BindInstance(config);
     container.Bind<ITranslationService, TranslationService>();
-}
-
-std::unique_ptr<engine::Installer> TranslationInstaller::Make(const nlohmann::json& entry,
-                                                              const std::string& contentDir,
-                                                              std::string& error) {
-    auto installer = MakeConfigInstaller<TranslationInstaller>(entry, contentDir, error);
-    if (!installer)
-        return nullptr;
-    if (!LoadTable(static_cast<TranslationInstaller&>(*installer), contentDir, error))
-        return nullptr;
-    return installer;
 }
 
 bool TranslationInstaller::LoadTable(TranslationInstaller& installer, const std::string& contentDir,

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <memory>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/di/Installer.h"
 #include "game/translation/TranslationConfig.h"
@@ -17,11 +14,8 @@ public:
 
     void InstallBindings(engine::Container& container) override;
 
-    /// Reads the record from the entry's "config" file, then the table it names under `contentDir`. A
-    /// missing or broken table is refused here, so the game never starts with half its texts.
-    static std::unique_ptr<engine::Installer> Make(const nlohmann::json& entry, const std::string& contentDir,
-                                                   std::string& error);
-    /// Reads the table named by `installer.config` under `contentDir` into it.
+    /// Reads the table named by `installer.config` under `contentDir` into it. A missing or broken table
+    /// is refused here, so the game never starts with half its texts.
     static bool LoadTable(TranslationInstaller& installer, const std::string& contentDir, std::string& error);
 };
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/frame/interfaces/IStagesService.h"
-#include "game/ui/Window.h"
+#include "game/shared/Window.h"
 #include "game/ui/WindowLookup.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
-#include "game/ui/Window.h"
+#include "game/shared/Window.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/ui/Window.h"
+#include "game/shared/Window.h"
 
 namespace game {
 

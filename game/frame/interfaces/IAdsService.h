@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
-#include "game/publisher/RewardedVideoType.h"
+#include "game/shared/RewardedVideoType.h"
 
 namespace game {
 

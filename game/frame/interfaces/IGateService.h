@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "game/shared/GateState.h"
 
 namespace game {
 
@@ -23,6 +26,13 @@ public:
 
     virtual const std::vector<GateView*>& Gates() const = 0;
     virtual const std::vector<GateView*>& OppositeGates() const = 0;
+
+    /// The player's track gate by gate, for those outside the crowd run that read it.
+    virtual std::size_t GateCount() const = 0;
+    virtual GateState GateAt(std::size_t index) const = 0;
+    /// Where the gate nearest to `position` along z stands; nothing when the track has no gates.
+    virtual std::optional<engine::Vec3> NearestGatePosition(const engine::Vec3& position) = 0;
+    virtual std::optional<engine::Vec3> NearestOppositeGatePosition(const engine::Vec3& position) = 0;
 
     /// The gate nearest to `position` along z; null when the track has no gates.
     virtual GateView* GetGate(const engine::Vec3& position) = 0;

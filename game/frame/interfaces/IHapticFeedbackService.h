@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/audio/HapticPattern.h"
+#include "game/shared/HapticPattern.h"
 
 namespace game {
 

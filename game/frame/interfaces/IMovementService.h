@@ -19,6 +19,8 @@ public:
 
     /// The track's end point, which the rival crowd also runs to.
     virtual engine::Vec3 EndPosition() const = 0;
+    /// Where the mover stands now; the origin before the service is constructed.
+    virtual engine::Vec3 MoverPosition() const = 0;
     /// Lives for the whole game scene once the service is constructed.
     virtual MovementView* Movement() const = 0;
 };

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "game/progression/EUnlockableType.h"
+#include "game/shared/EUnlockableType.h"
 
 namespace game {
 

@@ -9,8 +9,6 @@
 #include <boost/describe/members.hpp>
 #include <boost/mp11/algorithm.hpp>
 
-#include "game/audio/HapticPattern.h"
-#include "game/frame/StageConfig.h"
 #include "game/frame/StagesSet.h"
 #include "game/frame/interfaces/IAdsService.h"
 #include "game/frame/interfaces/IAnimationService.h"
@@ -40,11 +38,13 @@
 #include "game/presentation/CameraStateConfig.h"
 #include "game/presentation/EnvironmentDataConfig.h"
 #include "game/progression/UnlockableConfig.h"
-#include "game/publisher/RewardedVideoType.h"
-#include "game/run/CharacterData.h"
-#include "game/run/CrowdMap.h"
-#include "game/run/GateDefinition.h"
-#include "game/run/GateType.h"
+#include "game/shared/CharacterData.h"
+#include "game/shared/CrowdMap.h"
+#include "game/shared/GateDefinition.h"
+#include "game/shared/GateType.h"
+#include "game/shared/HapticPattern.h"
+#include "game/shared/RewardedVideoType.h"
+#include "game/shared/StageConfig.h"
 #include "tests/support/EventRecorder.h"
 
 namespace game {
@@ -127,6 +127,12 @@ public:
     engine::Subscribable<>& OnSetupGates() override { return _onSetupGates; }
     const std::vector<GateView*>& Gates() const override { return _gates; }
     const std::vector<GateView*>& OppositeGates() const override { return _gates; }
+    std::size_t GateCount() const override { return 0; }
+    GateState GateAt(std::size_t) const override { return {}; }
+    std::optional<engine::Vec3> NearestGatePosition(const engine::Vec3&) override { return std::nullopt; }
+    std::optional<engine::Vec3> NearestOppositeGatePosition(const engine::Vec3&) override {
+        return std::nullopt;
+    }
     GateView* GetGate(const engine::Vec3&) override { return nullptr; }
     GateView* GetOppositeGate(const engine::Vec3&) override { return nullptr; }
 

@@ -14,7 +14,7 @@
 #include "game/frame/interfaces/IAnimationService.h"
 #include "game/presentation/AnimationInstaller.h"
 #include "game/presentation/AnimationService.h"
-#include "game/run/CharacterView.h"
+#include "game/shared/CharacterView.h"
 #include "tests/support/fakes/FakeCharacterService.h"
 #include "tests/support/fakes/FakeClashingService.h"
 #include "tests/support/fakes/FakePlayerLoop.h"

@@ -18,9 +18,9 @@
 #include "game/frame/interfaces/IGateService.h"
 #include "game/frame/interfaces/IPlayerService.h"
 #include "game/frame/interfaces/IStagesService.h"
-#include "game/run/CharacterView.h"
-#include "game/run/CrowdMap.h"
 #include "game/run/GateView.h"
+#include "game/shared/CharacterView.h"
+#include "game/shared/CrowdMap.h"
 #include "tests/game/presentation/RenderSession.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "game/frame/RecordFiles.h"
 #include "game/frame/interfaces/IZoomingService.h"
 #include "game/presentation/ZoomingInstaller.h"
-#include "game/run/CharacterView.h"
+#include "game/shared/CharacterView.h"
 #include "tests/support/fakes/FakeCameraService.h"
 #include "tests/support/fakes/FakeEnemyService.h"
 #include "tests/support/fakes/FakePlayerLoop.h"

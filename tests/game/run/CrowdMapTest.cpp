@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "game/run/CrowdMap.h"
+#include "game/shared/CrowdMap.h"
 
 namespace game {
 namespace {

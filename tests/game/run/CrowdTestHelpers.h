@@ -5,8 +5,8 @@
 #include "engine/Engine.h"
 #include "engine/core/Math.h"
 #include "engine/nav/NavWorld.h"
-#include "game/run/GateDefinition.h"
-#include "game/run/GateType.h"
+#include "game/shared/GateDefinition.h"
+#include "game/shared/GateType.h"
 
 // Small helpers the crowd tests share.
 namespace crowdtest {

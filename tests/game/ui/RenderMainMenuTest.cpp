@@ -25,14 +25,14 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiRect.h"
 #include "game/frame/Game.h"
-#include "game/frame/StageConfig.h"
 #include "game/frame/interfaces/IStagesService.h"
 #include "game/frame/interfaces/ITranslationService.h"
+#include "game/shared/StageConfig.h"
+#include "game/shared/Window.h"
 #include "game/translation/TranslationPrefsStrings.h"
 #include "game/ui/CurrentStageLabel.h"
 #include "game/ui/MainMenuWindow.h"
 #include "game/ui/StartGameButton.h"
-#include "game/ui/Window.h"
 
 namespace {
 

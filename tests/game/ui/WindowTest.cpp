@@ -6,9 +6,9 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiPointer.h"
+#include "game/shared/WindowPrefsStrings.h"
 #include "game/ui/WindowCloseButton.h"
 #include "game/ui/WindowPopUpAnimation.h"
-#include "game/ui/WindowPrefsStrings.h"
 #include "tests/game/ui/UiTestScene.h"
 #include "tests/support/EventRecorder.h"
 

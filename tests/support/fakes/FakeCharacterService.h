@@ -9,11 +9,11 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "game/frame/interfaces/ICharacterService.h"
-#include "game/redlight/SniperView.h"
-#include "game/run/CharacterView.h"
-#include "game/run/CrowdMap.h"
-#include "game/run/GateDefinition.h"
-#include "game/run/GateType.h"
+#include "game/shared/CharacterView.h"
+#include "game/shared/CrowdMap.h"
+#include "game/shared/GateDefinition.h"
+#include "game/shared/GateType.h"
+#include "game/shared/SniperView.h"
 
 namespace test {
 

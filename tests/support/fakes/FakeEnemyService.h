@@ -2,7 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "game/frame/interfaces/IEnemyService.h"
-#include "game/run/CrowdMap.h"
+#include "game/shared/CrowdMap.h"
 
 namespace test {
 

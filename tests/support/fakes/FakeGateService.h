@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -11,8 +12,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "game/frame/interfaces/IGateService.h"
-#include "game/run/GateDefinition.h"
 #include "game/run/GateView.h"
+#include "game/shared/GateDefinition.h"
 
 namespace test {
 
@@ -46,6 +47,26 @@ public:
     engine::Subscribable<>& OnSetupGates() override { return setup; }
     const std::vector<game::GateView*>& Gates() const override { return gates; }
     const std::vector<game::GateView*>& OppositeGates() const override { return opposite; }
+    std::size_t GateCount() const override { return gates.size(); }
+    game::GateState GateAt(std::size_t index) const override {
+        const game::GateView& gate = *gates.at(index);
+        game::GateState state;
+        state.position = gate.GetTransform().Position();
+        state.shown = gate.IsShown();
+        state.triggered = gate.isTriggered;
+        state.definition = state.shown && gate.gateDef ? &*gate.gateDef : nullptr;
+        return state;
+    }
+    std::optional<engine::Vec3> NearestGatePosition(const engine::Vec3& position) override {
+        if (const game::GateView* gate = Closest(gates, position))
+            return gate->GetTransform().Position();
+        return std::nullopt;
+    }
+    std::optional<engine::Vec3> NearestOppositeGatePosition(const engine::Vec3& position) override {
+        if (const game::GateView* gate = Closest(opposite, position))
+            return gate->GetTransform().Position();
+        return std::nullopt;
+    }
     game::GateView* GetGate(const engine::Vec3& position) override { return Closest(gates, position); }
     game::GateView* GetOppositeGate(const engine::Vec3& position) override {
         return Closest(opposite, position);

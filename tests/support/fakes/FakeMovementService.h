@@ -21,6 +21,9 @@ public:
     engine::Subscribable<>& OnReset() override { return reset; }
     engine::Subscribable<>& OnReachedEnd() override { return reachedEnd; }
     engine::Vec3 EndPosition() const override { return end; }
+    engine::Vec3 MoverPosition() const override {
+        return mover != nullptr ? mover->GetTransform().Position() : engine::Vec3{};
+    }
     game::MovementView* Movement() const override { return mover; }
 
     void MoveTo(const engine::Vec3& position) { mover->GetTransform().SetPosition(position); }

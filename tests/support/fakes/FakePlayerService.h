@@ -3,7 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "game/frame/interfaces/IPlayerService.h"
-#include "game/run/CrowdMap.h"
+#include "game/shared/CrowdMap.h"
 
 namespace test {
 

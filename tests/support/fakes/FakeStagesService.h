@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "game/frame/StageConfig.h"
 #include "game/frame/interfaces/IStagesService.h"
+#include "game/shared/StageConfig.h"
 
 namespace test {
 

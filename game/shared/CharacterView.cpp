@@ -1,4 +1,4 @@
-#include "game/run/CharacterView.h"
+#include "game/shared/CharacterView.h"
 
 #include "engine/Engine.h"
 #include "engine/core/Math.h"
@@ -7,8 +7,7 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/redlight/SniperView.h"
-#include "game/run/CharacterConfig.h"
+#include "game/shared/SniperView.h"
 
 namespace game {
 
@@ -28,9 +27,9 @@ void CharacterView::CacheReferences() {
         animatorCached = GetGameObject().GetComponentInChildren<engine::Animator>(true);
 }
 
-void CharacterView::Initialize(const CharacterConfig& config) {
+void CharacterView::Initialize(const float& blendSpeed) {
     CacheReferences();
-    _config = &config;
+    _blendSpeed = &blendSpeed;
     if (agentCached != nullptr) {
         _startStoppingDistance = agentCached->StoppingDistance();
         // Off and on again puts the agent onto the ground where the pool placed the member.
@@ -64,12 +63,12 @@ void CharacterView::SetAnimation(float animationId) {
 }
 
 void CharacterView::Update() {
-    if (animatorCached == nullptr || _config == nullptr)
+    if (animatorCached == nullptr || _blendSpeed == nullptr)
         return;
     engine::Engine* engine = GetEngine();
     if (engine == nullptr)
         return;
-    const float t = engine::math::Clamp01(engine->GetTime().DeltaTime() * _config->speed);
+    const float t = engine::math::Clamp01(engine->GetTime().DeltaTime() * *_blendSpeed);
     const float current = animatorCached->GetFloat(BlendAnimatorId());
     animatorCached->SetFloat(BlendAnimatorId(), current + (_blendValue - current) * t);
 }

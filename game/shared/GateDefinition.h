@@ -2,7 +2,7 @@
 
 #include <boost/describe/class.hpp>
 
-#include "game/run/GateType.h"
+#include "game/shared/GateType.h"
 
 namespace game {
 

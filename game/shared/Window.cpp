@@ -1,4 +1,4 @@
-#include "game/ui/Window.h"
+#include "game/shared/Window.h"
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -6,7 +6,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/FadingGroup.h"
-#include "game/ui/WindowPrefsStrings.h"
+#include "game/shared/WindowPrefsStrings.h"
 
 namespace game {
 

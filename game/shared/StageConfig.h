@@ -5,7 +5,7 @@
 
 #include <boost/describe/class.hpp>
 
-#include "game/run/GateDefinition.h"
+#include "game/shared/GateDefinition.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/redlight/SniperView.h"
+#include "game/shared/SniperView.h"
 
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "game/run/CharacterData.h"
+#include "game/shared/CharacterData.h"
 
 namespace game {
 

@@ -15,7 +15,6 @@ class Transform;
 namespace game {
 
 class SniperView;
-struct CharacterConfig;
 
 /// One crowd member: walks on the navigation mesh, eases its animation blend towards the value it is
 /// given, and carries a gun for the clash. Pooled members are switched off; dead ones stay shown.
@@ -40,8 +39,9 @@ public:
     static constexpr engine::PropertyId BlendAnimatorId() { return engine::PropertyId::Of("Blend"); }
 
     /// Called once when the pool is made: remembers the agent's stopping distance and puts the agent
-    /// back on the ground where the member stands.
-    void Initialize(const CharacterConfig& config);
+    /// back on the ground where the member stands. The blend speed is kept by reference, so a live edit
+    /// of the crowd's record reaches every member.
+    void Initialize(const float& blendSpeed);
     /// Walks there when the agent is switched on and on the mesh; otherwise nothing happens.
     void SetDestination(const engine::Vec3& target);
     void Die();
@@ -65,7 +65,7 @@ private:
     engine::Animator* animatorCached = nullptr;
     float _startStoppingDistance = 0.0f;
     float _blendValue = 0.0f;
-    const CharacterConfig* _config = nullptr;
+    const float* _blendSpeed = nullptr;
 };
 
 }  // namespace game
