@@ -4,8 +4,10 @@
 #include <sys/wait.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <map>
+#include <thread>
 
 #include "engine/core/Log.h"
 
@@ -17,19 +19,24 @@ const char* Application::Version() {
     return "0.1.0";
 }
 
-bool Application::IsSafeWebAddress(const std::string& url) {
-    const bool http = url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
-    if (!http || url.size() > 2048)
-        return false;
+std::string Application::WhyNotSafeWebAddress(const std::string& url) {
+    if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0)
+        return "only http and https addresses are opened";
+    if (url.size() > kMaxUrlLength)
+        return "it is longer than " + std::to_string(kMaxUrlLength) + " characters";
     for (unsigned char c : url)
         if (c <= 0x20 || c == 0x7f)
-            return false;
-    return true;
+            return "it holds a space or a control character (write it as %20 or %XX)";
+    return {};
+}
+
+bool Application::IsSafeWebAddress(const std::string& url) {
+    return WhyNotSafeWebAddress(url).empty();
 }
 
 bool Application::OpenUrl(const std::string& url) {
-    if (!IsSafeWebAddress(url)) {
-        log::Error("Application: refusing to open \"" + url + "\": only http and https addresses are opened");
+    if (const std::string problem = WhyNotSafeWebAddress(url); !problem.empty()) {
+        log::Error("Application: refusing to open \"" + url + "\": " + problem);
         return false;
     }
     _openedUrls.push_back(url);
@@ -43,6 +50,12 @@ bool Application::OpenUrl(const std::string& url) {
         log::Warning("Application: could not start xdg-open for " + url);
         return false;
     }
+    // xdg-open may wait for the browser; a waiting thread reaps it whenever it ends, so the frame
+    // loop never blocks and no exited child is left behind.
+    std::thread([pid]() {
+        while (::waitpid(pid, nullptr, 0) == -1 && errno == EINTR) {
+        }
+    }).detach();
     return true;
 }
 

@@ -31,8 +31,12 @@ public:
     void SetMultiTouchEnabled(bool enabled) { _multiTouch = enabled; }
 
     static bool IsSafeWebAddress(const std::string& url);
+    /// What makes `url` unfit to hand to the browser, or empty when it is fine.
+    static std::string WhyNotSafeWebAddress(const std::string& url);
 
 private:
+    static constexpr std::size_t kMaxUrlLength = 2048;
+
     bool _quitRequested = false;
     int _targetFrameRate = -1;
     bool _multiTouch = true;
