@@ -1,6 +1,8 @@
 #include "engine/input/ScriptedInputSource.h"
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -12,6 +14,10 @@ namespace engine {
 namespace {
 
 using nlohmann::json;
+
+bool FitsFloat(double value) {
+    return std::abs(value) <= static_cast<double>(std::numeric_limits<float>::max());
+}
 
 // Reads one event into `source`; returns the problem, or empty when it is fine.
 std::string ReadEvent(const json& e, ScriptedInputSource& source) {
@@ -41,6 +47,9 @@ std::string ReadEvent(const json& e, ScriptedInputSource& source) {
         auto y = e.find("y");
         if (x == e.end() || y == e.end() || !x->is_number() || !y->is_number())
             return "pointer \"" + kind + "\" needs numbers \"x\" and \"y\"";
+        // A pixel position beyond what a float holds would turn into infinity on the way in.
+        if (!FitsFloat(x->get<double>()) || !FitsFloat(y->get<double>()))
+            return "pointer \"" + kind + "\" has \"x\" or \"y\" too large for a screen position";
         const Vec2 position{x->get<float>(), y->get<float>()};
         if (kind == "down")
             source.PointerDownAt(frame, position);
@@ -97,7 +106,9 @@ std::unique_ptr<ScriptedInputSource> ScriptedInputSource::FromJson(std::string_v
         try {
             json again = json::parse(text.begin(), text.end());
             (void)again;
-        } catch (const json::parse_error& e) {
+        } catch (const json::out_of_range& e) {
+            problem = "it holds a number too large to read (" + std::string(e.what()) + ")";
+        } catch (const json::exception& e) {
             problem = "it is not valid JSON (" + std::string(e.what()) + ")";
         }
         log::Error("Input script \"" + sourceName + "\": " + problem + "; no scripted input is used.");

@@ -137,6 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "\"x\" and \"y\""},
         BadScript{"UnknownKey", R"({"events": [{"frame": 1, "key": "Hyper"}]})", "Hyper"},
         BadScript{"TwoKinds", R"({"events": [{"frame": 1, "key": "A", "pointer": "up"}]})", "exactly one"},
+        BadScript{"PositionTooLargeForAFloat",
+                  R"({"events": [{"frame": 1, "pointer": "down", "x": 1e39, "y": 0}]})", "too large"},
         BadScript{"SecondEventBad", R"({"events": [{"frame": 1, "pointer": "up"}, {"frame": 2}]})",
                   "events[1]"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -153,6 +155,15 @@ TEST(ScriptedInputFile, ReadsAFileAndNamesAMissingOne) {
     engine::LogCapture log;
     EXPECT_EQ(engine::ScriptedInputSource::FromFile(path), nullptr);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, path), 1);
+}
+
+TEST(ScriptedInputFile, ANumberTooLargeForADoubleIsOneErrorLineNamingTheFile) {
+    const std::string path = std::string(CROWDLIGHT_TEST_DATA_DIR) + "/input-number-overflow.json";
+    engine::LogCapture log;
+    EXPECT_EQ(engine::ScriptedInputSource::FromFile(path), nullptr);
+    ASSERT_EQ(log.Count(engine::LogLevel::Error), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, path), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "number too large"), 1) << log.Lines()[0].text;
 }
 
 TEST(InputWithoutSource, NothingHappensAndTheScreenIsPortrait) {
