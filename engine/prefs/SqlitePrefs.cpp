@@ -1,8 +1,13 @@
 #include "engine/prefs/SqlitePrefs.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <limits>
 #include <system_error>
@@ -63,7 +68,57 @@ std::string OneLine(std::string text) {
     return text;
 }
 
+/// A read-only address for the file. Without a write-ahead log beside it the file alone holds every
+/// value, and reading it as unchanging keeps SQLite from creating the log and its index.
+std::string ReadOnlyUri(const std::filesystem::path& path) {
+    std::string uri = "file:";
+    for (const unsigned char c : path.string()) {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
+            c == '-' || c == '.' || c == '_' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            char escaped[4];
+            std::snprintf(escaped, sizeof(escaped), "%%%02X", c);
+            uri += escaped;
+        }
+    }
+    uri += "?mode=ro";
+    std::error_code ec;
+    if (!std::filesystem::exists(WithSuffix(path, "-wal"), ec)) {
+        uri += "&immutable=1";
+    }
+    return uri;
+}
+
 }  // namespace
+
+/// An exclusive lock on `<name>-lock`, held for the life of the store. It is a file of its own because
+/// opening and closing the database file itself would drop SQLite's locks on it.
+class SqlitePrefs::Claim {
+public:
+    explicit Claim(const std::filesystem::path& path) {
+        const std::filesystem::path lock = WithSuffix(path, "-lock");
+        _fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (_fd >= 0 && ::flock(_fd, LOCK_EX | LOCK_NB) != 0) {
+            _heldElsewhere = errno == EWOULDBLOCK;
+            ::close(_fd);
+            _fd = -1;
+        }
+    }
+    ~Claim() {
+        if (_fd >= 0) {
+            ::close(_fd);
+        }
+    }
+    Claim(const Claim&) = delete;
+    Claim& operator=(const Claim&) = delete;
+
+    bool HeldElsewhere() const { return _heldElsewhere; }
+
+private:
+    int _fd = -1;
+    bool _heldElsewhere = false;
+};
 
 void SqlitePrefs::DbCloser::operator()(sqlite3* db) const {
     sqlite3_close_v2(db);
@@ -73,8 +128,30 @@ void SqlitePrefs::StmtFinalizer::operator()(sqlite3_stmt* stmt) const {
     sqlite3_finalize(stmt);
 }
 
-SqlitePrefs::SqlitePrefs(std::filesystem::path path) : _path(std::move(path)) {
+SqlitePrefs::SqlitePrefs(std::filesystem::path path) : SqlitePrefs(std::move(path), Options{}) {}
+
+SqlitePrefs::SqlitePrefs(std::filesystem::path path, Options options)
+    : _path(std::move(path)), _options(std::move(options)) {
     std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(_path, ec);
+    if (std::filesystem::is_directory(status)) {
+        log::Error("Prefs: " + Quoted(_path) + " is a folder, not a file; values are kept in memory only");
+        return;
+    }
+    // A device, a pipe or a socket is never opened as a store, let alone moved aside.
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        log::Error("Prefs: " + Quoted(_path) + " is not a regular file; it is left alone and values are " +
+                   "kept in memory only");
+        return;
+    }
+    if (_options.readOnly) {
+        if (!std::filesystem::exists(status)) {
+            log::Error("Prefs: there is no store at " + Quoted(_path));
+            return;
+        }
+        OpenForReading({});
+        return;
+    }
     if (_path.has_parent_path()) {
         std::filesystem::create_directories(_path.parent_path(), ec);
         if (ec) {
@@ -83,23 +160,23 @@ SqlitePrefs::SqlitePrefs(std::filesystem::path path) : _path(std::move(path)) {
             return;
         }
     }
-    if (std::filesystem::is_directory(_path, ec)) {
-        log::Error("Prefs: " + Quoted(_path) + " is a folder, not a file; values are kept in memory only");
+    _claim = std::make_unique<Claim>(_path);
+    if (_claim->HeldElsewhere()) {
+        // Two games writing one store would each overwrite the other's progress.
+        OpenForReading("Prefs file " + Quoted(_path) +
+                       " is in use by another running game; this run reads it and keeps its changes in " +
+                       "memory only");
         return;
     }
-    const std::string reason = TryOpen();
-    if (reason.empty()) {
-        return;
-    }
-    if (std::filesystem::exists(_path, ec)) {
-        MoveAsideAndReopen(reason);
-    } else {
-        log::Error("Prefs: cannot create " + Quoted(_path) + " (" + reason +
-                   "); values are kept in memory only");
-    }
+    OpenForWriting();
 }
 
-SqlitePrefs::~SqlitePrefs() = default;
+SqlitePrefs::~SqlitePrefs() {
+    if (_writesToFile && !_unwritten.empty() && !WriteUnwritten(false)) {
+        log::Error("Prefs: " + std::to_string(_unwritten.size()) + " change(s) could not be written to " +
+                   Quoted(_path) + " before closing and are lost");
+    }
+}
 
 void SqlitePrefs::Close() {
     _upsert.reset();
@@ -107,128 +184,247 @@ void SqlitePrefs::Close() {
     _db.reset();
 }
 
-std::string SqlitePrefs::TryOpen() {
-    _values.clear();
+SqlitePrefs::Outcome SqlitePrefs::FromCode(int rc) const {
+    Outcome outcome;
+    switch (rc & 0xff) {
+        case SQLITE_OK:
+        case SQLITE_ROW:
+        case SQLITE_DONE:
+            return outcome;
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            outcome.fault = Fault::Damaged;
+            break;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            outcome.fault = Fault::Busy;
+            break;
+        default:
+            // A full disk, an I/O error, missing permissions: the file itself is fine.
+            outcome.fault = Fault::Unwritable;
+            break;
+    }
+    outcome.reason = _db != nullptr ? sqlite3_errmsg(_db.get()) : sqlite3_errstr(rc);
+    return outcome;
+}
+
+SqlitePrefs::Outcome SqlitePrefs::Connect(bool readOnly) {
+    Close();
     sqlite3* raw = nullptr;
-    const int openRc =
-        sqlite3_open_v2(_path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const char* vfs = _options.vfs.empty() ? nullptr : _options.vfs.c_str();
+    const int rc =
+        readOnly
+            ? sqlite3_open_v2(ReadOnlyUri(_path).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, vfs)
+            : sqlite3_open_v2(_path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, vfs);
     _db.reset(raw);
-    if (openRc != SQLITE_OK) {
-        std::string reason = raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(openRc);
+    if (rc != SQLITE_OK) {
+        Outcome outcome = FromCode(rc);
         Close();
-        return reason;
+        return outcome;
     }
     sqlite3_busy_timeout(_db.get(), kBusyTimeoutMs);
+    return {};
+}
 
-    const auto fail = [this]() {
-        std::string reason = sqlite3_errmsg(_db.get());
-        Close();
-        return reason;
-    };
+SqlitePrefs::Outcome SqlitePrefs::Load() {
+    _values.clear();
     const auto prepare = [this](const char* sql, Stmt& out) {
         sqlite3_stmt* stmt = nullptr;
         const int rc = sqlite3_prepare_v2(_db.get(), sql, -1, &stmt, nullptr);
         out.reset(stmt);
-        return rc == SQLITE_OK;
+        return rc;
     };
 
-    // The first statement is where SQLite notices that the file is not a database at all.
-    Stmt check;
-    if (!prepare("PRAGMA quick_check", check)) {
-        return fail();
-    }
-    const int checkRc = sqlite3_step(check.get());
-    if (checkRc != SQLITE_ROW) {
-        return fail();
-    }
-    const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
-    if (verdict == nullptr || std::string(verdict) != "ok") {
-        std::string reason = "integrity check failed: " + OneLine(verdict != nullptr ? verdict : "?");
-        check.reset();
-        Close();
-        return reason;
-    }
-    check.reset();
-
-    const bool readOnly = sqlite3_db_readonly(_db.get(), "main") == 1;
-    if (!readOnly) {
-        if (sqlite3_exec(_db.get(), "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr,
-                         nullptr) != SQLITE_OK) {
-            return fail();
+    // The whole check, not the quick one: a broken index passes the quick check and then refuses
+    // every write. The store is a few rows, so this costs nothing.
+    Outcome integrity;
+    {
+        Stmt check;
+        int rc = prepare("PRAGMA integrity_check", check);
+        if (rc == SQLITE_OK) {
+            rc = sqlite3_step(check.get());
         }
-        if (sqlite3_exec(_db.get(),
-                         "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, "
-                         "type INTEGER NOT NULL, value NOT NULL)",
-                         nullptr, nullptr, nullptr) != SQLITE_OK) {
-            return fail();
+        if (rc != SQLITE_ROW) {
+            integrity = FromCode(rc);
+            if (integrity.fault == Fault::None) {
+                integrity = {Fault::Damaged, "the integrity check gave no answer"};
+            }
+        } else {
+            const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+            if (verdict == nullptr || std::string(verdict) != "ok") {
+                integrity = {Fault::Damaged,
+                             "integrity check failed: " + OneLine(verdict != nullptr ? verdict : "?")};
+            }
         }
     }
+    if (integrity.fault == Fault::Busy || integrity.fault == Fault::Unwritable) {
+        return integrity;
+    }
 
+    // Whatever can still be read in full is kept, also from a damaged file, so that its replacement
+    // holds it; a table that cannot be read to the end gives nothing rather than half the values.
+    Stmt exists;
+    if (prepare("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", exists) !=
+            SQLITE_OK ||
+        sqlite3_step(exists.get()) != SQLITE_ROW) {
+        Outcome outcome = FromCode(sqlite3_errcode(_db.get()));
+        return integrity.fault != Fault::None ? integrity : outcome;
+    }
+    if (sqlite3_column_int(exists.get(), 0) == 0) {
+        return integrity;
+    }
     Stmt select;
-    if (!prepare("SELECT key, type, value FROM prefs", select)) {
-        if (readOnly) {
-            // A protected file without our table simply holds nothing yet.
-            log::Error("Prefs file " + Quoted(_path) + " is read-only; changes are kept in memory only");
-            Close();
-            return {};
-        }
-        return fail();
+    if (prepare("SELECT key, type, value FROM prefs", select) != SQLITE_OK) {
+        // Another program's table of the same name.
+        return {Fault::Damaged,
+                "its prefs table is not a store's (" + std::string(sqlite3_errmsg(_db.get())) + ")"};
     }
-    if (!LoadRows(select.get())) {
-        select.reset();
-        return fail();
-    }
-    select.reset();
-
-    if (readOnly) {
-        // Keep what was read; a file the player protected is not ours to move.
-        log::Error("Prefs file " + Quoted(_path) + " is read-only; changes are kept in memory only");
-        Close();
-        return {};
-    }
-
-    if (!prepare("INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
-                 "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
-                 _upsert) ||
-        !prepare("DELETE FROM prefs WHERE key = ?1", _delete)) {
-        return fail();
-    }
-
-    return {};
-}
-
-bool SqlitePrefs::LoadRows(sqlite3_stmt* select) {
     int rc = SQLITE_OK;
-    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
-        const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+    while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+        sqlite3_stmt* row = select.get();
+        const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
         std::string key(keyText != nullptr ? keyText : "",
-                        static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
-        const int type = sqlite3_column_int(select, 1);
-        const int valueType = sqlite3_column_type(select, 2);
+                        static_cast<std::size_t>(sqlite3_column_bytes(row, 0)));
+        const int type = sqlite3_column_int(row, 1);
+        const int valueType = sqlite3_column_type(row, 2);
         if (type == kTypeInt && valueType == SQLITE_INTEGER) {
-            const sqlite3_int64 value = sqlite3_column_int64(select, 2);
+            const sqlite3_int64 value = sqlite3_column_int64(row, 2);
             if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) {
                 _values[key] = static_cast<int>(value);
                 continue;
             }
         } else if (type == kTypeString && valueType == SQLITE_TEXT) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
             _values[key] = std::string(text != nullptr ? text : "",
-                                       static_cast<std::size_t>(sqlite3_column_bytes(select, 2)));
+                                       static_cast<std::size_t>(sqlite3_column_bytes(row, 2)));
             continue;
         }
         log::Warning("Prefs file " + Quoted(_path) + ": key \"" + key +
                      "\" holds an unreadable value; ignored");
     }
-    return rc == SQLITE_DONE;
+    if (rc != SQLITE_DONE) {
+        Outcome outcome = FromCode(rc);
+        _values.clear();
+        return integrity.fault != Fault::None ? integrity : outcome;
+    }
+    return integrity;
 }
 
-void SqlitePrefs::MoveAsideAndReopen(const std::string& reason) {
-    const std::string head = "Prefs file " + Quoted(_path) + " is unreadable (" + reason + ")";
+SqlitePrefs::Outcome SqlitePrefs::PrepareWrites() {
+    const auto exec = [this](const char* sql) {
+        return FromCode(sqlite3_exec(_db.get(), sql, nullptr, nullptr, nullptr));
+    };
+    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
+                            "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, "
+                            "type INTEGER NOT NULL, value NOT NULL)"}) {
+        if (Outcome outcome = exec(sql); outcome.fault != Fault::None) {
+            return outcome;
+        }
+    }
+    const auto prepare = [this](const char* sql, Stmt& out) {
+        sqlite3_stmt* stmt = nullptr;
+        const int rc = sqlite3_prepare_v2(_db.get(), sql, -1, &stmt, nullptr);
+        out.reset(stmt);
+        return FromCode(rc);
+    };
+    if (Outcome outcome =
+            prepare("INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
+                    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+                    _upsert);
+        outcome.fault != Fault::None) {
+        return outcome;
+    }
+    return prepare("DELETE FROM prefs WHERE key = ?1", _delete);
+}
+
+SqlitePrefs::Outcome SqlitePrefs::Reconnect() {
+    Outcome outcome = Connect(false);
+    if (outcome.fault == Fault::None) {
+        outcome = PrepareWrites();
+    }
+    if (outcome.fault != Fault::None) {
+        Close();
+    }
+    return outcome;
+}
+
+void SqlitePrefs::KeepInMemoryOnly() {
+    Close();
+    _writesToFile = false;
+    _unwritten.clear();
+}
+
+void SqlitePrefs::OpenForWriting() {
+    _wasRead = true;  // a missing file is an empty store
+    Outcome outcome = Connect(false);
+    if (outcome.fault == Fault::None) {
+        outcome = Load();
+    }
+    if (outcome.fault == Fault::Damaged) {
+        Replace(outcome.reason, true);
+        return;
+    }
+    if (outcome.fault != Fault::None) {
+        // The file may hold progress this run could not see; writing over it would lose that.
+        _wasRead = false;
+        _values.clear();
+        KeepInMemoryOnly();
+        log::Error("Prefs file " + Quoted(_path) + " cannot be read now (" + outcome.reason +
+                   "); it is left as it is and this run keeps its changes in memory only");
+        return;
+    }
+    if (sqlite3_db_readonly(_db.get(), "main") == 1) {
+        // Keep what was read; a file the player protected is not ours to move.
+        KeepInMemoryOnly();
+        log::Error("Prefs file " + Quoted(_path) + " is read-only; changes are kept in memory only");
+        return;
+    }
+    _writesToFile = true;
+    outcome = PrepareWrites();
+    if (outcome.fault == Fault::Damaged) {
+        Replace(outcome.reason, true);
+    } else if (outcome.fault != Fault::None) {
+        Close();
+        _outageReported = true;
+        log::Error("Prefs file " + Quoted(_path) + " takes no writes now (" + outcome.reason +
+                   "); it is left as it is and changes wait in memory until it does");
+    }
+}
+
+void SqlitePrefs::OpenForReading(const std::string& why) {
+    Outcome outcome = Connect(true);
+    if (outcome.fault == Fault::None) {
+        outcome = Load();
+    }
+    Close();
+    if (outcome.fault == Fault::None) {
+        _wasRead = true;
+        if (!why.empty()) {
+            log::Error(why);
+        }
+        return;
+    }
+    log::Error("Prefs file " + Quoted(_path) +
+               (outcome.fault == Fault::Damaged ? " is not a readable store (" : " cannot be read (") +
+               outcome.reason + "); it is left as it is" +
+               (why.empty() ? "" : " and this run keeps its changes in memory only"));
+}
+
+void SqlitePrefs::Replace(const std::string& reason, bool atOpen) {
+    Close();
+    const std::string head = "Prefs file " + Quoted(_path) +
+                             (atOpen ? " is damaged (" : " is damaged, a write found (") + reason + ")";
+    if (_replaced) {
+        KeepInMemoryOnly();
+        log::Error(head + " again after it was replaced; values are kept in memory only");
+        return;
+    }
+    _replaced = true;
     const std::filesystem::path aside = CorruptName(_path);
     std::error_code ec;
     std::filesystem::rename(_path, aside, ec);
     if (ec) {
+        KeepInMemoryOnly();
         log::Error(head + "; could not move it aside (" + ec.message() + "); values are kept in memory only");
         return;
     }
@@ -240,61 +436,161 @@ void SqlitePrefs::MoveAsideAndReopen(const std::string& reason) {
             std::filesystem::rename(sidePath, WithSuffix(aside, side), sideEc);
         }
     }
-    const std::string second = TryOpen();
-    if (second.empty()) {
-        log::Error(head + "; moved it to " + Quoted(aside) + " and started empty");
-    } else {
-        log::Error(head + "; moved it to " + Quoted(aside) + " but cannot create a new one (" + second +
-                   "); values are kept in memory only");
+    _writesToFile = true;
+    Outcome outcome = Reconnect();
+    if (outcome.fault == Fault::None) {
+        outcome = WriteAllValues();
     }
+    if (outcome.fault == Fault::None) {
+        const std::string kept = _values.empty()
+                                     ? "started empty"
+                                     : "wrote a fresh store with the " + std::to_string(_values.size()) +
+                                           " value(s) kept in memory";
+        log::Error(head + "; moved it to " + Quoted(aside) + " and " + kept);
+        return;
+    }
+    Close();
+    for (const auto& [key, value] : _values) {
+        _unwritten[key] = value;
+    }
+    _outageReported = true;
+    log::Error(head + "; moved it to " + Quoted(aside) + " but cannot write a new one (" + outcome.reason +
+               "); values wait in memory until it can");
 }
 
-bool SqlitePrefs::Commit(sqlite3_stmt* stmt, const std::string& key) {
+SqlitePrefs::Outcome SqlitePrefs::WriteAllValues() {
+    // One transaction, so the fresh file holds every value or none.
+    if (Outcome outcome = FromCode(sqlite3_exec(_db.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr));
+        outcome.fault != Fault::None) {
+        return outcome;
+    }
+    for (const auto& [key, value] : _values) {
+        if (Outcome outcome = Write(key, value); outcome.fault != Fault::None) {
+            sqlite3_exec(_db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            return outcome;
+        }
+    }
+    Outcome outcome = FromCode(sqlite3_exec(_db.get(), "COMMIT", nullptr, nullptr, nullptr));
+    if (outcome.fault != Fault::None) {
+        sqlite3_exec(_db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    return outcome;
+}
+
+SqlitePrefs::Outcome SqlitePrefs::Write(const std::string& key, const std::optional<PrefValue>& value) {
+    sqlite3_stmt* stmt = value ? _upsert.get() : _delete.get();
+    sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    if (value) {
+        if (const int* number = std::get_if<int>(&*value)) {
+            sqlite3_bind_int(stmt, 2, kTypeInt);
+            sqlite3_bind_int64(stmt, 3, *number);
+        } else {
+            const std::string& text = std::get<std::string>(*value);
+            sqlite3_bind_int(stmt, 2, kTypeString);
+            sqlite3_bind_text(stmt, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        }
+    }
     const int rc = sqlite3_step(stmt);
+    // The reason is read before the reset; the statement stays ready for the next write either way.
+    Outcome outcome = FromCode(rc);
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
-    if (rc != SQLITE_DONE) {
-        log::Error("Prefs: could not write key \"" + key + "\" to " + Quoted(_path) + " (" +
-                   sqlite3_errmsg(_db.get()) + ")");
+    return outcome;
+}
+
+void SqlitePrefs::ReportOutage(const std::string& key, const Outcome& outcome) {
+    if (_outageReported) {
+        return;
+    }
+    _outageReported = true;
+    log::Error("Prefs: could not write key \"" + key + "\" to " + Quoted(_path) + " (" + outcome.reason +
+               "); it waits in memory and is written when the file takes writes again");
+}
+
+bool SqlitePrefs::WriteUnwritten(bool announce) {
+    const auto landed = [&](const std::string& key, const std::optional<PrefValue>& value) {
+        if (!announce) {
+            return;
+        }
+        if (value) {
+            _onWritten.Raise(key, *value);
+        } else {
+            _onDeleted.Raise(key);
+        }
+    };
+    const auto landAll = [&]() {
+        auto unwritten = std::move(_unwritten);
+        _unwritten.clear();
+        for (const auto& [key, value] : unwritten) {
+            landed(key, value);
+        }
+    };
+    if (_db == nullptr) {
+        Outcome outcome = Reconnect();
+        if (outcome.fault == Fault::Damaged) {
+            Replace(outcome.reason, false);
+            if (_db != nullptr) {
+                landAll();
+            }
+            return _unwritten.empty();
+        }
+        if (outcome.fault != Fault::None) {
+            ReportOutage(_unwritten.begin()->first, outcome);
+            return false;
+        }
+    }
+    while (!_unwritten.empty()) {
+        const auto first = _unwritten.begin();
+        Outcome outcome = Write(first->first, first->second);
+        if (outcome.fault == Fault::None) {
+            auto node = _unwritten.extract(first);
+            landed(node.key(), node.mapped());
+            continue;
+        }
+        if (outcome.fault == Fault::Damaged) {
+            Replace(outcome.reason, false);
+            if (_db != nullptr) {
+                landAll();
+            }
+            return _unwritten.empty();
+        }
+        ReportOutage(first->first, outcome);
         return false;
+    }
+    if (_outageReported) {
+        _outageReported = false;
+        log::Info("Prefs: " + Quoted(_path) + " takes writes again; every change kept in memory is written");
     }
     return true;
 }
 
+bool SqlitePrefs::Flush() {
+    return !_writesToFile || WriteUnwritten(true);
+}
+
 void SqlitePrefs::Set(const std::string& key, PrefValue value) {
-    // The session keeps the value even when the disk refuses it; only a commit is announced.
+    // The session keeps the value even when the disk refuses it; only a write that landed is announced.
     auto& slot = _values[key];
     slot = std::move(value);
     const PrefValue written = slot;
-    if (_db != nullptr) {
-        sqlite3_stmt* stmt = _upsert.get();
-        sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-        if (const int* number = std::get_if<int>(&written)) {
-            sqlite3_bind_int(stmt, 2, kTypeInt);
-            sqlite3_bind_int64(stmt, 3, *number);
-        } else {
-            const std::string& text = std::get<std::string>(written);
-            sqlite3_bind_int(stmt, 2, kTypeString);
-            sqlite3_bind_text(stmt, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-        }
-        if (!Commit(stmt, key)) {
-            return;
-        }
+    if (!_writesToFile) {
+        _onWritten.Raise(key, written);
+        return;
     }
-    _onWritten.Raise(key, written);
+    _unwritten[key] = written;
+    WriteUnwritten(true);
 }
 
 void SqlitePrefs::DeleteKey(const std::string& key) {
     if (_values.erase(key) == 0) {
         return;
     }
-    if (_db != nullptr) {
-        sqlite3_bind_text(_delete.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-        if (!Commit(_delete.get(), key)) {
-            return;
-        }
+    if (!_writesToFile) {
+        _onDeleted.Raise(key);
+        return;
     }
-    _onDeleted.Raise(key);
+    _unwritten[key] = std::nullopt;
+    WriteUnwritten(true);
 }
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/prefs/MapPrefs.h"
 
@@ -13,19 +16,43 @@ namespace engine {
 /// The store kept in one SQLite file. Every write is its own committed transaction in a
 /// write-ahead log, so a kill at any moment keeps everything committed before it. Reads come from a
 /// copy loaded at open and kept in step with each write.
+///
+/// Only a damaged file (not a database, or one that fails the full integrity check) is ever moved
+/// aside, to `<name>.corrupt-<time>`, and then replaced by a fresh file holding every value that could
+/// still be read. A file that is busy, on a full disk or read-only is kept as it is: values that could
+/// not be written wait in memory and are written at the next write that succeeds, at the latest when
+/// the store closes. One running game owns a file at a time; a second one reads it and writes nothing.
 class SqlitePrefs final : public MapPrefs {
 public:
-    /// Creates the file and its directories when missing. A file that cannot be read as a store is
-    /// renamed to `<name>.corrupt-<time>` (never deleted) with one error line, and the store starts
-    /// empty; when even that fails, values live in memory only for this run.
+    struct Options {
+        /// Reads the file and never creates, changes or moves anything; author commands that only look
+        /// use it.
+        bool readOnly = false;
+        /// The SQLite file layer by its registered name (empty: the system's); tests name one that
+        /// fails like a full disk.
+        std::string vfs;
+    };
+
     explicit SqlitePrefs(std::filesystem::path path);
+    SqlitePrefs(std::filesystem::path path, Options options);
+    /// Writes what is still waiting, without announcing it: listeners may be gone by now.
     ~SqlitePrefs() override;
     SqlitePrefs(const SqlitePrefs&) = delete;
     SqlitePrefs& operator=(const SqlitePrefs&) = delete;
 
     const std::filesystem::path& Path() const { return _path; }
-    /// False when values are not being written to the file (it could not be opened or replaced).
-    bool IsPersistent() const { return _db != nullptr; }
+    /// True while every value of this run is in the file.
+    bool IsPersistent() const { return _db != nullptr && _unwritten.empty(); }
+    /// False when this run keeps its changes in memory only (a folder, a read-only or unreadable file,
+    /// another game owns the file, or read-only access).
+    bool WritesToFile() const { return _writesToFile; }
+    /// True when the stored values were read (a missing file counts as read and empty, except for
+    /// read-only access, which reads nothing then).
+    bool WasRead() const { return _wasRead; }
+    /// Writes and deletes that wait for the file.
+    std::size_t UnwrittenCount() const { return _unwritten.size(); }
+    /// Tries again to write what waits; true when nothing is left waiting.
+    bool Flush();
 
     void DeleteKey(const std::string& key) override;
 
@@ -38,19 +65,47 @@ private:
     };
     using Db = std::unique_ptr<sqlite3, DbCloser>;
     using Stmt = std::unique_ptr<sqlite3_stmt, StmtFinalizer>;
+    /// The lock file that says which game owns the store; closed last.
+    class Claim;
 
-    /// Opens the file and loads every value; on failure returns the reason and leaves nothing open.
-    std::string TryOpen();
-    void MoveAsideAndReopen(const std::string& reason);
+    /// What went wrong with the file, as far as what to do about it goes.
+    enum class Fault { None, Damaged, Busy, Unwritable };
+    struct Outcome {
+        Fault fault = Fault::None;
+        std::string reason;
+    };
+
+    void OpenForWriting();
+    void OpenForReading(const std::string& why);
+    Outcome Connect(bool readOnly);
+    Outcome Load();
+    Outcome PrepareWrites();
+    /// Connects and prepares the statements, keeping the values in memory as they are.
+    Outcome Reconnect();
     void Close();
+    /// Moves the damaged file aside and writes a fresh one holding every value in memory.
+    void Replace(const std::string& reason, bool atOpen);
+    Outcome WriteAllValues();
     void Set(const std::string& key, PrefValue value) override;
-    bool LoadRows(sqlite3_stmt* select);
-    bool Commit(sqlite3_stmt* stmt, const std::string& key);
+    bool WriteUnwritten(bool announce);
+    Outcome Write(const std::string& key, const std::optional<PrefValue>& value);
+    Outcome FromCode(int rc) const;
+    void ReportOutage(const std::string& key, const Outcome& outcome);
+    void KeepInMemoryOnly();
 
     std::filesystem::path _path;
+    Options _options;
+    std::unique_ptr<Claim> _claim;
     Db _db;
     Stmt _upsert;
     Stmt _delete;
+    bool _writesToFile = false;
+    bool _wasRead = false;
+    bool _outageReported = false;
+    /// A damaged file is moved aside once a run; damage again means something else is wrong.
+    bool _replaced = false;
+    /// Key → value to write, or nothing for a delete.
+    std::map<std::string, std::optional<PrefValue>> _unwritten;
 };
 
 }  // namespace engine

@@ -15,32 +15,16 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/OpenPrefs.h"
 #include "engine/prefs/SqlitePrefs.h"
+#include "tests/engine/prefs/StoreFiles.h"
 #include "tests/engine/prefs/TempDir.h"
 
 namespace {
 
 using engine::LogLevel;
 
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteAll(const std::filesystem::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
-
-std::vector<std::filesystem::path> FilesStartingWith(const std::filesystem::path& dir,
-                                                     const std::string& prefix) {
-    std::vector<std::filesystem::path> found;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-        if (entry.path().filename().string().rfind(prefix, 0) == 0) {
-            found.push_back(entry.path());
-        }
-    }
-    return found;
-}
+using test::FilesStartingWith;
+using test::ReadAll;
+using test::WriteAll;
 
 TEST(SqlitePrefsTest, ValuesSurviveClosingAndReopening) {
     test::TempDir dir;
