@@ -30,9 +30,6 @@ namespace app {
 
 namespace {
 
-// An --until run that never gets there stops here: half an hour of play at 60 frames a second.
-constexpr long long kUntilFrameLimit = 60LL * 60 * 30;
-
 nlohmann::json ToJson(const engine::PrefValue& v) {
     if (const int* i = std::get_if<int>(&v))
         return *i;
@@ -203,11 +200,14 @@ int RunGame(Options options) {
         window && options.screenshotFile.empty() && !options.frames && !options.untilStages;
     if (window && !interactive)
         window->SetTargetFrameRate(0);
-    const long long limit = options.frames        ? *options.frames
-                            : options.untilStages ? kUntilFrameLimit
-                            : interactive         ? std::numeric_limits<long long>::max()
-                                                  : 600;
+    // An --until run has no frame cap of its own: each stage gets options.stageFrameLimit, so any
+    // number of stages can be asked for.
+    const long long limit = options.frames                       ? *options.frames
+                            : options.untilStages || interactive ? std::numeric_limits<long long>::max()
+                                                                 : 600;
     long long frame = 0;
+    long long stageBegan = 0;
+    int resultsSeen = 0;
     auto last = std::chrono::steady_clock::now();
     for (; frame < limit; ++frame) {
         if (window && !window->PumpEvents())
@@ -226,9 +226,19 @@ int RunGame(Options options) {
             return 2;
         if (engine.GetApplication().QuitRequested())
             break;
-        if (options.untilStages && watcher.Results() >= *options.untilStages) {
-            ++frame;
-            break;
+        if (options.untilStages) {
+            if (watcher.Results() >= *options.untilStages) {
+                ++frame;
+                break;
+            }
+            const long long framesRun = frame + 1;
+            if (watcher.Results() != resultsSeen) {
+                resultsSeen = watcher.Results();
+                stageBegan = framesRun;
+            } else if (framesRun - stageBegan >= options.stageFrameLimit) {
+                frame = framesRun;
+                break;
+            }
         }
     }
     if (renderer && !options.screenshotFile.empty() && !renderer->SaveScreenshot(options.screenshotFile))

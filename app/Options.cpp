@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace app {
 
@@ -13,11 +14,12 @@ bool ParseNumber(const std::string& text, T& out) {
     return ec == std::errc() && ptr == end;
 }
 
+// Only a finite number: "nan" and "inf" read as floats but mean nothing as a time.
 bool ParseFloat(const std::string& text, float& out) {
     try {
         std::size_t used = 0;
         out = std::stof(text, &used);
-        return used == text.size();
+        return used == text.size() && std::isfinite(out);
     } catch (...) {
         return false;
     }
@@ -34,6 +36,8 @@ const char* UsageText() {
            "  --frames N            stop after N frames\n"
            "  --until finished      stop after the first stage result\n"
            "  --until stages:N      stop after N stage results\n"
+           "  --stage-frames N      with --until, give up when one stage takes more than N frames\n"
+           "                        (default 36000, ten minutes of play)\n"
            "  --input FILE          scripted pointer and key events by frame (JSON)\n"
            "  --bot                 play by itself: hold while green, lift at \"STOP!\"\n"
            "  --bot-reaction SECS   the bot's delay before lifting (default 0.3)\n"
@@ -56,6 +60,16 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return false;
             }
             out = args[++i];
+            return true;
+        };
+        // An empty path would quietly mean the default or the working folder.
+        auto path = [&](std::string& out) {
+            if (!value(out))
+                return false;
+            if (out.empty()) {
+                error = "option " + a + " needs a path, got an empty one";
+                return false;
+            }
             return true;
         };
         std::string v;
@@ -95,6 +109,13 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 error = "--until takes \"finished\" or \"stages:N\" with N at least 1, got \"" + v + "\"";
                 return std::nullopt;
             }
+        } else if (a == "--stage-frames") {
+            if (!value(v))
+                return std::nullopt;
+            if (!ParseNumber(v, o.stageFrameLimit) || o.stageFrameLimit < 1) {
+                error = "--stage-frames takes a whole number of at least 1, got \"" + v + "\"";
+                return std::nullopt;
+            }
         } else if (a == "--bot-reaction") {
             if (!value(v))
                 return std::nullopt;
@@ -112,19 +133,19 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
         } else if (a == "--input") {
-            if (!value(o.inputFile))
+            if (!path(o.inputFile))
                 return std::nullopt;
         } else if (a == "--prefs") {
-            if (!value(o.prefsPath))
+            if (!path(o.prefsPath))
                 return std::nullopt;
         } else if (a == "--trace") {
-            if (!value(o.traceFile))
+            if (!path(o.traceFile))
                 return std::nullopt;
         } else if (a == "--content") {
-            if (!value(o.contentDir))
+            if (!path(o.contentDir))
                 return std::nullopt;
         } else if (a == "--screenshot") {
-            if (!value(o.screenshotFile))
+            if (!path(o.screenshotFile))
                 return std::nullopt;
         } else {
             error = "unknown option \"" + a + "\" (see --help)";

@@ -14,6 +14,8 @@ struct Options {
     std::optional<long long> frames;
     /// "finished" (the first stage result) or stages:N (N stage results).
     std::optional<int> untilStages;
+    /// An --until run gives up when one stage goes on for this many frames without a result.
+    long long stageFrameLimit = 60LL * 60 * 10;
     std::string inputFile;
     bool bot = false;
     float botReaction = 0.3f;

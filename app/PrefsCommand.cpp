@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "engine/prefs/OpenPrefs.h"
+#include "engine/prefs/SqlitePrefs.h"
 
 namespace app {
 
@@ -31,7 +32,7 @@ int RunPrefsCommand(const std::vector<std::string>& args) {
     bool asString = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--prefs") {
-            if (i + 1 >= args.size())
+            if (i + 1 >= args.size() || args[i + 1].empty())
                 return Usage("--prefs needs a path");
             path = args[++i];
         } else if (args[i] == "--string") {
@@ -49,16 +50,21 @@ int RunPrefsCommand(const std::vector<std::string>& args) {
     if (words.size() != want)
         return Usage("\"" + verb + "\" takes " + std::to_string(want - 1) + " argument(s)");
 
-    auto prefs = engine::OpenPrefs(path.empty() ? engine::DefaultPrefsPath() : std::filesystem::path(path));
+    // Looking never changes, moves or creates a file; only set and delete open the store for writing.
+    const bool looks = verb == "list" || verb == "get";
+    engine::SqlitePrefs prefs(path.empty() ? engine::DefaultPrefsPath() : std::filesystem::path(path),
+                              {.readOnly = looks, .vfs = {}});
+    if (looks && !prefs.WasRead())
+        return 1;  // the store has said what is wrong with the file
     if (verb == "list") {
-        for (const auto& key : prefs->Keys())
-            if (auto v = prefs->Get(key))
+        for (const auto& key : prefs.Keys())
+            if (auto v = prefs.Get(key))
                 std::cout << key << " = " << Show(*v) << "\n";
         return 0;
     }
     const std::string& key = words[1];
     if (verb == "get") {
-        auto v = prefs->Get(key);
+        auto v = prefs.Get(key);
         if (!v) {
             std::cerr << "crowdlight prefs: no key \"" << key << "\"\n";
             return 1;
@@ -67,18 +73,19 @@ int RunPrefsCommand(const std::vector<std::string>& args) {
         return 0;
     }
     if (verb == "delete") {
-        prefs->DeleteKey(key);
-        return 0;
+        prefs.DeleteKey(key);
+    } else {
+        // A value that reads as a whole number is stored as an integer unless --string says otherwise.
+        const std::string& text = words[2];
+        int number = 0;
+        auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+        if (!asString && ec == std::errc() && ptr == text.data() + text.size())
+            prefs.SetInt(key, number);
+        else
+            prefs.SetString(key, text);
     }
-    // A value that reads as a whole number is stored as an integer unless --string says otherwise.
-    const std::string& text = words[2];
-    int number = 0;
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (!asString && ec == std::errc() && ptr == text.data() + text.size())
-        prefs->SetInt(key, number);
-    else
-        prefs->SetString(key, text);
-    return 0;
+    // The store has said why when the change did not reach the file.
+    return prefs.IsPersistent() ? 0 : 1;
 }
 
 }  // namespace app

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/prefs/SqlitePrefs.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int code = -1;
+    std::string out;
+};
+
+// Runs the game binary through the shell; every argument here is a fixed test path without spaces.
+RunResult RunCrowdlight(const std::string& args) {
+    RunResult r;
+    const std::string command = std::string(CROWDLIGHT_BINARY) + " " + args + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return r;
+    char buffer[4096];
+    while (std::fgets(buffer, sizeof buffer, pipe))
+        r.out += buffer;
+    const int status = pclose(pipe);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+int NonEmptyLines(const std::string& text) {
+    int count = 0;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        count += !line.empty();
+    return count;
+}
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class CommandLine : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("crowdlight-cli-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::string P(const char* name) const { return (dir / name).string(); }
+    std::set<std::string> Listing() const {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir))
+            names.insert(entry.path().filename().string());
+        return names;
+    }
+
+    fs::path dir;
+};
+
+TEST_F(CommandLine, ReadingCommandsNeverChangeMoveOrCreateAFile) {
+    {
+        std::ofstream notes(dir / "notes.txt");
+        notes << "call the dentist\n";
+    }
+    const auto before = Listing();
+    for (const std::string& args :
+         {"prefs list --prefs " + P("notes.txt"), "prefs get CurrentStage --prefs " + P("notes.txt")}) {
+        RunResult r = RunCrowdlight(args);
+        EXPECT_NE(r.code, 0) << args << "\n" << r.out;
+        EXPECT_EQ(NonEmptyLines(r.out), 1) << args << "\n" << r.out;
+        EXPECT_NE(r.out.find("notes.txt"), std::string::npos) << r.out;
+    }
+    EXPECT_EQ(ReadAll(dir / "notes.txt"), "call the dentist\n");
+    EXPECT_EQ(Listing(), before);
+
+    RunResult missing = RunCrowdlight("prefs list --prefs " + P("none.sqlite3"));
+    EXPECT_NE(missing.code, 0) << missing.out;
+    EXPECT_NE(missing.out.find("no store"), std::string::npos) << missing.out;
+    EXPECT_EQ(Listing(), before);
+}
+
+TEST_F(CommandLine, SetFailsWhenTheValueWasNotStored) {
+    fs::create_directories(dir / "folder");
+    RunResult folder = RunCrowdlight("prefs set CurrentStage 3 --prefs " + P("folder"));
+    EXPECT_NE(folder.code, 0) << folder.out;
+
+    ASSERT_EQ(RunCrowdlight("prefs set CurrentStage 12 --prefs " + P("p.sqlite3")).code, 0);
+    {
+        // Another program keeps the store locked while the command runs.
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(P("p.sqlite3").c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(
+            sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+        RunResult locked = RunCrowdlight("prefs set CurrentStage 1 --prefs " + P("p.sqlite3"));
+        EXPECT_NE(locked.code, 0) << locked.out;
+        sqlite3_close(other);
+    }
+    {
+        // A running game owns the store.
+        engine::SqlitePrefs game(dir / "p.sqlite3");
+        RunResult owned = RunCrowdlight("prefs set CurrentStage 1 --prefs " + P("p.sqlite3"));
+        EXPECT_NE(owned.code, 0) << owned.out;
+    }
+    RunResult get = RunCrowdlight("prefs get CurrentStage --prefs " + P("p.sqlite3"));
+    EXPECT_EQ(get.code, 0) << get.out;
+    EXPECT_EQ(get.out, "12\n");
+    EXPECT_EQ(RunCrowdlight("prefs set CurrentStage 3 --prefs ''").code, 2);
+}
+
+TEST_F(CommandLine, SetOnAMalformedStoreKeepsItsValuesInAFreshStoreAndMovesTheOldOneAside) {
+    fs::copy_file(std::string(CROWDLIGHT_TEST_DATA_DIR) + "/malformed-index.sqlite3", dir / "p.sqlite3");
+    RunResult set = RunCrowdlight("prefs set CurrentStage 4 --prefs " + P("p.sqlite3"));
+    EXPECT_EQ(set.code, 0) << set.out;
+    EXPECT_EQ(NonEmptyLines(set.out), 1) << set.out;
+    RunResult list = RunCrowdlight("prefs list --prefs " + P("p.sqlite3"));
+    EXPECT_EQ(list.code, 0) << list.out;
+    EXPECT_NE(list.out.find("CurrentStage = 4"), std::string::npos) << list.out;
+    EXPECT_NE(list.out.find("LANG = \"fr-fr\""), std::string::npos) << list.out;
+    int aside = 0;
+    for (const auto& name : Listing())
+        aside += name.rfind("p.sqlite3.corrupt-", 0) == 0;
+    EXPECT_EQ(aside, 1);
+}
+
+TEST_F(CommandLine, BadOptionsAndScriptsAreOneErrorLineAndExitCodeTwo) {
+    const std::string overflow = std::string(CROWDLIGHT_TEST_DATA_DIR) + "/input-number-overflow.json";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"--headless --bot --bot-reaction nan --prefs " + P("p.db"), "--bot-reaction"},
+        {"--headless --bot --bot-reaction inf --prefs " + P("p.db"), "--bot-reaction"},
+        {"--headless --bot --bot-reaction -inf --prefs " + P("p.db"), "--bot-reaction"},
+        {"--headless --prefs ''", "--prefs"},
+        {"--headless --trace '' --prefs " + P("p.db"), "--trace"},
+        {"--headless --until stages:2 --stage-frames 0 --prefs " + P("p.db"), "--stage-frames"},
+        {"--headless --input " + overflow + " --prefs " + P("p.db"), overflow},
+    };
+    for (const auto& [args, named] : cases) {
+        RunResult r = RunCrowdlight(args);
+        EXPECT_EQ(r.code, 2) << args << "\n" << r.out;
+        EXPECT_EQ(NonEmptyLines(r.out), 1) << args << "\n" << r.out;
+        EXPECT_NE(r.out.find(named), std::string::npos) << args << "\n" << r.out;
+    }
+}
+
+long long FramesRun(const std::string& out) {
+    std::smatch match;
+    const std::regex ran("ran ([0-9]+) frames");
+    return std::regex_search(out, match, ran) ? std::stoll(match[1]) : -1;
+}
+
+TEST_F(CommandLine, TheFrameCapOfAnUntilRunIsPerStage) {
+    // Each of the first two stages takes the bot about 4000 frames; together they take more than one cap.
+    RunResult two =
+        RunCrowdlight("--headless --bot --until stages:2 --stage-frames 4500 --prefs " + P("p.db"));
+    EXPECT_EQ(two.code, 0) << two.out;
+    EXPECT_GT(FramesRun(two.out), 4500) << two.out;
+    EXPECT_NE(two.out.find("2 stage(s) finished"), std::string::npos) << two.out;
+
+    RunResult stuck =
+        RunCrowdlight("--headless --bot --until stages:1 --stage-frames 300 --prefs " + P("q.db"));
+    EXPECT_EQ(stuck.code, 1) << stuck.out;
+    EXPECT_EQ(FramesRun(stuck.out), 300) << stuck.out;
+}
+
+}  // namespace
