@@ -50,10 +50,12 @@ int RunPrefsCommand(const std::vector<std::string>& args) {
     if (words.size() != want)
         return Usage("\"" + verb + "\" takes " + std::to_string(want - 1) + " argument(s)");
 
-    // Looking never changes, moves or creates a file; only set and delete open the store for writing.
+    // Looking never changes, moves or creates a file; set and delete write, but leave a damaged file
+    // for the game to move aside.
     const bool looks = verb == "list" || verb == "get";
-    engine::SqlitePrefs prefs(path.empty() ? engine::DefaultPrefsPath() : std::filesystem::path(path),
-                              {.readOnly = looks, .vfs = {}});
+    engine::SqlitePrefs prefs(
+        path.empty() ? engine::DefaultPrefsPath() : std::filesystem::path(path),
+        looks ? engine::SqlitePrefs::Options::ForReading() : engine::SqlitePrefs::Options::ForEditing());
     if (looks && !prefs.WasRead())
         return 1;  // the store has said what is wrong with the file
     if (verb == "list") {

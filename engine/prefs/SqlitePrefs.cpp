@@ -414,6 +414,12 @@ void SqlitePrefs::Replace(const std::string& reason, bool atOpen) {
     Close();
     const std::string head = "Prefs file " + Quoted(_path) +
                              (atOpen ? " is damaged (" : " is damaged, a write found (") + reason + ")";
+    if (_options.keepDamagedFile) {
+        KeepInMemoryOnly();
+        log::Error(head +
+                   "; it is left as it is and nothing is written (the game replaces it when it starts)");
+        return;
+    }
     if (_replaced) {
         KeepInMemoryOnly();
         log::Error(head + " again after it was replaced; values are kept in memory only");

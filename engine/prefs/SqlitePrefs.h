@@ -28,9 +28,23 @@ public:
         /// Reads the file and never creates, changes or moves anything; author commands that only look
         /// use it.
         bool readOnly = false;
+        /// Leaves a damaged file where it is and writes nothing to it; author commands that change a
+        /// value use it, so that only the game ever moves a file aside.
+        bool keepDamagedFile = false;
         /// The SQLite file layer by its registered name (empty: the system's); tests name one that
         /// fails like a full disk.
         std::string vfs;
+
+        static Options ForReading() {
+            Options options;
+            options.readOnly = true;
+            return options;
+        }
+        static Options ForEditing() {
+            Options options;
+            options.keepDamagedFile = true;
+            return options;
+        }
     };
 
     explicit SqlitePrefs(std::filesystem::path path);

@@ -34,7 +34,9 @@ protected:
 
     engine::SqlitePrefs::Options FullDiskOptions() const {
         test::FullDiskVfs::Register();
-        return {.readOnly = false, .vfs = test::FullDiskVfs::kName};
+        engine::SqlitePrefs::Options options;
+        options.vfs = test::FullDiskVfs::kName;
+        return options;
     }
     void TearDown() override { test::FullDiskVfs::Full() = false; }
 
@@ -90,7 +92,7 @@ TEST_F(StoreWithProgress, AWriteRefusedByALockWaitsAndLandsWithTheNextWrite) {
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
     EXPECT_TRUE(FilesStartingWith(dir.Path(), kAside).empty());
 
-    engine::SqlitePrefs reader(dir / "prefs.sqlite3", {.readOnly = true, .vfs = {}});
+    engine::SqlitePrefs reader(dir / "prefs.sqlite3", engine::SqlitePrefs::Options::ForReading());
     EXPECT_EQ(reader.GetInt("CurrentStage"), 13);
     EXPECT_EQ(reader.GetInt("Gold_Amount"), 390);
 }
@@ -151,7 +153,8 @@ TEST_F(StoreWithProgress, ASecondGameOnTheSameStoreReadsItButWritesNothing) {
     first.SetInt("CurrentStage", first.GetInt("CurrentStage") + 1);
     first.SetInt("CurrentStage", first.GetInt("CurrentStage") + 1);
     second.SetInt("CurrentStage", second.GetInt("CurrentStage") + 1);
-    EXPECT_EQ(engine::SqlitePrefs(path, {.readOnly = true, .vfs = {}}).GetInt("CurrentStage"), 14);
+    EXPECT_EQ(engine::SqlitePrefs(path, engine::SqlitePrefs::Options::ForReading()).GetInt("CurrentStage"),
+              14);
 }
 
 TEST(SqlitePrefsFaultTest, TheOwnerOfAStoreHandsItOnWhenItCloses) {
@@ -224,7 +227,7 @@ TEST(SqlitePrefsFaultTest, AnIndexBrokenDuringTheRunIsReplacedOnceWithEveryValue
     EXPECT_EQ(written.Count(), 2u);
     EXPECT_EQ(FilesStartingWith(dir.Path(), kAside).size(), 1u);
 
-    engine::SqlitePrefs reader(path, {.readOnly = true, .vfs = {}});
+    engine::SqlitePrefs reader(path, engine::SqlitePrefs::Options::ForReading());
     EXPECT_TRUE(reader.WasRead());
     EXPECT_EQ(reader.GetInt("CurrentStage"), 4);
     EXPECT_EQ(reader.GetInt("Gold_Amount"), 60);
@@ -244,7 +247,8 @@ TEST(SqlitePrefsFaultTest, ASocketInPlaceOfTheFileIsNeitherOpenedNorMoved) {
 
     engine::LogCapture log;
     for (const bool readOnly : {false, true}) {
-        engine::SqlitePrefs prefs(path, {.readOnly = readOnly, .vfs = {}});
+        engine::SqlitePrefs prefs(
+            path, readOnly ? engine::SqlitePrefs::Options::ForReading() : engine::SqlitePrefs::Options{});
         EXPECT_FALSE(prefs.WritesToFile());
         prefs.SetInt("CurrentStage", 2);
         EXPECT_EQ(prefs.GetInt("CurrentStage"), 2);

@@ -31,7 +31,7 @@ TEST(SqlitePrefsReadOnly, AStoreIsReadWithoutCreatingAnyFileBesideIt) {
     const std::string bytes = test::ReadAll(path);
     engine::LogCapture log;
     {
-        engine::SqlitePrefs reader(path, {.readOnly = true, .vfs = {}});
+        engine::SqlitePrefs reader(path, engine::SqlitePrefs::Options::ForReading());
         EXPECT_TRUE(reader.WasRead());
         EXPECT_FALSE(reader.WritesToFile());
         EXPECT_EQ(reader.GetInt("CurrentStage"), 6);
@@ -57,7 +57,7 @@ TEST(SqlitePrefsReadOnly, AFileThatIsNoStoreOrNoFileAtAllIsReportedAndLeftAsItWa
         const auto before = Listing(dir.Path());
         engine::LogCapture log;
         {
-            engine::SqlitePrefs reader(path, {.readOnly = true, .vfs = {}});
+            engine::SqlitePrefs reader(path, engine::SqlitePrefs::Options::ForReading());
             EXPECT_FALSE(reader.WasRead()) << c.name;
             EXPECT_TRUE(reader.Keys().empty()) << c.name;
         }

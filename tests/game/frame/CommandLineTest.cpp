@@ -125,19 +125,28 @@ TEST_F(CommandLine, SetFailsWhenTheValueWasNotStored) {
     EXPECT_EQ(RunCrowdlight("prefs set CurrentStage 3 --prefs ''").code, 2);
 }
 
-TEST_F(CommandLine, SetOnAMalformedStoreKeepsItsValuesInAFreshStoreAndMovesTheOldOneAside) {
+TEST_F(CommandLine, SetLeavesADamagedFileAsItIsAndFails) {
     fs::copy_file(std::string(CROWDLIGHT_TEST_DATA_DIR) + "/malformed-index.sqlite3", dir / "p.sqlite3");
-    RunResult set = RunCrowdlight("prefs set CurrentStage 4 --prefs " + P("p.sqlite3"));
-    EXPECT_EQ(set.code, 0) << set.out;
-    EXPECT_EQ(NonEmptyLines(set.out), 1) << set.out;
+    {
+        std::ofstream notes(dir / "notes.txt");
+        notes << "call the dentist\n";
+    }
+    for (const char* name : {"p.sqlite3", "notes.txt"}) {
+        const std::string before = ReadAll(dir / name);
+        RunResult set = RunCrowdlight("prefs set CurrentStage 4 --prefs " + P(name));
+        EXPECT_NE(set.code, 0) << name << "\n" << set.out;
+        EXPECT_EQ(NonEmptyLines(set.out), 1) << name << "\n" << set.out;
+        EXPECT_EQ(ReadAll(dir / name), before) << name;
+    }
+    for (const auto& name : Listing())
+        EXPECT_EQ(name.find(".corrupt-"), std::string::npos) << name;
+
+    // The game itself moves the damaged store aside and keeps what could be read of it.
+    RunResult game = RunCrowdlight("--headless --frames 3 --prefs " + P("p.sqlite3"));
+    EXPECT_EQ(game.code, 0) << game.out;
     RunResult list = RunCrowdlight("prefs list --prefs " + P("p.sqlite3"));
     EXPECT_EQ(list.code, 0) << list.out;
-    EXPECT_NE(list.out.find("CurrentStage = 4"), std::string::npos) << list.out;
     EXPECT_NE(list.out.find("LANG = \"fr-fr\""), std::string::npos) << list.out;
-    int aside = 0;
-    for (const auto& name : Listing())
-        aside += name.rfind("p.sqlite3.corrupt-", 0) == 0;
-    EXPECT_EQ(aside, 1);
 }
 
 TEST_F(CommandLine, BadOptionsAndScriptsAreOneErrorLineAndExitCodeTwo) {
