@@ -94,7 +94,7 @@ private:
         return Vec3(0.0f);
     }
     // Through the crowds' own gate arithmetic, so pools, deaths and formation stay as play leaves them.
-    bool Hold(game::CrowdMap& crowd, const Vec3& centre) {
+    bool Hold(const game::CrowdMap& crowd, const Vec3& centre) {
         const int living = Living(crowd);
         if (living == kLiving)
             return true;

@@ -27,7 +27,7 @@ float AnimationService::GetAnimationId(std::string_view name) const {
 }
 
 std::string_view AnimationService::GetAnimationName(const CharacterView& character) const {
-    if (character.isDead)
+    if (character.IsDead())
         return "Dying";
     if (_clashingService->isClashing() && !_stagesService->IsStageFinished())
         return "Shooting";
@@ -43,7 +43,7 @@ void AnimationService::OnUpdateTick() {
             continue;
         const bool shown = character->IsShown();
         if (character->agentCached != nullptr)
-            character->agentCached->SetEnabled(shown && !character->isDead);
+            character->agentCached->SetEnabled(shown && !character->IsDead());
         // Hidden members keep their last value.
         if (shown)
             character->SetAnimation(_animationNameToId.at(GetAnimationName(*character)));

@@ -201,13 +201,14 @@ engine::Routine SniperService::HandleKilling() {
 
 void SniperService::TryToKill(CharacterView& character) {
     // A pooled member is not on the track, whatever its position says.
-    if (character.isDead || !character.IsShown())
+    if (!character.IsLiving())
         return;
     const engine::Vec3 p = character.GetTransform().Position();
     if (!_parent->IsInZone(p) && !_enemyParent->IsInZone(p))
         return;
+    if (!_characterService->KillCharacter(character))
+        return;
     --_livingCount;
-    character.Die();
     _onSniperKill.Raise(&character);
 }
 

@@ -122,9 +122,9 @@ CharacterView& CharacterService::CreateMember(const std::string& prefab, const e
     return *view;
 }
 
-CrowdMap CharacterService::InitializeCharacters(const std::vector<std::string>& prefabs,
-                                                const engine::Vec3& startPosition) {
-    CrowdMap characters;
+const CrowdMap& CharacterService::InitializeCharacters(const std::vector<std::string>& prefabs,
+                                                       const engine::Vec3& startPosition) {
+    CrowdMap& characters = *_crowds.emplace_back(std::make_unique<CrowdMap>());
     if (prefabs.empty()) {
         engine::log::Error(
             "CharacterService::InitializeCharacters: no member templates were given; the crowd "
@@ -147,16 +147,28 @@ CrowdMap CharacterService::InitializeCharacters(const std::vector<std::string>& 
         CharacterView& member = CreateMember(prefab, position);
         member.Initialize(_config->speed);
         member.GetGameObject().SetActive(false);
-        member.isDead = false;
         characters.Insert(&member, data);
         _allCharacters.push_back(&member);
     }
     return characters;
 }
 
-void CharacterService::ShowCharacter(CrowdMap& characters, const engine::Vec3& startPosition,
-                                     bool playEffect) {
-    for (auto [member, data] : characters) {
+CrowdMap* CharacterService::Owned(const CrowdMap& characters, const char* operation) {
+    for (const std::unique_ptr<CrowdMap>& crowd : _crowds)
+        if (crowd.get() == &characters)
+            return crowd.get();
+    engine::log::Error(std::string("CharacterService::") + operation +
+                       ": the crowd was not made by InitializeCharacters; nothing changed");
+    return nullptr;
+}
+
+void CharacterService::AnnounceIfChanged(const CrowdMap& crowd, int before) {
+    if (crowd.LivingCount() != before)
+        _onLivingCountChanged.Raise(crowd, crowd.LivingCount());
+}
+
+bool CharacterService::ShowFirstPooled(CrowdMap& crowd, const engine::Vec3& startPosition, bool playEffect) {
+    for (auto [member, data] : crowd) {
         if (member->IsShown())
             continue;
         if (playEffect && member->showEffect != nullptr)
@@ -165,48 +177,84 @@ void CharacterService::ShowCharacter(CrowdMap& characters, const engine::Vec3& s
         GetNavmeshPosition(startPosition + data.offset, position);
         // Placed before it is switched on, so its agent joins the ground where it appears.
         member->GetTransform().SetPosition(position);
-        member->GetGameObject().SetActive(true);
-        member->isDead = false;
-        return;
+        return crowd.Show(*member);
     }
+    return false;
 }
 
-void CharacterService::HideCharacter(CrowdMap& characters) {
-    const std::vector<CharacterView*>& members = characters.Views();
-    for (auto it = members.rbegin(); it != members.rend(); ++it) {
-        if ((*it)->IsLiving()) {
-            (*it)->Die();
-            return;
-        }
+bool CharacterService::KillLastLiving(CrowdMap& crowd) {
+    const std::vector<CharacterView*>& members = crowd.Views();
+    for (auto it = members.rbegin(); it != members.rend(); ++it)
+        if ((*it)->IsLiving())
+            return crowd.Kill(**it);
+    return false;
+}
+
+void CharacterService::ShowCharacter(const CrowdMap& characters, const engine::Vec3& startPosition,
+                                     bool playEffect) {
+    CrowdMap* crowd = Owned(characters, "ShowCharacter");
+    if (crowd == nullptr)
+        return;
+    const int before = crowd->LivingCount();
+    ShowFirstPooled(*crowd, startPosition, playEffect);
+    AnnounceIfChanged(*crowd, before);
+}
+
+void CharacterService::HideCharacter(const CrowdMap& characters) {
+    CrowdMap* crowd = Owned(characters, "HideCharacter");
+    if (crowd == nullptr)
+        return;
+    const int before = crowd->LivingCount();
+    KillLastLiving(*crowd);
+    AnnounceIfChanged(*crowd, before);
+}
+
+bool CharacterService::KillCharacter(CharacterView& character) {
+    for (const std::unique_ptr<CrowdMap>& crowd : _crowds) {
+        if (!crowd->Contains(&character))
+            continue;
+        const int before = crowd->LivingCount();
+        const bool killed = crowd->Kill(character);
+        AnnounceIfChanged(*crowd, before);
+        return killed;
     }
+    return false;
+}
+
+void CharacterService::PoolCharacters(const CrowdMap& characters) {
+    CrowdMap* crowd = Owned(characters, "PoolCharacters");
+    if (crowd == nullptr)
+        return;
+    const int before = crowd->LivingCount();
+    crowd->PoolAll();
+    AnnounceIfChanged(*crowd, before);
 }
 
 int CharacterService::GetLivingCount(const CrowdMap& characters) {
-    int living = 0;
-    for (const CharacterView* member : characters.Views())
-        if (member->IsLiving())
-            ++living;
-    return living;
+    return characters.LivingCount();
 }
 
-CrowdMap& CharacterService::ModifyCountAndOffset(CrowdMap& characters, const GateDefinition& def,
-                                                 const engine::Vec3& centerPosition) {
-    const int living = GetLivingCount(characters);
+const CrowdMap& CharacterService::ModifyCountAndOffset(const CrowdMap& characters, const GateDefinition& def,
+                                                       const engine::Vec3& centerPosition) {
+    CrowdMap* crowd = Owned(characters, "ModifyCountAndOffset");
+    if (crowd == nullptr)
+        return characters;
+    const int living = crowd->LivingCount();
     const int modified = GetModifiedCount(def, living);
     if (GetIsPositive(def)) {
         // Repeats past the pool's end find nobody; stopping there keeps a huge result cheap.
         const long long toShow = static_cast<long long>(modified) - living;
-        const long long pooled = static_cast<long long>(characters.Size()) - living;
+        const long long pooled = static_cast<long long>(crowd->Size()) - living;
         for (long long i = 0; i < toShow && i < pooled; ++i)
-            ShowCharacter(characters, centerPosition, true);
+            ShowFirstPooled(*crowd, centerPosition, true);
     } else {
         const long long toKill = static_cast<long long>(living) - modified;
         for (long long i = 0; i < toKill && i < living; ++i)
-            HideCharacter(characters);
+            KillLastLiving(*crowd);
     }
 
     int place = 0;
-    for (auto [member, data] : characters) {
+    for (auto [member, data] : *crowd) {
         if (!member->IsLiving())
             continue;
         data.offset = GetOffset(place, 0);
@@ -215,7 +263,9 @@ CrowdMap& CharacterService::ModifyCountAndOffset(CrowdMap& characters, const Gat
             member->GetTransform().SetPosition(position);
         ++place;
     }
-    return characters;
+    // One announcement per gate, however many members it took or gave.
+    AnnounceIfChanged(*crowd, living);
+    return *crowd;
 }
 
 }  // namespace game

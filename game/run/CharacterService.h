@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "game/frame/interfaces/ICharacterService.h"
 #include "game/shared/CrowdMap.h"
@@ -21,9 +22,10 @@ class IMovementService;
 class TrackNavigation;
 struct CharacterConfig;
 
-/// Builds the crowds' pools, places members in the sunflower formation, applies a gate's arithmetic to a
-/// crowd and finds walkable ground near a wanted point. It holds no crowd of its own: each crowd owner
-/// keeps its map and hands it in.
+/// Builds the crowds' pools and owns them, places members in the sunflower formation, applies a gate's
+/// arithmetic to a crowd and finds walkable ground near a wanted point. The crowd services keep a
+/// read-only view of their crowd and change it through here, so each crowd's living count is kept in one
+/// place and announced when it changes.
 class CharacterService final : public ICharacterService {
 public:
     /// The golden angle, in single precision: consecutive members turn by it around the centre.
@@ -32,19 +34,25 @@ public:
     CharacterService();
     ~CharacterService() override;
 
+    engine::Subscribable<const CrowdMap&, int>& OnLivingCountChanged() override {
+        return _onLivingCountChanged;
+    }
     const std::vector<CharacterView*>& AllCharacters() const override { return _allCharacters; }
 
-    void ShowCharacter(CrowdMap& characters, const engine::Vec3& startPosition, bool playEffect) override;
-    void HideCharacter(CrowdMap& characters) override;
-    CrowdMap InitializeCharacters(const std::vector<std::string>& prefabs,
-                                  const engine::Vec3& startPosition) override;
+    void ShowCharacter(const CrowdMap& characters, const engine::Vec3& startPosition,
+                       bool playEffect) override;
+    void HideCharacter(const CrowdMap& characters) override;
+    bool KillCharacter(CharacterView& character) override;
+    void PoolCharacters(const CrowdMap& characters) override;
+    const CrowdMap& InitializeCharacters(const std::vector<std::string>& prefabs,
+                                         const engine::Vec3& startPosition) override;
     int GetLivingCount(const CrowdMap& characters) override;
     int GetModifiedCount(const GateDefinition& def, int startCount) override;
     bool GetIsPositive(const GateDefinition& def) override;
     engine::Vec3 GetOffset(int index, int initialCount) override;
     bool GetNavmeshPosition(const engine::Vec3& inPosition, engine::Vec3& position) override;
-    CrowdMap& ModifyCountAndOffset(CrowdMap& characters, const GateDefinition& def,
-                                   const engine::Vec3& centerPosition) override;
+    const CrowdMap& ModifyCountAndOffset(const CrowdMap& characters, const GateDefinition& def,
+                                         const engine::Vec3& centerPosition) override;
 
 private:
     friend class engine::ContainerAccess;
@@ -53,10 +61,17 @@ private:
     void Construct(const CharacterConfig& config, IMovementService& movementService, engine::Engine& engine);
 
     CharacterView& CreateMember(const std::string& prefab, const engine::Vec3& position);
+    /// The writable crowd behind a view handed in; null, after an error line, for a crowd made elsewhere.
+    CrowdMap* Owned(const CrowdMap& characters, const char* operation);
+    bool ShowFirstPooled(CrowdMap& crowd, const engine::Vec3& startPosition, bool playEffect);
+    bool KillLastLiving(CrowdMap& crowd);
+    void AnnounceIfChanged(const CrowdMap& crowd, int before);
 
     const CharacterConfig* _config = nullptr;
     engine::Engine* _engine = nullptr;
     std::vector<CharacterView*> _allCharacters;
+    std::vector<std::unique_ptr<CrowdMap>> _crowds;
+    engine::Event<const CrowdMap&, int> _onLivingCountChanged;
     // Every pool lives under one object of the game scene, so stage scenes coming and going never take
     // members with them.
     engine::Transform* _poolRoot = nullptr;

@@ -21,16 +21,6 @@
 
 namespace game {
 
-namespace {
-int LivingCount(const CrowdMap& characters) {
-    int living = 0;
-    for (const CharacterView* member : characters.Views())
-        if (member->IsLiving())
-            ++living;
-    return living;
-}
-}  // namespace
-
 void ClashingService::Construct(const ClashingConfig& config, IPlayerService& playerService,
                                 IEnemyService& enemyService, IMovementService& movementService,
                                 ICameraService& cameraService, ICharacterService& characterService,
@@ -113,8 +103,8 @@ void ClashingService::StartClashing() {
     for (CharacterView* member : _characterService->AllCharacters())
         SetGunShown(*member, member->IsLiving());
     _isClashing = true;
-    const int a = LivingCount(_playerService->Characters());
-    const int b = LivingCount(_enemyService->Characters());
+    const int a = _characterService->GetLivingCount(_playerService->Characters());
+    const int b = _characterService->GetLivingCount(_enemyService->Characters());
     const int count = std::min(a, b);
     engine::log::Info("Players: " + std::to_string(a) + "\nEnemies: " + std::to_string(b) +
                       "\n Count: " + std::to_string(count));

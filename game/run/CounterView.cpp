@@ -24,8 +24,10 @@ void CounterView::CacheReferences() {
 
 void CounterView::SetCount(int count) {
     CacheReferences();
-    if (textMeshCached != nullptr)
-        textMeshCached->SetText(std::to_string(count));
+    if (textMeshCached == nullptr || _count == count)
+        return;
+    _count = count;
+    textMeshCached->SetText(std::to_string(count));
 }
 
 void CounterView::SetShown(bool shown) {

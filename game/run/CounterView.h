@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -20,7 +22,7 @@ public:
     /// Shown or hidden by switching this object.
     engine::GameObject* gameObjectCached = nullptr;
 
-    /// Writes the count in decimal digits, shown or not.
+    /// Writes the count in decimal digits, shown or not; the same count again leaves the label alone.
     void SetCount(int count);
     void SetShown(bool shown);
     bool IsShown() const;
@@ -30,6 +32,8 @@ protected:
 
 private:
     void CacheReferences();
+
+    std::optional<int> _count;
 };
 
 }  // namespace game

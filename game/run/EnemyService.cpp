@@ -75,35 +75,30 @@ void EnemyService::Construct(const EnemyConfig& config, ICharacterService& chara
     stagesService.OnStageStarted().Subscribe(this, &EnemyService::OnStageStarted);
     playerLoop.OnUpdateTick().Subscribe(this, &EnemyService::OnUpdateTick);
     gateService.OnSetupGates().Subscribe(this, &EnemyService::InitializeCrowd);
+    characterService.OnLivingCountChanged().Subscribe(this, &EnemyService::OnLivingCountChanged);
 }
 
 CharacterView* EnemyService::FirstCharacter() const {
-    for (CharacterView* member : _characters.Views())
+    for (CharacterView* member : _characters->Views())
         if (member->IsLiving())
             return member;
     return nullptr;
 }
 
 void EnemyService::InitializeCharacters() {
-    if (_charactersCreated)
+    if (_characters != &CrowdMap::None())
         return;
-    _charactersCreated = true;
-    _characters = _characterService->InitializeCharacters(_config->prefabs, _config->position);
+    _characters = &_characterService->InitializeCharacters(_config->prefabs, _config->position);
     InitializeCrowd();
     _onSetupEnemies.Raise();
 }
 
 void EnemyService::InitializeCrowd() {
-    if (_characters.Empty())
+    if (_characters->Empty())
         return;
-    for (CharacterView* member : _characters.Views())
-        member->GetGameObject().SetActive(false);
-    _characterService->ShowCharacter(_characters, _config->position, false);
-    if (FirstCharacter() == nullptr) {
-        CharacterView* first = _characters.ViewAt(0);
-        first->GetGameObject().SetActive(true);
-        first->isDead = false;
-    }
+    // Every member is pooled first, so the show always finds the first one.
+    _characterService->PoolCharacters(*_characters);
+    _characterService->ShowCharacter(*_characters, _config->position, false);
 }
 
 void EnemyService::FillOutGateGroups() {
@@ -145,7 +140,7 @@ void EnemyService::UpdatePosition() {
             GateView* better = _characterService->GetIsPositive(*first->gateDef) ? first : last;
             const float r = _engine->GetRandom().Value();
             _currentGate =
-                (r < _config->successRate || _characters.Size() <= kAlwaysBetterPool) ? better : first;
+                (r < _config->successRate || _characters->Size() <= kAlwaysBetterPool) ? better : first;
         }
     }
     _position =
@@ -185,7 +180,7 @@ void EnemyService::OnUpdateTick() {
     HandleEnd();
     HandleDiedOut();
     HandleCounter();
-    for (auto [member, data] : _characters)
+    for (auto [member, data] : *_characters)
         if (member->IsShown())
             HandleDestination(*member, data);
 }
@@ -201,7 +196,7 @@ void EnemyService::HandleGate() {
     if (!IsClose(_currentGate->GetTransform().Position()))
         return;
     if (IsUsable(_currentGate))
-        _characterService->ModifyCountAndOffset(_characters, *_currentGate->gateDef, _position);
+        _characterService->ModifyCountAndOffset(*_characters, *_currentGate->gateDef, _position);
     ++_index;
     UpdatePosition();
 }
@@ -215,7 +210,7 @@ void EnemyService::HandleEnd() {
 
 void EnemyService::HandleDiedOut() {
     // A rival with nobody left cannot walk on, so it counts as arrived and the clash settles the stage.
-    if (!_isMoving || !_isRunning || _hasReachedEnd || _characters.Empty() || FirstCharacter() != nullptr)
+    if (!_isMoving || !_isRunning || _hasReachedEnd || _characters->Empty() || FirstCharacter() != nullptr)
         return;
     engine::log::Info("EnemyService: the rival crowd has died out; it counts as arrived");
     Arrive();
@@ -235,7 +230,12 @@ void EnemyService::HandleCounter() {
     const float scale = _config->startScale + (_config->endScale - _config->startScale) * step;
     _counter->GetTransform().SetLocalScale(engine::Vec3{scale});
     _counter->GetTransform().SetPosition(first->GetTransform().Position() + _config->offset);
-    _counter->SetCount(_characterService->GetLivingCount(_characters));
+}
+
+void EnemyService::OnLivingCountChanged(const CrowdMap& crowd, int count) {
+    // A rival with nobody standing keeps showing its last number, as its counter stands still too.
+    if (&crowd == _characters && count > 0)
+        _counter->SetCount(count);
 }
 
 void EnemyService::HandleDestination(CharacterView& character, const CharacterData& data) {

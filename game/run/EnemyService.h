@@ -35,8 +35,7 @@ class EnemyService final : public IEnemyService {
 public:
     engine::Subscribable<>& OnSetupEnemies() override { return _onSetupEnemies; }
     engine::Subscribable<>& OnReachedEnd() override { return _onReachedEnd; }
-    const CrowdMap& Characters() const override { return _characters; }
-    CrowdMap& Characters() override { return _characters; }
+    const CrowdMap& Characters() const override { return *_characters; }
 
     /// The gate the rival is heading for; null once it heads for the end.
     GateView* CurrentGate() const { return _currentGate; }
@@ -76,6 +75,7 @@ private:
     void HandleDestination(CharacterView& character, const CharacterData& data);
     bool IsClose(const engine::Vec3& position) const;
     void Arrive();
+    void OnLivingCountChanged(const CrowdMap& crowd, int count);
 
     const EnemyConfig* _config = nullptr;
     ICharacterService* _characterService = nullptr;
@@ -83,8 +83,8 @@ private:
     IMovementService* _movementService = nullptr;
     IZoomingService* _zoomingService = nullptr;
     engine::Engine* _engine = nullptr;
-    CrowdMap _characters;
-    bool _charactersCreated = false;
+    /// Owned by the character service once the pool is made.
+    const CrowdMap* _characters = &CrowdMap::None();
     engine::Event<> _onSetupEnemies;
     engine::Event<> _onReachedEnd;
     engine::Vec3 _position{0.0f};

@@ -61,6 +61,7 @@ void PlayerService::Construct(const PlayerConfig& config, ICharacterService& cha
     playerLoop.OnUpdateTick().Subscribe(this, &PlayerService::OnUpdateTick);
     playerLoop.OnLateTick().Subscribe(this, &PlayerService::HandleCounter);
     gateService.OnGateTriggered().Subscribe(this, &PlayerService::OnGateTriggered);
+    characterService.OnLivingCountChanged().Subscribe(this, &PlayerService::OnLivingCountChanged);
 }
 
 void PlayerService::CreateCounter() {
@@ -80,6 +81,8 @@ void PlayerService::CreateCounter() {
     _counter = object->GetComponent<CounterView>();
     if (_counter == nullptr)
         _counter = &object->AddComponent<CounterView>();
+    // Nobody lives before the pool is made; from then on the count is written when it changes.
+    _counter->SetCount(0);
 }
 
 engine::Vec3 PlayerService::AveragePosition() const {
@@ -88,9 +91,9 @@ engine::Vec3 PlayerService::AveragePosition() const {
 }
 
 void PlayerService::InitializeCharacters() {
-    if (!_characters.Empty())
+    if (_characters != &CrowdMap::None())
         return;
-    _characters = _characterService->InitializeCharacters(_config->prefabs, AveragePosition());
+    _characters = &_characterService->InitializeCharacters(_config->prefabs, AveragePosition());
     _onSetupPlayers.Raise();
 }
 
@@ -105,15 +108,14 @@ void PlayerService::OnStageFinished(int /*id*/, bool /*success*/) {
 void PlayerService::Reset(int /*id*/, const StageConfig& /*stage*/) {
     InitializeCharacters();
     HideCounter();
-    for (CharacterView* member : _characters.Views())
-        member->GetGameObject().SetActive(false);
+    _characterService->PoolCharacters(*_characters);
     _showFirstCall.Kill();
     _showFirstCall = _engine->GetTweens().DelayedCall(
         kShowFirstDelay, [this] { ShowFirstCharacter(); }, true);
 }
 
 void PlayerService::ShowFirstCharacter() {
-    _characterService->ShowCharacter(_characters, AveragePosition(), false);
+    _characterService->ShowCharacter(*_characters, AveragePosition(), false);
 }
 
 void PlayerService::OnStageStarted(int /*id*/) {
@@ -121,14 +123,22 @@ void PlayerService::OnStageStarted(int /*id*/) {
 }
 
 void PlayerService::OnGateTriggered(const GateDefinition& def) {
-    _characterService->ModifyCountAndOffset(_characters, def, AveragePosition());
+    // A gate reached before the first stage has no crowd to change.
+    if (_characters == &CrowdMap::None())
+        return;
+    _characterService->ModifyCountAndOffset(*_characters, def, AveragePosition());
+}
+
+void PlayerService::OnLivingCountChanged(const CrowdMap& crowd, int count) {
+    if (&crowd == _characters)
+        _counter->SetCount(count);
 }
 
 void PlayerService::OnUpdateTick() {
     HandleDying();
     HandleCamera();
     const engine::Vec3 center = AveragePosition();
-    for (auto [member, data] : _characters)
+    for (auto [member, data] : *_characters)
         if (member->IsLiving())
             HandleDestination(*member, center + data.offset);
 }
@@ -138,7 +148,7 @@ void PlayerService::HandleDying() {
     // crowd that died out.
     if (_showFirstCall.IsActive())
         return;
-    if (_stagesService->IsStagePlaying() && _characterService->GetLivingCount(_characters) <= 0)
+    if (_stagesService->IsStagePlaying() && _characterService->GetLivingCount(*_characters) <= 0)
         _stagesService->FinishStageFailure(0.0f);
 }
 
@@ -156,12 +166,11 @@ void PlayerService::HandleDestination(CharacterView& character, const engine::Ve
 }
 
 void PlayerService::HandleCounter() {
-    const int living = _characterService->GetLivingCount(_characters);
-    _counter->SetCount(living);
+    const int living = _characterService->GetLivingCount(*_characters);
     if (living == 0)
         return;
     engine::Vec3 sum(0.0f);
-    for (const CharacterView* member : _characters.Views())
+    for (const CharacterView* member : _characters->Views())
         if (member->IsLiving())
             sum += member->GetTransform().Position();
     _counter->GetTransform().SetPosition(sum / static_cast<float>(living) + _config->offset);

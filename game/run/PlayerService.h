@@ -35,8 +35,7 @@ public:
     ~PlayerService() override;
 
     engine::Subscribable<>& OnSetupPlayers() override { return _onSetupPlayers; }
-    const CrowdMap& Characters() const override { return _characters; }
-    CrowdMap& Characters() override { return _characters; }
+    const CrowdMap& Characters() const override { return *_characters; }
     /// The mover's position: the crowd follows it, it is not the members' mean.
     engine::Vec3 AveragePosition() const override;
 
@@ -63,6 +62,7 @@ private:
     void HandleCamera();
     void HandleDestination(CharacterView& character, const engine::Vec3& target);
     void OnGateTriggered(const GateDefinition& def);
+    void OnLivingCountChanged(const CrowdMap& crowd, int count);
     void CreateCounter();
 
     const PlayerConfig* _config = nullptr;
@@ -72,7 +72,8 @@ private:
     IStagesService* _stagesService = nullptr;
     engine::Engine* _engine = nullptr;
     CounterView* _counter = nullptr;
-    CrowdMap _characters;
+    /// Owned by the character service once the pool is made.
+    const CrowdMap* _characters = &CrowdMap::None();
     engine::Event<> _onSetupPlayers;
     // Kept so that a service torn down before they fire leaves no call behind.
     engine::TweenHandle _initializeCall;

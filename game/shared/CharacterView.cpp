@@ -49,7 +49,7 @@ void CharacterView::SetDestination(const engine::Vec3& target) {
 }
 
 void CharacterView::Die() {
-    isDead = true;
+    _isDead = true;
     if (agentCached != nullptr)
         agentCached->SetStoppingDistance(_startStoppingDistance);
     if (gunCached != nullptr)

@@ -14,6 +14,7 @@ class Transform;
 
 namespace game {
 
+class CrowdMap;
 class SniperView;
 
 /// One crowd member: walks on the navigation mesh, eases its animation blend towards the value it is
@@ -32,9 +33,6 @@ public:
     /// Played when the member dies.
     engine::ParticleEffect* killEffect = nullptr;
 
-    /// Killed; still shown (it plays its dying animation) but no longer counted.
-    bool isDead = false;
-
     /// The animator parameter every member blends its animations by.
     static constexpr engine::PropertyId BlendAnimatorId() { return engine::PropertyId::Of("Blend"); }
 
@@ -44,7 +42,6 @@ public:
     void Initialize(const float& blendSpeed);
     /// Walks there when the agent is switched on and on the mesh; otherwise nothing happens.
     void SetDestination(const engine::Vec3& target);
-    void Die();
     /// The blend value the animator eases towards (0 idle, 1 running, 2 shooting, 3 dancing, 4 dying).
     void SetAnimation(float animationId);
 
@@ -52,20 +49,28 @@ public:
     engine::Animator* AnimatorCached() const { return animatorCached; }
     /// Switched on: living or dead.
     bool IsShown() const;
+    /// Killed; still shown (it plays its dying animation) but no longer counted.
+    bool IsDead() const { return _isDead; }
     /// Shown and not dead: counted in its crowd.
-    bool IsLiving() const { return IsShown() && !isDead; }
+    bool IsLiving() const { return IsShown() && !_isDead; }
 
 protected:
     void Awake() override;
     void Update() override;
 
 private:
+    // A member lives and dies only through its crowd, which keeps the crowd's living count.
+    friend class CrowdMap;
+
+    void Die();
+    void Revive() { _isDead = false; }
     void CacheReferences();
 
     engine::Animator* animatorCached = nullptr;
     float _startStoppingDistance = 0.0f;
     float _blendValue = 0.0f;
     const float* _blendSpeed = nullptr;
+    bool _isDead = false;
 };
 
 }  // namespace game

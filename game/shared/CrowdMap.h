@@ -6,7 +6,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "game/shared/CharacterData.h"
 
 namespace game {
@@ -62,34 +61,15 @@ public:
     using iterator = Iterator<false>;
     using const_iterator = Iterator<true>;
 
-    /// Adds a member at the end. A member already present keeps its place and its record.
-    bool Insert(CharacterView* view, const CharacterData& data) {
-        if (view == nullptr) {
-            engine::log::Error("CrowdMap::Insert: a crowd member cannot be null; nothing was added.");
-            return false;
-        }
-        if (_index.contains(view))
-            return false;
-        _index.emplace(view, _views.size());
-        _views.push_back(view);
-        _data.push_back(data);
-        return true;
-    }
+    /// The crowd with nobody in it, for whoever has none yet.
+    static const CrowdMap& None();
 
+    /// Adds a member at the end, as a pooled one: it is counted once this crowd shows it. A member already
+    /// present keeps its place and its record.
+    bool Insert(CharacterView* view, const CharacterData& data);
     /// Removes a member and keeps the others in order. Crowds never shrink during play, so this
     /// may cost a walk of the members after it.
-    bool Erase(const CharacterView* view) {
-        const auto found = _index.find(view);
-        if (found == _index.end())
-            return false;
-        const std::size_t removed = found->second;
-        _index.erase(found);
-        _views.erase(_views.begin() + static_cast<std::ptrdiff_t>(removed));
-        _data.erase(_data.begin() + static_cast<std::ptrdiff_t>(removed));
-        for (std::size_t i = removed; i < _views.size(); ++i)
-            _index[_views[i]] = i;
-        return true;
-    }
+    bool Erase(const CharacterView* view);
 
     /// The member's record, or null when the member is not in this crowd.
     CharacterData* Find(const CharacterView* view) {
@@ -108,11 +88,14 @@ public:
         _views.clear();
         _data.clear();
         _index.clear();
+        _counted.clear();
+        _livingCount = 0;
     }
     void Reserve(std::size_t count) {
         _views.reserve(count);
         _data.reserve(count);
         _index.reserve(count);
+        _counted.reserve(count);
     }
 
     /// Members by their place in the order; the index must be below Size().
@@ -121,6 +104,18 @@ public:
     const CharacterData& DataAt(std::size_t index) const { return _data[index]; }
     /// Every member in order, for walks that need no records.
     const std::vector<CharacterView*>& Views() const { return _views; }
+
+    /// Members shown and not dead, kept up to date by the changes below rather than counted.
+    int LivingCount() const { return _livingCount; }
+
+    /// Membership changes. Whoever holds a crowd for writing is its owner (the character service for
+    /// the game's crowds); everybody else sees it read-only. Each returns whether the member changed.
+    /// A pooled member of this crowd is switched on, alive.
+    bool Show(CharacterView& member);
+    /// A living member of this crowd dies in place: still shown, no longer counted.
+    bool Kill(CharacterView& member);
+    /// Every member switched off, back in the pool.
+    void PoolAll();
 
     iterator begin() { return {this, 0}; }
     iterator end() { return {this, _views.size()}; }
@@ -131,6 +126,9 @@ private:
     std::vector<CharacterView*> _views;
     std::vector<CharacterData> _data;
     std::unordered_map<const CharacterView*, std::size_t> _index;
+    // Which members this crowd counts: shown by it and not killed since.
+    std::vector<bool> _counted;
+    int _livingCount = 0;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 
 namespace game {
@@ -11,22 +12,32 @@ class CharacterView;
 class CrowdMap;
 struct GateDefinition;
 
-/// Crowd members of both crowds: their pools, formation and arithmetic. A crowd map is handed in by
-/// reference; these operations change its members and records, never which members it holds.
+/// Crowd members of both crowds: their pools, formation and arithmetic. It owns every crowd it makes:
+/// whether a member lives changes only here, and every other service sees a crowd read-only.
 class ICharacterService {
 public:
     virtual ~ICharacterService() = default;
+
+    /// A crowd's number of living members has changed; carries the crowd and the new number.
+    virtual engine::Subscribable<const CrowdMap&, int>& OnLivingCountChanged() = 0;
 
     /// Every member ever created, of both crowds, in creation order.
     virtual const std::vector<CharacterView*>& AllCharacters() const = 0;
 
     /// Switches on the first pooled member; an exhausted pool does nothing.
-    virtual void ShowCharacter(CrowdMap& characters, const engine::Vec3& startPosition, bool playEffect) = 0;
+    virtual void ShowCharacter(const CrowdMap& characters, const engine::Vec3& startPosition,
+                               bool playEffect) = 0;
     /// Kills the last living member in place; it stays shown.
-    virtual void HideCharacter(CrowdMap& characters) = 0;
-    /// A new crowd of pooled members, each made from a template id picked at random from `prefabs`.
-    virtual CrowdMap InitializeCharacters(const std::vector<std::string>& prefabs,
-                                          const engine::Vec3& startPosition) = 0;
+    virtual void HideCharacter(const CrowdMap& characters) = 0;
+    /// Kills this member, of whichever crowd; a pooled or dead one is left as it is. False when nothing
+    /// changed.
+    virtual bool KillCharacter(CharacterView& character) = 0;
+    /// Switches every member off, back to the pool, for a new stage.
+    virtual void PoolCharacters(const CrowdMap& characters) = 0;
+    /// A new crowd of pooled members, each made from a template id picked at random from `prefabs`. The
+    /// crowd lives as long as this service.
+    virtual const CrowdMap& InitializeCharacters(const std::vector<std::string>& prefabs,
+                                                 const engine::Vec3& startPosition) = 0;
     virtual int GetLivingCount(const CrowdMap& characters) = 0;
     /// The crowd size after `def` is applied to `startCount`; unclamped, may be negative.
     virtual int GetModifiedCount(const GateDefinition& def, int startCount) = 0;
@@ -36,8 +47,8 @@ public:
     /// `position` is the nearest walkable point when there is one, else `inPosition`.
     virtual bool GetNavmeshPosition(const engine::Vec3& inPosition, engine::Vec3& position) = 0;
     /// Grows or shrinks the crowd through a gate and re-forms it around `centerPosition`.
-    virtual CrowdMap& ModifyCountAndOffset(CrowdMap& characters, const GateDefinition& def,
-                                           const engine::Vec3& centerPosition) = 0;
+    virtual const CrowdMap& ModifyCountAndOffset(const CrowdMap& characters, const GateDefinition& def,
+                                                 const engine::Vec3& centerPosition) = 0;
 };
 
 }  // namespace game

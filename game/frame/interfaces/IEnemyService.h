@@ -14,9 +14,9 @@ public:
     virtual engine::Subscribable<>& OnSetupEnemies() = 0;
     virtual engine::Subscribable<>& OnReachedEnd() = 0;
 
-    /// The map itself is never replaced; the clash and the snipers change its members through it.
+    /// Read-only: the character service owns the crowd, and every kill or growth goes through it. Empty
+    /// until the pool is made.
     virtual const CrowdMap& Characters() const = 0;
-    virtual CrowdMap& Characters() = 0;
 };
 
 }  // namespace game

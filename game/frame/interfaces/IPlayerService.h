@@ -15,9 +15,9 @@ public:
     /// The crowd is back to its first member for a new stage.
     virtual engine::Subscribable<>& OnSetupPlayers() = 0;
 
-    /// The map itself is never replaced; the clash and the snipers change its members through it.
+    /// Read-only: the character service owns the crowd, and every kill or growth goes through it. Empty
+    /// until the pool is made.
     virtual const CrowdMap& Characters() const = 0;
-    virtual CrowdMap& Characters() = 0;
     virtual engine::Vec3 AveragePosition() const = 0;
 };
 

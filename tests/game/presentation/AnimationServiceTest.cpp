@@ -15,6 +15,7 @@
 #include "game/presentation/AnimationInstaller.h"
 #include "game/presentation/AnimationService.h"
 #include "game/shared/CharacterView.h"
+#include "game/shared/CrowdMap.h"
 #include "tests/support/fakes/FakeCharacterService.h"
 #include "tests/support/fakes/FakeClashingService.h"
 #include "tests/support/fakes/FakePlayerLoop.h"
@@ -50,6 +51,7 @@ protected:
         object.AddComponent<engine::NavAgent>();
         auto& view = object.AddComponent<CharacterView>();
         characters.all.push_back(&view);
+        crowd.Insert(&view, {});
         return view;
     }
 
@@ -64,6 +66,8 @@ protected:
     test::FakeStagesService stages;
     test::FakeClashingService clashing;
     test::FakeCharacterService characters;
+    /// Every member added, so a test can kill one as its crowd would.
+    game::CrowdMap crowd;
     game::AnimationInstaller installer;
     game::AnimationService* service = nullptr;
 };
@@ -95,7 +99,7 @@ TEST_F(AnimationFixture, AKilledMemberDiesOnTheNextTickAndItsAgentStops) {
     member.SetDestination({0, 0, 20});
     Tick();
     Tick();
-    member.isDead = true;
+    crowd.Kill(member);
     Tick();
     EXPECT_EQ(service->GetAnimationName(member), "Dying");
     EXPECT_EQ(member.BlendTarget(), 4.0f);
@@ -110,7 +114,7 @@ TEST_F(AnimationFixture, DuringTheClashEveryLivingMemberShootsWhetherOrNotItMove
     CharacterView& standing = AddMember({-2, 0, 0});
     CharacterView& walking = AddMember({2, 0, 0});
     CharacterView& dead = AddMember({0, 0, 5});
-    dead.isDead = true;
+    crowd.Kill(dead);
     walking.SetDestination({2, 0, 20});
     clashing.clashing = true;
     Tick();

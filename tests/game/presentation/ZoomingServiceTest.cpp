@@ -105,7 +105,7 @@ TEST_F(ZoomFixture, OnlyTheFirstRivalAndOnlyZCount) {
     // Steering sideways, or the first member being dead and hidden, changes nothing.
     player.average.x = 2.0f;
     first.GetTransform().SetPosition({-30.0f, 0.0f, 150.0f});
-    first.isDead = true;
+    enemy.crowd.Kill(first);
     first.GetGameObject().SetActive(false);
     loop.update.Raise();
     EXPECT_NEAR(zoom->ZoomingStep(), 0.5f, 1e-5f);

@@ -84,6 +84,7 @@ protected:
             member->GetTransform().SetPosition({0.0f, 0.0f, z});
         enemy.crowd = characters.MakeCrowd(1, 2);
         enemy.crowd.ViewAt(0)->GetTransform().SetPosition({0.0f, 0.0f, 88.0f});
+        characters.crowds = {&player.crowd, &enemy.crowd};
         player.setup.Raise();
         enemy.setup.Raise();
     }
@@ -98,7 +99,7 @@ protected:
     int Dead(const game::CrowdMap& crowd) const {
         int dead = 0;
         for (const CharacterView* member : crowd.Views())
-            dead += member->isDead ? 1 : 0;
+            dead += member->IsDead() ? 1 : 0;
         return dead;
     }
 
@@ -159,7 +160,7 @@ TEST_F(SniperFixture, OneKillPerSweepNobodyOutsideAndNobodyTwice) {
         Tick();
     EXPECT_EQ(kills->Count(), 4u);  // all four inside are dead; nobody is killed twice
     EXPECT_EQ(Dead(player.crowd), 4);
-    EXPECT_FALSE(outside->isDead);
+    EXPECT_FALSE(outside->IsDead());
     light.endRed.Raise();
     EXPECT_FALSE(service->Parent()->GetGameObject().ActiveSelf());
     EXPECT_FALSE(service->EnemyParent()->GetGameObject().ActiveSelf());
@@ -171,7 +172,7 @@ TEST_F(SniperFixture, TheFirstCharacterEverCreatedIsATargetLikeAnyOther) {
     ASSERT_EQ(characters.AllCharacters().front(), player.crowd.ViewAt(0));
     Stop();
     EXPECT_EQ(kills->Count(), 1u);
-    EXPECT_TRUE(player.crowd.ViewAt(0)->isDead);
+    EXPECT_TRUE(player.crowd.ViewAt(0)->IsDead());
 }
 
 TEST_F(SniperFixture, ARivalInsideTheRivalsZoneDiesAndPooledMembersAreLeftAlone) {

@@ -53,8 +53,9 @@ protected:
     }
 
     /// A pool around `center` with the first `living` members shown.
-    CrowdMap Crowd(int living, Vec3 center = {0.0f, 0.0f, 0.0f}) {
-        CrowdMap crowd = service->InitializeCharacters({content::CharacterTemplate::kPlayerId}, center);
+    const CrowdMap& Crowd(int living, Vec3 center = {0.0f, 0.0f, 0.0f}) {
+        const CrowdMap& crowd =
+            service->InitializeCharacters({content::CharacterTemplate::kPlayerId}, center);
         for (int i = 0; i < living; ++i)
             service->ShowCharacter(crowd, center, false);
         return crowd;
@@ -63,7 +64,7 @@ protected:
     static int CountDead(const CrowdMap& crowd) {
         int dead = 0;
         for (const CharacterView* member : crowd.Views())
-            if (member->IsShown() && member->isDead)
+            if (member->IsShown() && member->IsDead())
                 ++dead;
         return dead;
     }
@@ -149,14 +150,14 @@ TEST_F(CharacterFixture, AnUnknownGateTypeKeepsTheCountAndSaysSo) {
 TEST_F(CharacterFixture, APoolIsMadeOnceAllPooledAtTheirSampledFormationPlaces) {
     Compose();
     const Vec3 start{1.0f, 0.3f, 2.0f};
-    CrowdMap crowd = Crowd(0, start);
+    const CrowdMap& crowd = Crowd(0, start);
     ASSERT_EQ(crowd.Size(), 100u);
     ASSERT_EQ(service->AllCharacters().size(), 100u);
     for (std::size_t i = 0; i < crowd.Size(); ++i) {
         CharacterView* member = crowd.ViewAt(i);
         EXPECT_EQ(service->AllCharacters()[i], member);
         EXPECT_FALSE(member->IsShown());
-        EXPECT_FALSE(member->isDead);
+        EXPECT_FALSE(member->IsDead());
         ExpectNear(crowd.DataAt(i).offset, service->GetOffset(static_cast<int>(i), 100));
         // Sampled down onto the ground (top face at y 0).
         ExpectNear(member->GetTransform().Position(), start + crowd.DataAt(i).offset - Vec3(0, 0.3f, 0),
@@ -176,7 +177,7 @@ TEST_F(CharacterFixture, MembersAreMadeFromEveryTemplateGivenAndAMissingOneIsRep
         root.AddComponent<CharacterView>();
     });
     engine::LogCapture log;
-    CrowdMap crowd =
+    const CrowdMap& crowd =
         service->InitializeCharacters({content::CharacterTemplate::kPlayerId, "Other", "Missing"}, {});
     ASSERT_EQ(crowd.Size(), 60u);
     std::set<std::string> names;
@@ -199,7 +200,7 @@ TEST_F(CharacterFixture, NoTemplatesGiveAnEmptyCrowdWithAnError) {
 TEST_F(CharacterFixture, ShowingTakesTheFirstPooledMemberAndAnExhaustedPoolDoesNothing) {
     installer.config.initialCount = 3;
     Compose();
-    CrowdMap crowd = Crowd(0);
+    const CrowdMap& crowd = Crowd(0);
     const Vec3 center{2.0f, 0.0f, 5.0f};
     service->ShowCharacter(crowd, center, true);
     EXPECT_TRUE(crowd.ViewAt(0)->IsShown());
@@ -210,7 +211,7 @@ TEST_F(CharacterFixture, ShowingTakesTheFirstPooledMemberAndAnExhaustedPoolDoesN
     EXPECT_EQ(crowd.ViewAt(1)->showEffect->PlayCount(), 0);
     ExpectNear(crowd.ViewAt(1)->GetTransform().Position(), center + crowd.DataAt(1).offset, 0.06f);
     service->ShowCharacter(crowd, center, false);
-    crowd.ViewAt(2)->Die();
+    service->KillCharacter(*crowd.ViewAt(2));
     // Everyone is switched on, living or dead: nothing to show.
     service->ShowCharacter(crowd, center, true);
     EXPECT_EQ(service->GetLivingCount(crowd), 2);
@@ -220,20 +221,20 @@ TEST_F(CharacterFixture, ShowingTakesTheFirstPooledMemberAndAnExhaustedPoolDoesN
 TEST_F(CharacterFixture, HidingKillsTheLastLivingMemberInPlace) {
     installer.config.initialCount = 5;
     Compose();
-    CrowdMap crowd = Crowd(3);
+    const CrowdMap& crowd = Crowd(3);
     CharacterView& last = *crowd.ViewAt(2);
     last.agentCached->SetStoppingDistance(0.7f);
     last.gunCached->GetGameObject().SetActive(true);
     const Vec3 where = last.GetTransform().Position();
     service->HideCharacter(crowd);
-    EXPECT_TRUE(last.isDead);
+    EXPECT_TRUE(last.IsDead());
     EXPECT_TRUE(last.IsShown());
     EXPECT_FALSE(last.gunCached->GetGameObject().ActiveSelf());
     EXPECT_FLOAT_EQ(last.agentCached->StoppingDistance(), 0.0f);  // the template's own
     EXPECT_EQ(last.killEffect->PlayCount(), 1);
     ExpectNear(last.GetTransform().Position(), where);
     service->HideCharacter(crowd);
-    EXPECT_TRUE(crowd.ViewAt(1)->isDead);
+    EXPECT_TRUE(crowd.ViewAt(1)->IsDead());
     EXPECT_EQ(service->GetLivingCount(crowd), 1);
 }
 
@@ -254,9 +255,9 @@ TEST_P(CharacterGates, ShowOrKillThenReformAroundTheCenter) {
     const GateCase& c = GetParam();
     installer.config.initialCount = c.pool;
     Compose();
-    CrowdMap crowd = Crowd(c.living);
+    const CrowdMap& crowd = Crowd(c.living);
     const Vec3 center{1.0f, 0.0f, 6.0f};
-    CrowdMap& result = service->ModifyCountAndOffset(crowd, Gate(c.type, c.value), center);
+    const CrowdMap& result = service->ModifyCountAndOffset(crowd, Gate(c.type, c.value), center);
     EXPECT_EQ(&result, &crowd);
     EXPECT_EQ(service->GetLivingCount(crowd), c.expectedLiving);
     EXPECT_EQ(CountDead(crowd), c.expectedDead);
@@ -295,8 +296,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CharacterFixture, DeadMembersKeepTheirPlaceOutOfTheReforming) {
     installer.config.initialCount = 10;
     Compose();
-    CrowdMap crowd = Crowd(4);
-    crowd.ViewAt(1)->Die();
+    const CrowdMap& crowd = Crowd(4);
+    service->KillCharacter(*crowd.ViewAt(1));
     const Vec3 deadAt = crowd.ViewAt(1)->GetTransform().Position();
     service->ModifyCountAndOffset(crowd, Gate(GateType::Add, 1), {3.0f, 0.0f, 3.0f});
     // Living: 0, 2, 3 and the newly shown 4 take places 0, 1, 2, 3.
@@ -309,7 +310,7 @@ TEST_F(CharacterFixture, DeadMembersKeepTheirPlaceOutOfTheReforming) {
 TEST_F(CharacterFixture, AFormationPlaceWithoutGroundKeepsThePositionButTakesTheNewOffset) {
     installer.config.initialCount = 10;
     Compose();
-    CrowdMap crowd = Crowd(3);
+    const CrowdMap& crowd = Crowd(3);
     std::vector<Vec3> before;
     for (int i = 0; i < 3; ++i)
         before.push_back(crowd.ViewAt(static_cast<std::size_t>(i))->GetTransform().Position());
@@ -342,7 +343,7 @@ TEST_F(CharacterFixture, WithoutAnyMeshNothingIsWalkableButCrowdsStillWork) {
     Compose(false);
     Vec3 found;
     EXPECT_FALSE(service->GetNavmeshPosition({1.0f, 0.0f, 1.0f}, found));
-    CrowdMap crowd = Crowd(1, {1.0f, 0.0f, 1.0f});
+    const CrowdMap& crowd = Crowd(1, {1.0f, 0.0f, 1.0f});
     service->ModifyCountAndOffset(crowd, Gate(GateType::Add, 2), {1.0f, 0.0f, 1.0f});
     EXPECT_EQ(service->GetLivingCount(crowd), 3);
     ExpectNear(crowd.ViewAt(1)->GetTransform().Position(), Vec3(1, 0, 1) + crowd.DataAt(1).offset);
@@ -352,7 +353,7 @@ TEST_F(CharacterFixture, TheBlendEasesTowardsItsTargetAtTheConfiguredRate) {
     installer.config.initialCount = 1;
     installer.config.speed = 5.0f;
     Compose();
-    CrowdMap crowd = Crowd(1);
+    const CrowdMap& crowd = Crowd(1);
     CharacterView& member = *crowd.ViewAt(0);
     ASSERT_NE(member.AnimatorCached(), nullptr);
     member.SetAnimation(1.0f);
@@ -370,7 +371,7 @@ TEST_F(CharacterFixture, TheBlendEasesTowardsItsTargetAtTheConfiguredRate) {
 TEST_F(CharacterFixture, PooledMembersDoNotBlend) {
     installer.config.initialCount = 2;
     Compose();
-    CrowdMap crowd = Crowd(1);
+    const CrowdMap& crowd = Crowd(1);
     CharacterView& pooled = *crowd.ViewAt(1);
     pooled.SetAnimation(2.0f);
     engine.Frame(0.1f);
@@ -380,7 +381,7 @@ TEST_F(CharacterFixture, PooledMembersDoNotBlend) {
 TEST_F(CharacterFixture, ADestinationNeedsAnAgentThatIsSwitchedOn) {
     installer.config.initialCount = 1;
     Compose();
-    CrowdMap crowd = Crowd(1);
+    const CrowdMap& crowd = Crowd(1);
     CharacterView& member = *crowd.ViewAt(0);
     member.agentCached->SetEnabled(false);
     member.SetDestination({2.0f, 0.0f, 2.0f});
@@ -388,6 +389,77 @@ TEST_F(CharacterFixture, ADestinationNeedsAnAgentThatIsSwitchedOn) {
     member.agentCached->SetEnabled(true);
     member.SetDestination({2.0f, 0.0f, 2.0f});
     EXPECT_TRUE(member.agentCached->HasDestination());
+}
+
+}  // namespace
+
+namespace {
+
+/// Which crowd each announcement named, and the count it carried.
+struct CountChanges {
+    explicit CountChanges(game::ICharacterService& service) {
+        service.OnLivingCountChanged().Subscribe(
+            this, [this](const CrowdMap& crowd, int count) { calls.emplace_back(&crowd, count); });
+    }
+    std::vector<std::pair<const CrowdMap*, int>> calls;
+};
+
+TEST_F(CharacterFixture, EveryChangeOfALivingCountIsKeptAndAnnouncedOnceAndNoChangeIsSilent) {
+    installer.config.initialCount = 6;
+    Compose();
+    const CrowdMap& player = Crowd(0);
+    const CrowdMap& rival = Crowd(0);
+    CountChanges changes(*service);
+    using Calls = std::vector<std::pair<const CrowdMap*, int>>;
+
+    service->ShowCharacter(player, {}, false);
+    service->ShowCharacter(rival, {}, false);
+    EXPECT_EQ(changes.calls, (Calls{{&player, 1}, {&rival, 1}}));
+
+    // A gate is one announcement however many members it gives or takes.
+    changes.calls.clear();
+    service->ModifyCountAndOffset(player, Gate(GateType::Add, 3), {});
+    service->ModifyCountAndOffset(player, Gate(GateType::Subtract, 2), {});
+    service->ModifyCountAndOffset(player, Gate(GateType::Multiply, 1), {});
+    EXPECT_EQ(changes.calls, (Calls{{&player, 4}, {&player, 2}}));
+    EXPECT_EQ(service->GetLivingCount(player), 2);
+    EXPECT_EQ(player.LivingCount(), 2);
+
+    // A kill by member finds its crowd; a dead or pooled member changes nothing.
+    changes.calls.clear();
+    CharacterView& first = *player.ViewAt(0);
+    EXPECT_TRUE(service->KillCharacter(first));
+    EXPECT_TRUE(first.IsDead());
+    EXPECT_FALSE(service->KillCharacter(first));
+    EXPECT_FALSE(service->KillCharacter(*player.ViewAt(5)));
+    service->HideCharacter(rival);
+    service->HideCharacter(rival);
+    EXPECT_EQ(changes.calls, (Calls{{&player, 1}, {&rival, 0}}));
+
+    // Back to the pool for a new stage: the dead one too, and an empty crowd says nothing.
+    changes.calls.clear();
+    service->PoolCharacters(player);
+    service->PoolCharacters(rival);
+    EXPECT_EQ(changes.calls, (Calls{{&player, 0}}));
+    EXPECT_EQ(service->GetLivingCount(player), 0);
+    for (const CharacterView* member : player.Views())
+        EXPECT_FALSE(member->IsShown());
+    service->ShowCharacter(player, {}, false);
+    EXPECT_TRUE(first.IsLiving()) << "the first pooled member comes back alive";
+    EXPECT_EQ(service->GetLivingCount(player), 1);
+}
+
+TEST_F(CharacterFixture, ACrowdMadeElsewhereIsRefusedWithOneErrorLine) {
+    installer.config.initialCount = 2;
+    Compose();
+    const CrowdMap& owned = Crowd(1);
+    CrowdMap copy = owned;
+    CountChanges changes(*service);
+    engine::LogCapture log;
+    service->HideCharacter(copy);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "HideCharacter: the crowd was not made by"), 1);
+    EXPECT_TRUE(owned.ViewAt(0)->IsLiving());
+    EXPECT_TRUE(changes.calls.empty());
 }
 
 }  // namespace

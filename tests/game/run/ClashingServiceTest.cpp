@@ -186,8 +186,7 @@ TEST_F(ClashFixture, ARivalWithNobodyLeftLosesTheClash) {
     Compose();
     Crowds(2, 3);
     for (game::CharacterView* member : enemy.crowd.Views())
-        if (member->IsLiving())
-            member->Die();
+        enemy.crowd.Kill(*member);
     movement.reachedEnd.Raise();
     enemy.reachedEnd.Raise();
     RunFor(6.0f);

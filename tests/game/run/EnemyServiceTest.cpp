@@ -278,7 +278,7 @@ TEST_F(EnemyFixture, ARivalThatDiesOutCountsAsArrivedSoTheStageCanEnd) {
     engine::LogCapture log;
     Tick();
     EXPECT_EQ(arrived.Count(), 0u);
-    service->FirstCharacter()->Die();
+    characters.KillCharacter(*service->FirstCharacter());
     Tick();
     EXPECT_EQ(arrived.Count(), 1u);
     EXPECT_TRUE(log.Contains("died out"));
@@ -291,7 +291,7 @@ TEST_F(EnemyFixture, ARivalKilledDuringRedLightArrivesOnceTheLightIsGreen) {
     SpawnAndStart();
     test::EventRecorder<> arrived(service->OnReachedEnd());
     light.triggerRed.Raise();
-    service->FirstCharacter()->Die();
+    characters.KillCharacter(*service->FirstCharacter());
     Tick();
     EXPECT_EQ(arrived.Count(), 0u);
     light.endRed.Raise();
@@ -311,7 +311,7 @@ TEST_F(EnemyFixture, ASpawnResetsTheCrowdToOneMemberAndForgetsTheArrival) {
     EXPECT_EQ(characters.GetLivingCount(service->Characters()), 1);
     EXPECT_EQ(service->Index(), 0);
     EXPECT_TRUE(service->IsMoving());
-    service->FirstCharacter()->Die();
+    characters.KillCharacter(*service->FirstCharacter());
     Tick();
     EXPECT_EQ(arrived.Count(), 1u);
 }

@@ -249,6 +249,26 @@ TEST_F(PlayerFixture, TheCounterShowsTheCountOverTheLivingAndKeepsItsPlaceWhenNo
     ExpectNear(player->Counter()->GetTransform().Position(), last);
 }
 
+TEST_F(PlayerFixture, TheCounterLabelIsWrittenOnlyWhenTheCountChanges) {
+    Compose();
+    Play();
+    Frame();
+    ASSERT_EQ(CounterText(), "1");
+    // Anything else in the label survives frames in which nobody appears or dies.
+    engine::TextLabel3D& label = *player->Counter()->textMeshCached;
+    label.SetText("untouched");
+    Frames(30);
+    EXPECT_EQ(CounterText(), "untouched");
+    // A gate that changes nothing writes nothing either.
+    gates.triggered.Raise(Gate(GateType::Multiply, 1));
+    Frame();
+    EXPECT_EQ(CounterText(), "untouched");
+    // A death is written at once, not at the next frame.
+    gates.triggered.Raise(Gate(GateType::Add, 4));
+    characters->KillCharacter(*player->Characters().ViewAt(0));
+    EXPECT_EQ(CounterText(), "4");
+}
+
 TEST_F(PlayerFixture, TheCounterHidesWhenTheStageFinishesOrTheClashStarts) {
     Compose();
     Play();

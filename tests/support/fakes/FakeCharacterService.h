@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -19,35 +21,57 @@ namespace test {
 
 /// Crowd arithmetic on real members without navigation: members stand where they are put. Every
 /// member carries a gun on a child object, as the member templates do. Without an engine it makes
-/// no members and only holds the ones the test put in `all`.
+/// no members and only holds the ones the test put in `all`. The test owns the crowds it makes with
+/// `MakeCrowd` and hands them to the stand-in crowd services; a kill by member looks in `crowds`, which
+/// holds the crowds this fake made with `InitializeCharacters` and any the test adds.
 class FakeCharacterService : public game::ICharacterService {
 public:
     FakeCharacterService() = default;
     explicit FakeCharacterService(engine::Engine& engine, int poolSize = 100)
         : poolSize(poolSize), _engine(&engine) {}
 
+    engine::Subscribable<const game::CrowdMap&, int>& OnLivingCountChanged() override {
+        return livingChanged;
+    }
     const std::vector<game::CharacterView*>& AllCharacters() const override { return all; }
-    void ShowCharacter(game::CrowdMap& characters, const engine::Vec3& startPosition, bool) override {
-        for (auto [member, data] : characters) {
+    void ShowCharacter(const game::CrowdMap& characters, const engine::Vec3& startPosition, bool) override {
+        game::CrowdMap& crowd = Writable(characters);
+        for (auto [member, data] : crowd) {
             if (member->IsShown())
                 continue;
-            member->GetGameObject().SetActive(true);
-            member->isDead = false;
             member->GetTransform().SetPosition(startPosition + data.offset);
+            crowd.Show(*member);
+            livingChanged.Raise(crowd, crowd.LivingCount());
             return;
         }
     }
-    void HideCharacter(game::CrowdMap& characters) override {
-        const auto& views = characters.Views();
+    void HideCharacter(const game::CrowdMap& characters) override {
+        game::CrowdMap& crowd = Writable(characters);
+        const auto& views = crowd.Views();
         for (auto it = views.rbegin(); it != views.rend(); ++it)
-            if ((*it)->IsLiving()) {
-                (*it)->Die();
+            if (crowd.Kill(**it)) {
                 ++deaths;
+                livingChanged.Raise(crowd, crowd.LivingCount());
                 return;
             }
     }
-    game::CrowdMap InitializeCharacters(const std::vector<std::string>&, const engine::Vec3& start) override {
-        game::CrowdMap crowd;
+    bool KillCharacter(game::CharacterView& character) override {
+        for (game::CrowdMap* crowd : crowds)
+            if (crowd->Kill(character)) {
+                livingChanged.Raise(*crowd, crowd->LivingCount());
+                return true;
+            }
+        return false;
+    }
+    void PoolCharacters(const game::CrowdMap& characters) override {
+        game::CrowdMap& crowd = Writable(characters);
+        crowd.PoolAll();
+        livingChanged.Raise(crowd, 0);
+    }
+    const game::CrowdMap& InitializeCharacters(const std::vector<std::string>&,
+                                               const engine::Vec3& start) override {
+        game::CrowdMap& crowd = *_made.emplace_back(std::make_unique<game::CrowdMap>());
+        crowds.push_back(&crowd);
         if (_engine == nullptr)
             return crowd;
         for (int i = 0; i < poolSize; ++i)
@@ -69,17 +93,13 @@ public:
         game::CrowdMap crowd;
         for (int i = 0; i < living + pooled; ++i) {
             game::CharacterView& member = Make({0.0f, 0.0f, 0.0f});
-            member.GetGameObject().SetActive(i < living);
             crowd.Insert(&member, {});
+            if (i < living)
+                crowd.Show(member);
         }
         return crowd;
     }
-    int GetLivingCount(const game::CrowdMap& characters) override {
-        int living = 0;
-        for (const game::CharacterView* member : characters.Views())
-            living += member->IsLiving() ? 1 : 0;
-        return living;
-    }
+    int GetLivingCount(const game::CrowdMap& characters) override { return characters.LivingCount(); }
     int GetModifiedCount(const game::GateDefinition& def, int count) override {
         switch (def.type) {
             case game::GateType::Add:
@@ -101,8 +121,9 @@ public:
         out = in;
         return onMesh;
     }
-    game::CrowdMap& ModifyCountAndOffset(game::CrowdMap& characters, const game::GateDefinition& def,
-                                         const engine::Vec3& center) override {
+    const game::CrowdMap& ModifyCountAndOffset(const game::CrowdMap& characters,
+                                               const game::GateDefinition& def,
+                                               const engine::Vec3& center) override {
         applied.push_back(def);
         const int living = GetLivingCount(characters);
         const int wanted = GetModifiedCount(def, living);
@@ -123,9 +144,17 @@ public:
     int deaths = 0;
     std::vector<game::CharacterView*> all;
     std::vector<game::GateDefinition> applied;
+    std::vector<game::CrowdMap*> crowds;
+    engine::Event<const game::CrowdMap&, int> livingChanged;
 
 private:
+    // Every crowd handed in was made writable by the test or by this fake.
+    static game::CrowdMap& Writable(const game::CrowdMap& crowd) {
+        return const_cast<game::CrowdMap&>(crowd);
+    }
+
     engine::Engine* _engine = nullptr;
+    std::vector<std::unique_ptr<game::CrowdMap>> _made;
 };
 
 }  // namespace test

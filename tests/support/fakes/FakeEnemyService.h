@@ -11,7 +11,6 @@ public:
     engine::Subscribable<>& OnSetupEnemies() override { return setup; }
     engine::Subscribable<>& OnReachedEnd() override { return reachedEnd; }
     const game::CrowdMap& Characters() const override { return crowd; }
-    game::CrowdMap& Characters() override { return crowd; }
     engine::Event<> setup, reachedEnd;
     game::CrowdMap crowd;
 };

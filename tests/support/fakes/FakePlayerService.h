@@ -14,7 +14,6 @@ public:
 
     engine::Subscribable<>& OnSetupPlayers() override { return setup; }
     const game::CrowdMap& Characters() const override { return crowd; }
-    game::CrowdMap& Characters() override { return crowd; }
     engine::Vec3 AveragePosition() const override { return average; }
 
     engine::Event<> setup;
