@@ -69,6 +69,7 @@ void StagesService::SpawnCurrentStage() {
             });
         }
     }
+    _onStageSpawning.Raise(_currentStageId, stage);
     _onStageSpawned.Raise(_currentStageId, stage);
     _onStageProgressChanged.Raise(0.0f);
 }
@@ -103,6 +104,7 @@ void StagesService::Finish(bool success, float delay) {
         return;
     }
     _isStageFinished = true;
+    _onStageFinishing.Raise(_currentStageId, success);
     _onStageFinished.Raise(_currentStageId, success);
     // Handlers above still read the number of the finished stage.
     if (success) {

@@ -21,9 +21,11 @@ class IPlayerLoop;
 /// Owns the stage list, the current stage number and the stage scene; announces every step of a stage.
 class StagesService final : public IStagesService {
 public:
+    engine::Subscribable<int, const StageConfig&>& OnStageSpawning() override { return _onStageSpawning; }
     engine::Subscribable<int, const StageConfig&>& OnStageSpawned() override { return _onStageSpawned; }
     engine::Subscribable<int>& OnStageStarted() override { return _onStageStarted; }
     engine::Subscribable<float>& OnStageProgressChanged() override { return _onStageProgressChanged; }
+    engine::Subscribable<int, bool>& OnStageFinishing() override { return _onStageFinishing; }
     engine::Subscribable<int, bool>& OnStageFinished() override { return _onStageFinished; }
     engine::Subscribable<int>& OnStageSkipped() override { return _onStageSkipped; }
 
@@ -50,9 +52,11 @@ private:
     void Finish(bool success, float delay);
     void StoreCurrentStage();
 
+    engine::Event<int, const StageConfig&> _onStageSpawning;
     engine::Event<int, const StageConfig&> _onStageSpawned;
     engine::Event<int> _onStageStarted;
     engine::Event<float> _onStageProgressChanged;
+    engine::Event<int, bool> _onStageFinishing;
     engine::Event<int, bool> _onStageFinished;
     engine::Event<int> _onStageSkipped;
 

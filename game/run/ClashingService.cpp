@@ -34,23 +34,25 @@ void ClashingService::Construct(const ClashingConfig& config, IPlayerService& pl
     _stagesService = &stagesService;
     _engine = &engine;
 
-    stagesService.OnStageSpawned().Subscribe(this, &ClashingService::OnStageSpawned);
-    stagesService.OnStageFinished().Subscribe(this, &ClashingService::OnStageFinished);
+    // The reset phase, ahead of every public handler: stopping every timer of the game must never cancel
+    // one that a handler of the spawn or the finish has just started, such as the player's first member.
+    stagesService.OnStageSpawning().Subscribe(this, &ClashingService::OnStageSpawning);
+    stagesService.OnStageFinishing().Subscribe(this, &ClashingService::OnStageFinishing);
     movementService.OnReachedEnd().Subscribe(this, &ClashingService::OnPlayerReachedEnd);
     enemyService.OnReachedEnd().Subscribe(this, &ClashingService::OnEnemyReachedEnd);
 }
 
-void ClashingService::OnStageSpawned(int /*id*/, const StageConfig& /*stage*/) {
+void ClashingService::OnStageSpawning(int /*id*/, const StageConfig& /*stage*/) {
     Clear(true);
 }
 
-void ClashingService::OnStageFinished(int /*id*/, bool /*success*/) {
+void ClashingService::OnStageFinishing(int /*id*/, bool /*success*/) {
     Clear(false);
 }
 
 void ClashingService::Clear(bool spawned) {
     _isClashing = false;
-    // Cancels the pending deaths and every other timer of the game, so this runs before anyone starts one.
+    // Cancels the pending deaths and every other timer of the game.
     _engine->GetTweens().KillAll();
     if (spawned) {
         _playerFinished = false;

@@ -41,8 +41,8 @@ private:
                    ICharacterService& characterService, IStagesService& stagesService,
                    IPlayerLoop& playerLoop, engine::Engine& engine);
 
-    void OnStageSpawned(int id, const StageConfig& stage);
-    void OnStageFinished(int id, bool success);
+    void OnStageSpawning(int id, const StageConfig& stage);
+    void OnStageFinishing(int id, bool success);
     void Clear(bool spawned);
     void OnPlayerReachedEnd();
     void OnEnemyReachedEnd();

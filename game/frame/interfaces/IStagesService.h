@@ -11,10 +11,18 @@ class IStagesService {
 public:
     virtual ~IStagesService() = default;
 
+    /// The reset phase of a spawn, raised just before `OnStageSpawned` with the same arguments. Its
+    /// handlers stop what the last stage left running (every tween and delayed call of the game), so
+    /// whatever a handler of `OnStageSpawned` starts is safe whatever order the services were made in.
+    /// Nothing that starts a tween or a delayed call subscribes here.
+    virtual engine::Subscribable<int, const StageConfig&>& OnStageSpawning() = 0;
     /// Raised before the stage's scene has finished loading; its contents may not exist yet.
     virtual engine::Subscribable<int, const StageConfig&>& OnStageSpawned() = 0;
     virtual engine::Subscribable<int>& OnStageStarted() = 0;
     virtual engine::Subscribable<float>& OnStageProgressChanged() = 0;
+    /// The reset phase of a finish, raised just before `OnStageFinished` with the same arguments; the
+    /// same rule as for `OnStageSpawning`.
+    virtual engine::Subscribable<int, bool>& OnStageFinishing() = 0;
     /// Carries the number of the finished stage; a win advances the number only after the handlers ran.
     virtual engine::Subscribable<int, bool>& OnStageFinished() = 0;
     virtual engine::Subscribable<int>& OnStageSkipped() = 0;

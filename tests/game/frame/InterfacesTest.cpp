@@ -70,9 +70,11 @@ class FakeStagesService final : public IStagesService {
 public:
     explicit FakeStagesService(std::vector<StageConfig> stages) : _stages(std::move(stages)) {}
 
+    engine::Subscribable<int, const StageConfig&>& OnStageSpawning() override { return _onStageSpawning; }
     engine::Subscribable<int, const StageConfig&>& OnStageSpawned() override { return _onStageSpawned; }
     engine::Subscribable<int>& OnStageStarted() override { return _onStageStarted; }
     engine::Subscribable<float>& OnStageProgressChanged() override { return _onStageProgressChanged; }
+    engine::Subscribable<int, bool>& OnStageFinishing() override { return _onStageFinishing; }
     engine::Subscribable<int, bool>& OnStageFinished() override { return _onStageFinished; }
     engine::Subscribable<int>& OnStageSkipped() override { return _onStageSkipped; }
 
@@ -87,6 +89,7 @@ public:
     void SpawnCurrentStage() override {
         _isStagePlaying = false;
         _isStageFinished = false;
+        _onStageSpawning.Raise(_currentStageId, CurrentStage());
         _onStageSpawned.Raise(_currentStageId, CurrentStage());
         _onStageProgressChanged.Raise(0.0f);
     }
@@ -101,18 +104,22 @@ public:
     }
     void FinishStageSuccess(float) override {
         _isStageFinished = true;
+        _onStageFinishing.Raise(_currentStageId, true);
         _onStageFinished.Raise(_currentStageId, true);
         ++_currentStageId;
     }
     void FinishStageFailure(float) override {
         _isStageFinished = true;
+        _onStageFinishing.Raise(_currentStageId, false);
         _onStageFinished.Raise(_currentStageId, false);
     }
 
 private:
+    engine::Event<int, const StageConfig&> _onStageSpawning;
     engine::Event<int, const StageConfig&> _onStageSpawned;
     engine::Event<int> _onStageStarted;
     engine::Event<float> _onStageProgressChanged;
+    engine::Event<int, bool> _onStageFinishing;
     engine::Event<int, bool> _onStageFinished;
     engine::Event<int> _onStageSkipped;
     std::vector<StageConfig> _stages;

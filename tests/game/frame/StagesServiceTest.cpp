@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/scene/SceneManager.h"
 #include "tests/game/frame/GameFixture.h"
 #include "tests/support/EventRecorder.h"
@@ -37,6 +40,32 @@ TEST(StagesService, StoredNumberPicksTheStageModuloTheListAndIsCarried) {
     ASSERT_EQ(spawned.Count(), 1u);
     EXPECT_EQ(std::get<0>(spawned.Last()), 7);
     EXPECT_EQ(std::get<1>(spawned.Last()).stageScene, "S2");
+}
+
+// The reset phase runs ahead of every handler of the public event, even one subscribed long before it.
+TEST(StagesService, TheResetPhaseOfASpawnOrAFinishIsRaisedJustBeforeThePublicEvent) {
+    GameFixture f(MakeStages(2));
+    ASSERT_TRUE(f.Compose());
+    std::vector<std::string> order;
+    game::IStagesService& stages = f.Stages();
+    stages.OnStageSpawned().Subscribe(&order, [&](int id, const game::StageConfig& stage) {
+        order.push_back("spawned " + std::to_string(id) + " " + stage.stageScene);
+    });
+    stages.OnStageSpawning().Subscribe(&order, [&](int id, const game::StageConfig& stage) {
+        order.push_back("spawning " + std::to_string(id) + " " + stage.stageScene);
+    });
+    stages.OnStageFinished().Subscribe(&order, [&](int id, bool won) {
+        order.push_back("finished " + std::to_string(id) + " " + (won ? "won" : "lost"));
+    });
+    stages.OnStageFinishing().Subscribe(&order, [&](int id, bool won) {
+        order.push_back("finishing " + std::to_string(id) + " " + (won ? "won" : "lost"));
+    });
+    f.Frame();
+    stages.FinishStageSuccess(0.0f);
+    stages.FinishStageFailure(0.0f);  // ignored: no reset phase either
+    stages.SkipCurrentStage();
+    EXPECT_EQ(order, (std::vector<std::string>{"spawning 0 S0", "spawned 0 S0", "finishing 0 won",
+                                               "finished 0 won", "spawning 2 S0", "spawned 2 S0"}));
 }
 
 struct FinishProbe {

@@ -9,10 +9,12 @@
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/Tweens.h"
 #include "game/run/ClashingInstaller.h"
 #include "game/run/ClashingService.h"
 #include "game/shared/CharacterView.h"
 #include "game/shared/SniperView.h"
+#include "game/shared/StageConfig.h"
 #include "tests/support/EventRecorder.h"
 #include "tests/support/fakes/FakeCameraService.h"
 #include "tests/support/fakes/FakeCharacterService.h"
@@ -245,6 +247,27 @@ TEST_F(ClashFixture, ASpawnCancelsAWaitingClashAndClearsTheArrivals) {
     EXPECT_FALSE(service->isClashing());
     EXPECT_TRUE(stages.results.empty());
     EXPECT_EQ(characters.deaths, 0);
+}
+
+// The one ordering rule of the game: stopping every timer at a spawn or a finish happens before any
+// handler of the public event starts one. The handlers here subscribe before the clash exists, so they
+// would run first if the clash listened to the public events.
+TEST_F(ClashFixture, TimersStartedByAnyHandlerOfASpawnOrAFinishOutliveTheClashsReset) {
+    std::vector<std::string> fired;
+    stages.OnStageSpawned().Subscribe(this, [&](int, const game::StageConfig&) {
+        engine.GetTweens().DelayedCall(
+            0.1f, [&] { fired.push_back("after spawn"); }, true);
+    });
+    stages.OnStageFinished().Subscribe(this, [&](int, bool) {
+        engine.GetTweens().DelayedCall(
+            0.1f, [&] { fired.push_back("after finish"); }, true);
+    });
+    Compose();
+    Crowds(2, 2);
+    RunFor(0.2f);
+    stages.Finish(true);
+    RunFor(0.2f);
+    EXPECT_EQ(fired, (std::vector<std::string>{"after spawn", "after finish"}));
 }
 
 }  // namespace

@@ -21,9 +21,11 @@ public:
 
     explicit FakeStagesService(Finishing finishing = Finishing::Announce) : finishing(finishing) {}
 
+    engine::Subscribable<int, const game::StageConfig&>& OnStageSpawning() override { return spawning; }
     engine::Subscribable<int, const game::StageConfig&>& OnStageSpawned() override { return spawned; }
     engine::Subscribable<int>& OnStageStarted() override { return started; }
     engine::Subscribable<float>& OnStageProgressChanged() override { return progressChanged; }
+    engine::Subscribable<int, bool>& OnStageFinishing() override { return finishingStage; }
     engine::Subscribable<int, bool>& OnStageFinished() override { return finished; }
     engine::Subscribable<int>& OnStageSkipped() override { return skipped; }
     const game::StageConfig& CurrentStage() const override { return stage; }
@@ -38,6 +40,7 @@ public:
         ++spawnCalls;
         playing = false;
         isFinished = false;
+        spawning.Raise(id, stage);
         spawned.Raise(id, stage);
         UpdateProgress(0.0f);
     }
@@ -64,6 +67,7 @@ public:
             return;
         isFinished = true;
         results.push_back(success);
+        finishingStage.Raise(id, success);
         finished.Raise(id, success);
     }
 
@@ -79,10 +83,10 @@ public:
     std::vector<float> successDelays;
     std::vector<float> failureDelays;
     std::vector<bool> results;
-    engine::Event<int, const game::StageConfig&> spawned;
+    engine::Event<int, const game::StageConfig&> spawning, spawned;
     engine::Event<int> started;
     engine::Event<float> progressChanged;
-    engine::Event<int, bool> finished;
+    engine::Event<int, bool> finishingStage, finished;
     engine::Event<int> skipped;
 };
 
