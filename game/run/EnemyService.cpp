@@ -9,7 +9,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
-#include "engine/tween/Tweens.h"
 #include "game/frame/interfaces/ICharacterService.h"
 #include "game/frame/interfaces/IClashingService.h"
 #include "game/frame/interfaces/IGateService.h"
@@ -26,8 +25,6 @@
 namespace game {
 
 namespace {
-// Real time, so a paused game still builds the rival's pool.
-constexpr float kInitializeDelay = 0.01f;
 // A pool this small always takes the better gate, whatever the draw.
 constexpr std::size_t kAlwaysBetterPool = 9;
 
@@ -61,9 +58,6 @@ void EnemyService::Construct(const EnemyConfig& config, ICharacterService& chara
     if (_counter == nullptr)
         _counter = &counter->AddComponent<CounterView>();
     _counter->SetShown(false);
-
-    engine.GetTweens().DelayedCall(
-        kInitializeDelay, [this] { InitializeCharacters(); }, true);
 
     lightService.OnTriggerRedLight().Subscribe(this, &EnemyService::OnTriggerRedLight);
     lightService.OnEndRedLight().Subscribe(this, &EnemyService::OnEndRedLight);
@@ -176,6 +170,9 @@ void EnemyService::OnEndRedLight() {
 }
 
 void EnemyService::OnUpdateTick() {
+    // The first tick comes after composition, when every service has subscribed to the crowd's setup;
+    // unless the first spawn made the pool already.
+    InitializeCharacters();
     HandleGate();
     HandleEnd();
     HandleDiedOut();

@@ -25,15 +25,13 @@
 namespace game {
 
 namespace {
-// Real seconds; the pool waits a moment so every service has finished composing first.
-constexpr float kInitializeDelay = 0.02f;
+// Real seconds, so a paused game still shows the crowd's first member.
 constexpr float kShowFirstDelay = 0.1f;
 }  // namespace
 
 PlayerService::PlayerService() = default;
 
 PlayerService::~PlayerService() {
-    _initializeCall.Kill();
     _showFirstCall.Kill();
 }
 
@@ -51,8 +49,6 @@ void PlayerService::Construct(const PlayerConfig& config, ICharacterService& cha
 
     CreateCounter();
     HideCounter();
-    _initializeCall = engine.GetTweens().DelayedCall(
-        kInitializeDelay, [this] { InitializeCharacters(); }, true);
 
     clashingService.OnStartedClashing().Subscribe(this, &PlayerService::HideCounter);
     stagesService.OnStageFinished().Subscribe(this, &PlayerService::OnStageFinished);
@@ -135,6 +131,9 @@ void PlayerService::OnLivingCountChanged(const CrowdMap& crowd, int count) {
 }
 
 void PlayerService::OnUpdateTick() {
+    // The first tick comes after composition, when every service has subscribed to the crowd's setup;
+    // unless the first spawn made the pool already.
+    InitializeCharacters();
     HandleDying();
     HandleCamera();
     const engine::Vec3 center = AveragePosition();

@@ -75,8 +75,7 @@ private:
     /// Owned by the character service once the pool is made.
     const CrowdMap* _characters = &CrowdMap::None();
     engine::Event<> _onSetupPlayers;
-    // Kept so that a service torn down before they fire leaves no call behind.
-    engine::TweenHandle _initializeCall;
+    // Kept so that a service torn down before it fires leaves no call behind.
     engine::TweenHandle _showFirstCall;
 };
 

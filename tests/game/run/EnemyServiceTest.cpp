@@ -12,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/Tweens.h"
 #include "game/run/CounterView.h"
 #include "game/run/EnemyInstaller.h"
 #include "game/run/EnemyService.h"
@@ -109,10 +110,15 @@ protected:
     game::EnemyService* service = nullptr;
 };
 
-TEST_F(EnemyFixture, ThePoolIsMadeOnceShortlyAfterCompositionWithOneMemberShown) {
+TEST_F(EnemyFixture, ThePoolIsMadeOnceOnTheFirstTickWithOneMemberShown) {
     Compose();
     test::EventRecorder<> setup(service->OnSetupEnemies());
     EXPECT_TRUE(service->Characters().Empty());
+    // No timer takes part: stopping them all, and a paused game, change nothing.
+    engine.GetTweens().KillAll();
+    engine.GetTime().SetTimeScale(0.0f);
+    engine.Frame(0.02f);
+    EXPECT_EQ(setup.Count(), 0u) << "an engine frame is not a tick";
     Tick();
     ASSERT_EQ(setup.Count(), 1u);
     EXPECT_EQ(service->Characters().Size(), 100u);
@@ -123,7 +129,7 @@ TEST_F(EnemyFixture, ThePoolIsMadeOnceShortlyAfterCompositionWithOneMemberShown)
     EXPECT_EQ(service->Characters().Size(), 100u);
 }
 
-TEST_F(EnemyFixture, ASpawnBeforeTheDelayedCallMakesThePoolAtOnce) {
+TEST_F(EnemyFixture, ASpawnBeforeTheFirstTickMakesThePoolAtOnce) {
     Compose();
     test::EventRecorder<> setup(service->OnSetupEnemies());
     stages.SpawnCurrentStage();

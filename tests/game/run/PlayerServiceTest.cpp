@@ -14,6 +14,7 @@
 #include "engine/render/TextLabel3D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/Tweens.h"
 #include "game/frame/interfaces/ICharacterService.h"
 #include "game/frame/interfaces/IPlayerService.h"
 #include "game/run/CharacterInstaller.h"
@@ -103,20 +104,24 @@ protected:
     game::ICharacterService* characters = nullptr;
 };
 
-TEST_F(PlayerFixture, BeforeTheFirstStageNobodyIsShownAndThePoolFollowsAMomentLater) {
+TEST_F(PlayerFixture, BeforeTheFirstStageNobodyIsShownAndThePoolIsMadeOnTheFirstTick) {
     movement.MoveTo({0.5f, 0.0f, 2.0f});
     Compose();
     test::EventRecorder<> setup(player->OnSetupPlayers());
     EXPECT_TRUE(player->Characters().Empty());
     EXPECT_FALSE(player->Counter()->IsShown());
     ExpectNear(player->AveragePosition(), {0.5f, 0.0f, 2.0f});
-    Frame();  // 0.017 s: not yet
-    EXPECT_EQ(setup.Count(), 0u);
-    Frame();
+    // No timer takes part: stopping them all, and a paused game, change nothing.
+    engine.GetTweens().KillAll();
+    engine.GetTime().SetTimeScale(0.0f);
+    engine.Frame(kFrame);
+    EXPECT_EQ(setup.Count(), 0u) << "an engine frame is not a tick";
+    loop.update.Raise();
     ASSERT_EQ(player->Characters().Size(), 20u);
     EXPECT_EQ(setup.Count(), 1u);
     EXPECT_EQ(Living(), 0);
-    // The pool is made once: a spawn afterwards keeps it.
+    // The pool is made once: later ticks and a spawn keep it.
+    Frames(2);
     stages.SpawnCurrentStage();
     EXPECT_EQ(player->Characters().Size(), 20u);
     EXPECT_EQ(characters->AllCharacters().size(), 20u);
