@@ -16,6 +16,8 @@ class CharacterView;
 /// "The first pooled" and "the last living" member are meant in that order, so it must never change
 /// behind the crowd's back. Members sit in contiguous arrays because every gate and every tick walks
 /// the whole crowd; the index only serves lookups of one member (a sniper's target, say).
+/// A copy shares the members but keeps its own count, so only the crowd its owner holds is to be
+/// changed.
 class CrowdMap {
 public:
     /// What a walk yields: the member and its record, which may be changed in place.
@@ -105,7 +107,8 @@ public:
     /// Every member in order, for walks that need no records.
     const std::vector<CharacterView*>& Views() const { return _views; }
 
-    /// Members shown and not dead, kept up to date by the changes below rather than counted.
+    /// Members shown by this crowd and not killed since, kept up to date by the changes below rather
+    /// than counted: the game reads it every tick.
     int LivingCount() const { return _livingCount; }
 
     /// Membership changes. Whoever holds a crowd for writing is its owner (the character service for
