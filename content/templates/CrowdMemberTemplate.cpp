@@ -46,8 +46,9 @@ void CrowdMemberTemplate::Register(engine::Engine& engine, Spec spec) {
         engine.GetAssets().Register(kSkinMaterial, std::make_shared<engine::Material>(kSkinMaterial, kSkin));
     auto skin = engine.GetAssets().Find<engine::Material>(kSkinMaterial);
 
+    const engine::Time* time = &engine.GetTime();
     engine.GetTemplates().Register(
-        spec.id, [material, skin, spec = std::move(spec)](engine::GameObject& root) {
+        spec.id, [material, skin, time, spec = std::move(spec)](engine::GameObject& root) {
             engine::GameObject& body = root.CreateChild("Body");
             body.GetTransform().SetLocalScale(kBodyScale);
             body.GetTransform().SetLocalPosition({0.0f, kBodyScale.y * 0.5f, 0.0f});
@@ -87,7 +88,7 @@ void CrowdMemberTemplate::Register(engine::Engine& engine, Spec spec) {
             character.gunCached = &sniper;
             character.showEffect = &showEffect;
             character.killEffect = &killEffect;
-            root.AddComponent<game::CharacterPoseView>();
+            root.AddComponent<game::CharacterPoseView>().SetClock(*time);
             if (spec.mark)
                 spec.mark(root, character);
         });

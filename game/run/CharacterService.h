@@ -6,12 +6,17 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/nav/NavWorld.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Templates.h"
+#include "engine/tween/Tweens.h"
 #include "game/frame/interfaces/ICharacterService.h"
 #include "game/shared/CrowdMap.h"
 
 namespace engine {
 class ContainerAccess;
-class Engine;
 class Transform;
 }  // namespace engine
 
@@ -50,12 +55,19 @@ private:
     friend class engine::ContainerAccess;
 
     // The mover is part of the authored signature; the formation is placed by the crowd owners.
-    void Construct(const CharacterConfig& config, IMovementService& movementService, engine::Engine& engine);
+    void Construct(const CharacterConfig& config, IMovementService& movementService,
+                   engine::SceneManager& scenes, engine::Templates& templates, engine::Tweens& tweens,
+                   const engine::Time& time, engine::Random& random, engine::NavWorld& nav);
 
     CharacterView& CreateMember(const std::string& prefab, const engine::Vec3& position);
 
     const CharacterConfig* _config = nullptr;
-    engine::Engine* _engine = nullptr;
+    engine::SceneManager* _scenes = nullptr;
+    engine::Templates* _templates = nullptr;
+    engine::Tweens* _tweens = nullptr;
+    const engine::Time* _time = nullptr;
+    engine::Random* _random = nullptr;
+    engine::NavWorld* _nav = nullptr;
     std::vector<CharacterView*> _allCharacters;
     // Every pool lives under one object of the game scene, so stage scenes coming and going never take
     // members with them.

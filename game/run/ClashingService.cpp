@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -35,14 +34,15 @@ void ClashingService::Construct(const ClashingConfig& config, IPlayerService& pl
                                 IEnemyService& enemyService, IMovementService& movementService,
                                 ICameraService& cameraService, ICharacterService& characterService,
                                 IStagesService& stagesService, IPlayerLoop& /*playerLoop*/,
-                                engine::Engine& engine) {
+                                engine::Tweens& tweens, engine::Random& random) {
     _config = &config;
     _playerService = &playerService;
     _enemyService = &enemyService;
     _cameraService = &cameraService;
     _characterService = &characterService;
     _stagesService = &stagesService;
-    _engine = &engine;
+    _tweens = &tweens;
+    _random = &random;
 
     stagesService.OnStageSpawned().Subscribe(this, &ClashingService::OnStageSpawned);
     stagesService.OnStageFinished().Subscribe(this, &ClashingService::OnStageFinished);
@@ -61,7 +61,7 @@ void ClashingService::OnStageFinished(int /*id*/, bool /*success*/) {
 void ClashingService::Clear(bool spawned) {
     _isClashing = false;
     // Cancels the pending deaths and every other timer of the game, so this runs before anyone starts one.
-    _engine->GetTweens().KillAll();
+    _tweens->KillAll();
     if (spawned) {
         _playerFinished = false;
         _enemyFinished = false;
@@ -81,7 +81,7 @@ void ClashingService::OnPlayerReachedEnd() {
         return;
     }
     // A rival that never comes would leave the stage unfinished for ever.
-    _engine->GetTweens().DelayedCall(_config->enemyWaitLimit, [this] {
+    _tweens->DelayedCall(_config->enemyWaitLimit, [this] {
         if (_enemyFinished)
             return;
         engine::log::Info(
@@ -106,7 +106,7 @@ void ClashingService::OnBothReachedEnd() {
     _hasMet = true;
     _onStartedClashing.Raise();
     _cameraService->ChangeCameraState("Clashing");
-    _engine->GetTweens().DelayedCall(_config->waitUntilStart, [this] { StartClashing(); });
+    _tweens->DelayedCall(_config->waitUntilStart, [this] { StartClashing(); });
 }
 
 void ClashingService::StartClashing() {
@@ -129,8 +129,8 @@ void ClashingService::ClashPlayersAndEnemies(int count) {
 }
 
 void ClashingService::Clash(int /*index*/) {
-    engine::Random& random = _engine->GetRandom();
-    engine::Tweens& tweens = _engine->GetTweens();
+    engine::Random& random = *_random;
+    engine::Tweens& tweens = *_tweens;
     tweens.DelayedCall(random.Range(_config->minDuration, _config->maxDuration),
                        [this] { _characterService->HideCharacter(_playerService->Characters()); });
     tweens.DelayedCall(random.Range(_config->minDuration, _config->maxDuration),
@@ -138,7 +138,7 @@ void ClashingService::Clash(int /*index*/) {
 }
 
 void ClashingService::WaitForEnd(bool success) {
-    _engine->GetTweens().DelayedCall(_config->maxDuration, [this, success] {
+    _tweens->DelayedCall(_config->maxDuration, [this, success] {
         _isClashing = false;
         if (success)
             _stagesService->FinishStageSuccess(0.0f);

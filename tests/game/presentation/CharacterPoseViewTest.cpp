@@ -72,6 +72,7 @@ protected:
         m.root->CreateChild("Head").GetTransform().SetLocalPosition(kHeadPosition);
         m.root->CreateChild("Gun").GetTransform().SetLocalPosition(kGunPosition);
         m.pose = &m.root->AddComponent<CharacterPoseView>();
+        m.pose->SetClock(engine.GetTime());
         m.body = &body.GetTransform();
         m.head = m.root->GetTransform().Find("Head");
         m.gun = m.root->GetTransform().Find("Gun");

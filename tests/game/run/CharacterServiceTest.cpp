@@ -16,6 +16,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
+#include "game/frame/Game.h"
 #include "game/frame/interfaces/ICharacterService.h"
 #include "game/run/CharacterInstaller.h"
 #include "game/run/CharacterService.h"
@@ -44,7 +45,7 @@ protected:
             ASSERT_TRUE(crowdtest::BuildFlatGround(engine));
         }
         content::CharacterTemplate::Register(engine);
-        container.BindInstance<engine::Engine>(engine);
+        game::Game::BindFacilities(container, engine);
         container.BindInstance<game::IMovementService>(movement);
         container.Install(installer);
         ASSERT_TRUE(container.Compose());

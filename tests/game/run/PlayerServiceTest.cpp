@@ -14,6 +14,7 @@
 #include "engine/render/TextLabel3D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "game/frame/Game.h"
 #include "game/frame/interfaces/ICharacterService.h"
 #include "game/frame/interfaces/IPlayerService.h"
 #include "game/run/CharacterInstaller.h"
@@ -53,7 +54,7 @@ protected:
         content::CounterTemplate::Register(engine.GetTemplates());
         characterInstaller.config.initialCount = 20;
         characterInstaller.config.spacingMultiplier = spacing;
-        container.BindInstance<engine::Engine>(engine);
+        game::Game::BindFacilities(container, engine);
         container.BindInstance<game::IMovementService>(movement);
         container.BindInstance<game::ICameraService>(camera);
         container.BindInstance<game::IStagesService>(stages);
