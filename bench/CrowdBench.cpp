@@ -59,7 +59,7 @@ constexpr int kMembers = 100;
 class PlayerCrowd {
 public:
     PlayerCrowd() : movement(engine) {
-        content::CharacterTemplate::Register(engine);
+        content::CharacterTemplate::Register(engine.GetTemplates(), engine.GetAssets(), engine.GetTime());
         content::CounterTemplate::Register(engine.GetTemplates());
         content::TrackGroundTemplate::Register(engine.GetTemplates());
         characterInstaller.config.initialCount = kMembers;

@@ -310,8 +310,8 @@ TEST_F(CharacterPoseFixture, ANonFinitePhaseIsRefusedWithAWarning) {
 }
 
 TEST_F(CharacterPoseFixture, BothCrowdsMembersFallWhenTheyDie) {
-    content::CharacterTemplate::Register(engine);
-    content::RivalCharacterTemplate::Register(engine);
+    content::CharacterTemplate::Register(engine.GetTemplates(), engine.GetAssets(), engine.GetTime());
+    content::RivalCharacterTemplate::Register(engine.GetTemplates(), engine.GetAssets(), engine.GetTime());
     for (const char* id : {content::CharacterTemplate::kPlayerId, content::RivalCharacterTemplate::kId}) {
         engine::GameObject* root = engine.GetTemplates().Instantiate(id);
         ASSERT_NE(root, nullptr) << id;

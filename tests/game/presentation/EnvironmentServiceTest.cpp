@@ -307,7 +307,7 @@ TEST_F(EnvironmentFixture, ARigWithoutABackdropIsReportedAndFogIsStillSet) {
 // The authored environments, their templates and the stage list the game ships with.
 TEST(EnvironmentContent, EveryStageEnvironmentBuildsAWalkableGroundAndTwoSides) {
     engine::Engine engine;
-    content::EnvironmentTemplates::Register(engine);
+    content::EnvironmentTemplates::Register(engine.GetTemplates(), engine.GetAssets());
     content::CameraRigTemplate::Register(engine.GetTemplates());
     game::EnvironmentInstaller installer;
     game::StagesInstaller stagesInstaller;

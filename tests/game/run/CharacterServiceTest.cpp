@@ -44,7 +44,7 @@ protected:
         if (withGround) {
             ASSERT_TRUE(crowdtest::BuildFlatGround(engine));
         }
-        content::CharacterTemplate::Register(engine);
+        content::CharacterTemplate::Register(engine.GetTemplates(), engine.GetAssets(), engine.GetTime());
         game::Game::BindFacilities(container, engine);
         container.BindInstance<game::IMovementService>(movement);
         container.Install(installer);

@@ -50,7 +50,7 @@ protected:
         if (withGround) {
             ASSERT_TRUE(crowdtest::BuildFlatGround(engine));
         }
-        content::CharacterTemplate::Register(engine);
+        content::CharacterTemplate::Register(engine.GetTemplates(), engine.GetAssets(), engine.GetTime());
         content::CounterTemplate::Register(engine.GetTemplates());
         characterInstaller.config.initialCount = 20;
         characterInstaller.config.spacingMultiplier = spacing;
