@@ -21,6 +21,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "game/frame/Game.h"
 #include "game/frame/interfaces/ICameraService.h"
 #include "game/frame/interfaces/ICharacterService.h"
 #include "game/frame/interfaces/IClashingService.h"
@@ -58,13 +59,13 @@ constexpr int kMembers = 100;
 class PlayerCrowd {
 public:
     PlayerCrowd() : movement(engine) {
-        content::CharacterTemplate::Register(engine);
+        content::CharacterTemplate::Register(engine.GetTemplates(), engine.GetAssets(), engine.GetTime());
         content::CounterTemplate::Register(engine.GetTemplates());
         content::TrackGroundTemplate::Register(engine.GetTemplates());
         characterInstaller.config.initialCount = kMembers;
         characterInstaller.config.spacingMultiplier = 0.12f;
         characterInstaller.config.navigationGround = content::TrackGroundTemplate::kId;
-        container.BindInstance<engine::Engine>(engine);
+        game::Game::BindFacilities(container, engine);
         container.BindInstance<game::IMovementService>(movement);
         container.BindInstance<game::ICameraService>(camera);
         container.BindInstance<game::IStagesService>(stages);

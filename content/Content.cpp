@@ -5,9 +5,9 @@
 #include "content/templates/CameraRigTemplate.h"
 #include "content/templates/CharacterTemplate.h"
 #include "content/templates/CounterTemplate.h"
+#include "content/templates/EnvironmentTemplates.h"
 #include "content/templates/RivalCharacterTemplate.h"
 #include "content/templates/SniperTemplates.h"
-#include "content/templates/EnvironmentTemplates.h"
 #include "content/templates/TrackGroundTemplate.h"
 #include "engine/Engine.h"
 #include "game/run/GateTemplate.h"
@@ -20,18 +20,19 @@ std::string DefaultContentDir() {
 }
 
 void RegisterAll(engine::Engine& engine) {
-    RegisterStageScenes(engine);
+    RegisterStageScenes(engine.GetScenes());
     auto& templates = engine.GetTemplates();
+    auto& assets = engine.GetAssets();
     game::MovementTemplate::Register(templates);
     game::GateTemplate::Register(templates);
-    game::GateTemplate::RegisterMaterials(engine.GetAssets());
+    game::GateTemplate::RegisterMaterials(assets);
     CameraRigTemplate::Register(templates);
-    EnvironmentTemplates::Register(engine);
+    EnvironmentTemplates::Register(templates, assets);
     AnnouncementLabelTemplate::Register(templates);
-    CharacterTemplate::Register(engine);
+    CharacterTemplate::Register(templates, assets, engine.GetTime());
     CounterTemplate::Register(templates);
-    RivalCharacterTemplate::Register(engine);
-    SniperTemplates::Register(engine);
+    RivalCharacterTemplate::Register(templates, assets, engine.GetTime());
+    SniperTemplates::Register(templates, assets);
     TrackGroundTemplate::Register(templates);
 }
 

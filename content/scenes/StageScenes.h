@@ -1,12 +1,12 @@
 #pragma once
 
 namespace engine {
-class Engine;
+class SceneManager;
 }
 
 namespace content {
 
 /// The stage scenes "Stage01" … "Stage12". They hold nothing yet: the track is laid by the services.
-void RegisterStageScenes(engine::Engine& engine);
+void RegisterStageScenes(engine::SceneManager& scenes);
 
 }  // namespace content

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "content/templates/CrowdMemberTemplate.h"
-#include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "game/run/PlayerView.h"
 #include "game/shared/CharacterView.h"
@@ -16,7 +15,8 @@ constexpr float kAgentSpeed = 9.0f;
 constexpr float kAgentAcceleration = 200.0f;
 }  // namespace
 
-void CharacterTemplate::Register(engine::Engine& engine) {
+void CharacterTemplate::Register(engine::Templates& templates, engine::Assets& assets,
+                                 const engine::Time& time) {
     CrowdMemberTemplate::Spec spec;
     spec.id = kPlayerId;
     spec.materialId = kPlayerMaterial;
@@ -24,7 +24,7 @@ void CharacterTemplate::Register(engine::Engine& engine) {
     spec.agentSpeed = kAgentSpeed;
     spec.agentAcceleration = kAgentAcceleration;
     spec.mark = [](engine::GameObject& root, game::CharacterView&) { root.AddComponent<game::PlayerView>(); };
-    CrowdMemberTemplate::Register(engine, std::move(spec));
+    CrowdMemberTemplate::Register(templates, assets, time, std::move(spec));
 }
 
 }  // namespace content

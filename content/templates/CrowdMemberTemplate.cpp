@@ -3,7 +3,6 @@
 #include <memory>
 #include <utility>
 
-#include "engine/Engine.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Assets.h"
@@ -37,17 +36,18 @@ constexpr float kShowSeconds = 0.4f;
 constexpr float kKillSeconds = 0.6f;
 }  // namespace
 
-void CrowdMemberTemplate::Register(engine::Engine& engine, Spec spec) {
+void CrowdMemberTemplate::Register(engine::Templates& templates, engine::Assets& assets,
+                                   const engine::Time& time, Spec spec) {
     auto material = std::make_shared<engine::Material>(spec.materialId, spec.color);
-    engine.GetAssets().Register(spec.materialId, material);
+    assets.Register(spec.materialId, material);
 
     // Both crowds share one skin, so every head of the run is drawn in one batch.
-    if (!engine.GetAssets().Has<engine::Material>(kSkinMaterial))
-        engine.GetAssets().Register(kSkinMaterial, std::make_shared<engine::Material>(kSkinMaterial, kSkin));
-    auto skin = engine.GetAssets().Find<engine::Material>(kSkinMaterial);
+    if (!assets.Has<engine::Material>(kSkinMaterial))
+        assets.Register(kSkinMaterial, std::make_shared<engine::Material>(kSkinMaterial, kSkin));
+    auto skin = assets.Find<engine::Material>(kSkinMaterial);
 
-    engine.GetTemplates().Register(
-        spec.id, [material, skin, spec = std::move(spec)](engine::GameObject& root) {
+    templates.Register(
+        spec.id, [material, skin, time = &time, spec = std::move(spec)](engine::GameObject& root) {
             engine::GameObject& body = root.CreateChild("Body");
             body.GetTransform().SetLocalScale(kBodyScale);
             body.GetTransform().SetLocalPosition({0.0f, kBodyScale.y * 0.5f, 0.0f});
@@ -87,7 +87,7 @@ void CrowdMemberTemplate::Register(engine::Engine& engine, Spec spec) {
             character.gunCached = &sniper;
             character.showEffect = &showEffect;
             character.killEffect = &killEffect;
-            root.AddComponent<game::CharacterPoseView>();
+            root.AddComponent<game::CharacterPoseView>().SetClock(*time);
             if (spec.mark)
                 spec.mark(root, character);
         });

@@ -5,8 +5,10 @@
 #include "engine/core/Math.h"
 
 namespace engine {
-class Engine;
+class Assets;
 class GameObject;
+class Templates;
+class Time;
 }  // namespace engine
 
 namespace game {
@@ -28,8 +30,10 @@ struct CrowdMemberTemplate {
         std::function<void(engine::GameObject& root, game::CharacterView& character)> mark;
     };
 
-    /// Registers the member template, its material and the skin both crowds share.
-    static void Register(engine::Engine& engine, Spec spec);
+    /// Registers the member template, its material and the skin both crowds share. Every member poses
+    /// by `time`.
+    static void Register(engine::Templates& templates, engine::Assets& assets, const engine::Time& time,
+                         Spec spec);
 };
 
 }  // namespace content

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/Engine.h"
 #include "engine/nav/NavSurface.h"
 #include "engine/render/Assets.h"
 #include "engine/render/Material.h"
@@ -148,9 +147,7 @@ void RegisterSide(engine::Templates& templates, const std::string& id, const Loo
 
 }  // namespace
 
-void EnvironmentTemplates::Register(engine::Engine& engine) {
-    auto& assets = engine.GetAssets();
-    auto& templates = engine.GetTemplates();
+void EnvironmentTemplates::Register(engine::Templates& templates, engine::Assets& assets) {
     const auto stripe = AddMaterial(assets, "TrackDivider", {1.0f, 1.0f, 1.0f, 0.8f});
     for (const Look& look : kLooks) {
         const std::string name = look.name;

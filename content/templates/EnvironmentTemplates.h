@@ -1,8 +1,9 @@
 #pragma once
 
 namespace engine {
-class Engine;
-}
+class Assets;
+class Templates;
+}  // namespace engine
 
 namespace content {
 
@@ -13,7 +14,7 @@ struct EnvironmentTemplates {
     /// "_StartPosition" and "_EndPosition".
     static constexpr const char* kGroundShader = "ground";
 
-    static void Register(engine::Engine& engine);
+    static void Register(engine::Templates& templates, engine::Assets& assets);
 };
 
 }  // namespace content

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "content/templates/CrowdMemberTemplate.h"
-#include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "game/run/EnemyView.h"
 #include "game/shared/CharacterView.h"
@@ -16,7 +15,8 @@ constexpr float kAgentSpeed = 8.0f;
 constexpr float kAgentAcceleration = 40.0f;
 }  // namespace
 
-void RivalCharacterTemplate::Register(engine::Engine& engine) {
+void RivalCharacterTemplate::Register(engine::Templates& templates, engine::Assets& assets,
+                                      const engine::Time& time) {
     CrowdMemberTemplate::Spec spec;
     spec.id = kId;
     spec.materialId = kMaterial;
@@ -26,7 +26,7 @@ void RivalCharacterTemplate::Register(engine::Engine& engine) {
     spec.mark = [](engine::GameObject& root, game::CharacterView& character) {
         root.AddComponent<game::EnemyView>().characterCached = &character;
     };
-    CrowdMemberTemplate::Register(engine, std::move(spec));
+    CrowdMemberTemplate::Register(templates, assets, time, std::move(spec));
 }
 
 }  // namespace content

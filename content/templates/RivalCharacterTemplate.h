@@ -1,8 +1,10 @@
 #pragma once
 
 namespace engine {
-class Engine;
-}
+class Assets;
+class Templates;
+class Time;
+}  // namespace engine
 
 namespace content {
 
@@ -12,7 +14,8 @@ struct RivalCharacterTemplate {
     static constexpr const char* kMaterial = "RivalCharacter";
 
     /// Registers the member template and its material.
-    static void Register(engine::Engine& engine);
+    /// Its members pose by `time`.
+    static void Register(engine::Templates& templates, engine::Assets& assets, const engine::Time& time);
 };
 
 }  // namespace content

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "engine/Engine.h"
 #include "engine/render/Assets.h"
 #include "engine/render/BoxCollider.h"
 #include "engine/render/Material.h"
@@ -30,8 +29,7 @@ const engine::Vec3 kAimEuler{8.0f, 180.0f, 0.0f};
 const engine::Vec3 kBulletScale{0.06f, 0.06f, 0.25f};
 }  // namespace
 
-void SniperTemplates::Register(engine::Engine& engine) {
-    engine::Assets& assets = engine.GetAssets();
+void SniperTemplates::Register(engine::Templates& templates, engine::Assets& assets) {
     auto gunMaterial =
         std::make_shared<engine::Material>(kGunMaterial, engine::Color{0.15f, 0.15f, 0.18f, 1.0f});
     auto bulletMaterial =
@@ -41,7 +39,7 @@ void SniperTemplates::Register(engine::Engine& engine) {
     assets.Register(kLightMaterial, std::make_shared<engine::Material>(
                                         kLightMaterial, engine::Color{0.0f, 1.0f, 0.0f, 1.0f}));
 
-    engine.GetTemplates().Register(kGroupId, [gunMaterial](engine::GameObject& root) {
+    templates.Register(kGroupId, [gunMaterial](engine::GameObject& root) {
         auto& zone = root.AddComponent<engine::BoxCollider>();
         zone.SetCenter(kZoneCenter);
         zone.SetSize(kZoneSize);
@@ -68,7 +66,7 @@ void SniperTemplates::Register(engine::Engine& engine) {
         root.AddComponent<game::SniperParentView>();
     });
 
-    engine.GetTemplates().Register(kBulletId, [bulletMaterial](engine::GameObject& root) {
+    templates.Register(kBulletId, [bulletMaterial](engine::GameObject& root) {
         engine::GameObject& body = root.CreateChild("Body");
         body.GetTransform().SetLocalScale(kBulletScale);
         body.AddComponent<engine::MeshRenderer>("cube", bulletMaterial);

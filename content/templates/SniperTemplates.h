@@ -1,8 +1,9 @@
 #pragma once
 
 namespace engine {
-class Engine;
-}
+class Assets;
+class Templates;
+}  // namespace engine
 
 namespace content {
 
@@ -14,7 +15,7 @@ struct SniperTemplates {
     static constexpr const char* kBulletMaterial = "SniperBullet";
     static constexpr const char* kLightMaterial = "TrafficLight";
 
-    static void Register(engine::Engine& engine);
+    static void Register(engine::Templates& templates, engine::Assets& assets);
 };
 
 }  // namespace content

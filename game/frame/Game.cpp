@@ -5,8 +5,13 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
+#include "engine/input/Input.h"
+#include "engine/nav/NavWorld.h"
+#include "engine/prefs/MemoryPrefs.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Templates.h"
+#include "engine/tween/Tweens.h"
 
 namespace game {
 
@@ -27,6 +32,26 @@ bool ReadJsonFile(const std::string& path, nlohmann::json& out, std::string& err
 }
 
 }  // namespace
+
+void Game::BindFacilities(engine::Container& container, engine::Engine& engine) {
+    if (engine.GetPrefs() == nullptr) {
+        engine::log::Warning(
+            "game: no key-value store was set; an empty one in memory stands in, so what the game "
+            "stores is not kept for the next start");
+        engine.SetPrefs(std::make_unique<engine::MemoryPrefs>());
+    }
+    container.BindInstance(engine.GetTime());
+    container.BindInstance(engine.GetTweens());
+    container.BindInstance(engine.GetTemplates());
+    container.BindInstance(engine.GetScenes());
+    container.BindInstance(*engine.GetPrefs());
+    container.BindInstance(engine.GetInput());
+    container.BindInstance(engine.GetApplication());
+    container.BindInstance(engine.GetRandom());
+    container.BindInstance(engine.GetNav());
+    container.BindInstance(engine.GetAssets());
+    container.BindInstance(engine.GetRenderSettings());
+}
 
 Game::Game(engine::Engine& engine, std::string contentDir, InstallerRegistry registry)
     : _engine(engine), _contentDir(std::move(contentDir)), _registry(std::move(registry)) {}
@@ -95,8 +120,7 @@ void Game::Compose(engine::Scene& scene) {
         _layoutBuilder(scene);
 
     _container = std::make_unique<engine::Container>();
-    _container->BindInstance<engine::Engine>(_engine);
-    _container->BindInstance<engine::Assets>(_engine.GetAssets());
+    BindFacilities(*_container, _engine);
     for (auto& installer : _installers)
         _container->Install(*installer);
     if (!_container->Compose()) {

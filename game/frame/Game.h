@@ -29,6 +29,12 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
+    /// Binds each facility of the engine that services and components may ask for on its own (time,
+    /// tweens, templates, scenes, store, input, application, random, navigation, assets, render
+    /// settings); the engine itself is never bound. An engine without a store is given an empty one in
+    /// memory, with a warning, so a service can rely on having one.
+    static void BindFacilities(engine::Container& container, engine::Engine& engine);
+
     /// Builds the scene's authored objects (interface, camera rig) before the services are composed, so
     /// they are injected with the rest.
     void SetLayoutBuilder(std::function<void(engine::Scene&)> builder) {

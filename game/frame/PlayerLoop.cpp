@@ -1,14 +1,13 @@
 #include "game/frame/PlayerLoop.h"
 
-#include "engine/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "game/frame/PlayerLoopController.h"
 
 namespace game {
 
-void PlayerLoop::Construct(engine::Engine& engine) {
+void PlayerLoop::Construct(engine::SceneManager& scenes) {
     // Lives in the scene active at composition, as long as the game scene does.
-    auto& object = engine.GetScenes().CreateGameObject("PlayerLoop");
+    auto& object = scenes.CreateGameObject("PlayerLoop");
     object.AddComponent<PlayerLoopController>().Initialize(*this);
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/scene/SceneManager.h"
 #include "game/frame/interfaces/IPlayerLoop.h"
 
 namespace engine {
 class ContainerAccess;
-class Engine;
 }  // namespace engine
 
 namespace game {
@@ -23,7 +23,7 @@ private:
     friend class engine::ContainerAccess;
     friend class PlayerLoopController;
 
-    void Construct(engine::Engine& engine);
+    void Construct(engine::SceneManager& scenes);
 
     void DispatchUpdateTick() { _onUpdateTick.Raise(); }
     void DispatchLateTick() { _onLateTick.Raise(); }

@@ -1,6 +1,5 @@
 #include "game/frame/StagesService.h"
 
-#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneManager.h"
@@ -16,20 +15,22 @@ const StageConfig kNoStage{};
 }  // namespace
 
 void StagesService::Construct(std::vector<StageConfig>& stages, IPlayerLoop& playerLoop,
-                              engine::Engine& engine) {
-    _engine = &engine;
-    engine.GetApplication().SetTargetFrameRate(60);
+                              engine::SceneManager& scenes, const engine::Time& time,
+                              engine::Application& application, engine::Prefs& prefs) {
+    _scenes = &scenes;
+    _time = &time;
+    _prefs = &prefs;
+    application.SetTargetFrameRate(60);
     // Only one touch is tracked by the steering.
-    engine.GetApplication().SetMultiTouchEnabled(false);
+    application.SetMultiTouchEnabled(false);
     _stages = &stages;
-    if (auto* prefs = engine.GetPrefs())
-        _currentStageId = prefs->GetInt(StagesPrefsStrings::CURRENT_STAGE, 0);
+    _currentStageId = prefs.GetInt(StagesPrefsStrings::CURRENT_STAGE, 0);
     if (_currentStageId < 0) {
         engine::log::Warning("StagesService: stored stage number " + std::to_string(_currentStageId) +
                              " is negative; starting from stage 0");
         _currentStageId = 0;
     }
-    auto& spawner = engine.GetScenes().CreateGameObject("StageSpawner");
+    auto& spawner = scenes.CreateGameObject("StageSpawner");
     spawner.AddComponent<StageSpawner>().Initialize(*this);
     playerLoop.OnUpdateTick().Subscribe(this, &StagesService::HandleDelayedStageFinished);
 }
@@ -48,7 +49,7 @@ void StagesService::UpdateProgress(float progress) {
 void StagesService::SpawnCurrentStage() {
     _isStageFinished = false;
     _isStagePlaying = false;
-    auto& scenes = _engine->GetScenes();
+    auto& scenes = *_scenes;
     if (!_currentLoadedScene.empty()) {
         // Unload only what is loaded or still loading: after a stage without a scene the remembered
         // name is gone already, and unloading it twice would be an error.
@@ -116,7 +117,7 @@ void StagesService::Finish(bool success, float delay) {
 void StagesService::HandleDelayedStageFinished() {
     if (!_resolvePending)
         return;
-    _resolvePendingTimer -= _engine->GetTime().DeltaTime();
+    _resolvePendingTimer -= _time->DeltaTime();
     if (_resolvePendingTimer > 0.0f)
         return;
     _resolvePending = false;
@@ -124,8 +125,7 @@ void StagesService::HandleDelayedStageFinished() {
 }
 
 void StagesService::StoreCurrentStage() {
-    if (auto* prefs = _engine->GetPrefs())
-        prefs->SetInt(StagesPrefsStrings::CURRENT_STAGE, _currentStageId);
+    _prefs->SetInt(StagesPrefsStrings::CURRENT_STAGE, _currentStageId);
 }
 
 }  // namespace game

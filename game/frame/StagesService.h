@@ -4,13 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/Event.h"
+#include "engine/core/Time.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/scene/SceneManager.h"
 #include "game/frame/interfaces/IStagesService.h"
 #include "game/shared/StageConfig.h"
 
 namespace engine {
 class ContainerAccess;
-class Engine;
 class SceneOperation;
 }  // namespace engine
 
@@ -47,7 +50,8 @@ public:
 private:
     friend class engine::ContainerAccess;
 
-    void Construct(std::vector<StageConfig>& stages, IPlayerLoop& playerLoop, engine::Engine& engine);
+    void Construct(std::vector<StageConfig>& stages, IPlayerLoop& playerLoop, engine::SceneManager& scenes,
+                   const engine::Time& time, engine::Application& application, engine::Prefs& prefs);
     void HandleDelayedStageFinished();
     void Finish(bool success, float delay);
     void StoreCurrentStage();
@@ -61,7 +65,9 @@ private:
     engine::Event<int> _onStageSkipped;
 
     const std::vector<StageConfig>* _stages = nullptr;
-    engine::Engine* _engine = nullptr;
+    engine::SceneManager* _scenes = nullptr;
+    const engine::Time* _time = nullptr;
+    engine::Prefs* _prefs = nullptr;
     bool _isStageFinished = false;
     bool _isStagePlaying = false;
     std::string _currentLoadedScene;

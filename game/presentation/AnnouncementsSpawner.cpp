@@ -1,6 +1,5 @@
 #include "game/presentation/AnnouncementsSpawner.h"
 
-#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
@@ -12,7 +11,10 @@
 
 namespace game {
 
-void AnnouncementsSpawner::Construct(const AnnouncementsConfig& config, IAnnouncementsService& service) {
+void AnnouncementsSpawner::Construct(const AnnouncementsConfig& config, IAnnouncementsService& service,
+                                     const engine::Input& input, engine::Templates& templates) {
+    _input = &input;
+    _templates = &templates;
     _config = &config;
     _transformCached = &GetTransform();
     service.RegisterLabelSpawner(*this);
@@ -21,21 +23,20 @@ void AnnouncementsSpawner::Construct(const AnnouncementsConfig& config, IAnnounc
 AnnouncementLabel* AnnouncementsSpawner::SpawnAnnouncement(const std::string& text,
                                                            const engine::Color& color,
                                                            const engine::Vec2& position) {
-    engine::Engine* engine = GetEngine();
-    if (_config == nullptr || engine == nullptr) {
+    if (_config == nullptr) {
         engine::log::Error("AnnouncementsSpawner: asked for \"" + text +
                            "\" before it was composed; nothing shown");
         return nullptr;
     }
-    if (!engine->GetTemplates().Has(_config->labelPrefab)) {
+    if (!_templates->Has(_config->labelPrefab)) {
         engine::log::Error("AnnouncementsConfig.labelPrefab: template \"" + _config->labelPrefab +
                            "\" is not registered; \"" + text + "\" is not shown");
         return nullptr;
     }
-    const engine::Input& input = engine->GetInput();
+    const engine::Input& input = *_input;
     const engine::Vec3 pixels{position.x * static_cast<float>(input.ScreenWidth()),
                               position.y * static_cast<float>(input.ScreenHeight()), 0.0f};
-    engine::GameObject* object = engine->GetTemplates().Instantiate(
+    engine::GameObject* object = _templates->Instantiate(
         _config->labelPrefab, pixels, engine::Quat{1.0f, 0.0f, 0.0f, 0.0f}, _transformCached);
     AnnouncementLabel* label = object != nullptr ? object->GetComponent<AnnouncementLabel>() : nullptr;
     if (label == nullptr) {

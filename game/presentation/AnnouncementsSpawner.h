@@ -4,7 +4,9 @@
 
 #include "engine/core/Math.h"
 #include "engine/di/Injected.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Templates.h"
 
 namespace engine {
 class ContainerAccess;
@@ -28,10 +30,13 @@ public:
 private:
     friend class engine::ContainerAccess;
 
-    void Construct(const AnnouncementsConfig& config, IAnnouncementsService& service);
+    void Construct(const AnnouncementsConfig& config, IAnnouncementsService& service,
+                   const engine::Input& input, engine::Templates& templates);
 
     const AnnouncementsConfig* _config = nullptr;
     engine::Transform* _transformCached = nullptr;
+    const engine::Input* _input = nullptr;
+    engine::Templates* _templates = nullptr;
 };
 
 }  // namespace game

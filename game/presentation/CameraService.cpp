@@ -1,6 +1,5 @@
 #include "game/presentation/CameraService.h"
 
-#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -17,10 +16,13 @@ namespace game {
 
 void CameraService::Construct(const CameraConfig& config, IStagesService& stagesService,
                               IPlayerLoop& playerLoop, IMovementService& movementService,
-                              engine::Engine& engine) {
+                              engine::SceneManager& scenes, engine::Templates& templates,
+                              const engine::Time& time) {
     _config = &config;
     _stagesService = &stagesService;
-    _engine = &engine;
+    _scenes = &scenes;
+    _templates = &templates;
+    _time = &time;
     CreateRig();
 
     stagesService.OnStageSpawned().Subscribe(this, &CameraService::OnStageSpawned);
@@ -31,7 +33,7 @@ void CameraService::Construct(const CameraConfig& config, IStagesService& stages
 }
 
 void CameraService::CreateRig() {
-    auto& templates = _engine->GetTemplates();
+    auto& templates = *_templates;
     engine::GameObject* rig = nullptr;
     if (templates.Has(_config->cameraViewPrefab))
         rig = templates.Instantiate(_config->cameraViewPrefab, engine::Vec3{0.0f},
@@ -45,7 +47,7 @@ void CameraService::CreateRig() {
                        "\" is not registered or lacks a complete CameraView; the rig is a bare camera");
     if (rig != nullptr)
         rig->Destroy();
-    engine::GameObject& bare = _engine->GetScenes().CreateGameObject("CameraRig");
+    engine::GameObject& bare = _scenes->CreateGameObject("CameraRig");
     _cameraView = &::game::CameraView::Build(bare);
 }
 
@@ -91,7 +93,7 @@ void CameraService::HandleCameraState() {
     if (_currentState == nullptr || _cameraView == nullptr)
         return;
     const CameraStateConfig& state = *_currentState;
-    const float dt = _engine->GetTime().DeltaTime();
+    const float dt = _time->DeltaTime();
     const auto step = [dt](float speed) { return engine::math::Clamp01(dt * speed); };
 
     engine::Transform& position = *_cameraView->positionTransform;

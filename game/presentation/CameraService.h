@@ -3,11 +3,13 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/core/Time.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Templates.h"
 #include "game/frame/interfaces/ICameraService.h"
 
 namespace engine {
 class ContainerAccess;
-class Engine;
 }  // namespace engine
 
 namespace game {
@@ -36,7 +38,8 @@ private:
     friend class engine::ContainerAccess;
 
     void Construct(const CameraConfig& config, IStagesService& stagesService, IPlayerLoop& playerLoop,
-                   IMovementService& movementService, engine::Engine& engine);
+                   IMovementService& movementService, engine::SceneManager& scenes,
+                   engine::Templates& templates, const engine::Time& time);
 
     void CreateRig();
     void OnStageSpawned(int id, const StageConfig& stage);
@@ -49,7 +52,9 @@ private:
 
     const CameraConfig* _config = nullptr;
     IStagesService* _stagesService = nullptr;
-    engine::Engine* _engine = nullptr;
+    engine::SceneManager* _scenes = nullptr;
+    engine::Templates* _templates = nullptr;
+    const engine::Time* _time = nullptr;
     ::game::CameraView* _cameraView = nullptr;
     const CameraStateConfig* _currentState = nullptr;
     engine::Vec3 _center{0.0f, 0.0f, 0.0f};

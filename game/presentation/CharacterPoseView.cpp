@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/render/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -170,13 +170,12 @@ void CharacterPoseView::LateUpdate() {
             return;
         }
     }
-    engine::Engine* engine = GetEngine();
-    if (engine == nullptr)
+    if (_time == nullptr)
         return;
 
     float blend = _animator->GetFloat(BlendAnimatorId());
     blend = std::isnan(blend) ? 0.0f : engine::math::Clamp(blend, 0.0f, kMaxBlend);
-    const Clock clock{engine->GetTime().GameTime(), _phase};
+    const Clock clock{_time->GameTime(), _phase};
     const auto poseAt = [&](int index) {
         switch (index) {
             case 0:

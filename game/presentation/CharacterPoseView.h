@@ -6,6 +6,7 @@
 
 namespace engine {
 class Animator;
+class Time;
 class Transform;
 }  // namespace engine
 
@@ -26,6 +27,8 @@ public:
     /// it follows the member's place among its siblings, which is the same every run.
     void SetPhase(float radians);
     float Phase() const { return _phase; }
+    /// The clock its cycles run by, handed by whoever builds the member; without one it keeps still.
+    void SetClock(const engine::Time& time) { _time = &time; }
 
 protected:
     void LateUpdate() override;
@@ -45,6 +48,7 @@ private:
     Part _head;
     Part _gun;
     engine::Animator* _animator = nullptr;
+    const engine::Time* _time = nullptr;
     // From the ground to the top of the body; bobs and hops scale with it.
     float _height = 0.0f;
     float _lyingLift = 0.0f;

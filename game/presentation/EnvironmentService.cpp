@@ -1,6 +1,5 @@
 #include "game/presentation/EnvironmentService.h"
 
-#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Assets.h"
 #include "engine/render/Material.h"
@@ -29,9 +28,14 @@ const engine::Quat kNoRotation{1.0f, 0.0f, 0.0f, 0.0f};
 void EnvironmentService::Construct(const EnvironmentConfig& config, IStagesService& stagesService,
                                    ICameraService& cameraService, ILightService& lightService,
                                    IPlayerService& playerService, IPlayerLoop& /*playerLoop*/,
-                                   const std::vector<StageConfig>& stages, engine::Engine& engine) {
+                                   const std::vector<StageConfig>& stages, engine::Templates& templates,
+                                   engine::Tweens& tweens, engine::Assets& assets,
+                                   engine::RenderSettings& renderSettings) {
     _config = &config;
-    _engine = &engine;
+    _templates = &templates;
+    _tweens = &tweens;
+    _assets = &assets;
+    _renderSettings = &renderSettings;
     _lightService = &lightService;
     _playerService = &playerService;
     FindBackground(cameraService);
@@ -69,7 +73,7 @@ void EnvironmentService::ResolveMaterials() {
         for (std::size_t i = 0; i < ids.size(); ++i) {
             const std::string where =
                 std::string("EnvironmentConfig.") + field + "[" + std::to_string(i) + "]";
-            if (auto material = _engine->GetAssets().Find<engine::Material>(ids[i], where))
+            if (auto material = _assets->Find<engine::Material>(ids[i], where))
                 out.push_back(std::move(material));
         }
     };
@@ -103,7 +107,7 @@ void EnvironmentService::BuildViews(const std::vector<StageConfig>& stages) {
         views.views[1] = CreatePiece(data->side1Prefab, _config->side1Position);
         views.views[2] = CreatePiece(data->side2Prefab, _config->side2Position);
         if (!data->backgroundMaterial.empty())
-            views.backgroundMaterial = _engine->GetAssets().Find<engine::Material>(
+            views.backgroundMaterial = _assets->Find<engine::Material>(
                 data->backgroundMaterial,
                 "EnvironmentConfig.environments[" + std::to_string(index) + "].backgroundMaterial");
         _dataViews.emplace_back(id, std::move(views));
@@ -114,7 +118,7 @@ EnvironmentView* EnvironmentService::CreatePiece(const std::string& prefab, cons
     if (prefab.empty())
         return nullptr;
     // Instantiate reports an unknown id itself.
-    engine::GameObject* piece = _engine->GetTemplates().Instantiate(prefab, position, kNoRotation);
+    engine::GameObject* piece = _templates->Instantiate(prefab, position, kNoRotation);
     if (piece == nullptr)
         return nullptr;
     if (auto* view = piece->GetComponent<EnvironmentView>())
@@ -147,7 +151,7 @@ void EnvironmentService::HideAll() {
                 view->Object().SetActive(false);
     for (const auto& material : DrivenMaterials()) {
         // A fade still running would undo the reset on its next step.
-        _engine->GetTweens().Kill(material.get());
+        _tweens->Kill(material.get());
         material->SetFloat(kFadeId, 0.0f);
     }
 }
@@ -162,7 +166,7 @@ void EnvironmentService::OnStageSpawned(int /*id*/, const StageConfig& stage) {
             view->Object().SetActive(_config->showSides);
     if (_background != nullptr && _background->rendererCached != nullptr)
         _background->rendererCached->SetSharedMaterial(entry->backgroundMaterial);
-    _engine->GetRenderSettings().fogColor = entry->data->fogColor;
+    _renderSettings->fogColor = entry->data->fogColor;
 }
 
 void EnvironmentService::Blink(float step) {
@@ -172,7 +176,7 @@ void EnvironmentService::Blink(float step) {
 
 void EnvironmentService::Fade(float value) {
     for (const auto& material : DrivenMaterials())
-        _engine->GetTweens().FloatTo(material, "_Fade", value, _config->fadeDuration);
+        _tweens->FloatTo(material, "_Fade", value, _config->fadeDuration);
 }
 
 void EnvironmentService::SetGroundPositions() {

@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/Assets.h"
 #include "engine/render/PropertyId.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/scene/Templates.h"
+#include "engine/tween/Tweens.h"
 #include "game/frame/interfaces/IEnvironmentService.h"
 
 namespace engine {
 class ContainerAccess;
-class Engine;
 class Material;
 }  // namespace engine
 
@@ -46,7 +49,9 @@ private:
     // The tick dispatcher is part of the authored signature; nothing here runs per frame.
     void Construct(const EnvironmentConfig& config, IStagesService& stagesService,
                    ICameraService& cameraService, ILightService& lightService, IPlayerService& playerService,
-                   IPlayerLoop& playerLoop, const std::vector<StageConfig>& stages, engine::Engine& engine);
+                   IPlayerLoop& playerLoop, const std::vector<StageConfig>& stages,
+                   engine::Templates& templates, engine::Tweens& tweens, engine::Assets& assets,
+                   engine::RenderSettings& renderSettings);
 
     struct DataViews {
         const EnvironmentDataConfig* data = nullptr;
@@ -69,7 +74,10 @@ private:
     void SetGroundPositions();
 
     const EnvironmentConfig* _config = nullptr;
-    engine::Engine* _engine = nullptr;
+    engine::Templates* _templates = nullptr;
+    engine::Tweens* _tweens = nullptr;
+    engine::Assets* _assets = nullptr;
+    engine::RenderSettings* _renderSettings = nullptr;
     EnvironmentBackgroundView* _background = nullptr;
     ILightService* _lightService = nullptr;
     IPlayerService* _playerService = nullptr;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Assets.h"
 #include "engine/render/Material.h"
@@ -37,20 +36,22 @@ class LightSequenceHost final : public engine::Component {};
 void LightService::Construct(const LightConfig& config, const SniperConfig& sniperConfig,
                              IGateService& gateService, IMovementService& movementService,
                              IStagesService& stagesService, IPlayerLoop& playerLoop, engine::Assets& assets,
-                             engine::Engine& engine) {
+                             engine::SceneManager& scenes, engine::Tweens& tweens, const engine::Time& time) {
     _config = &config;
     _sniperConfig = &sniperConfig;
     _gateService = &gateService;
     _movementService = &movementService;
     _stagesService = &stagesService;
-    _engine = &engine;
+    _scenes = &scenes;
+    _tweens = &tweens;
+    _time = &time;
     _color = config.green;
 
     _lightMat = assets.Find<engine::Material>(config.lightMat, "LightConfig.lightMat");
     if (_lightMat == nullptr)  // Assets::Find has named the id; a private material keeps the cycle running.
         _lightMat = std::make_shared<engine::Material>(config.lightMat, config.green);
 
-    engine::GameObject& host = engine.GetScenes().CreateGameObject("LightSequences");
+    engine::GameObject& host = scenes.CreateGameObject("LightSequences");
     host.AddComponent<LightSequenceHost>();
     _fallbackHost = &host;
 
@@ -110,7 +111,7 @@ void LightService::Reset(int id, const StageConfig& stage) {
 }
 
 void LightService::Kill(int /*id*/, bool /*success*/) {
-    _engine->GetTweens().KillAll();
+    _tweens->KillAll();
     // The stage is over: its red light must not go on raising events into the finished stage or the next.
     StopSequences();
     _isRedLight = false;
@@ -214,7 +215,7 @@ void LightService::ShowText(const char* text, engine::Color color) {
         view->textMeshCached->SetColor(color);
     }
     const float d = _config->scaleDuration * kPopUpThird;
-    engine::Tweens& tweens = _engine->GetTweens();
+    engine::Tweens& tweens = *_tweens;
     tweens.ScaleTo(*view->transformCached, 1.0f, d);
     engine::Ref<LightTextView> ref(view);
     tweens
@@ -242,7 +243,7 @@ void LightService::HandleProgress() {
 }
 
 void LightService::HandleWarning() {
-    const float dt = _engine->GetTime().DeltaTime();
+    const float dt = _time->DeltaTime();
     const float p = light::BlinkStep(_blinkingTimer, _config->blinkingSpeed);
     engine::Color c;
     if (_isBlinking) {

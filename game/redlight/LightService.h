@@ -5,16 +5,18 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/core/Time.h"
+#include "engine/render/Assets.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/RoutineHandle.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/tween/Tweens.h"
 #include "game/frame/interfaces/ILightService.h"
 
 namespace engine {
-class Assets;
 class Component;
 class ContainerAccess;
-class Engine;
 class GameObject;
 class Material;
 }  // namespace engine
@@ -58,7 +60,8 @@ private:
 
     void Construct(const LightConfig& config, const SniperConfig& sniperConfig, IGateService& gateService,
                    IMovementService& movementService, IStagesService& stagesService, IPlayerLoop& playerLoop,
-                   engine::Assets& assets, engine::Engine& engine);
+                   engine::Assets& assets, engine::SceneManager& scenes, engine::Tweens& tweens,
+                   const engine::Time& time);
 
     void Reset(int id, const StageConfig& stage);
     void Kill(int id, bool success);
@@ -80,7 +83,9 @@ private:
     IStagesService* _stagesService = nullptr;
     IGateService* _gateService = nullptr;
     IMovementService* _movementService = nullptr;
-    engine::Engine* _engine = nullptr;
+    engine::SceneManager* _scenes = nullptr;
+    engine::Tweens* _tweens = nullptr;
+    const engine::Time* _time = nullptr;
     std::shared_ptr<engine::Material> _lightMat;
 
     engine::Color _color;

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/BoxCollider.h"
 #include "engine/scene/GameObject.h"
@@ -33,7 +32,8 @@ void SniperService::Construct(const SniperConfig& config, ILightService& lightSe
                               IPlayerService& playerService, IEnemyService& enemyService,
                               IStagesService& stagesService, IPlayerLoop& playerLoop,
                               IClashingService& clashingService, IGateService& gateService,
-                              engine::Engine& engine) {
+                              engine::SceneManager& scenes, engine::Templates& templates,
+                              engine::Tweens& tweens, const engine::Time& time, engine::Random& random) {
     _config = &config;
     _lightService = &lightService;
     _movementService = &movementService;
@@ -43,7 +43,11 @@ void SniperService::Construct(const SniperConfig& config, ILightService& lightSe
     _stagesService = &stagesService;
     _clashingService = &clashingService;
     _gateService = &gateService;
-    _engine = &engine;
+    _scenes = &scenes;
+    _templates = &templates;
+    _tweens = &tweens;
+    _time = &time;
+    _random = &random;
     if (config.bulletsPerSniper < 1)
         engine::log::Error("SniperConfig.bulletsPerSniper: " + std::to_string(config.bulletsPerSniper) +
                            " must be at least 1; guns fire no bullets");
@@ -65,7 +69,7 @@ void SniperService::Construct(const SniperConfig& config, ILightService& lightSe
 }
 
 SniperParentView* SniperService::MakeGroup(bool turned) {
-    engine::Templates& templates = _engine->GetTemplates();
+    engine::Templates& templates = *_templates;
     engine::GameObject* object = nullptr;
     if (templates.Has(_config->prefab))
         object = turned ? templates.Instantiate(_config->prefab, engine::Vec3{0.0f},
@@ -75,13 +79,15 @@ SniperParentView* SniperService::MakeGroup(bool turned) {
         engine::log::Error("SniperConfig.prefab: template \"" + _config->prefab +
                            "\" is not registered; the snipers have no guns and no zone");
     if (object == nullptr) {
-        object = &_engine->GetScenes().CreateGameObject("SniperGroup");
+        object = &_scenes->CreateGameObject("SniperGroup");
         if (turned)
             object->GetTransform().SetRotation(engine::math::FromEulerDegrees({0.0f, 180.0f, 0.0f}));
     }
     SniperParentView* group = object->GetComponent<SniperParentView>();
     if (group == nullptr)
         group = &object->AddComponent<SniperParentView>();
+    for (SniperView* sniper : group->snipers)
+        sniper->SetTweens(*_tweens);
     return group;
 }
 
@@ -101,7 +107,7 @@ void SniperService::SetupBullets(SniperView* sniper) {
 SniperBulletView* SniperService::SetupBullet(SniperView& sniper) {
     engine::Transform& muzzle =
         sniper.bulletPosition != nullptr ? *sniper.bulletPosition : sniper.GetTransform();
-    engine::Templates& templates = _engine->GetTemplates();
+    engine::Templates& templates = *_templates;
     engine::GameObject* object = nullptr;
     if (templates.Has(_config->sniperBulletPrefab)) {
         object = templates.Instantiate(_config->sniperBulletPrefab, muzzle.Position(), muzzle.Rotation(),
@@ -162,7 +168,7 @@ void SniperService::OnTriggerRedLight() {
         if (character->IsShown())
             ++_livingCount;
     SetupParents();
-    engine::Random& random = _engine->GetRandom();
+    engine::Random& random = *_random;
     for (Gun& gun : _guns)
         for (Bullet& bullet : gun.bullets) {
             bullet.speed = random.Range(_config->bulletMinSpeed, _config->bulletMaxSpeed);
@@ -193,7 +199,7 @@ engine::Routine SniperService::HandleKilling() {
         for (auto it = all.rbegin(); it != all.rend() && _livingCount >= cached; ++it)
             TryToKill(**it);
         cached = _livingCount;
-        co_await engine::WaitSeconds{_engine->GetRandom().Range(_config->killMinRate, _config->killMaxRate)};
+        co_await engine::WaitSeconds{_random->Range(_config->killMinRate, _config->killMaxRate)};
         if (!_isRedLight)
             break;
     }
@@ -226,7 +232,7 @@ void SniperService::OnUpdateTick() {
 }
 
 void SniperService::HandleShowingBullets() {
-    _timer += _engine->GetTime().DeltaTime();
+    _timer += _time->DeltaTime();
     if (_timer <= _config->bulletWait)
         return;
     _timer = 0.0f;
@@ -246,7 +252,7 @@ void SniperService::HandleShowingBullets() {
 }
 
 void SniperService::HandleBullets() {
-    const float dt = _engine->GetTime().DeltaTime();
+    const float dt = _time->DeltaTime();
     for (Gun& gun : _guns) {
         const engine::Transform& muzzle =
             gun.sniper->bulletPosition != nullptr ? *gun.sniper->bulletPosition : gun.sniper->GetTransform();

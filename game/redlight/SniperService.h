@@ -4,13 +4,17 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/RoutineHandle.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Templates.h"
+#include "engine/tween/Tweens.h"
 #include "game/frame/interfaces/ISniperService.h"
 
 namespace engine {
 class ContainerAccess;
-class Engine;
 }  // namespace engine
 
 namespace game {
@@ -67,7 +71,9 @@ private:
     void Construct(const SniperConfig& config, ILightService& lightService, IMovementService& movementService,
                    ICharacterService& characterService, IPlayerService& playerService,
                    IEnemyService& enemyService, IStagesService& stagesService, IPlayerLoop& playerLoop,
-                   IClashingService& clashingService, IGateService& gateService, engine::Engine& engine);
+                   IClashingService& clashingService, IGateService& gateService, engine::SceneManager& scenes,
+                   engine::Templates& templates, engine::Tweens& tweens, const engine::Time& time,
+                   engine::Random& random);
 
     SniperParentView* MakeGroup(bool turned);
     void SetupBullets(SniperView* sniper);
@@ -94,7 +100,11 @@ private:
     IStagesService* _stagesService = nullptr;
     IClashingService* _clashingService = nullptr;
     IGateService* _gateService = nullptr;
-    engine::Engine* _engine = nullptr;
+    engine::SceneManager* _scenes = nullptr;
+    engine::Templates* _templates = nullptr;
+    engine::Tweens* _tweens = nullptr;
+    const engine::Time* _time = nullptr;
+    engine::Random* _random = nullptr;
     SniperParentView* _parent = nullptr;
     SniperParentView* _enemyParent = nullptr;
     float _timer = 0.0f;

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavWorld.h"
@@ -25,27 +24,34 @@ CharacterService::CharacterService() = default;
 CharacterService::~CharacterService() = default;
 
 void CharacterService::Construct(const CharacterConfig& config, IMovementService& /*movementService*/,
-                                 engine::Engine& engine) {
+                                 engine::SceneManager& scenes, engine::Templates& templates,
+                                 engine::Tweens& tweens, const engine::Time& time, engine::Random& random,
+                                 engine::NavWorld& nav) {
     _config = &config;
-    _engine = &engine;
+    _scenes = &scenes;
+    _templates = &templates;
+    _tweens = &tweens;
+    _time = &time;
+    _random = &random;
+    _nav = &nav;
     _allCharacters.clear();
-    _poolRoot = &engine.GetScenes().CreateGameObject("Characters").GetTransform();
+    _poolRoot = &scenes.CreateGameObject("Characters").GetTransform();
 
     if (!config.navigationGround.empty()) {
-        if (engine.GetTemplates().Has(config.navigationGround))
-            engine.GetTemplates().Instantiate(config.navigationGround);
+        if (templates.Has(config.navigationGround))
+            templates.Instantiate(config.navigationGround);
         else
             engine::log::Error("CharacterConfig.navigationGround: template \"" + config.navigationGround +
                                "\" is not registered; the track has no walkable ground of its own");
     }
-    _navigation = std::make_unique<TrackNavigation>(engine);
+    _navigation = std::make_unique<TrackNavigation>(scenes, nav);
 
-    engine::NavCrowdSettings crowd = engine.GetNav().CrowdSettings();
+    engine::NavCrowdSettings crowd = nav.CrowdSettings();
     if (crowd.maxAgentRadius != config.maxAgentRadius ||
         crowd.placementDistance != config.placementDistance) {
         crowd.maxAgentRadius = config.maxAgentRadius;
         crowd.placementDistance = config.placementDistance;
-        engine.GetNav().SetCrowdSettings(crowd);
+        nav.SetCrowdSettings(crowd);
     }
 }
 
@@ -58,7 +64,7 @@ engine::Vec3 CharacterService::GetOffset(int index, int /*initialCount*/) {
 bool CharacterService::GetNavmeshPosition(const engine::Vec3& inPosition, engine::Vec3& position) {
     position = inPosition;
     engine::Vec3 found;
-    if (!_engine->GetNav().SamplePosition(inPosition, _config->spacingMultiplier * 10.0f, found))
+    if (!_nav->SamplePosition(inPosition, _config->spacingMultiplier * 10.0f, found))
         return false;
     position = found;
     return true;
@@ -95,15 +101,14 @@ bool CharacterService::GetIsPositive(const GateDefinition& def) {
 
 CharacterView& CharacterService::CreateMember(const std::string& prefab, const engine::Vec3& position) {
     engine::GameObject* object = nullptr;
-    if (_engine->GetTemplates().Has(prefab)) {
-        object = _engine->GetTemplates().Instantiate(prefab, position, engine::Quat(1.0f, 0.0f, 0.0f, 0.0f),
-                                                     _poolRoot);
+    if (_templates->Has(prefab)) {
+        object = _templates->Instantiate(prefab, position, engine::Quat(1.0f, 0.0f, 0.0f, 0.0f), _poolRoot);
     } else if (_reportedPrefabs.insert(prefab).second) {
         engine::log::Error("CharacterService::InitializeCharacters: template \"" + prefab +
                            "\" is not registered; its members are bare walkers");
     }
     if (object == nullptr) {
-        object = &_engine->GetScenes().CreateGameObject("Character", _poolRoot);
+        object = &_scenes->CreateGameObject("Character", _poolRoot);
         object->GetTransform().SetPosition(position);
         object->AddComponent<engine::NavAgent>();
     }
@@ -136,7 +141,7 @@ const CrowdMap& CharacterService::InitializeCharacters(const std::vector<std::st
         engine::log::Warning("CharacterConfig.initialCount: " + std::to_string(count) +
                              " is negative; the crowd is empty");
     characters.Reserve(static_cast<std::size_t>(std::max(count, 0)));
-    engine::Random& random = _engine->GetRandom();
+    engine::Random& random = *_random;
     for (int index = 0; index < count; ++index) {
         const std::string& prefab =
             prefabs[static_cast<std::size_t>(random.Range(0, static_cast<int>(prefabs.size())))];
@@ -145,7 +150,7 @@ const CrowdMap& CharacterService::InitializeCharacters(const std::vector<std::st
         engine::Vec3 position;
         GetNavmeshPosition(startPosition + data.offset, position);
         CharacterView& member = CreateMember(prefab, position);
-        member.Initialize(_config->speed);
+        member.Initialize(_config->speed, *_time, *_tweens);
         member.GetGameObject().SetActive(false);
         characters.Insert(&member, data);
         _allCharacters.push_back(&member);

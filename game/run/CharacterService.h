@@ -7,12 +7,17 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/nav/NavWorld.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Templates.h"
+#include "engine/tween/Tweens.h"
 #include "game/frame/interfaces/ICharacterService.h"
 #include "game/shared/CrowdMap.h"
 
 namespace engine {
 class ContainerAccess;
-class Engine;
 class Transform;
 }  // namespace engine
 
@@ -58,7 +63,9 @@ private:
     friend class engine::ContainerAccess;
 
     // The mover is part of the authored signature; the formation is placed by the crowd owners.
-    void Construct(const CharacterConfig& config, IMovementService& movementService, engine::Engine& engine);
+    void Construct(const CharacterConfig& config, IMovementService& movementService,
+                   engine::SceneManager& scenes, engine::Templates& templates, engine::Tweens& tweens,
+                   const engine::Time& time, engine::Random& random, engine::NavWorld& nav);
 
     CharacterView& CreateMember(const std::string& prefab, const engine::Vec3& position);
     /// The writable crowd behind a view handed in; null, after an error line, for a crowd made elsewhere.
@@ -68,7 +75,12 @@ private:
     void AnnounceIfChanged(const CrowdMap& crowd, int before);
 
     const CharacterConfig* _config = nullptr;
-    engine::Engine* _engine = nullptr;
+    engine::SceneManager* _scenes = nullptr;
+    engine::Templates* _templates = nullptr;
+    engine::Tweens* _tweens = nullptr;
+    const engine::Time* _time = nullptr;
+    engine::Random* _random = nullptr;
+    engine::NavWorld* _nav = nullptr;
     std::vector<CharacterView*> _allCharacters;
     std::vector<std::unique_ptr<CrowdMap>> _crowds;
     engine::Event<const CrowdMap&, int> _onLivingCountChanged;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -25,14 +24,15 @@ void ClashingService::Construct(const ClashingConfig& config, IPlayerService& pl
                                 IEnemyService& enemyService, IMovementService& movementService,
                                 ICameraService& cameraService, ICharacterService& characterService,
                                 IStagesService& stagesService, IPlayerLoop& /*playerLoop*/,
-                                engine::Engine& engine) {
+                                engine::Tweens& tweens, engine::Random& random) {
     _config = &config;
     _playerService = &playerService;
     _enemyService = &enemyService;
     _cameraService = &cameraService;
     _characterService = &characterService;
     _stagesService = &stagesService;
-    _engine = &engine;
+    _tweens = &tweens;
+    _random = &random;
 
     // The reset phase, ahead of every public handler: stopping every timer of the game must never cancel
     // one that a handler of the spawn or the finish has just started, such as the player's first member.
@@ -53,7 +53,7 @@ void ClashingService::OnStageFinishing(int /*id*/, bool /*success*/) {
 void ClashingService::Clear(bool spawned) {
     _isClashing = false;
     // Cancels the pending deaths and every other timer of the game.
-    _engine->GetTweens().KillAll();
+    _tweens->KillAll();
     if (spawned) {
         _playerFinished = false;
         _enemyFinished = false;
@@ -73,7 +73,7 @@ void ClashingService::OnPlayerReachedEnd() {
         return;
     }
     // A rival that never comes would leave the stage unfinished for ever.
-    _engine->GetTweens().DelayedCall(_config->enemyWaitLimit, [this] {
+    _tweens->DelayedCall(_config->enemyWaitLimit, [this] {
         if (_enemyFinished)
             return;
         engine::log::Info(
@@ -98,7 +98,7 @@ void ClashingService::OnBothReachedEnd() {
     _hasMet = true;
     _onStartedClashing.Raise();
     _cameraService->ChangeCameraState("Clashing");
-    _engine->GetTweens().DelayedCall(_config->waitUntilStart, [this] { StartClashing(); });
+    _tweens->DelayedCall(_config->waitUntilStart, [this] { StartClashing(); });
 }
 
 void ClashingService::StartClashing() {
@@ -121,8 +121,8 @@ void ClashingService::ClashPlayersAndEnemies(int count) {
 }
 
 void ClashingService::Clash(int /*index*/) {
-    engine::Random& random = _engine->GetRandom();
-    engine::Tweens& tweens = _engine->GetTweens();
+    engine::Random& random = *_random;
+    engine::Tweens& tweens = *_tweens;
     tweens.DelayedCall(random.Range(_config->minDuration, _config->maxDuration),
                        [this] { _characterService->HideCharacter(_playerService->Characters()); });
     tweens.DelayedCall(random.Range(_config->minDuration, _config->maxDuration),
@@ -130,7 +130,7 @@ void ClashingService::Clash(int /*index*/) {
 }
 
 void ClashingService::WaitForEnd(bool success) {
-    _engine->GetTweens().DelayedCall(_config->maxDuration, [this, success] {
+    _tweens->DelayedCall(_config->maxDuration, [this, success] {
         _isClashing = false;
         if (success)
             _stagesService->FinishStageSuccess(0.0f);

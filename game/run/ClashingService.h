@@ -1,11 +1,12 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/Random.h"
+#include "engine/tween/Tweens.h"
 #include "game/frame/interfaces/IClashingService.h"
 
 namespace engine {
 class ContainerAccess;
-class Engine;
 }  // namespace engine
 
 namespace game {
@@ -39,7 +40,7 @@ private:
     void Construct(const ClashingConfig& config, IPlayerService& playerService, IEnemyService& enemyService,
                    IMovementService& movementService, ICameraService& cameraService,
                    ICharacterService& characterService, IStagesService& stagesService,
-                   IPlayerLoop& playerLoop, engine::Engine& engine);
+                   IPlayerLoop& playerLoop, engine::Tweens& tweens, engine::Random& random);
 
     void OnStageSpawning(int id, const StageConfig& stage);
     void OnStageFinishing(int id, bool success);
@@ -60,7 +61,8 @@ private:
     IEnemyService* _enemyService = nullptr;
     ICameraService* _cameraService = nullptr;
     IStagesService* _stagesService = nullptr;
-    engine::Engine* _engine = nullptr;
+    engine::Tweens* _tweens = nullptr;
+    engine::Random* _random = nullptr;
     bool _playerFinished = false;
     bool _enemyFinished = false;
     /// Both crowds met in this stage; a late second arrival report starts nothing more.

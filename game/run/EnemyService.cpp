@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -37,23 +36,27 @@ void EnemyService::Construct(const EnemyConfig& config, ICharacterService& chara
                              IGateService& gateService, IZoomingService& zoomingService,
                              IMovementService& movementService, IStagesService& stagesService,
                              IPlayerLoop& playerLoop, ILightService& lightService,
-                             IClashingService& clashingService, engine::Engine& engine) {
+                             IClashingService& clashingService, engine::SceneManager& scenes,
+                             engine::Templates& templates, engine::Tweens& tweens, engine::Random& random) {
     _config = &config;
     _characterService = &characterService;
     _gateService = &gateService;
     _zoomingService = &zoomingService;
     _movementService = &movementService;
-    _engine = &engine;
+    _scenes = &scenes;
+    _templates = &templates;
+    _tweens = &tweens;
+    _random = &random;
     _position = config.position;
 
     engine::GameObject* counter = nullptr;
-    if (engine.GetTemplates().Has(config.counterPrefab))
-        counter = engine.GetTemplates().Instantiate(config.counterPrefab);
+    if (templates.Has(config.counterPrefab))
+        counter = templates.Instantiate(config.counterPrefab);
     else
         engine::log::Error("EnemyConfig.counterPrefab: template \"" + config.counterPrefab +
                            "\" is not registered; the rival's counter shows nothing");
     if (counter == nullptr)
-        counter = &engine.GetScenes().CreateGameObject("EnemyCounter");
+        counter = &scenes.CreateGameObject("EnemyCounter");
     _counter = counter->GetComponent<CounterView>();
     if (_counter == nullptr)
         _counter = &counter->AddComponent<CounterView>();
@@ -132,7 +135,7 @@ void EnemyService::UpdatePosition() {
             GateView* first = usable.front();
             GateView* last = usable.back();
             GateView* better = _characterService->GetIsPositive(*first->gateDef) ? first : last;
-            const float r = _engine->GetRandom().Value();
+            const float r = _random->Value();
             _currentGate =
                 (r < _config->successRate || _characters->Size() <= kAlwaysBetterPool) ? better : first;
         }

@@ -4,12 +4,15 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/core/Random.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Templates.h"
+#include "engine/tween/Tweens.h"
 #include "game/frame/interfaces/IEnemyService.h"
 #include "game/shared/CrowdMap.h"
 
 namespace engine {
 class ContainerAccess;
-class Engine;
 }  // namespace engine
 
 namespace game {
@@ -56,7 +59,8 @@ private:
     void Construct(const EnemyConfig& config, ICharacterService& characterService, IGateService& gateService,
                    IZoomingService& zoomingService, IMovementService& movementService,
                    IStagesService& stagesService, IPlayerLoop& playerLoop, ILightService& lightService,
-                   IClashingService& clashingService, engine::Engine& engine);
+                   IClashingService& clashingService, engine::SceneManager& scenes,
+                   engine::Templates& templates, engine::Tweens& tweens, engine::Random& random);
 
     void InitializeCharacters();
     void InitializeCrowd();
@@ -82,7 +86,10 @@ private:
     IGateService* _gateService = nullptr;
     IMovementService* _movementService = nullptr;
     IZoomingService* _zoomingService = nullptr;
-    engine::Engine* _engine = nullptr;
+    engine::SceneManager* _scenes = nullptr;
+    engine::Templates* _templates = nullptr;
+    engine::Tweens* _tweens = nullptr;
+    engine::Random* _random = nullptr;
     /// Owned by the character service once the pool is made.
     const CrowdMap* _characters = &CrowdMap::None();
     engine::Event<> _onSetupEnemies;

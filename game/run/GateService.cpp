@@ -1,6 +1,5 @@
 #include "game/run/GateService.h"
 
-#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Assets.h"
 #include "engine/render/Material.h"
@@ -28,11 +27,15 @@ const engine::Color kNegativeFallback{0.85f, 0.2f, 0.2f, 0.6f};
 
 void GateService::Construct(const GateConfig& config, ICharacterService& characterService,
                             IPlayerService& playerService, IStagesService& stagesService,
-                            IPlayerLoop& playerLoop, engine::Assets& assets, engine::Engine& engine) {
+                            IPlayerLoop& playerLoop, engine::Assets& assets, engine::SceneManager& scenes,
+                            engine::Templates& templates, const engine::Time& time, engine::Random& random) {
     _config = &config;
     _characterService = &characterService;
     _playerService = &playerService;
-    _engine = &engine;
+    _scenes = &scenes;
+    _templates = &templates;
+    _time = &time;
+    _random = &random;
     _positiveMaterial = FindMaterial(assets, config.positiveMaterial, "positiveMaterial", kPositiveFallback);
     _negativeMaterial = FindMaterial(assets, config.negativeMaterial, "negativeMaterial", kNegativeFallback);
 
@@ -62,15 +65,15 @@ GateView* GateService::SetupGate(float x, float z, float yRotation) {
     const engine::Vec3 position{x, _config->startPosition.y, z};
     const engine::Quat rotation = engine::math::FromEulerDegrees({0.0f, yRotation, 0.0f});
     engine::GameObject* object = nullptr;
-    if (_engine->GetTemplates().Has(_config->prefab)) {
-        object = _engine->GetTemplates().Instantiate(_config->prefab, position, rotation);
+    if (_templates->Has(_config->prefab)) {
+        object = _templates->Instantiate(_config->prefab, position, rotation);
     } else if (!_missingPrefabReported) {
         _missingPrefabReported = true;
         engine::log::Error("GateConfig.prefab: template \"" + _config->prefab +
                            "\" is not registered; gates are empty objects");
     }
     if (object == nullptr) {
-        object = &_engine->GetScenes().CreateGameObject("Gate");
+        object = &_scenes->CreateGameObject("Gate");
         object->GetTransform().SetPositionAndRotation(position, rotation);
     }
     GateView* gate = object->GetComponent<GateView>();
@@ -86,7 +89,7 @@ void GateService::SetupGates(int /*id*/, const StageConfig& stage) {
     for (GateView* gate : _oppositeGates)
         gate->GetGameObject().SetActive(false);
 
-    engine::Random& random = _engine->GetRandom();
+    engine::Random& random = *_random;
     const std::vector<int> assigned = gates::AssignDefinitions(
         static_cast<int>(_gates.size()), stage.gates, _config->skipRate, [&] { return random.Value(); });
     for (std::size_t i = 0; i < assigned.size(); ++i) {
@@ -132,7 +135,7 @@ void GateService::OnUpdateTick() {
 void GateService::HandleMoving(GateView& gate) {
     if (!gate.IsShown() || gate.isTriggered || !gate.gateDef || !gate.gateDef->isMoving)
         return;
-    const float p = gates::SweepFraction(_engine->GetTime().GameTime(), _config->sideMoveSpeed);
+    const float p = gates::SweepFraction(_time->GameTime(), _config->sideMoveSpeed);
     engine::Transform& transform = gate.GetTransform();
     engine::Vec3 position = transform.Position();
     position.x = _config->startPosition.x + (_config->endPosition.x - _config->startPosition.x) * p;

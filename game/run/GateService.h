@@ -6,13 +6,16 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/render/Assets.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Templates.h"
 #include "game/frame/interfaces/IGateService.h"
 #include "game/shared/GateType.h"
 
 namespace engine {
-class Assets;
 class ContainerAccess;
-class Engine;
 class Material;
 }  // namespace engine
 
@@ -49,10 +52,11 @@ public:
 private:
     friend class engine::ContainerAccess;
 
-    // Materials are named by id in the config, so the asset registry comes with the engine.
+    // Materials are named by id in the config, so the asset registry is one of the collaborators.
     void Construct(const GateConfig& config, ICharacterService& characterService,
                    IPlayerService& playerService, IStagesService& stagesService, IPlayerLoop& playerLoop,
-                   engine::Assets& assets, engine::Engine& engine);
+                   engine::Assets& assets, engine::SceneManager& scenes, engine::Templates& templates,
+                   const engine::Time& time, engine::Random& random);
 
     void SetupGates(int id, const StageConfig& stage);
     void OnUpdateTick();
@@ -68,7 +72,10 @@ private:
     const GateConfig* _config = nullptr;
     ICharacterService* _characterService = nullptr;
     IPlayerService* _playerService = nullptr;
-    engine::Engine* _engine = nullptr;
+    engine::SceneManager* _scenes = nullptr;
+    engine::Templates* _templates = nullptr;
+    const engine::Time* _time = nullptr;
+    engine::Random* _random = nullptr;
     std::vector<GateView*> _gates;
     std::vector<GateView*> _oppositeGates;
     // Gates only ever move sideways, so the rows' z are kept for the nearest-gate queries.

@@ -1,6 +1,5 @@
 #include "game/run/MovementService.h"
 
-#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
@@ -30,21 +29,27 @@ engine::Quat StartRotation(const MovementConfig& config) {
 void MovementService::Construct(const MovementConfig& config, IStagesService& stagesService,
                                 IPlayerLoop& playerLoop, ICameraService& cameraService,
                                 IGateService& /*gateService*/, IPlayerControlService& playerControlService,
-                                engine::Engine& engine) {
+                                engine::SceneManager& scenes, engine::Templates& templates,
+                                engine::Tweens& tweens, const engine::Time& time,
+                                const engine::Input& input) {
     _config = &config;
     _stagesService = &stagesService;
     _cameraService = &cameraService;
-    _engine = &engine;
+    _scenes = &scenes;
+    _templates = &templates;
+    _tweens = &tweens;
+    _time = &time;
+    _input = &input;
     _speed = config.forwardSpeed;
 
     engine::GameObject* mover = nullptr;
-    if (engine.GetTemplates().Has(config.prefab))
-        mover = engine.GetTemplates().Instantiate(config.prefab, config.position, StartRotation(config));
+    if (templates.Has(config.prefab))
+        mover = templates.Instantiate(config.prefab, config.position, StartRotation(config));
     if (mover == nullptr) {
         // Everything downstream reads the mover's position, so keep a bare one rather than none.
         engine::log::Error("MovementConfig.prefab: template \"" + config.prefab +
                            "\" is not registered; the mover is an empty object");
-        mover = &engine.GetScenes().CreateGameObject("Mover");
+        mover = &scenes.CreateGameObject("Mover");
         mover->GetTransform().SetPositionAndRotation(config.position, StartRotation(config));
     }
     _movement = mover->GetComponent<MovementView>();
@@ -80,11 +85,11 @@ void MovementService::OnStageFinished(int /*id*/, bool /*success*/) {
 }
 
 void MovementService::HandleMovement(engine::Vec3 direction) {
-    if (!_isMoving || !_engine->GetInput().PointerHeld())
+    if (!_isMoving || !_input->PointerHeld())
         return;
     engine::Transform& transform = _movement->GetTransform();
-    transform.SetPosition(movement::Advance(transform.Position(), direction.x, _engine->GetTime().DeltaTime(),
-                                            _speed, *_config));
+    transform.SetPosition(
+        movement::Advance(transform.Position(), direction.x, _time->DeltaTime(), _speed, *_config));
 }
 
 void MovementService::OnUpdateTick() {
@@ -103,7 +108,7 @@ void MovementService::HandleEnd() {
 
 void MovementService::ResetPlayerTransform() {
     engine::Transform& transform = _movement->GetTransform();
-    _engine->GetTweens().Kill(&transform);
+    _tweens->Kill(&transform);
     transform.SetPositionAndRotation(_config->position, StartRotation(*_config));
     _cameraService->SetCenter(transform.Position());
     _onReset.Raise();

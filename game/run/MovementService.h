@@ -2,11 +2,15 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Templates.h"
+#include "engine/tween/Tweens.h"
 #include "game/frame/interfaces/IMovementService.h"
 
 namespace engine {
 class ContainerAccess;
-class Engine;
 }  // namespace engine
 
 namespace game {
@@ -39,7 +43,9 @@ private:
     // The gate service is part of the authored signature but the mover never asks it anything.
     void Construct(const MovementConfig& config, IStagesService& stagesService, IPlayerLoop& playerLoop,
                    ICameraService& cameraService, IGateService& gateService,
-                   IPlayerControlService& playerControlService, engine::Engine& engine);
+                   IPlayerControlService& playerControlService, engine::SceneManager& scenes,
+                   engine::Templates& templates, engine::Tweens& tweens, const engine::Time& time,
+                   const engine::Input& input);
 
     void OnStageSpawned(int id, const StageConfig& stage);
     void StartMoving(int id);
@@ -52,7 +58,11 @@ private:
     const MovementConfig* _config = nullptr;
     IStagesService* _stagesService = nullptr;
     ICameraService* _cameraService = nullptr;
-    engine::Engine* _engine = nullptr;
+    engine::SceneManager* _scenes = nullptr;
+    engine::Templates* _templates = nullptr;
+    engine::Tweens* _tweens = nullptr;
+    const engine::Time* _time = nullptr;
+    const engine::Input* _input = nullptr;
     MovementView* _movement = nullptr;
     engine::Event<> _onReset;
     engine::Event<> _onReachedEnd;

@@ -1,6 +1,5 @@
 #include "game/run/PlayerControlService.h"
 
-#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "game/frame/interfaces/IPlayerLoop.h"
@@ -10,9 +9,9 @@
 namespace game {
 
 void PlayerControlService::Construct(const PlayerControlConfig& config, IPlayerLoop& playerLoop,
-                                     engine::Engine& engine) {
+                                     const engine::Input& input) {
     _config = &config;
-    _engine = &engine;
+    _input = &input;
     _playerControlsEnabled = true;
     for (const std::string& name : config.handledPhysicalButtons) {
         if (const auto key = engine::KeyFromName(name))
@@ -29,7 +28,7 @@ void PlayerControlService::Construct(const PlayerControlConfig& config, IPlayerL
 void PlayerControlService::CheckInput() {
     if (!_playerControlsEnabled)
         return;
-    const engine::Input& input = _engine->GetInput();
+    const engine::Input& input = *_input;
     for (engine::Key key : _handledKeys)
         if (input.KeyDown(key))
             _onPhysicalButtonPressed.Raise(key);

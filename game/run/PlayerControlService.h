@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/input/Input.h"
 #include "engine/input/Key.h"
 #include "game/frame/interfaces/IPlayerControlService.h"
 #include "game/run/PlayerControlDragModule.h"
@@ -11,7 +12,6 @@
 
 namespace engine {
 class ContainerAccess;
-class Engine;
 }  // namespace engine
 
 namespace game {
@@ -30,12 +30,12 @@ public:
 private:
     friend class engine::ContainerAccess;
 
-    void Construct(const PlayerControlConfig& config, IPlayerLoop& playerLoop, engine::Engine& engine);
+    void Construct(const PlayerControlConfig& config, IPlayerLoop& playerLoop, const engine::Input& input);
     void CheckInput();
 
     engine::Event<engine::Key> _onPhysicalButtonPressed;
     const PlayerControlConfig* _config = nullptr;
-    engine::Engine* _engine = nullptr;
+    const engine::Input* _input = nullptr;
     std::unique_ptr<PlayerControlDragModule> _dragModule;
     std::unique_ptr<PlayerControlJoystickModule> _joystickModule;
     // The listed keys, resolved once from their names.

@@ -1,6 +1,5 @@
 #include "game/run/PlayerService.h"
 
-#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/TextLabel3D.h"
 #include "engine/scene/GameObject.h"
@@ -39,13 +38,16 @@ void PlayerService::Construct(const PlayerConfig& config, ICharacterService& cha
                               IMovementService& movementService, ICameraService& cameraService,
                               IStagesService& stagesService, IPlayerLoop& playerLoop,
                               IGateService& gateService, IClashingService& clashingService,
-                              engine::Engine& engine) {
+                              engine::SceneManager& scenes, engine::Templates& templates,
+                              engine::Tweens& tweens) {
     _config = &config;
     _characterService = &characterService;
     _movementService = &movementService;
     _cameraService = &cameraService;
     _stagesService = &stagesService;
-    _engine = &engine;
+    _scenes = &scenes;
+    _templates = &templates;
+    _tweens = &tweens;
 
     CreateCounter();
     HideCounter();
@@ -62,16 +64,15 @@ void PlayerService::Construct(const PlayerConfig& config, ICharacterService& cha
 
 void PlayerService::CreateCounter() {
     engine::GameObject* object = nullptr;
-    if (_engine->GetTemplates().Has(_config->counterPrefab)) {
-        object =
-            _engine->GetTemplates().Instantiate(_config->counterPrefab, AveragePosition() + _config->offset,
-                                                engine::Quat(1.0f, 0.0f, 0.0f, 0.0f));
+    if (_templates->Has(_config->counterPrefab)) {
+        object = _templates->Instantiate(_config->counterPrefab, AveragePosition() + _config->offset,
+                                         engine::Quat(1.0f, 0.0f, 0.0f, 0.0f));
     }
     if (object == nullptr) {
         // The count is still written, so a plain label keeps the crowd's size readable.
         engine::log::Error("PlayerConfig.counterPrefab: template \"" + _config->counterPrefab +
                            "\" is not registered; the counter is a plain label");
-        object = &_engine->GetScenes().CreateGameObject("Counter");
+        object = &_scenes->CreateGameObject("Counter");
         object->AddComponent<engine::TextLabel3D>();
     }
     _counter = object->GetComponent<CounterView>();
@@ -106,7 +107,7 @@ void PlayerService::Reset(int /*id*/, const StageConfig& /*stage*/) {
     HideCounter();
     _characterService->PoolCharacters(*_characters);
     _showFirstCall.Kill();
-    _showFirstCall = _engine->GetTweens().DelayedCall(
+    _showFirstCall = _tweens->DelayedCall(
         kShowFirstDelay, [this] { ShowFirstCharacter(); }, true);
 }
 

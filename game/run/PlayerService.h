@@ -2,13 +2,15 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Templates.h"
 #include "engine/tween/TweenHandle.h"
+#include "engine/tween/Tweens.h"
 #include "game/frame/interfaces/IPlayerService.h"
 #include "game/shared/CrowdMap.h"
 
 namespace engine {
 class ContainerAccess;
-class Engine;
 }  // namespace engine
 
 namespace game {
@@ -48,7 +50,8 @@ private:
     void Construct(const PlayerConfig& config, ICharacterService& characterService,
                    IMovementService& movementService, ICameraService& cameraService,
                    IStagesService& stagesService, IPlayerLoop& playerLoop, IGateService& gateService,
-                   IClashingService& clashingService, engine::Engine& engine);
+                   IClashingService& clashingService, engine::SceneManager& scenes,
+                   engine::Templates& templates, engine::Tweens& tweens);
 
     void InitializeCharacters();
     void HideCounter();
@@ -70,7 +73,9 @@ private:
     IMovementService* _movementService = nullptr;
     ICameraService* _cameraService = nullptr;
     IStagesService* _stagesService = nullptr;
-    engine::Engine* _engine = nullptr;
+    engine::SceneManager* _scenes = nullptr;
+    engine::Templates* _templates = nullptr;
+    engine::Tweens* _tweens = nullptr;
     CounterView* _counter = nullptr;
     /// Owned by the character service once the pool is made.
     const CrowdMap* _characters = &CrowdMap::None();

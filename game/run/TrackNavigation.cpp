@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/nav/NavSurface.h"
 #include "engine/nav/NavWorld.h"
@@ -35,24 +34,25 @@ engine::NavMeshBuildInput TrackNavigation::DefaultBuildSettings() {
     return settings;
 }
 
-TrackNavigation::TrackNavigation(engine::Engine& engine, const engine::NavMeshBuildInput& settings)
-    : _engine(engine), _settings(settings) {
-    engine.GetScenes().OnSceneLoaded().Subscribe(this, &TrackNavigation::OnSceneLoaded);
-    engine.GetScenes().OnSceneUnloaded().Subscribe(this, &TrackNavigation::OnSceneUnloaded);
+TrackNavigation::TrackNavigation(engine::SceneManager& scenes, engine::NavWorld& nav,
+                                 const engine::NavMeshBuildInput& settings)
+    : _scenes(scenes), _nav(nav), _settings(settings) {
+    scenes.OnSceneLoaded().Subscribe(this, &TrackNavigation::OnSceneLoaded);
+    scenes.OnSceneUnloaded().Subscribe(this, &TrackNavigation::OnSceneUnloaded);
     Rebuild();
 }
 
 TrackNavigation::~TrackNavigation() {
-    _engine.GetScenes().OnSceneLoaded().Unsubscribe(this, &TrackNavigation::OnSceneLoaded);
-    _engine.GetScenes().OnSceneUnloaded().Unsubscribe(this, &TrackNavigation::OnSceneUnloaded);
+    _scenes.OnSceneLoaded().Unsubscribe(this, &TrackNavigation::OnSceneLoaded);
+    _scenes.OnSceneUnloaded().Unsubscribe(this, &TrackNavigation::OnSceneUnloaded);
 }
 
 bool TrackNavigation::Rebuild() {
-    std::vector<engine::NavBox> ground = engine::NavSurface::CollectWalkables(_engine.GetScenes());
+    std::vector<engine::NavBox> ground = engine::NavSurface::CollectWalkables(_scenes);
     if (ground.empty()) {
         // A mesh someone else built (a test's, a tool's) is not ours to drop.
         if (_ownsMesh) {
-            _engine.GetNav().Clear();
+            _nav.Clear();
             _ownsMesh = false;
             _built.clear();
         }
@@ -65,7 +65,7 @@ bool TrackNavigation::Rebuild() {
     ++_buildCount;
     _built = std::move(ground);
     _ownsMesh = true;
-    if (!_engine.GetNav().Build(input)) {
+    if (!_nav.Build(input)) {
         engine::log::Error(
             "TrackNavigation: the walkable ground of the loaded scenes gave no navigation mesh; "
             "crowd members are placed without walking");

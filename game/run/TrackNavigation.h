@@ -7,8 +7,9 @@
 #include "engine/scene/LoadSceneMode.h"
 
 namespace engine {
-class Engine;
+class NavWorld;
 class Scene;
+class SceneManager;
 }  // namespace engine
 
 namespace game {
@@ -20,7 +21,7 @@ public:
     /// The voxel and agent sizes of the mesh; `walkables` is ignored, the scenes supply them.
     static engine::NavMeshBuildInput DefaultBuildSettings();
 
-    TrackNavigation(engine::Engine& engine,
+    TrackNavigation(engine::SceneManager& scenes, engine::NavWorld& nav,
                     const engine::NavMeshBuildInput& settings = DefaultBuildSettings());
     ~TrackNavigation();
     TrackNavigation(const TrackNavigation&) = delete;
@@ -36,7 +37,8 @@ private:
     void OnSceneLoaded(engine::Scene& scene, engine::LoadSceneMode mode);
     void OnSceneUnloaded(engine::Scene& scene);
 
-    engine::Engine& _engine;
+    engine::SceneManager& _scenes;
+    engine::NavWorld& _nav;
     engine::NavMeshBuildInput _settings;
     std::vector<engine::NavBox> _built;
     bool _ownsMesh = false;

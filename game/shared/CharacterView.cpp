@@ -1,7 +1,7 @@
 #include "game/shared/CharacterView.h"
 
-#include "engine/Engine.h"
 #include "engine/core/Math.h"
+#include "engine/core/Time.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleEffect.h"
@@ -27,9 +27,12 @@ void CharacterView::CacheReferences() {
         animatorCached = GetGameObject().GetComponentInChildren<engine::Animator>(true);
 }
 
-void CharacterView::Initialize(const float& blendSpeed) {
+void CharacterView::Initialize(const float& blendSpeed, const engine::Time& time, engine::Tweens& tweens) {
     CacheReferences();
     _blendSpeed = &blendSpeed;
+    _time = &time;
+    if (gunCached != nullptr)
+        gunCached->SetTweens(tweens);
     if (agentCached != nullptr) {
         _startStoppingDistance = agentCached->StoppingDistance();
         // Off and on again puts the agent onto the ground where the pool placed the member.
@@ -63,12 +66,9 @@ void CharacterView::SetAnimation(float animationId) {
 }
 
 void CharacterView::Update() {
-    if (animatorCached == nullptr || _blendSpeed == nullptr)
+    if (animatorCached == nullptr || _blendSpeed == nullptr || _time == nullptr)
         return;
-    engine::Engine* engine = GetEngine();
-    if (engine == nullptr)
-        return;
-    const float t = engine::math::Clamp01(engine->GetTime().DeltaTime() * *_blendSpeed);
+    const float t = engine::math::Clamp01(_time->DeltaTime() * *_blendSpeed);
     const float current = animatorCached->GetFloat(BlendAnimatorId());
     animatorCached->SetFloat(BlendAnimatorId(), current + (_blendValue - current) * t);
 }

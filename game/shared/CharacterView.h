@@ -6,6 +6,8 @@
 
 namespace engine {
 class Animator;
+class Time;
+class Tweens;
 class GameObject;
 class NavAgent;
 class ParticleEffect;
@@ -38,8 +40,8 @@ public:
 
     /// Called once when the pool is made: remembers the agent's stopping distance and puts the agent
     /// back on the ground where the member stands. The blend speed is kept by reference, so a live edit
-    /// of the crowd's record reaches every member.
-    void Initialize(const float& blendSpeed);
+    /// of the crowd's record reaches every member. The blend eases by `time`; the gun aims by `tweens`.
+    void Initialize(const float& blendSpeed, const engine::Time& time, engine::Tweens& tweens);
     /// Walks there when the agent is switched on and on the mesh; otherwise nothing happens.
     void SetDestination(const engine::Vec3& target);
     /// The blend value the animator eases towards (0 idle, 1 running, 2 shooting, 3 dancing, 4 dying).
@@ -71,6 +73,7 @@ private:
     float _blendValue = 0.0f;
     const float* _blendSpeed = nullptr;
     bool _isDead = false;
+    const engine::Time* _time = nullptr;
 };
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "game/shared/SniperView.h"
 
-#include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
@@ -19,9 +18,9 @@ void SniperView::OnEnable() {
     // Always from the resting pose, never from wherever an interrupted turn stopped.
     _aim.Kill();
     transformCached->SetLocalRotation(_startRotation);
-    if (engine::Engine* engine = GetEngine())
-        _aim = engine->GetTweens().RotateLocalTo(*transformCached,
-                                                 engine::math::FromEulerDegrees(endRotation), kAimSeconds);
+    if (_tweens != nullptr)
+        _aim = _tweens->RotateLocalTo(*transformCached, engine::math::FromEulerDegrees(endRotation),
+                                      kAimSeconds);
 }
 
 void SniperView::OnDisable() {

@@ -7,6 +7,7 @@
 namespace engine {
 class GameObject;
 class Transform;
+class Tweens;
 }  // namespace engine
 
 namespace game {
@@ -25,6 +26,8 @@ public:
     engine::Vec3 endRotation{0.0f, 0.0f, 0.0f};
 
     const engine::Quat& StartRotation() const { return _startRotation; }
+    /// Handed by whoever makes the gun; without them it is shown already in its resting pose.
+    void SetTweens(engine::Tweens& tweens) { _tweens = &tweens; }
 
 protected:
     void Awake() override;
@@ -34,6 +37,7 @@ protected:
 private:
     engine::Quat _startRotation{1.0f, 0.0f, 0.0f, 0.0f};
     engine::TweenHandle _aim;
+    engine::Tweens* _tweens = nullptr;
 };
 
 }  // namespace game

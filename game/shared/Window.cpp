@@ -1,6 +1,5 @@
 #include "game/shared/Window.h"
 
-#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/prefs/Prefs.h"
@@ -9,6 +8,11 @@
 #include "game/shared/WindowPrefsStrings.h"
 
 namespace game {
+
+void Window::Construct(const engine::Time& time, const engine::Prefs& prefs) {
+    _time = &time;
+    _prefs = &prefs;
+}
 
 void Window::Awake() {
     _canvasGroup = GetComponent<engine::FadingGroup>();
@@ -48,17 +52,15 @@ void Window::Close(float delay) {
 }
 
 void Window::Update() {
-    engine::Engine* engine = GetEngine();
-    if (engine == nullptr || _canvasGroup == nullptr)
+    if (_time == nullptr || _canvasGroup == nullptr)
         return;
     const float direction = _isOpened ? kAnimationSpeed : -kAnimationSpeed;
-    _animationTimer += engine->GetTime().UnscaledDeltaTime() * direction;
+    _animationTimer += _time->UnscaledDeltaTime() * direction;
     _canvasGroup->SetAlpha(engine::math::Clamp01(_animationTimer));
     // A delayed open takes input only once it is fully shown.
     if (_isOpened && !_canvasGroup->Interactable() && _canvasGroup->Alpha() == 1.0f)
         SetTakesInput(true);
-    if (const engine::Prefs* prefs = engine->GetPrefs();
-        prefs && prefs->GetInt(WindowPrefsStrings::HUD_HIDDEN, 0) == 1)
+    if (_prefs->GetInt(WindowPrefsStrings::HUD_HIDDEN, 0) == 1)
         _canvasGroup->SetAlpha(0.0f);
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/Time.h"
+#include "engine/di/Injected.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -12,7 +15,7 @@ namespace game {
 /// One screen of the interface. It shows and hides its content only by fading the group on its own
 /// object, never by switching objects off: a closed window is a transparent group that takes no input.
 /// Fades run in unscaled time, so windows still open and close while the game is paused.
-class Window final : public engine::Component {
+class Window final : public engine::Component, public engine::Injected<Window> {
 public:
     /// Fade speed: the whole opacity range in a third of a second.
     static constexpr float kAnimationSpeed = 3.0f;
@@ -44,6 +47,9 @@ protected:
     void Update() override;
 
 private:
+    friend class engine::ContainerAccess;
+
+    void Construct(const engine::Time& time, const engine::Prefs& prefs);
     void SetTakesInput(bool takesInput);
 
     engine::Event<> _opened;
@@ -52,6 +58,8 @@ private:
     bool _isOpened = false;
     // Not clamped: below 0 it delays a fade-in, above 1 a fade-out.
     float _animationTimer = 0.0f;
+    const engine::Time* _time = nullptr;
+    const engine::Prefs* _prefs = nullptr;
 };
 
 }  // namespace game

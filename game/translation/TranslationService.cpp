@@ -1,6 +1,5 @@
 #include "game/translation/TranslationService.h"
 
-#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "game/translation/TranslationConfig.h"
@@ -8,19 +7,20 @@
 
 namespace game {
 
-void TranslationService::Construct(TranslationConfig& config, engine::Engine& engine) {
+void TranslationService::Construct(TranslationConfig& config, engine::Application& application,
+                                   engine::Prefs& prefs) {
     _config = &config;
-    _engine = &engine;
+    _application = &application;
+    _prefs = &prefs;
     LoadSelectedLanguage();
 }
 
 void TranslationService::LoadSelectedLanguage() {
-    const engine::Prefs* prefs = _engine->GetPrefs();
-    if (prefs != nullptr && prefs->HasKey(TranslationPrefsStrings::kLanguage)) {
-        ChangeLanguage(prefs->GetString(TranslationPrefsStrings::kLanguage));
+    if (_prefs->HasKey(TranslationPrefsStrings::kLanguage)) {
+        ChangeLanguage(_prefs->GetString(TranslationPrefsStrings::kLanguage));
         return;
     }
-    const std::string systemLanguage = _engine->GetApplication().SystemLanguage();
+    const std::string systemLanguage = _application->SystemLanguage();
     for (const auto& expected : _config->expectedLanguages) {
         if (expected.language == systemLanguage) {
             ChangeLanguage(expected.code);
@@ -34,11 +34,7 @@ void TranslationService::ChangeLanguage(const std::string& languageCode) {
     _currentLanguageId = languageCode;
     _currentLanguageData = &_config->GetLanguageData(languageCode);
     _onLanguageChanged.Raise(languageCode);
-    if (engine::Prefs* prefs = _engine->GetPrefs())
-        prefs->SetString(TranslationPrefsStrings::kLanguage, languageCode);
-    else
-        engine::log::Warning("translation: no key-value store, so the language \"" + languageCode +
-                             "\" is not kept for the next start");
+    _prefs->SetString(TranslationPrefsStrings::kLanguage, languageCode);
 }
 
 int TranslationService::CurrentIndex() {

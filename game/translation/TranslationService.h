@@ -2,14 +2,14 @@
 
 #include <string>
 
+#include "engine/core/Application.h"
 #include "engine/core/Event.h"
+#include "engine/prefs/Prefs.h"
 #include "game/frame/interfaces/ITranslationService.h"
 #include "game/translation/TranslationTable.h"
 
 namespace engine {
 class ContainerAccess;
-class Engine;
-class Prefs;
 }  // namespace engine
 
 namespace game {
@@ -31,7 +31,7 @@ public:
 private:
     friend class engine::ContainerAccess;
 
-    void Construct(TranslationConfig& config, engine::Engine& engine);
+    void Construct(TranslationConfig& config, engine::Application& application, engine::Prefs& prefs);
 
     void LoadSelectedLanguage();
     /// The one place the language changes.
@@ -41,7 +41,8 @@ private:
 
     engine::Event<const std::string&> _onLanguageChanged;
     TranslationConfig* _config = nullptr;
-    engine::Engine* _engine = nullptr;
+    engine::Application* _application = nullptr;
+    engine::Prefs* _prefs = nullptr;
     std::string _currentLanguageId;
     const TranslationTable::Texts* _currentLanguageData = nullptr;
 };

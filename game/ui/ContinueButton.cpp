@@ -1,6 +1,5 @@
 #include "game/ui/ContinueButton.h"
 
-#include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "game/frame/interfaces/IStagesService.h"
 #include "game/ui/ButtonLookup.h"
@@ -17,7 +16,8 @@ void ContinueButton::Awake() {
         button->OnClick().Subscribe(this, &ContinueButton::OnButtonClicked);
 }
 
-void ContinueButton::Construct(IStagesService& stagesService) {
+void ContinueButton::Construct(IStagesService& stagesService, const engine::Time& time) {
+    _time = &time;
     _stagesService = &stagesService;
 }
 
@@ -29,8 +29,8 @@ void ContinueButton::OnDestroy() {
 }
 
 void ContinueButton::Update() {
-    if (engine::Engine* engine = GetEngine())
-        _interactiveTimer -= engine->GetTime().DeltaTime();
+    if (_time != nullptr)
+        _interactiveTimer -= _time->DeltaTime();
 }
 
 void ContinueButton::OnWindowOpened() {

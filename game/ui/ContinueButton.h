@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Time.h"
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -29,7 +30,7 @@ protected:
 private:
     friend class engine::ContainerAccess;
 
-    void Construct(IStagesService& stagesService);
+    void Construct(IStagesService& stagesService, const engine::Time& time);
     void OnWindowOpened();
     void OnButtonClicked();
 
@@ -38,6 +39,7 @@ private:
     engine::Ref<Window> _parentWindow;
     // Keeps falling below 0; a tap counts only at 0 or less.
     float _interactiveTimer = kInteractiveDelay;
+    const engine::Time* _time = nullptr;
 };
 
 }  // namespace game

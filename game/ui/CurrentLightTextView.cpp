@@ -1,6 +1,5 @@
 #include "game/ui/CurrentLightTextView.h"
 
-#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -19,7 +18,8 @@ void CurrentLightTextView::Awake() {
     SetupText(false, false);
 }
 
-void CurrentLightTextView::Construct(ILightService& lightService) {
+void CurrentLightTextView::Construct(ILightService& lightService, engine::Tweens& tweens) {
+    _tweens = &tweens;
     _lightService = &lightService;
     _lightService->OnTriggerRedLight().Subscribe(this, &CurrentLightTextView::OnTriggerRedLight);
     _lightService->OnEndRedLight().Subscribe(this, &CurrentLightTextView::OnEndRedLight);
@@ -43,8 +43,8 @@ void CurrentLightTextView::OnEndRedLight() {
 void CurrentLightTextView::SetupText(bool isRedLight, bool scale) {
     if (engine::TextLabel* text = _text.Get())
         text->SetText(isRedLight ? kRedText : kGreenText);
-    if (engine::Engine* engine = GetEngine(); scale && engine)
-        engine->GetTweens().PunchScale(*_transformCached, engine::Vec3(0.1f, 0.1f, 0.0f), 0.5f, 10, 1.0f);
+    if (scale && _tweens != nullptr)
+        _tweens->PunchScale(*_transformCached, engine::Vec3(0.1f, 0.1f, 0.0f), 0.5f, 10, 1.0f);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/tween/Tweens.h"
 
 namespace engine {
 class TextLabel;
@@ -25,7 +26,7 @@ protected:
 private:
     friend class engine::ContainerAccess;
 
-    void Construct(ILightService& lightService);
+    void Construct(ILightService& lightService, engine::Tweens& tweens);
     void OnTriggerRedLight();
     void OnEndRedLight();
     void SetupText(bool isRedLight, bool scale);
@@ -33,6 +34,7 @@ private:
     ILightService* _lightService = nullptr;
     engine::Ref<engine::TextLabel> _text;
     engine::Transform* _transformCached = nullptr;
+    engine::Tweens* _tweens = nullptr;
 };
 
 }  // namespace game

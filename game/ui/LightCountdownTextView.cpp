@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -27,7 +26,10 @@ void LightCountdownTextView::Awake() {
     _transformCached->SetLocalScale(engine::Vec3(0.0f));
 }
 
-void LightCountdownTextView::Construct(ILightService& lightService) {
+void LightCountdownTextView::Construct(ILightService& lightService, const engine::Time& time,
+                                       engine::Tweens& tweens) {
+    _time = &time;
+    _tweens = &tweens;
     _lightService = &lightService;
     _lightService->OnStartBlinking().Subscribe(this, &LightCountdownTextView::ScaleUp);
 }
@@ -38,10 +40,10 @@ void LightCountdownTextView::OnDestroy() {
 }
 
 void LightCountdownTextView::ScaleUp() {
-    if (engine::Engine* engine = GetEngine()) {
+    if (_tweens != nullptr) {
         // A countdown restarted mid-way must not fight the shrink of the previous one.
-        engine->GetTweens().Kill(_transformCached);
-        engine->GetTweens().ScaleTo(*_transformCached, 1.0f, kDuration);
+        _tweens->Kill(_transformCached);
+        _tweens->ScaleTo(*_transformCached, 1.0f, kDuration);
     }
     _number = kStartNumber;
     _numberFloat = static_cast<float>(kStartNumber);
@@ -50,10 +52,9 @@ void LightCountdownTextView::ScaleUp() {
 }
 
 void LightCountdownTextView::Update() {
-    engine::Engine* engine = GetEngine();
-    if (!_isCountingDown || engine == nullptr)
+    if (!_isCountingDown || _time == nullptr)
         return;
-    _numberFloat -= kCountRate * engine->GetTime().DeltaTime();
+    _numberFloat -= kCountRate * _time->DeltaTime();
     Countdown();
 }
 
@@ -67,18 +68,17 @@ void LightCountdownTextView::Countdown() {
         return;
     }
     _isCountingDown = false;
-    if (engine::Engine* engine = GetEngine()) {
-        engine->GetTweens().Kill(_transformCached);
-        engine->GetTweens().ScaleTo(*_transformCached, 0.0f, kDuration);
+    if (_tweens != nullptr) {
+        _tweens->Kill(_transformCached);
+        _tweens->ScaleTo(*_transformCached, 0.0f, kDuration);
     }
 }
 
 void LightCountdownTextView::SetText(bool scale) {
     if (engine::TextLabel* text = _text.Get())
         text->SetText(std::to_string(_number));
-    if (engine::Engine* engine = GetEngine(); scale && engine)
-        engine->GetTweens().PunchScale(*_transformCached, engine::Vec3(kScale, kScale, 0.0f), kDuration, 10,
-                                       1.0f);
+    if (scale && _tweens != nullptr)
+        _tweens->PunchScale(*_transformCached, engine::Vec3(kScale, kScale, 0.0f), kDuration, 10, 1.0f);
 }
 
 }  // namespace game

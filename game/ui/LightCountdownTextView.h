@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/core/Time.h"
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/tween/Tweens.h"
 
 namespace engine {
 class TextLabel;
@@ -33,7 +35,7 @@ protected:
 private:
     friend class engine::ContainerAccess;
 
-    void Construct(ILightService& lightService);
+    void Construct(ILightService& lightService, const engine::Time& time, engine::Tweens& tweens);
     void ScaleUp();
     void Countdown();
     void SetText(bool scale);
@@ -44,6 +46,8 @@ private:
     int _number = 0;
     float _numberFloat = 0.0f;
     bool _isCountingDown = false;
+    const engine::Time* _time = nullptr;
+    engine::Tweens* _tweens = nullptr;
 };
 
 }  // namespace game

@@ -1,10 +1,13 @@
 #include "game/ui/QuitGameButton.h"
 
-#include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "game/ui/ButtonLookup.h"
 
 namespace game {
+
+void QuitGameButton::Construct(engine::Application& application) {
+    _application = &application;
+}
 
 void QuitGameButton::Awake() {
     _button = OwnButton(*this, "QuitGameButton");
@@ -18,8 +21,8 @@ void QuitGameButton::OnDestroy() {
 }
 
 void QuitGameButton::OnButtonClicked() {
-    if (engine::Engine* engine = GetEngine())
-        engine->GetApplication().Quit();
+    if (_application != nullptr)
+        _application->Quit();
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Application.h"
+#include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -10,15 +12,19 @@ class Button;
 namespace game {
 
 /// Quits the application (the quit prompt's "yes").
-class QuitGameButton final : public engine::Component {
+class QuitGameButton final : public engine::Component, public engine::Injected<QuitGameButton> {
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
+    friend class engine::ContainerAccess;
+
+    void Construct(engine::Application& application);
     void OnButtonClicked();
 
     engine::Ref<engine::Button> _button;
+    engine::Application* _application = nullptr;
 };
 
 }  // namespace game

@@ -2,20 +2,22 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/Engine.h"
 #include "engine/scene/Transform.h"
 
 namespace game {
+
+void RotateUIView::Construct(const engine::Time& time) {
+    _time = &time;
+}
 
 void RotateUIView::Awake() {
     _transformCached = &GetTransform();
 }
 
 void RotateUIView::Update() {
-    engine::Engine* engine = GetEngine();
-    if (engine == nullptr)
+    if (_time == nullptr)
         return;
-    const float radians = glm::radians(kRotateSpeed * engine->GetTime().DeltaTime());
+    const float radians = glm::radians(kRotateSpeed * _time->DeltaTime());
     const engine::Quat turn = glm::angleAxis(radians, engine::Vec3(0.0f, 0.0f, 1.0f));
     _transformCached->SetLocalRotation(_transformCached->LocalRotation() * turn);
 }

@@ -1,6 +1,5 @@
 #include "game/ui/SettingsWindow.h"
 
-#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "game/ui/SettingsOpenButton.h"
@@ -27,7 +26,8 @@ void SettingsWindow::Awake() {
     SettingsOpenButton::SettingsWindowRequested().Subscribe(this, &SettingsWindow::OnSettingsWindowRequested);
 }
 
-void SettingsWindow::Construct(const SettingsPagesConfig& pages) {
+void SettingsWindow::Construct(const SettingsPagesConfig& pages, engine::Application& application) {
+    _application = &application;
     _privacyPolicyUrl = pages.privacyPolicyUrl;
     _termsOfUseUrl = pages.termsOfUseUrl;
 }
@@ -72,8 +72,8 @@ void SettingsWindow::OpenPage(const std::string& url) {
         engine::log::Warning("SettingsWindow: no page address authored; nothing opened");
         return;
     }
-    if (engine::Engine* engine = GetEngine())
-        engine->GetApplication().OpenUrl(url);
+    if (_application != nullptr)
+        _application->OpenUrl(url);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Application.h"
 #include "engine/core/Event.h"
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
@@ -38,7 +39,7 @@ private:
     friend class engine::ContainerAccess;
 
     static engine::Event<bool>& InputBlockEvent();
-    void Construct(const SettingsPagesConfig& pages);
+    void Construct(const SettingsPagesConfig& pages, engine::Application& application);
     void OnSettingsWindowRequested();
     void OnWindowOpened();
     void OnWindowClosed();
@@ -49,6 +50,7 @@ private:
     engine::Ref<Window> _targetWindow;
     std::string _privacyPolicyUrl;
     std::string _termsOfUseUrl;
+    engine::Application* _application = nullptr;
 };
 
 }  // namespace game

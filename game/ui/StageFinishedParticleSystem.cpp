@@ -1,6 +1,5 @@
 #include "game/ui/StageFinishedParticleSystem.h"
 
-#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/scene/GameObject.h"
@@ -8,7 +7,10 @@
 
 namespace game {
 
-void StageFinishedParticleSystem::Construct(IStagesService& stagesService) {
+void StageFinishedParticleSystem::Construct(IStagesService& stagesService, const engine::Time& time,
+                                            engine::Random& random) {
+    _time = &time;
+    _random = &random;
     _stagesService = &stagesService;
     _particleSystem = GetComponent<engine::ParticleEffect>();
     if (!_particleSystem)
@@ -35,15 +37,14 @@ void StageFinishedParticleSystem::StopParticles(int, const StageConfig&) {
 }
 
 void StageFinishedParticleSystem::Update() {
-    engine::Engine* engine = GetEngine();
-    if (!_isFiring || engine == nullptr)
+    if (!_isFiring || _time == nullptr)
         return;
-    _timer -= engine->GetTime().DeltaTime();
+    _timer -= _time->DeltaTime();
     if (_timer > 0.0f)
         return;
     if (engine::ParticleEffect* effect = _particleSystem.Get())
         effect->Play();
-    _timer = engine->GetRandom().Range(kDelayMin, kDelayMax);
+    _timer = _random->Range(kDelayMin, kDelayMax);
 }
 
 }  // namespace game

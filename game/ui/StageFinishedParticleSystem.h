@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -30,7 +32,7 @@ protected:
 private:
     friend class engine::ContainerAccess;
 
-    void Construct(IStagesService& stagesService);
+    void Construct(IStagesService& stagesService, const engine::Time& time, engine::Random& random);
     void FireParticles(int stageId, bool success);
     void StopParticles(int stageId, const StageConfig& stage);
 
@@ -38,6 +40,8 @@ private:
     engine::Ref<engine::ParticleEffect> _particleSystem;
     bool _isFiring = false;
     float _timer = 0.0f;
+    const engine::Time* _time = nullptr;
+    engine::Random* _random = nullptr;
 };
 
 }  // namespace game

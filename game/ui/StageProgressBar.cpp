@@ -1,6 +1,5 @@
 #include "game/ui/StageProgressBar.h"
 
-#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/ui/UiRect.h"
@@ -8,7 +7,8 @@
 
 namespace game {
 
-void StageProgressBar::Construct(IStagesService& stagesService) {
+void StageProgressBar::Construct(IStagesService& stagesService, const engine::Time& time) {
+    _time = &time;
     _stagesService = &stagesService;
     _targetImage = GetComponent<engine::UiRect>();
     if (!_targetImage)
@@ -31,11 +31,10 @@ void StageProgressBar::OnProgressChanged(float progress) {
 
 void StageProgressBar::Update() {
     engine::UiRect* rect = _targetImage.Get();
-    engine::Engine* engine = GetEngine();
-    if (rect == nullptr || engine == nullptr)
+    if (rect == nullptr || _time == nullptr)
         return;
     const float targetWidth = minWidth + (maxWidth - minWidth) * engine::math::Clamp01(_targetFill);
-    const float step = engine::math::Clamp01(kLerpSpeed * engine->GetTime().DeltaTime());
+    const float step = engine::math::Clamp01(kLerpSpeed * _time->DeltaTime());
     rect->SetWidth(rect->Width() + (targetWidth - rect->Width()) * step);
 }
 

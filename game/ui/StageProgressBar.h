@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Time.h"
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -32,12 +33,13 @@ protected:
 private:
     friend class engine::ContainerAccess;
 
-    void Construct(IStagesService& stagesService);
+    void Construct(IStagesService& stagesService, const engine::Time& time);
     void OnProgressChanged(float progress);
 
     IStagesService* _stagesService = nullptr;
     engine::Ref<engine::UiRect> _targetImage;
     float _targetFill = 0.0f;
+    const engine::Time* _time = nullptr;
 };
 
 }  // namespace game

@@ -1,11 +1,14 @@
 #include "game/ui/UiPointerView.h"
 
-#include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiPointer.h"
 
 namespace game {
+
+void UiPointerView::Construct(const engine::Input& input) {
+    _input = &input;
+}
 
 UiPointerView::UiPointerView() = default;
 UiPointerView::~UiPointerView() = default;
@@ -15,10 +18,9 @@ void UiPointerView::Awake() {
 }
 
 void UiPointerView::Update() {
-    engine::Engine* engine = GetEngine();
-    if (engine == nullptr || !_pointer)
+    if (_input == nullptr || !_pointer)
         return;
-    const engine::Input& input = engine->GetInput();
+    const engine::Input& input = *_input;
     const engine::Vec2 screen(static_cast<float>(input.ScreenWidth()),
                               static_cast<float>(input.ScreenHeight()));
     // A press and its release may fall in one frame; the press comes first.

@@ -1,12 +1,15 @@
 #include "game/ui/WindowPopUpAnimation.h"
 
-#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/shared/Window.h"
 
 namespace game {
+
+void WindowPopUpAnimation::Construct(const engine::Time& time) {
+    _time = &time;
+}
 
 void WindowPopUpAnimation::Awake() {
     _transformCached = &GetTransform();
@@ -41,12 +44,11 @@ void WindowPopUpAnimation::OnWindowClosed() {
 }
 
 void WindowPopUpAnimation::Update() {
-    engine::Engine* engine = GetEngine();
-    if (!_animating || engine == nullptr)
+    if (!_animating || _time == nullptr)
         return;
     const float direction = _showing ? 1.0f : -1.0f;
     _animationTimer =
-        engine::math::Clamp01(_animationTimer + engine->GetTime().DeltaTime() * kAnimationSpeed * direction);
+        engine::math::Clamp01(_animationTimer + _time->DeltaTime() * kAnimationSpeed * direction);
     _transformCached->SetLocalPosition(_startingLocalPosition + engine::Vec3(0.0f, -1.0f, 0.0f) *
                                                                     kPositionDisplacement *
                                                                     (1.0f - _animationTimer));

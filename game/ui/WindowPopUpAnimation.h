@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/Time.h"
+#include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -10,7 +12,7 @@ class Window;
 
 /// Slides a window's content up into place when the window opens and down when it closes. Unlike the
 /// fade it runs in scaled time, so it stands still while the game is paused.
-class WindowPopUpAnimation final : public engine::Component {
+class WindowPopUpAnimation final : public engine::Component, public engine::Injected<WindowPopUpAnimation> {
 public:
     /// Per second: the slide takes a tenth of a second.
     static constexpr float kAnimationSpeed = 10.0f;
@@ -23,6 +25,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    friend class engine::ContainerAccess;
+
+    void Construct(const engine::Time& time);
     void OnWindowOpened();
     void OnWindowClosed();
 
@@ -33,6 +38,7 @@ private:
     bool _showing = false;
     // 0 = fully down, 1 = in place.
     float _animationTimer = 0.0f;
+    const engine::Time* _time = nullptr;
 };
 
 }  // namespace game

@@ -1,7 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
+#include "engine/input/Input.h"
+#include "engine/nav/NavWorld.h"
+#include "engine/prefs/MemoryPrefs.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Templates.h"
+#include "engine/tween/Tweens.h"
+#include "game/frame/Game.h"
 #include "game/frame/interfaces/IPlayerLoop.h"
 #include "tests/game/frame/GameFixture.h"
 
@@ -91,6 +99,48 @@ TEST(Composition, TheStageSetIsChosenByNameOrFallsBackToTheFirst) {
     EXPECT_EQ(installer.ChosenSet()->setId, "A");
     installer.stagesSets.clear();
     EXPECT_EQ(installer.ChosenSet(), nullptr);
+}
+
+TEST(Composition, TheGameSceneHoldsEachFacilityOfTheEngineOnItsOwnButNeverTheEngine) {
+    GameFixture f(MakeStages(1));
+    ASSERT_TRUE(f.Compose());
+    engine::Container& c = *f.game.GetContainer();
+    engine::Engine& e = f.engine;
+    EXPECT_FALSE(c.IsBound<engine::Engine>());
+    EXPECT_EQ(c.Resolve<engine::Time>(), &e.GetTime());
+    EXPECT_EQ(c.Resolve<engine::Tweens>(), &e.GetTweens());
+    EXPECT_EQ(c.Resolve<engine::Templates>(), &e.GetTemplates());
+    EXPECT_EQ(c.Resolve<engine::SceneManager>(), &e.GetScenes());
+    EXPECT_EQ(c.Resolve<engine::Input>(), &e.GetInput());
+    EXPECT_EQ(c.Resolve<engine::Application>(), &e.GetApplication());
+    EXPECT_EQ(c.Resolve<engine::Random>(), &e.GetRandom());
+    EXPECT_EQ(c.Resolve<engine::NavWorld>(), &e.GetNav());
+    EXPECT_EQ(c.Resolve<engine::Assets>(), &e.GetAssets());
+    EXPECT_EQ(c.Resolve<engine::RenderSettings>(), &e.GetRenderSettings());
+    EXPECT_EQ(c.Resolve<engine::Prefs>(), f.prefsStore);
+}
+
+TEST(Composition, AnEngineWithoutAStoreGetsAnEmptyOneAndOneWarningThatNothingIsKept) {
+    for (const bool hasStore : {true, false}) {
+        SCOPED_TRACE(hasStore ? "with a store" : "without a store");
+        engine::Engine e;
+        engine::MemoryPrefs* own = nullptr;
+        if (hasStore) {
+            auto store = std::make_unique<engine::MemoryPrefs>();
+            own = store.get();
+            e.SetPrefs(std::move(store));
+        }
+        engine::LogCapture log;
+        engine::Container c;
+        game::Game::BindFacilities(c, e);
+        ASSERT_TRUE(c.Compose());
+        ASSERT_NE(e.GetPrefs(), nullptr);
+        EXPECT_EQ(c.Resolve<engine::Prefs>(), e.GetPrefs());
+        if (hasStore) {
+            EXPECT_EQ(e.GetPrefs(), own);
+        }
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning, "not kept"), hasStore ? 0 : 1);
+    }
 }
 
 }  // namespace

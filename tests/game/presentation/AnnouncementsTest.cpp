@@ -12,6 +12,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/TextLabel.h"
+#include "game/frame/Game.h"
 #include "game/frame/RecordFiles.h"
 #include "game/frame/interfaces/IAnnouncementsService.h"
 #include "game/presentation/AnnouncementLabel.h"
@@ -32,6 +33,7 @@ protected:
         engine.GetInput().SetScreenSize(1000, 2000);
         content::AnnouncementLabelTemplate::Register(engine.GetTemplates());
         installer.config.labelPrefab = content::AnnouncementLabelTemplate::kId;
+        game::Game::BindFacilities(container, engine);
         container.BindInstance<game::IStagesService>(stages);
         container.Install(installer);
         ASSERT_TRUE(container.Compose());

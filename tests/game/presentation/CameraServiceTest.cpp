@@ -11,6 +11,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
+#include "game/frame/Game.h"
 #include "game/frame/RecordFiles.h"
 #include "game/frame/interfaces/ICameraService.h"
 #include "game/presentation/CameraConfig.h"
@@ -71,7 +72,7 @@ protected:
     void Compose(bool registerTemplate = true) {
         if (registerTemplate)
             content::CameraRigTemplate::Register(engine.GetTemplates());
-        container.BindInstance<engine::Engine>(engine);
+        game::Game::BindFacilities(container, engine);
         container.BindInstance<game::IPlayerLoop>(loop);
         container.BindInstance<game::IStagesService>(stages);
         container.BindInstance<game::IMovementService>(movement);

@@ -72,6 +72,7 @@ protected:
         m.root->CreateChild("Head").GetTransform().SetLocalPosition(kHeadPosition);
         m.root->CreateChild("Gun").GetTransform().SetLocalPosition(kGunPosition);
         m.pose = &m.root->AddComponent<CharacterPoseView>();
+        m.pose->SetClock(engine.GetTime());
         m.body = &body.GetTransform();
         m.head = m.root->GetTransform().Find("Head");
         m.gun = m.root->GetTransform().Find("Gun");
@@ -309,8 +310,8 @@ TEST_F(CharacterPoseFixture, ANonFinitePhaseIsRefusedWithAWarning) {
 }
 
 TEST_F(CharacterPoseFixture, BothCrowdsMembersFallWhenTheyDie) {
-    content::CharacterTemplate::Register(engine);
-    content::RivalCharacterTemplate::Register(engine);
+    content::CharacterTemplate::Register(engine.GetTemplates(), engine.GetAssets(), engine.GetTime());
+    content::RivalCharacterTemplate::Register(engine.GetTemplates(), engine.GetAssets(), engine.GetTime());
     for (const char* id : {content::CharacterTemplate::kPlayerId, content::RivalCharacterTemplate::kId}) {
         engine::GameObject* root = engine.GetTemplates().Instantiate(id);
         ASSERT_NE(root, nullptr) << id;

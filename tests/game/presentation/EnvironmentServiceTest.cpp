@@ -17,6 +17,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
+#include "game/frame/Game.h"
 #include "game/frame/RecordFiles.h"
 #include "game/frame/StagesInstaller.h"
 #include "game/frame/interfaces/IEnvironmentService.h"
@@ -86,7 +87,7 @@ protected:
     }
 
     void Compose() {
-        container.BindInstance<engine::Engine>(engine);
+        game::Game::BindFacilities(container, engine);
         container.BindInstance<game::IPlayerLoop>(loop);
         container.BindInstance<game::IStagesService>(stages);
         container.BindInstance<game::ICameraService>(camera);
@@ -306,7 +307,7 @@ TEST_F(EnvironmentFixture, ARigWithoutABackdropIsReportedAndFogIsStillSet) {
 // The authored environments, their templates and the stage list the game ships with.
 TEST(EnvironmentContent, EveryStageEnvironmentBuildsAWalkableGroundAndTwoSides) {
     engine::Engine engine;
-    content::EnvironmentTemplates::Register(engine);
+    content::EnvironmentTemplates::Register(engine.GetTemplates(), engine.GetAssets());
     content::CameraRigTemplate::Register(engine.GetTemplates());
     game::EnvironmentInstaller installer;
     game::StagesInstaller stagesInstaller;
@@ -324,7 +325,7 @@ TEST(EnvironmentContent, EveryStageEnvironmentBuildsAWalkableGroundAndTwoSides) 
     camera.view =
         engine.GetTemplates().Instantiate(content::CameraRigTemplate::kId)->GetComponent<game::CameraView>();
     engine::Container container;
-    container.BindInstance<engine::Engine>(engine);
+    game::Game::BindFacilities(container, engine);
     container.BindInstance<game::IPlayerLoop>(loop);
     container.BindInstance<game::IStagesService>(stages);
     container.BindInstance<game::ICameraService>(camera);

@@ -15,6 +15,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "game/frame/Game.h"
 #include "game/redlight/LightInstaller.h"
 #include "game/redlight/LightRules.h"
 #include "game/redlight/LightService.h"
@@ -70,8 +71,7 @@ protected:
         gates = std::make_unique<test::FakeGateService>(engine, rowZs);
         movement = std::make_unique<test::FakeMovementService>(engine, engine::Vec3{0.0f, 0.0f, 100.0f});
         assets.Register("TrafficLight", material);
-        container.BindInstance<engine::Engine>(engine);
-        container.BindInstance<engine::Assets>(assets);
+        game::Game::BindFacilities(container, engine);
         container.BindInstance<game::IPlayerLoop>(loop);
         container.BindInstance<game::IStagesService>(stages);
         container.BindInstance<game::IGateService>(*gates);
@@ -114,7 +114,7 @@ protected:
     }
 
     engine::Engine engine;
-    engine::Assets assets;
+    engine::Assets& assets = engine.GetAssets();
     std::shared_ptr<engine::Material> material = std::make_shared<engine::Material>("TrafficLight");
     test::FakePlayerLoop loop;
     test::FakeStagesService stages{test::FakeStagesService::Finishing::AnnounceOnce};

@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
+#include "game/frame/Game.h"
 #include "game/redlight/SniperBulletView.h"
 #include "game/redlight/SniperInstaller.h"
 #include "game/redlight/SniperParentView.h"
@@ -61,7 +62,7 @@ protected:
         stages.playing = true;
     }
     void Compose() {
-        container.BindInstance<engine::Engine>(engine);
+        game::Game::BindFacilities(container, engine);
         container.BindInstance<game::IPlayerLoop>(loop);
         container.BindInstance<game::IStagesService>(stages);
         container.BindInstance<game::IGateService>(gates);

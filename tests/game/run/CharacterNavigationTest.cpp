@@ -14,6 +14,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
+#include "game/frame/Game.h"
 #include "game/frame/interfaces/ICharacterService.h"
 #include "game/run/CharacterInstaller.h"
 #include "game/run/TrackNavigation.h"
@@ -79,7 +80,7 @@ protected:
 TEST_F(TrackNavigationTest, BuildsFromTheGroundOfTheLoadedScenesAtOnce) {
     engine::Scene& core = engine.GetScenes().CreateScene("Core");
     AddGround(core, {0.0f, 0.0f, 5.0f}, {4.0f, 0.1f, 10.0f});
-    game::TrackNavigation navigation(engine);
+    game::TrackNavigation navigation(engine.GetScenes(), engine.GetNav());
     EXPECT_EQ(navigation.BuildCount(), 1);
     EXPECT_TRUE(Walkable(engine, {0.0f, 0.0f, 5.0f}));
     EXPECT_FALSE(Walkable(engine, {0.0f, 0.0f, 20.0f}));
@@ -92,7 +93,7 @@ TEST_F(TrackNavigationTest, RebuildsOnlyWhenALoadOrUnloadChangesTheGround) {
     engine.GetScenes().RegisterScene("Extension", [](engine::Scene& scene) {
         AddGround(scene, {0.0f, 0.0f, 20.0f}, {4.0f, 0.1f, 10.0f});
     });
-    game::TrackNavigation navigation(engine);
+    game::TrackNavigation navigation(engine.GetScenes(), engine.GetNav());
 
     engine.GetScenes().LoadScene("Empty");
     EXPECT_EQ(navigation.BuildCount(), 1);
@@ -114,7 +115,7 @@ TEST_F(TrackNavigationTest, AMeshBuiltByOthersIsLeftAloneButItsOwnGoesWithItsGro
     ASSERT_TRUE(engine.GetNav().Build(others));
     engine::Scene& core = engine.GetScenes().CreateScene("Core");
     {
-        game::TrackNavigation navigation(engine);
+        game::TrackNavigation navigation(engine.GetScenes(), engine.GetNav());
         EXPECT_EQ(navigation.BuildCount(), 0);
         EXPECT_TRUE(Walkable(engine, {0.0f, 0.0f, 0.0f}));
 
@@ -137,7 +138,7 @@ TEST_F(TrackNavigationTest, TheShippedGroundCoversBothTracksAndTheirSides) {
     content::TrackGroundTemplate::Register(engine.GetTemplates());
     engine.GetScenes().CreateScene("Core");
     engine.GetTemplates().Instantiate(content::TrackGroundTemplate::kId);
-    game::TrackNavigation navigation(engine);
+    game::TrackNavigation navigation(engine.GetScenes(), engine.GetNav());
     ASSERT_TRUE(engine.GetNav().Mesh().IsBuilt());
     // The player's start, its gate rows at either side, the end point, the rival's rows and start.
     for (const Vec3& point : {Vec3(0, 0, 0), Vec3(-1.25f, 0, 20), Vec3(1.25f, 0, 340), Vec3(0, -0.17f, 363),
@@ -153,7 +154,7 @@ TEST_F(TrackNavigationTest, TheCharacterServiceLaysTheAuthoredGroundAndReportsAM
         engine::Container container;
         game::CharacterInstaller installer;
         installer.config.navigationGround = content::TrackGroundTemplate::kId;
-        container.BindInstance<engine::Engine>(engine);
+        game::Game::BindFacilities(container, engine);
         container.BindInstance<game::IMovementService>(movement);
         container.Install(installer);
         ASSERT_TRUE(container.Compose());
@@ -164,7 +165,7 @@ TEST_F(TrackNavigationTest, TheCharacterServiceLaysTheAuthoredGroundAndReportsAM
     engine::Container container;
     game::CharacterInstaller installer;
     installer.config.navigationGround = "NoSuchGround";
-    container.BindInstance<engine::Engine>(engine);
+    game::Game::BindFacilities(container, engine);
     container.BindInstance<game::IMovementService>(movement);
     container.Install(installer);
     ASSERT_TRUE(container.Compose());

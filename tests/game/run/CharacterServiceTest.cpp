@@ -16,6 +16,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
+#include "game/frame/Game.h"
 #include "game/frame/interfaces/ICharacterService.h"
 #include "game/run/CharacterInstaller.h"
 #include "game/run/CharacterService.h"
@@ -43,8 +44,8 @@ protected:
         if (withGround) {
             ASSERT_TRUE(crowdtest::BuildFlatGround(engine));
         }
-        content::CharacterTemplate::Register(engine);
-        container.BindInstance<engine::Engine>(engine);
+        content::CharacterTemplate::Register(engine.GetTemplates(), engine.GetAssets(), engine.GetTime());
+        game::Game::BindFacilities(container, engine);
         container.BindInstance<game::IMovementService>(movement);
         container.Install(installer);
         ASSERT_TRUE(container.Compose());

@@ -10,6 +10,7 @@
 #include "engine/di/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
+#include "game/frame/Game.h"
 #include "game/run/ClashingInstaller.h"
 #include "game/run/ClashingService.h"
 #include "game/shared/CharacterView.h"
@@ -31,7 +32,7 @@ constexpr float kDt = 0.01f;
 class ClashFixture : public testing::Test {
 protected:
     void Compose() {
-        container.BindInstance<engine::Engine>(engine);
+        game::Game::BindFacilities(container, engine);
         container.BindInstance<game::IPlayerLoop>(loop);
         container.BindInstance<game::IStagesService>(stages);
         container.BindInstance<game::IMovementService>(movement);

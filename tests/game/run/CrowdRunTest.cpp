@@ -60,7 +60,7 @@ public:
         game::MovementTemplate::Register(engine.GetTemplates());
         game::GateTemplate::Register(engine.GetTemplates());
         game::GateTemplate::RegisterMaterials(engine.GetAssets());
-        content::CharacterTemplate::Register(engine);
+        content::CharacterTemplate::Register(engine.GetTemplates(), engine.GetAssets(), engine.GetTime());
         content::CounterTemplate::Register(engine.GetTemplates());
         content::TrackGroundTemplate::Register(engine.GetTemplates());
     }

@@ -13,6 +13,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "game/frame/Game.h"
 #include "game/run/CounterView.h"
 #include "game/run/EnemyInstaller.h"
 #include "game/run/EnemyService.h"
@@ -55,7 +56,7 @@ protected:
         movement.end = {0.0f, 0.0f, 50.0f};
     }
     void Compose() {
-        container.BindInstance<engine::Engine>(engine);
+        game::Game::BindFacilities(container, engine);
         container.BindInstance<game::IPlayerLoop>(loop);
         container.BindInstance<game::IStagesService>(stages);
         container.BindInstance<game::IGateService>(gates);

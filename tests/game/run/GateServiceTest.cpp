@@ -14,6 +14,7 @@
 #include "engine/render/TextLabel3D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "game/frame/Game.h"
 #include "game/frame/interfaces/ICharacterService.h"
 #include "game/frame/interfaces/IGateService.h"
 #include "game/frame/interfaces/IPlayerLoop.h"
@@ -243,8 +244,7 @@ protected:
         game::GateTemplate::Register(engine.GetTemplates());
         if (registerMaterials)
             game::GateTemplate::RegisterMaterials(assets);
-        container.BindInstance<engine::Engine>(engine);
-        container.BindInstance<engine::Assets>(assets);
+        game::Game::BindFacilities(container, engine);
         container.BindInstance<game::IPlayerLoop>(loop);
         container.BindInstance<game::IStagesService>(stages);
         container.BindInstance<game::ICharacterService>(characters);
@@ -268,7 +268,7 @@ protected:
 
     bool registerMaterials = true;
     engine::Engine engine;
-    engine::Assets assets;
+    engine::Assets& assets = engine.GetAssets();
     test::FakePlayerLoop loop;
     test::FakeStagesService stages;
     test::FakeCharacterService characters;
@@ -463,7 +463,7 @@ TEST_F(GateFixture, MissingMaterialsAreReportedAndAPlainLookStandsIn) {
 
 TEST(GateServiceWithoutTemplate, AMissingTemplateIsReportedOnceAndEmptyGatesStandIn) {
     engine::Engine engine;
-    engine::Assets assets;
+    engine::Assets& assets = engine.GetAssets();
     test::FakePlayerLoop loop;
     test::FakeStagesService stages;
     test::FakeCharacterService characters;
@@ -474,8 +474,7 @@ TEST(GateServiceWithoutTemplate, AMissingTemplateIsReportedOnceAndEmptyGatesStan
     installer.config = ExampleConfig();
     installer.config.prefab = "NoSuchGate";
     game::GateTemplate::RegisterMaterials(assets);
-    container.BindInstance<engine::Engine>(engine);
-    container.BindInstance<engine::Assets>(assets);
+    game::Game::BindFacilities(container, engine);
     container.BindInstance<game::IPlayerLoop>(loop);
     container.BindInstance<game::IStagesService>(stages);
     container.BindInstance<game::ICharacterService>(characters);

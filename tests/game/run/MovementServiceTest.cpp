@@ -12,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
+#include "game/frame/Game.h"
 #include "game/frame/interfaces/ICameraService.h"
 #include "game/frame/interfaces/IGateService.h"
 #include "game/frame/interfaces/IMovementService.h"
@@ -130,7 +131,7 @@ protected:
     void Compose() {
         engine.GetInput().SetScreenSize(1000, 2000);
         game::MovementTemplate::Register(engine.GetTemplates());
-        container.BindInstance<engine::Engine>(engine);
+        game::Game::BindFacilities(container, engine);
         container.BindInstance<game::IPlayerLoop>(loop);
         container.BindInstance<game::IStagesService>(stages);
         container.BindInstance<game::ICameraService>(camera);

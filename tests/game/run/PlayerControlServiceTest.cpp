@@ -8,6 +8,7 @@
 #include "engine/di/Container.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputEvents.h"
+#include "game/frame/Game.h"
 #include "game/frame/interfaces/IPlayerControlService.h"
 #include "game/frame/interfaces/IPlayerLoop.h"
 #include "game/run/PlayerControlConfig.h"
@@ -29,7 +30,7 @@ class PlayerControlFixture : public testing::Test {
 protected:
     void Compose() {
         engine.GetInput().SetScreenSize(1000, 2000);
-        container.BindInstance<engine::Engine>(engine);
+        game::Game::BindFacilities(container, engine);
         container.BindInstance<game::IPlayerLoop>(loop);
         container.Install(installer);
         ASSERT_TRUE(container.Compose());

@@ -15,6 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "game/frame/Game.h"
 #include "game/frame/interfaces/ICharacterService.h"
 #include "game/frame/interfaces/IPlayerService.h"
 #include "game/run/CharacterInstaller.h"
@@ -50,11 +51,11 @@ protected:
         if (withGround) {
             ASSERT_TRUE(crowdtest::BuildFlatGround(engine));
         }
-        content::CharacterTemplate::Register(engine);
+        content::CharacterTemplate::Register(engine.GetTemplates(), engine.GetAssets(), engine.GetTime());
         content::CounterTemplate::Register(engine.GetTemplates());
         characterInstaller.config.initialCount = 20;
         characterInstaller.config.spacingMultiplier = spacing;
-        container.BindInstance<engine::Engine>(engine);
+        game::Game::BindFacilities(container, engine);
         container.BindInstance<game::IMovementService>(movement);
         container.BindInstance<game::ICameraService>(camera);
         container.BindInstance<game::IStagesService>(stages);

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/di/Container.h"
 #include "engine/prefs/MemoryPrefs.h"
+#include "game/frame/Game.h"
 #include "game/frame/interfaces/ITranslationService.h"
 #include "game/translation/TranslationInstaller.h"
 #include "game/translation/TranslationService.h"
@@ -39,7 +40,7 @@ public:
     /// Composes and asks for the service, which picks the language as it is made.
     game::TranslationService* Service() {
         if (!container.IsComposed()) {
-            container.BindInstance<engine::Engine>(engine);
+            game::Game::BindFacilities(container, engine);
             container.Install(installer);
             if (!container.Compose())
                 return nullptr;

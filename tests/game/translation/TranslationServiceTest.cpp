@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "game/frame/Game.h"
 #include "tests/game/translation/TranslationFixture.h"
 #include "tests/support/EventRecorder.h"
 
@@ -200,7 +201,7 @@ TEST(TranslationService, WithoutAStoreItStillPicksALanguageAndSaysItIsNotKept) {
 
 TEST(TranslationService, IsMadeOnlyWhenFirstAskedFor) {
     TranslationFixture f;
-    f.container.BindInstance<engine::Engine>(f.engine);
+    game::Game::BindFacilities(f.container, f.engine);
     f.container.Install(f.installer);
     ASSERT_TRUE(f.container.Compose());
     EXPECT_FALSE(f.prefs->HasKey("LANG"));

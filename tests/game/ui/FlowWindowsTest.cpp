@@ -318,7 +318,7 @@ TEST_F(SettingsFixture, ADestroyedSettingsWindowNoLongerHearsRequests) {
 TEST_F(FlowTest, QuitButtonQuitsTheApplication) {
     engine::GameObject& object = Make("Quit");
     object.AddComponent<engine::Button>();
-    object.AddComponent<game::QuitGameButton>();
+    Injected(object.AddComponent<game::QuitGameButton>());
     EXPECT_FALSE(engine.GetApplication().QuitRequested());
     object.GetComponent<engine::Button>()->Invoke();
     EXPECT_TRUE(engine.GetApplication().QuitRequested());

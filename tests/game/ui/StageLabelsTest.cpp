@@ -227,9 +227,9 @@ TEST_F(CelebrationFixture, ALossDoesNotBurst) {
 
 TEST_F(StageLabelsTest, DecorationsSpinAndSwingInGameTime) {
     engine::GameObject& spinner = Make("Shine");
-    spinner.AddComponent<game::RotateUIView>();
+    Injected(spinner.AddComponent<game::RotateUIView>());
     engine::GameObject& swinger = Make("Hand");
-    swinger.AddComponent<game::UIAnimationSwing>();
+    Injected(swinger.AddComponent<game::UIAnimationSwing>());
     Seconds(0.5f);
     EXPECT_NEAR(std::fmod(spinner.GetTransform().LocalEulerAngles().z + 360.0f, 360.0f), 60.0f, 0.01f);
     const double t = engine.GetTime().GameTime();

@@ -2,16 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/Engine.h"
 #include "engine/di/Container.h"
+#include "engine/prefs/MemoryPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FadingGroup.h"
 #include "engine/ui/UiRect.h"
+#include "game/frame/Game.h"
 #include "game/shared/Window.h"
 #include "game/ui/SettingsPagesConfig.h"
 #include "tests/support/fakes/FakeClashingService.h"
@@ -29,7 +32,10 @@ protected:
     static constexpr float kDt = 1.0f / 16.0f;
 
     void SetUp() override {
-        container.BindInstance<engine::Engine>(engine);
+        auto store = std::make_unique<engine::MemoryPrefs>();
+        prefs = store.get();
+        engine.SetPrefs(std::move(store));
+        game::Game::BindFacilities(container, engine);
         container.BindInstance<game::IStagesService>(stages);
         container.BindInstance<game::IClashingService>(clashing);
         container.BindInstance<game::IPlayerControlService>(control);
@@ -64,7 +70,7 @@ protected:
         group.SetInteractable(false);
         group.SetBlocksInput(false);
         object.SetActive(false);
-        auto& window = object.AddComponent<game::Window>();
+        auto& window = Injected(object.AddComponent<game::Window>());
         window.openOnStart = openOnStart;
         object.SetActive(true);
         return window;
@@ -89,6 +95,7 @@ protected:
     engine::Engine engine;
     engine::Container container;
     engine::GameObject* canvas = nullptr;
+    engine::MemoryPrefs* prefs = nullptr;
 };
 
 }  // namespace test

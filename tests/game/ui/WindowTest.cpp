@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "engine/prefs/MemoryPrefs.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiPointer.h"
@@ -101,9 +100,7 @@ TEST_F(WindowTest, OpenOnStartFadesInWithoutRaisingOpened) {
 }
 
 TEST_F(WindowTest, HudHiddenMakesEveryWindowInvisibleButAnOpenOneStillTakesTaps) {
-    auto prefs = std::make_unique<engine::MemoryPrefs>();
     prefs->SetInt(game::WindowPrefsStrings::HUD_HIDDEN, 1);
-    engine.SetPrefs(std::move(prefs));
     game::Window& open = MakeWindow("Menu");
     game::Window& closed = MakeWindow("Result");
     engine::GameObject& buttonObject = Make("Start", &open.GetGameObject());
@@ -122,9 +119,7 @@ TEST_F(WindowTest, HudHiddenMakesEveryWindowInvisibleButAnOpenOneStillTakesTaps)
 }
 
 TEST_F(WindowTest, AnyOtherHudValueLeavesWindowsVisible) {
-    auto prefs = std::make_unique<engine::MemoryPrefs>();
     prefs->SetInt(game::WindowPrefsStrings::HUD_HIDDEN, 2);
-    engine.SetPrefs(std::move(prefs));
     game::Window& window = MakeWindow("Menu");
     window.Open();
     Seconds(1.0f);
@@ -134,7 +129,7 @@ TEST_F(WindowTest, AnyOtherHudValueLeavesWindowsVisible) {
 TEST_F(WindowTest, AWindowWithoutAFadingGroupGetsOneAndSaysSo) {
     engine::LogCapture logs;
     engine::GameObject& object = Make("Bare");
-    auto& window = object.AddComponent<game::Window>();
+    auto& window = Injected(object.AddComponent<game::Window>());
     EXPECT_TRUE(logs.Contains("no fading group"));
     ASSERT_NE(object.GetComponent<engine::FadingGroup>(), nullptr);
     window.Open();
@@ -166,7 +161,7 @@ TEST_F(WindowTest, PopUpRisesThirtyUnitsIntoPlaceInATenthOfASecond) {
     game::Window& window = MakeWindow("Result");
     engine::GameObject& content = Make("Panel", &window.GetGameObject());
     content.GetTransform().SetLocalPosition({0.0f, 100.0f, 0.0f});
-    content.AddComponent<game::WindowPopUpAnimation>();
+    Injected(content.AddComponent<game::WindowPopUpAnimation>());
     const float dt = 0.025f;
     window.Open();
     engine.Frame(dt);
@@ -188,7 +183,7 @@ TEST_F(WindowTest, AtTimeScaleZeroWindowsFadeButThePopUpStandsStill) {
     game::Window& window = MakeWindow("Tutorial");
     engine::GameObject& content = Make("Panel", &window.GetGameObject());
     content.GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
-    content.AddComponent<game::WindowPopUpAnimation>();
+    Injected(content.AddComponent<game::WindowPopUpAnimation>());
     engine.GetTime().SetTimeScale(0.0f);
     window.Open();
     Seconds(1.0f);
@@ -203,7 +198,7 @@ TEST_F(WindowTest, ADelayedOpenDoesNotSlideTheContent) {
     game::Window& window = MakeWindow("Result");
     engine::GameObject& content = Make("Panel", &window.GetGameObject());
     content.GetTransform().SetLocalPosition({0.0f, 10.0f, 0.0f});
-    content.AddComponent<game::WindowPopUpAnimation>();
+    Injected(content.AddComponent<game::WindowPopUpAnimation>());
     window.Open(0.5f);
     Seconds(1.0f);
     EXPECT_NEAR(content.GetTransform().LocalPosition().y, 10.0f, kEps);
@@ -212,7 +207,7 @@ TEST_F(WindowTest, ADelayedOpenDoesNotSlideTheContent) {
 TEST_F(WindowTest, ADestroyedPopUpNoLongerListensToItsWindow) {
     game::Window& window = MakeWindow("Result");
     engine::GameObject& content = Make("Panel", &window.GetGameObject());
-    auto& popUp = content.AddComponent<game::WindowPopUpAnimation>();
+    auto& popUp = Injected(content.AddComponent<game::WindowPopUpAnimation>());
     const std::size_t before = window.Opened().HandlerCount();
     popUp.Destroy();
     EXPECT_EQ(window.Opened().HandlerCount(), before - 1);

@@ -84,6 +84,7 @@ public:
         object.GetTransform().SetPosition(position);
         auto& member = object.AddComponent<game::CharacterView>();
         member.gunCached = &object.CreateChild("Gun").AddComponent<game::SniperView>();
+        member.gunCached->SetTweens(_engine->GetTweens());
         object.SetActive(false);
         all.push_back(&member);
         return member;
