@@ -1,13 +1,14 @@
 #include "content/Content.h"
 
+#include "content/looks/LookAssets.h"
 #include "content/scenes/StageScenes.h"
 #include "content/templates/AnnouncementLabelTemplate.h"
 #include "content/templates/CameraRigTemplate.h"
 #include "content/templates/CharacterTemplate.h"
 #include "content/templates/CounterTemplate.h"
+#include "content/templates/EnvironmentTemplates.h"
 #include "content/templates/RivalCharacterTemplate.h"
 #include "content/templates/SniperTemplates.h"
-#include "content/templates/EnvironmentTemplates.h"
 #include "content/templates/TrackGroundTemplate.h"
 #include "engine/Engine.h"
 #include "game/run/GateTemplate.h"
@@ -19,7 +20,9 @@ std::string DefaultContentDir() {
     return CROWDLIGHT_CONTENT_DIR;
 }
 
-void RegisterAll(engine::Engine& engine) {
+bool RegisterAll(engine::Engine& engine, const std::string& contentDir) {
+    if (!LookAssets::Register(engine.GetAssets(), contentDir))
+        return false;
     RegisterStageScenes(engine);
     auto& templates = engine.GetTemplates();
     game::MovementTemplate::Register(templates);
@@ -33,6 +36,7 @@ void RegisterAll(engine::Engine& engine) {
     RivalCharacterTemplate::Register(engine);
     SniperTemplates::Register(engine);
     TrackGroundTemplate::Register(templates);
+    return true;
 }
 
 }  // namespace content
