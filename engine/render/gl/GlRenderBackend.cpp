@@ -27,6 +27,7 @@
 #include "engine/render/gl/GlMesh.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlSurface.h"
+#include "engine/render/gl/MeshShader.h"
 #include "engine/render/gl/PrimitiveMeshes.h"
 #include "engine/render/gl/QuadBatch.h"
 #include "engine/render/gl/ScreenPainter.h"
@@ -42,79 +43,6 @@ namespace {
 // Sun from above, a little behind the camera's usual place, so the faces the rig sees are lit.
 const Vec3 kLightDirection = glm::normalize(Vec3(0.3f, -1.0f, 0.45f));
 constexpr float kOpaqueAlpha = 0.999f;
-
-// Uniforms the backend sets once per frame; any other uniform of a mesh shader is a material's.
-constexpr const char* kFrameUniforms[] = {"uViewProjection", "uCameraPosition", "uLightDirection",
-                                          "uAmbient",        "uFogColor",       "uFogDensity"};
-
-/// A mesh shader with the places of its uniforms, looked up once when it is built.
-struct MeshShader {
-    struct Property {
-        PropertyId id;
-        GLint location;
-        GLenum type;
-    };
-
-    std::unique_ptr<GlProgram> program;
-    GLint viewProjection = -1, cameraPosition = -1, lightDirection = -1, ambient = -1, fogColor = -1,
-          fogDensity = -1;
-    std::vector<Property> properties;
-    // The frame whose uniforms it last received; shaders nothing draws with are left alone.
-    unsigned frame = 0;
-
-    static std::unique_ptr<MeshShader> Build(std::string_view id, std::string_view vertex,
-                                             std::string_view fragment) {
-        auto program = GlProgram::Build(id, vertex, fragment);
-        if (!program)
-            return nullptr;
-        auto shader = std::make_unique<MeshShader>();
-        shader->viewProjection = program->Uniform("uViewProjection");
-        shader->cameraPosition = program->Uniform("uCameraPosition");
-        shader->lightDirection = program->Uniform("uLightDirection");
-        shader->ambient = program->Uniform("uAmbient");
-        shader->fogColor = program->Uniform("uFogColor");
-        shader->fogDensity = program->Uniform("uFogDensity");
-        for (const GlProgram::ActiveUniform& uniform : program->ActiveUniforms()) {
-            if (std::find(std::begin(kFrameUniforms), std::end(kFrameUniforms), uniform.name) !=
-                std::end(kFrameUniforms))
-                continue;
-            const bool vector = uniform.type == GL_FLOAT_VEC2 || uniform.type == GL_FLOAT_VEC3 ||
-                                uniform.type == GL_FLOAT_VEC4;
-            if ((uniform.type != GL_FLOAT && !vector) || uniform.size != 1) {
-                log::Warning("[RENDER] Shader \"" + std::string(id) + "\": uniform \"" + uniform.name +
-                             "\" is neither a float nor a vector; no material property reaches it.");
-                continue;
-            }
-            shader->properties.push_back({PropertyId::Of(uniform.name), uniform.location, uniform.type});
-        }
-        shader->program = std::move(program);
-        return shader;
-    }
-
-    // Every property uniform is written for every material: a material without the property reads
-    // zero rather than whatever the last one drawn left there.
-    void SetMaterial(const Material& material) const {
-        for (const Property& property : properties) {
-            const Material::Value* value = material.FindValue(property.id);
-            if (property.type == GL_FLOAT) {
-                const float* f = value ? std::get_if<float>(value) : nullptr;
-                glUniform1f(property.location, f ? *f : 0.0f);
-                continue;
-            }
-            Vec4 v(0.0f);
-            if (const Vec4* vector = value ? std::get_if<Vec4>(value) : nullptr)
-                v = *vector;
-            else if (const Color* color = value ? std::get_if<Color>(value) : nullptr)
-                v = Vec4(color->r, color->g, color->b, color->a);
-            if (property.type == GL_FLOAT_VEC2)
-                glUniform2fv(property.location, 1, glm::value_ptr(v));
-            else if (property.type == GL_FLOAT_VEC3)
-                glUniform3fv(property.location, 1, glm::value_ptr(v));
-            else
-                glUniform4fv(property.location, 1, glm::value_ptr(v));
-        }
-    }
-};
 
 MeshInstance MakeInstance(const glm::mat4& model, Color color) {
     MeshInstance instance;
@@ -160,7 +88,7 @@ struct GlRenderBackend::Impl final : ScreenPainter {
     GlRenderOptions options;
     // Mesh shaders by id: the built-ins, and the registered ones once a material names them. An id
     // that did not build maps to null, so it is reported once and drawn with the lit shader after.
-    std::unordered_map<std::string, std::unique_ptr<MeshShader>> shaders;
+    std::unordered_map<std::string, std::unique_ptr<MeshShader>> meshShaders;
     MeshShader* lit = nullptr;
     const MeshShader* current = nullptr;
     unsigned frame = 0;
@@ -201,8 +129,8 @@ struct GlRenderBackend::Impl final : ScreenPainter {
         if (!litShader || !unlitShader || !quad)
             return false;
         lit = litShader.get();
-        shaders.emplace(Material::kLitShader, std::move(litShader));
-        shaders.emplace(Material::kUnlitShader, std::move(unlitShader));
+        meshShaders.emplace(Material::kLitShader, std::move(litShader));
+        meshShaders.emplace(Material::kUnlitShader, std::move(unlitShader));
         quadTransform = quad->Uniform("uTransform");
         quadAtlas = quad->Uniform("uAtlas");
 
@@ -274,7 +202,7 @@ struct GlRenderBackend::Impl final : ScreenPainter {
 
     MeshShader& FindShader(const Material& material) {
         const std::string& id = material.ShaderId();
-        if (auto it = shaders.find(id); it != shaders.end())
+        if (auto it = meshShaders.find(id); it != meshShaders.end())
             return it->second ? *it->second : *lit;
         std::unique_ptr<MeshShader> built;
         if (options.assets && options.assets->Has<ShaderSource>(id)) {
@@ -286,7 +214,7 @@ struct GlRenderBackend::Impl final : ScreenPainter {
                        "\", which is neither built in nor registered; it is drawn with the \"" +
                        Material::kLitShader + "\" shader. Register the shader before content names it.");
         }
-        MeshShader* shader = shaders.emplace(id, std::move(built)).first->second.get();
+        MeshShader* shader = meshShaders.emplace(id, std::move(built)).first->second.get();
         return shader ? *shader : *lit;
     }
 
