@@ -335,15 +335,28 @@ TEST_F(RenderSceneTest, EffectNamingAnUnknownLookIsReportedOnceAndNotDrawn) {
     EXPECT_EQ(Backend().LastFrameStats().particleEffects, 0);
 }
 
-TEST_F(RenderSceneTest, MaterialNamingAnUnknownShaderIsReportedOnceAndDrawnLit) {
+TEST_F(RenderSceneTest, MaterialNamingAnUnknownOrBrokenShaderIsReportedOnceAndDrawnLit) {
+    RegisterOnce("broken", std::make_shared<engine::ShaderSource>(engine::ShaderSource{
+                               ReadContent("shaders/ground.vert"), "void main() { oops; }"}));
+    struct Case {
+        const char* shader;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"marble-of-doom", "names shader \"marble-of-doom\""},
+        {"broken", "Shader \"broken\" (fragment) does not compile"},
+    };
     const Color lit = RenderFrame().At(270, 480);
-    engine::LogCapture capture;
-    cubeRenderer->SharedMaterial()->SetShaderId("marble-of-doom");
-    const engine::RenderedImage image = RenderFrame();
-    RenderFrame();
-    EXPECT_EQ(capture.Count(engine::LogLevel::Error, "names shader \"marble-of-doom\""), 1);
-    EXPECT_EQ(capture.Count(engine::LogLevel::Error), 1);
-    EXPECT_LT(test::Distance(image.At(270, 480), lit), 0.01f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shader);
+        engine::LogCapture capture;
+        cubeRenderer->SharedMaterial()->SetShaderId(c.shader);
+        const engine::RenderedImage image = RenderFrame();
+        RenderFrame();
+        EXPECT_EQ(capture.Count(engine::LogLevel::Error, c.line), 1);
+        EXPECT_EQ(capture.Count(engine::LogLevel::Error), 1);
+        EXPECT_LT(test::Distance(image.At(270, 480), lit), 0.01f);
+    }
 }
 
 TEST_F(RenderSceneTest, RegisteredShaderReadsTheMaterialsPropertiesByName) {
