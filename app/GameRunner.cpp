@@ -12,6 +12,7 @@
 #include "app/GameTrace.h"
 #include "app/TraceWriter.h"
 #include "content/Content.h"
+#include "content/looks/LookAssets.h"
 #include "content/scenes/CoreLayout.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -161,7 +162,8 @@ int RunGame(Options options) {
     }
     engine::GlRenderBackend* renderer = nullptr;
     if (window) {
-        auto backend = engine::WindowRenderer::Create(*window, {&engine.GetAssets()});
+        auto backend =
+            engine::WindowRenderer::Create(*window, content::LookAssets::RenderOptions(engine.GetAssets()));
         if (!backend)
             return 2;
         renderer = backend.get();
@@ -180,8 +182,11 @@ int RunGame(Options options) {
     // Headless runs open no browser.
     engine.GetApplication().SetUrlOpener([](const std::string&) { return true; });
 
-    content::RegisterAll(engine);
-    game::Game game(engine, options.contentDir.empty() ? content::DefaultContentDir() : options.contentDir);
+    const std::string contentDir =
+        options.contentDir.empty() ? content::DefaultContentDir() : options.contentDir;
+    if (!content::RegisterAll(engine, contentDir))
+        return 2;
+    game::Game game(engine, contentDir);
     game.SetLayoutBuilder(content::BuildCoreLayout);
     // The bot taps the real Start and Continue buttons; --autostart stands in where there are none.
     StageWatcher watcher(engine, trace, options.autostart, narrate);

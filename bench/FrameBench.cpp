@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "content/Content.h"
+#include "content/looks/LookAssets.h"
 #include "content/scenes/CoreLayout.h"
 #include "engine/Engine.h"
 #include "engine/di/Container.h"
@@ -44,7 +45,8 @@ struct MidRun {
         input->SetScreen(kWidth, kHeight);
         engine::ScriptedInputSource* finger = input.get();
         engine.SetInputSource(std::move(input));
-        auto backend = engine::WindowRenderer::Create(*window, {&engine.GetAssets()});
+        auto backend =
+            engine::WindowRenderer::Create(*window, content::LookAssets::RenderOptions(engine.GetAssets()));
         if (!backend)
             return false;
         renderer = backend.get();
@@ -115,7 +117,7 @@ void BM_MidRunRenderOnly(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        run->renderer->Render(run->engine.GetScenes());
+        run->renderer->Render(run->engine.GetScenes(), run->engine.GetRenderSettings());
         run->renderer->Finish();
     }
     Report(state, *run);

@@ -80,10 +80,10 @@ void BM_RenderCrowdFrame(benchmark::State& state) {
     }
     engine::Engine engine;
     BuildStage(engine.GetScenes().CreateScene("Stage"), static_cast<int>(state.range(0)));
-    backend->Render(engine.GetScenes());
+    backend->Render(engine.GetScenes(), engine.GetRenderSettings());
     backend->Finish();
     for (auto _ : state) {
-        backend->Render(engine.GetScenes());
+        backend->Render(engine.GetScenes(), engine.GetRenderSettings());
         backend->Finish();
     }
     state.counters["instances"] = backend->LastFrameStats().meshInstances;

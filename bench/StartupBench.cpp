@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "content/Content.h"
+#include "content/looks/LookAssets.h"
 #include "content/scenes/CoreLayout.h"
 #include "engine/Engine.h"
 #include "engine/di/Container.h"
@@ -28,7 +29,8 @@ struct Session {
 
     /// Null once the first frame is drawn, else what went wrong.
     const char* Start(engine::SdlWindow& window, int& frames) {
-        auto backend = engine::WindowRenderer::Create(window, {&engine.GetAssets()});
+        auto backend =
+            engine::WindowRenderer::Create(window, content::LookAssets::RenderOptions(engine.GetAssets()));
         if (!backend)
             return "the GL renderer did not start";
         engine::GlRenderBackend* renderer = backend.get();

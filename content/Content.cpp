@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/looks/LookAssets.h"
 #include "content/scenes/StageScenes.h"
 #include "content/templates/AnnouncementLabelTemplate.h"
 #include "content/templates/CameraRigTemplate.h"
@@ -19,7 +20,9 @@ std::string DefaultContentDir() {
     return CROWDLIGHT_CONTENT_DIR;
 }
 
-void RegisterAll(engine::Engine& engine) {
+bool RegisterAll(engine::Engine& engine, const std::string& contentDir) {
+    if (!LookAssets::Register(engine.GetAssets(), contentDir))
+        return false;
     RegisterStageScenes(engine.GetScenes());
     auto& templates = engine.GetTemplates();
     auto& assets = engine.GetAssets();
@@ -34,6 +37,7 @@ void RegisterAll(engine::Engine& engine) {
     RivalCharacterTemplate::Register(templates, assets, engine.GetTime());
     SniperTemplates::Register(templates, assets);
     TrackGroundTemplate::Register(templates);
+    return true;
 }
 
 }  // namespace content

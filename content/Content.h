@@ -11,7 +11,8 @@ namespace content {
 /// Where the authored files are unless the command line says otherwise.
 std::string DefaultContentDir();
 
-/// Registers every scene builder and object template the authored data may name.
-void RegisterAll(engine::Engine& engine);
+/// Registers every scene builder, object template, shader and particle look the authored data may
+/// name. False, with one error line, when the authored looks in `contentDir` cannot be read.
+bool RegisterAll(engine::Engine& engine, const std::string& contentDir = DefaultContentDir());
 
 }  // namespace content

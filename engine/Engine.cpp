@@ -66,7 +66,7 @@ void Engine::Frame(float unscaledDelta) {
     _scenes->CompleteSceneOperations();
     {
         SceneManager::StepGuard guard(*_scenes);
-        _render->Render(*_scenes);
+        _render->Render(*_scenes, _renderSettings);
     }
     _onFrameEnd.Raise();
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/looks/LookAssets.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -230,6 +231,7 @@ void BuildStageFinished(GameObject& canvas) {
     GameObject& celebration = Element(root, "Celebration", {0.5f, 1.0f}, {10.0f, 10.0f}, {0.0f, -200.0f});
     auto& particles = celebration.AddComponent<engine::ParticleEffect>();
     particles.SetDuration(1.5f);
+    particles.SetLookId(LookAssets::kSparks);
     celebration.AddComponent<game::StageFinishedParticleSystem>();
 
     GameObject& panel = Element(root, "Panel", {0.5f, 0.5f}, {900.0f, 1100.0f});

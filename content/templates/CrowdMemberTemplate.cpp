@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "content/looks/LookAssets.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Assets.h"
@@ -69,8 +70,10 @@ void CrowdMemberTemplate::Register(engine::Templates& templates, engine::Assets&
 
             auto& showEffect = root.CreateChild("ShowEffect").AddComponent<engine::ParticleEffect>();
             showEffect.SetDuration(kShowSeconds);
+            showEffect.SetLookId(LookAssets::kSparks);
             auto& killEffect = root.CreateChild("KillEffect").AddComponent<engine::ParticleEffect>();
             killEffect.SetDuration(kKillSeconds);
+            killEffect.SetLookId(LookAssets::kSparks);
 
             auto& agent = root.AddComponent<engine::NavAgent>();
             engine::NavAgentParams params = agent.Params();

@@ -73,8 +73,8 @@ struct Materials {
 };
 
 std::shared_ptr<engine::Material> AddMaterial(engine::Assets& assets, const std::string& id, Color color,
-                                              const std::string& shader = {}) {
-    auto material = std::make_shared<engine::Material>(shader.empty() ? id : shader, color);
+                                              const std::string& shader = engine::Material::kLitShader) {
+    auto material = std::make_shared<engine::Material>(id, color, shader);
     assets.Register(id, material);
     return material;
 }
@@ -154,7 +154,8 @@ void EnvironmentTemplates::Register(engine::Templates& templates, engine::Assets
         Materials m;
         m.ground = AddMaterial(assets, "Ground" + name, look.ground, kGroundShader);
         m.stripe = stripe;
-        m.side = AddMaterial(assets, "Side" + name, look.side);
+        // Sides take the red-light look too when the environment is set to colour them.
+        m.side = AddMaterial(assets, "Side" + name, look.side, kGroundShader);
         m.propMain = AddMaterial(assets, "Prop" + name + "Main", look.propMain);
         m.propTop = AddMaterial(assets, "Prop" + name + "Top", look.propTop);
         AddMaterial(assets, "Background" + name, look.background);

@@ -24,7 +24,13 @@ constexpr std::size_t kKindIndex = std::is_same_v<T, float> ? 0 : (std::is_same_
 
 }  // namespace
 
-Material::Material(std::string name, Color color) : _name(std::move(name)), _color(color) {}
+Material::Material(std::string name, Color color, std::string shaderId)
+    : _name(std::move(name)), _shaderId(std::move(shaderId)), _color(color) {}
+
+const Material::Value* Material::FindValue(PropertyId id) const {
+    auto it = _properties.find(id.value);
+    return it == _properties.end() ? nullptr : &it->second.value;
+}
 
 void Material::Set(PropertyId id, std::string_view name, Value value) {
     auto it = _properties.find(id.value);

@@ -11,15 +11,24 @@
 namespace engine {
 
 /// A look shared by every renderer that holds it (std::shared_ptr): a write is seen by all of them.
-/// Besides its main colour it carries named float, vector and colour properties for its shader.
+/// It names the shader that draws it and, besides its main colour, carries named float, vector and
+/// colour properties that reach that shader's uniforms of the same names.
 class Material {
 public:
     static constexpr const char* kAssetKind = "material";
+    /// The built-in shaders every backend knows; any other id is a shader the game registers.
+    static constexpr const char* kLitShader = "lit";
+    static constexpr const char* kUnlitShader = "unlit";
 
-    explicit Material(std::string name = {}, Color color = {});
+    using Value = std::variant<float, Vec4, Color>;
+
+    explicit Material(std::string name = {}, Color color = {}, std::string shaderId = kLitShader);
 
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
+
+    const std::string& ShaderId() const { return _shaderId; }
+    void SetShaderId(std::string shaderId) { _shaderId = std::move(shaderId); }
 
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
@@ -43,9 +52,10 @@ public:
     bool HasProperty(std::string_view name) const;
     bool HasProperty(PropertyId id) const;
     std::size_t PropertyCount() const { return _properties.size(); }
+    /// The value under `id` whatever its kind, for renderers that upload it as it is; null without one.
+    const Value* FindValue(PropertyId id) const;
 
 private:
-    using Value = std::variant<float, Vec4, Color>;
     struct Property {
         std::string name;
         Value value;
@@ -56,6 +66,7 @@ private:
     T Get(PropertyId id, const T& fallback) const;
 
     std::string _name;
+    std::string _shaderId;
     Color _color;
     std::unordered_map<std::uint32_t, Property> _properties;
 };

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Component.h"
 
 namespace engine {
 
 /// A burst of particles (a member appearing or dying, a gate passed, a celebration). Headless runs
 /// keep only its timing: it plays for its duration in scaled time, or until stopped when it loops.
+/// What its sparks look like is a ParticleLook the game registers and the effect names by id.
 class ParticleEffect final : public Component {
 public:
     /// Restarts this effect and, with `withChildren`, every effect below it, switched on or not:
@@ -25,6 +28,10 @@ public:
     /// Seconds since the last Play.
     float Elapsed() const { return _elapsed; }
 
+    /// The registered ParticleLook its sparks are drawn in; none is drawn without one.
+    const std::string& LookId() const { return _lookId; }
+    void SetLookId(std::string lookId) { _lookId = std::move(lookId); }
+
     /// Moves the effect on by `deltaTime` seconds; Update calls it with the frame's scaled delta.
     void Advance(float deltaTime);
 
@@ -34,6 +41,7 @@ protected:
 private:
     void PlaySelf();
 
+    std::string _lookId;
     float _duration = 1.0f;
     float _elapsed = 0.0f;
     int _playCount = 0;

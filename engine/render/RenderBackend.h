@@ -3,17 +3,19 @@
 namespace engine {
 
 class SceneManager;
+struct RenderSettings;
 
-/// Draws the loaded scenes once per frame. The null backend draws nothing.
+/// Draws the loaded scenes once per frame, lit and fogged as `settings` say. The null backend draws
+/// nothing.
 class RenderBackend {
 public:
     virtual ~RenderBackend() = default;
-    virtual void Render(SceneManager& scenes) = 0;
+    virtual void Render(SceneManager& scenes, const RenderSettings& settings) = 0;
 };
 
 class NullRenderBackend final : public RenderBackend {
 public:
-    void Render(SceneManager&) override {}
+    void Render(SceneManager&, const RenderSettings&) override {}
 };
 
 }  // namespace engine

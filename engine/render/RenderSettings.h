@@ -4,8 +4,8 @@
 
 namespace engine {
 
-/// How the world is lit and fogged while it is drawn. The engine owns one and hands it to the backend
-/// and to whoever sets the stage's look.
+/// How the world is lit and fogged while it is drawn. The engine owns one, lets whoever sets the
+/// stage's look write it, and hands it to the backend with every frame.
 struct RenderSettings {
     bool fogEnabled = true;
     Color fogColor{0.5f, 0.5f, 0.5f, 1.0f};

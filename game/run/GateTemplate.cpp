@@ -20,6 +20,8 @@ const engine::Vec3 kPanelScale{2.2f, 2.0f, 0.1f};
 constexpr float kLabelHeight = 2.6f;
 constexpr float kLabelSize = 0.9f;
 constexpr float kEffectSeconds = 0.6f;
+// Authored with the game's other particle looks.
+constexpr const char* kEffectLook = "sparks";
 }  // namespace
 
 void GateTemplate::Register(engine::Templates& templates, const std::string& id) {
@@ -37,7 +39,9 @@ void GateTemplate::Register(engine::Templates& templates, const std::string& id)
 
         engine::GameObject& burst = root.CreateChild("Effect");
         burst.GetTransform().SetLocalPosition({0.0f, 1.0f, 0.0f});
-        burst.AddComponent<engine::ParticleEffect>().SetDuration(kEffectSeconds);
+        auto& effect = burst.AddComponent<engine::ParticleEffect>();
+        effect.SetDuration(kEffectSeconds);
+        effect.SetLookId(kEffectLook);
 
         // The panel is scaled on its own so the label and the burst keep their size.
         root.AddComponent<GateView>().rendererCached = &renderer;

@@ -4,6 +4,7 @@
 #include <stb_truetype.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 
@@ -19,21 +20,42 @@ constexpr int kAtlasHeight = 1024;
 constexpr char32_t kReplacement = 0xFFFD;
 constexpr int kWhiteRows = 4;
 
-struct Range {
-    char32_t first;
-    int count;
-};
-// What the interface and the gate labels can show in every language of the translation table.
-constexpr Range kRanges[] = {
-    {0x20, 0x5F},    // ASCII
-    {0xA0, 0x60},    // Latin-1, with × and ÷
-    {0x100, 0x80},   // Latin Extended-A
-    {0x370, 0x90},   // Greek
-    {0x400, 0x100},  // Cyrillic
-    {0x2010, 0x30},  // dashes, quotes, ellipsis
-    {0x20AC, 0x1},   // euro sign
-    {0x2212, 0x1},   // minus sign
-};
+constexpr char32_t kLastCodePoint = 0x10FFFF;
+
+std::string CodePointName(char32_t cp) {
+    char text[16];
+    std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(cp));
+    return text;
+}
+
+// The ranges worth packing: empty or out-of-Unicode ones dropped, the total kept to what fits.
+std::vector<GlyphRange> UsableRanges(std::span<const GlyphRange> asked, const std::string& path) {
+    std::vector<GlyphRange> usable;
+    int total = 0;
+    for (const GlyphRange& r : asked) {
+        if (r.count <= 0 || r.first > kLastCodePoint) {
+            log::Warning("[RENDER] Font \"" + path + "\": glyph range from " + CodePointName(r.first) +
+                         " with " + std::to_string(r.count) + " code points is empty; skipped.");
+            continue;
+        }
+        GlyphRange range = r;
+        range.count = static_cast<int>(
+            std::min<char32_t>(static_cast<char32_t>(range.count), kLastCodePoint - range.first + 1));
+        if (total + range.count > FontAtlas::kMaxGlyphs) {
+            log::Warning("[RENDER] Font \"" + path + "\": more than " +
+                         std::to_string(FontAtlas::kMaxGlyphs) + " glyphs asked for; the code points from " +
+                         CodePointName(range.first + static_cast<char32_t>(FontAtlas::kMaxGlyphs - total)) +
+                         " on are left out.");
+            range.count = FontAtlas::kMaxGlyphs - total;
+        }
+        if (range.count > 0)
+            usable.push_back(range);
+        total += range.count;
+        if (total >= FontAtlas::kMaxGlyphs)
+            break;
+    }
+    return usable;
+}
 
 std::uint32_t ReadBigEndian(const std::vector<unsigned char>& data, std::size_t at, int bytes) {
     std::uint32_t value = 0;
@@ -109,7 +131,7 @@ std::vector<char32_t> FontAtlas::DecodeUtf8(std::string_view utf8) {
     return out;
 }
 
-std::unique_ptr<FontAtlas> FontAtlas::Load(const std::string& path) {
+std::unique_ptr<FontAtlas> FontAtlas::Load(const std::string& path, std::span<const GlyphRange> asked) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         log::Error("[RENDER] Font \"" + path + "\" cannot be opened; text is not drawn.");
@@ -136,9 +158,10 @@ std::unique_ptr<FontAtlas> FontAtlas::Load(const std::string& path) {
         log::Error("[RENDER] Font \"" + path + "\" could not be baked; text is not drawn.");
         return nullptr;
     }
+    const std::vector<GlyphRange> glyphRanges = UsableRanges(asked, path);
     std::vector<std::vector<stbtt_packedchar>> packed;
     std::vector<stbtt_pack_range> ranges;
-    for (const Range& r : kRanges) {
+    for (const GlyphRange& r : glyphRanges) {
         packed.emplace_back(static_cast<std::size_t>(r.count));
         stbtt_pack_range range{};
         range.font_size = kBakePixelHeight;
@@ -163,8 +186,8 @@ std::unique_ptr<FontAtlas> FontAtlas::Load(const std::string& path) {
     atlas->_descent = static_cast<float>(descent) * scale / kBakePixelHeight;
 
     for (std::size_t r = 0; r < ranges.size(); ++r) {
-        for (int c = 0; c < kRanges[r].count; ++c) {
-            const char32_t cp = kRanges[r].first + static_cast<char32_t>(c);
+        for (int c = 0; c < glyphRanges[r].count; ++c) {
+            const char32_t cp = glyphRanges[r].first + static_cast<char32_t>(c);
             if (cp != ' ' && stbtt_FindGlyphIndex(&info, static_cast<int>(cp)) == 0)
                 continue;
             float x = 0.0f, y = 0.0f;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -28,14 +29,26 @@ struct TextLayout {
     Vec2 Size() const { return max - min; }
 };
 
-/// A font baked once into a one-channel coverage bitmap: Latin (with the maths signs × and ÷),
-/// Greek, Cyrillic and common punctuation. Characters outside it are drawn as "?".
+/// `count` consecutive code points from `first`, baked into a font atlas.
+struct GlyphRange {
+    char32_t first = 0;
+    int count = 0;
+};
+
+/// A font baked once into a one-channel coverage bitmap, holding the glyph ranges its user asked for.
+/// Characters outside them are drawn as "?" (when the ranges hold it).
 class FontAtlas {
 public:
     static constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    /// Printable ASCII, for users that ask for nothing else.
+    static constexpr GlyphRange kAsciiRange{0x20, 0x5F};
+    /// Room in the atlas is for a few thousand glyphs; a larger request is cut short with a warning.
+    static constexpr int kMaxGlyphs = 4096;
 
-    /// Null, with an error line naming the file, when the font cannot be read or baked.
-    static std::unique_ptr<FontAtlas> Load(const std::string& path = kDefaultFontPath);
+    /// Null, with an error line naming the file, when the font cannot be read or baked. Empty ranges
+    /// are skipped with a warning.
+    static std::unique_ptr<FontAtlas> Load(const std::string& path = kDefaultFontPath,
+                                           std::span<const GlyphRange> ranges = {&kAsciiRange, 1});
 
     int Width() const { return _width; }
     int Height() const { return _height; }

@@ -65,6 +65,26 @@ std::unique_ptr<GlProgram> GlProgram::Build(std::string_view name, std::string_v
     return std::unique_ptr<GlProgram>(new GlProgram(program));
 }
 
+std::vector<GlProgram::ActiveUniform> GlProgram::ActiveUniforms() const {
+    GLint count = 0;
+    GLint longest = 0;
+    glGetProgramiv(_program, GL_ACTIVE_UNIFORMS, &count);
+    glGetProgramiv(_program, GL_ACTIVE_UNIFORM_MAX_LENGTH, &longest);
+    std::vector<ActiveUniform> uniforms;
+    std::vector<char> name(static_cast<std::size_t>(longest > 0 ? longest : 1), '\0');
+    for (GLint i = 0; i < count; ++i) {
+        ActiveUniform uniform;
+        GLsizei length = 0;
+        glGetActiveUniform(_program, static_cast<GLuint>(i), static_cast<GLsizei>(name.size()), &length,
+                           &uniform.size, &uniform.type, name.data());
+        uniform.name.assign(name.data(), static_cast<std::size_t>(length));
+        uniform.location = glGetUniformLocation(_program, uniform.name.c_str());
+        if (uniform.location >= 0)
+            uniforms.push_back(std::move(uniform));
+    }
+    return uniforms;
+}
+
 GlProgram::~GlProgram() {
     glDeleteProgram(_program);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <epoxy/gl.h>
 
@@ -23,6 +24,15 @@ public:
 
     void Use() const { glUseProgram(_program); }
     GLint Uniform(const char* name) const { return glGetUniformLocation(_program, name); }
+
+    struct ActiveUniform {
+        std::string name;
+        GLint location = -1;
+        GLenum type = 0;
+        GLint size = 0;
+    };
+    /// The uniforms the linker kept (declared and used), outside blocks.
+    std::vector<ActiveUniform> ActiveUniforms() const;
 
 private:
     explicit GlProgram(GLuint program) : _program(program) {}

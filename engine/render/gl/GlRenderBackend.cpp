@@ -12,7 +12,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Assets.h"
 #include "engine/render/Camera.h"
@@ -20,12 +19,15 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
+#include "engine/render/ParticleLook.h"
 #include "engine/render/PropertyId.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/ShaderSource.h"
 #include "engine/render/TextLabel3D.h"
 #include "engine/render/gl/GlMesh.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlSurface.h"
+#include "engine/render/gl/MeshShader.h"
 #include "engine/render/gl/PrimitiveMeshes.h"
 #include "engine/render/gl/QuadBatch.h"
 #include "engine/render/gl/ScreenPainter.h"
@@ -38,14 +40,8 @@ namespace engine {
 
 namespace {
 
-constexpr PropertyId kFade = PropertyId::Of("_Fade");
-constexpr PropertyId kBlink = PropertyId::Of("_Blink");
-constexpr PropertyId kStartPosition = PropertyId::Of("_StartPosition");
-constexpr PropertyId kEndPosition = PropertyId::Of("_EndPosition");
-
 // Sun from above, a little behind the camera's usual place, so the faces the rig sees are lit.
 const Vec3 kLightDirection = glm::normalize(Vec3(0.3f, -1.0f, 0.45f));
-constexpr int kParticlesPerEffect = 12;
 constexpr float kOpaqueAlpha = 0.999f;
 
 MeshInstance MakeInstance(const glm::mat4& model, Color color) {
@@ -90,7 +86,12 @@ CameraView MakeCameraView(const Camera& camera, float aspect) {
 struct GlRenderBackend::Impl final : ScreenPainter {
     const GlSurface* surface = nullptr;
     GlRenderOptions options;
-    std::unique_ptr<GlProgram> lit;
+    // Mesh shaders by id: the built-ins, and the registered ones once a material names them. An id
+    // that did not build maps to null, so it is reported once and drawn with the lit shader after.
+    std::unordered_map<std::string, std::unique_ptr<MeshShader>> meshShaders;
+    MeshShader* lit = nullptr;
+    const MeshShader* current = nullptr;
+    unsigned frame = 0;
     std::unique_ptr<GlProgram> quad;
     std::unique_ptr<FontAtlas> font;
     std::unique_ptr<QuadBatch> batch;
@@ -103,13 +104,10 @@ struct GlRenderBackend::Impl final : ScreenPainter {
     int height = 0;
     bool hasFrame = false;
     std::unordered_map<std::string, std::unique_ptr<GlMesh>> meshes;
+    std::unordered_map<std::string, std::shared_ptr<const ParticleLook>> looks;
     Overlay overlay;
     FrameStats stats;
 
-    struct LitUniforms {
-        GLint viewProjection, cameraPosition, lightDirection, ambient, fogColor, fogDensity, fade, blink,
-            startPosition, endPosition;
-    } litUniforms{};
     GLint quadTransform = -1;
     GLint quadAtlas = -1;
 
@@ -124,21 +122,21 @@ struct GlRenderBackend::Impl final : ScreenPainter {
     }
 
     bool Init() {
-        lit = GlProgram::Build("lit", shaders::kLitVertex, shaders::kLitFragment);
+        auto litShader = MeshShader::Build(Material::kLitShader, shaders::kMeshVertex, shaders::kLitFragment);
+        auto unlitShader =
+            MeshShader::Build(Material::kUnlitShader, shaders::kMeshVertex, shaders::kUnlitFragment);
         quad = GlProgram::Build("quad", shaders::kQuadVertex, shaders::kQuadFragment);
-        if (!lit || !quad)
+        if (!litShader || !unlitShader || !quad)
             return false;
-        litUniforms = {lit->Uniform("uViewProjection"), lit->Uniform("uCameraPosition"),
-                       lit->Uniform("uLightDirection"), lit->Uniform("uAmbient"),
-                       lit->Uniform("uFogColor"),       lit->Uniform("uFogDensity"),
-                       lit->Uniform("uFade"),           lit->Uniform("uBlink"),
-                       lit->Uniform("uStartPosition"),  lit->Uniform("uEndPosition")};
+        lit = litShader.get();
+        meshShaders.emplace(Material::kLitShader, std::move(litShader));
+        meshShaders.emplace(Material::kUnlitShader, std::move(unlitShader));
         quadTransform = quad->Uniform("uTransform");
         quadAtlas = quad->Uniform("uAtlas");
 
         glGenBuffers(1, &instanceBuffer);
         batch = std::make_unique<QuadBatch>();
-        font = FontAtlas::Load(options.fontPath);
+        font = FontAtlas::Load(options.fontPath, options.glyphRanges);
 
         glGenTextures(1, &atlasTexture);
         glBindTexture(GL_TEXTURE_2D, atlasTexture);
@@ -202,11 +200,48 @@ struct GlRenderBackend::Impl final : ScreenPainter {
         return meshes.emplace(id, std::move(uploaded)).first->second.get();
     }
 
-    void SetMaterialUniforms(const Material& material) {
-        glUniform1f(litUniforms.fade, material.GetFloat(kFade));
-        glUniform1f(litUniforms.blink, material.GetFloat(kBlink));
-        glUniform4fv(litUniforms.startPosition, 1, glm::value_ptr(material.GetVector(kStartPosition)));
-        glUniform4fv(litUniforms.endPosition, 1, glm::value_ptr(material.GetVector(kEndPosition)));
+    MeshShader& FindShader(const Material& material) {
+        const std::string& id = material.ShaderId();
+        if (auto it = meshShaders.find(id); it != meshShaders.end())
+            return it->second ? *it->second : *lit;
+        std::unique_ptr<MeshShader> built;
+        if (options.assets && options.assets->Has<ShaderSource>(id)) {
+            const auto source = options.assets->Find<ShaderSource>(id);
+            // A shader that does not build has said why; its materials fall back quietly after that.
+            built = MeshShader::Build(id, source->vertex, source->fragment);
+        } else {
+            log::Error("[RENDER] Material \"" + material.Name() + "\" names shader \"" + id +
+                       "\", which is neither built in nor registered; it is drawn with the \"" +
+                       Material::kLitShader + "\" shader. Register the shader before content names it.");
+        }
+        MeshShader* shader = meshShaders.emplace(id, std::move(built)).first->second.get();
+        return shader ? *shader : *lit;
+    }
+
+    void UseShader(MeshShader& shader, const CameraView& view, const RenderSettings& settings) {
+        if (current != &shader) {
+            shader.program->Use();
+            current = &shader;
+        }
+        if (shader.frame == frame)
+            return;
+        shader.frame = frame;
+        glUniformMatrix4fv(shader.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+        glUniform3fv(shader.cameraPosition, 1, glm::value_ptr(view.position));
+        glUniform3fv(shader.lightDirection, 1, glm::value_ptr(kLightDirection));
+        glUniform3f(shader.ambient, settings.ambientColor.r, settings.ambientColor.g,
+                    settings.ambientColor.b);
+        glUniform3f(shader.fogColor, settings.fogColor.r, settings.fogColor.g, settings.fogColor.b);
+        glUniform1f(shader.fogDensity, settings.fogEnabled ? std::max(settings.fogDensity, 0.0f) : 0.0f);
+    }
+
+    void DrawWithMaterial(const GlMesh& mesh, const Material& material,
+                          const std::vector<MeshInstance>& instances, const CameraView& view,
+                          const RenderSettings& settings) {
+        MeshShader& shader = FindShader(material);
+        UseShader(shader, view, settings);
+        shader.SetMaterial(material);
+        DrawInstances(mesh, instances);
     }
 
     void DrawInstances(const GlMesh& mesh, const std::vector<MeshInstance>& instances) {
@@ -258,22 +293,13 @@ struct GlRenderBackend::Impl final : ScreenPainter {
             groups[it->second].instances.push_back(instance);
         }
 
-        lit->Use();
-        glUniformMatrix4fv(litUniforms.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
-        glUniform3fv(litUniforms.cameraPosition, 1, glm::value_ptr(view.position));
-        glUniform3fv(litUniforms.lightDirection, 1, glm::value_ptr(kLightDirection));
-        glUniform3f(litUniforms.ambient, settings.ambientColor.r, settings.ambientColor.g,
-                    settings.ambientColor.b);
-        glUniform3f(litUniforms.fogColor, settings.fogColor.r, settings.fogColor.g, settings.fogColor.b);
-        glUniform1f(litUniforms.fogDensity, settings.fogEnabled ? std::max(settings.fogDensity, 0.0f) : 0.0f);
-
+        ++frame;
+        current = nullptr;
         glEnable(GL_DEPTH_TEST);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
-        for (const Group& group : groups) {
-            SetMaterialUniforms(*group.material);
-            DrawInstances(*group.mesh, group.instances);
-        }
+        for (const Group& group : groups)
+            DrawWithMaterial(*group.mesh, *group.material, group.instances, view, settings);
 
         std::stable_sort(translucent.begin(), translucent.end(),
                          [](const Translucent& a, const Translucent& b) { return a.depth > b.depth; });
@@ -282,9 +308,8 @@ struct GlRenderBackend::Impl final : ScreenPainter {
         glDepthMask(GL_FALSE);
         std::vector<MeshInstance> one(1);
         for (const Translucent& t : translucent) {
-            SetMaterialUniforms(*t.material);
             one[0] = t.instance;
-            DrawInstances(*t.mesh, one);
+            DrawWithMaterial(*t.mesh, *t.material, one, view, settings);
         }
     }
 
@@ -295,23 +320,43 @@ struct GlRenderBackend::Impl final : ScreenPainter {
         batch->Add(center - r - u, center + r - u, center + r + u, center - r + u, uv, uv, color);
     }
 
+    const ParticleLook* FindLook(const std::string& id) {
+        if (id.empty())
+            return nullptr;
+        if (auto it = looks.find(id); it != looks.end())
+            return it->second.get();
+        std::shared_ptr<const ParticleLook> look;
+        if (options.assets && options.assets->Has<ParticleLook>(id))
+            look = options.assets->Find<ParticleLook>(id);
+        else
+            log::Warning("[RENDER] Particle look \"" + id +
+                         "\" is not registered; effects naming it play without being drawn.");
+        // A miss is remembered too, so it is reported once rather than every frame.
+        return looks.emplace(id, std::move(look)).first->second.get();
+    }
+
     void AddParticles(SceneManager& scenes, const CameraView& view) {
         for (ParticleEffect* effect : scenes.FindComponents<ParticleEffect>()) {
             if (!effect->IsActiveAndEnabled() || !effect->IsPlaying())
+                continue;
+            const ParticleLook* look = FindLook(effect->LookId());
+            if (!look)
                 continue;
             ++stats.particleEffects;
             const float duration = effect->Duration() > 0.0f ? effect->Duration() : 1.0f;
             float t = effect->Elapsed() / duration;
             t = effect->IsLooping() ? t - std::floor(t) : math::Clamp01(t);
             const Vec3 center = effect->GetTransform().Position();
-            for (int i = 0; i < kParticlesPerEffect; ++i) {
-                // Golden-angle spokes spread the sparks evenly without any random state.
-                const float angle = static_cast<float>(i) * 2.39996f;
-                const float speed = 1.0f + 0.5f * static_cast<float>(i % 3);
-                const Vec3 offset(std::cos(angle) * speed * t, (2.5f - 2.0f * t) * t * speed * 0.6f,
+            const float size = look->size * (1.0f - look->shrink * t);
+            const Color color = math::Lerp(look->startColor, look->endColor, t);
+            const std::size_t speeds = look->speeds.size();
+            for (int i = 0; i < look->count; ++i) {
+                // Evenly turned spokes spread the sparks without any random state.
+                const float angle = static_cast<float>(i) * look->spokeAngle;
+                const float speed = speeds ? look->speeds[static_cast<std::size_t>(i) % speeds] : 0.0f;
+                const Vec3 offset(std::cos(angle) * speed * t, (look->rise - look->fall * t) * t * speed,
                                   std::sin(angle) * speed * t);
-                AddBillboard(view, center + offset, 0.22f * (1.0f - 0.6f * t),
-                             Color{1.0f, 0.92f, 0.55f, 1.0f - t});
+                AddBillboard(view, center + offset, size, color);
             }
         }
     }
@@ -369,7 +414,7 @@ struct GlRenderBackend::Impl final : ScreenPainter {
         return nullptr;
     }
 
-    void Render(SceneManager& scenes) {
+    void Render(SceneManager& scenes, const RenderSettings& settings) {
         stats = FrameStats{};
         const int w = std::max(surface->PixelWidth(), 1);
         const int h = std::max(surface->PixelHeight(), 1);
@@ -389,9 +434,6 @@ struct GlRenderBackend::Impl final : ScreenPainter {
 
         if (camera) {
             stats.cameraFound = true;
-            const RenderSettings defaults;
-            Engine* engine = scenes.GetEngine();
-            const RenderSettings& settings = engine ? engine->GetRenderSettings() : defaults;
             const CameraView view = MakeCameraView(*camera, static_cast<float>(w) / static_cast<float>(h));
             DrawMeshes(scenes, view, settings);
             glEnable(GL_BLEND);
@@ -464,8 +506,8 @@ std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(const GlSurface& surfac
     return std::unique_ptr<GlRenderBackend>(new GlRenderBackend(std::move(impl)));
 }
 
-void GlRenderBackend::Render(SceneManager& scenes) {
-    _impl->Render(scenes);
+void GlRenderBackend::Render(SceneManager& scenes, const RenderSettings& settings) {
+    _impl->Render(scenes, settings);
 }
 
 void GlRenderBackend::SetOverlay(Overlay overlay) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/RenderBackend.h"
 #include "engine/render/gl/FontAtlas.h"
@@ -15,16 +16,20 @@ class GlSurface;
 class ScreenPainter;
 
 struct GlRenderOptions {
-    /// Where meshes that are not built-in shapes are looked up by id; may be null.
+    /// Where meshes that are not built-in shapes and shaders that are not built in are looked up by
+    /// id; may be null.
     const Assets* assets = nullptr;
     std::string fontPath = FontAtlas::kDefaultFontPath;
+    /// The characters text may show; the rest are drawn as "?".
+    std::vector<GlyphRange> glyphRanges{FontAtlas::kAsciiRange};
 };
 
-/// Draws every loaded scene through OpenGL (3.3 core or GLES 3.0): mesh renderers lit and fogged,
+/// Draws every loaded scene through OpenGL (3.3 core or GLES 3.0): mesh renderers with the shader
+/// their material names (built-in "lit" and "unlit", or one registered as a ShaderSource), fogged,
 /// identical mesh-and-material pairs instanced, translucent ones after the opaque ones from back to
-/// front, 3D labels, playing particle effects as billboards, then whatever the overlay paints in
-/// screen space. Frames are drawn into a buffer of its own and copied to the surface, so the last
-/// frame can be read back at any time.
+/// front, 3D labels, playing particle effects as billboards in their looks, then whatever the overlay paints
+/// in screen space. Frames are drawn into a buffer of its own and copied to the surface, so the last frame
+/// can be read back at any time.
 class GlRenderBackend final : public RenderBackend {
 public:
     /// With the surface's GL context current. Null, with an error line, when the context cannot
@@ -33,7 +38,7 @@ public:
     static std::unique_ptr<GlRenderBackend> Create(const GlSurface& surface, GlRenderOptions options = {});
     ~GlRenderBackend() override;
 
-    void Render(SceneManager& scenes) override;
+    void Render(SceneManager& scenes, const RenderSettings& settings) override;
 
     /// Called at the end of every Render to paint over the world (the interface canvases).
     using Overlay = std::function<void(SceneManager&, ScreenPainter&)>;

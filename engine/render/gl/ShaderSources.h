@@ -6,10 +6,9 @@ namespace engine::shaders {
 
 // Written in the subset GL 3.3 core and GLES 3.0 share; GlProgram adds the version line.
 
-/// Lit, fogged meshes, one instance per renderer. Every material may carry the ground's red-light
-/// properties: "_Fade" (0 normal, 1 red look), "_Blink", and "_StartPosition"/"_EndPosition" bounding
-/// along z the red band drawn on the ground while the light is red or blinking.
-inline constexpr std::string_view kLitVertex = R"(
+/// Every mesh shader's vertex stage: one instance per renderer, its model matrix and colour per
+/// instance. Registered shaders take the same inputs (see ShaderSource).
+inline constexpr std::string_view kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aModel0;
@@ -31,6 +30,7 @@ void main() {
 }
 )";
 
+/// "lit": the sun and the ambient light on the renderer's colour, then fog.
 inline constexpr std::string_view kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
@@ -40,10 +40,6 @@ uniform vec3 uLightDirection;
 uniform vec3 uAmbient;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
-uniform float uFade;
-uniform float uBlink;
-uniform vec4 uStartPosition;
-uniform vec4 uEndPosition;
 out vec4 fragColor;
 void main() {
     float len = length(vNormal);
@@ -51,20 +47,24 @@ void main() {
     // Both sides of a face are lit alike: thin panels and planes are seen from either side.
     float diffuse = abs(dot(n, -uLightDirection));
     vec3 color = vColor.rgb * (uAmbient + (vec3(1.0) - uAmbient) * diffuse);
-
-    float grey = dot(color, vec3(0.299, 0.587, 0.114));
-    vec3 redLook = vec3(grey * 0.5 + 0.35, grey * 0.25, grey * 0.25);
-    color = mix(color, redLook, clamp(uFade, 0.0, 1.0) * 0.5);
-    if (uEndPosition.z != uStartPosition.z) {
-        float lo = min(uStartPosition.z, uEndPosition.z);
-        float hi = max(uStartPosition.z, uEndPosition.z);
-        float band = step(lo, vWorld.z) * step(vWorld.z, hi);
-        color = mix(color, vec3(0.9, 0.08, 0.08), band * clamp(max(uFade, uBlink), 0.0, 1.0) * 0.7);
-    }
-
     float fog = exp(-uFogDensity * length(vWorld - uCameraPosition));
     color = mix(uFogColor, color, clamp(fog, 0.0, 1.0));
     fragColor = vec4(color, vColor.a);
+}
+)";
+
+/// "unlit": the renderer's colour as it is, then fog; for glows, backdrops and see-through panels.
+inline constexpr std::string_view kUnlitFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+uniform vec3 uCameraPosition;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
+out vec4 fragColor;
+void main() {
+    float fog = exp(-uFogDensity * length(vWorld - uCameraPosition));
+    fragColor = vec4(mix(uFogColor, vColor.rgb, clamp(fog, 0.0, 1.0)), vColor.a);
 }
 )";
 

@@ -63,4 +63,21 @@ TEST(MaterialTest, IdsOfDistinctNamesDiffer) {
     EXPECT_NE(PropertyId::Of("_StartPosition"), PropertyId::Of("_EndPosition"));
 }
 
+TEST(MaterialTest, NamesTheLitShaderUnlessToldAndHandsRenderersValuesOfEveryKind) {
+    Material plain("Plain");
+    EXPECT_EQ(plain.ShaderId(), Material::kLitShader);
+    Material ground("Ground", Color{}, "ground");
+    EXPECT_EQ(ground.ShaderId(), "ground");
+
+    ground.SetFloat("_Level", 0.5f);
+    ground.SetColor("_Tint", Color{1.0f, 0.0f, 0.0f, 1.0f});
+    ground.SetVector(PropertyId::Of("_Edge"), Vec4(1.0f));
+    const Material::Value* level = ground.FindValue(PropertyId::Of("_Level"));
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(std::get<float>(*level), 0.5f);
+    EXPECT_TRUE(std::holds_alternative<Color>(*ground.FindValue(PropertyId::Of("_Tint"))));
+    EXPECT_TRUE(std::holds_alternative<Vec4>(*ground.FindValue(PropertyId::Of("_Edge"))));
+    EXPECT_EQ(ground.FindValue(PropertyId::Of("_Missing")), nullptr);
+}
+
 }  // namespace

@@ -57,7 +57,7 @@ protected:
 
     engine::RenderedImage RenderFrame() {
         auto& backend = test::GlTestWindow::Get().WindowBackend();
-        backend.Render(engine.GetScenes());
+        backend.Render(engine.GetScenes(), engine.GetRenderSettings());
         return backend.ReadPixels();
     }
 

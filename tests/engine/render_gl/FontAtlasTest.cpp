@@ -10,10 +10,14 @@
 namespace {
 
 using engine::FontAtlas;
+using engine::GlyphRange;
+
+// Latin-1 holds the gate signs; the rest are other scripts a translation may need.
+constexpr GlyphRange kRanges[] = {FontAtlas::kAsciiRange, {0xA0, 0x60}, {0x400, 0x100}, {0x2026, 1}};
 
 class FontAtlasTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { font = FontAtlas::Load().release(); }
+    static void SetUpTestSuite() { font = FontAtlas::Load(FontAtlas::kDefaultFontPath, kRanges).release(); }
     static void TearDownTestSuite() {
         delete font;
         font = nullptr;
@@ -85,6 +89,24 @@ TEST_F(FontAtlasTest, WhiteTexelIsFullyCovered) {
     const int x = static_cast<int>(uv.x * font->Width());
     const int y = static_cast<int>(uv.y * font->Height());
     EXPECT_EQ(font->Bitmap()[static_cast<std::size_t>(y) * font->Width() + x], 255);
+}
+
+TEST_F(FontAtlasTest, OnlyTheRangesAskedForAreBaked) {
+    const auto ascii = FontAtlas::Load();
+    ASSERT_NE(ascii, nullptr);
+    EXPECT_TRUE(ascii->HasGlyph(U'+'));
+    EXPECT_FALSE(ascii->HasGlyph(U'÷'));
+    EXPECT_FALSE(ascii->HasGlyph(U'Ж'));
+    // Outside what was asked, a sign reads as the question mark.
+    EXPECT_EQ(ascii->Layout("÷").glyphs[0].uvMin, ascii->Layout("?").glyphs[0].uvMin);
+
+    engine::LogCapture capture;
+    const GlyphRange withEmpty[] = {{0xF7, 1}, {0x41, 0}, {0x110000, 5}};
+    const auto division = FontAtlas::Load(FontAtlas::kDefaultFontPath, withEmpty);
+    ASSERT_NE(division, nullptr);
+    EXPECT_TRUE(division->HasGlyph(U'÷'));
+    EXPECT_FALSE(division->HasGlyph(U'A'));
+    EXPECT_EQ(capture.Count(engine::LogLevel::Warning, "is empty; skipped"), 2);
 }
 
 TEST(FontAtlasLoadTest, MissingOrBrokenFontIsReportedAndGivesNone) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -11,6 +13,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
+#include "engine/render/ParticleLook.h"
+#include "engine/render/ShaderSource.h"
 #include "engine/render/TextLabel3D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -27,6 +31,49 @@ using engine::Vec4;
 const Color kBackground{0.1f, 0.2f, 0.4f, 1.0f};
 const Vec3 kCubePosition{0.0f, 1.0f, 0.0f};
 
+std::string ReadContent(const std::string& file) {
+    std::ifstream in(std::string(CROWDLIGHT_CONTENT_DIR) + "/" + file);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+template <typename T>
+void RegisterOnce(const std::string& id, std::shared_ptr<T> asset) {
+    engine::Assets& assets = test::GlTestWindow::Get().Assets();
+    if (!assets.Has<T>(id))
+        assets.Register(id, std::move(asset));
+}
+
+// The game's ground shader, as it registers it, draws the red-light band.
+void RegisterGroundShader() {
+    RegisterOnce("ground", std::make_shared<engine::ShaderSource>(engine::ShaderSource{
+                               ReadContent("shaders/ground.vert"), ReadContent("shaders/ground.frag")}));
+}
+
+// Paints the cube with the properties it declares: `_Tint` scaled by `_Level`, plus `_Glow`.
+void RegisterProbeShader() {
+    RegisterOnce("probe", std::make_shared<engine::ShaderSource>(
+                              engine::ShaderSource{ReadContent("shaders/ground.vert"), R"(
+in vec3 vWorld;
+uniform float _Level;
+uniform vec4 _Tint;
+uniform vec3 _Glow;
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(_Tint.rgb * _Level + _Glow + vWorld * 0.0, 1.0);
+}
+)"}));
+}
+
+void RegisterSparks() {
+    engine::ParticleLook sparks;
+    sparks.speeds = {1.0f, 1.5f, 2.0f};
+    sparks.size = 0.22f;
+    sparks.shrink = 0.6f;
+    sparks.startColor = Color{1.0f, 0.92f, 0.55f, 1.0f};
+    sparks.endColor = Color{1.0f, 0.92f, 0.55f, 0.0f};
+    RegisterOnce("sparks", std::make_shared<engine::ParticleLook>(sparks));
+}
+
 /// A camera behind and above a red cube on a green ground, looking straight at the cube, with a
 /// translucent blue panel to the left and a label to the right.
 class RenderSceneTest : public ::testing::Test {
@@ -42,7 +89,9 @@ protected:
         camera = &cameraObject.AddComponent<engine::Camera>();
         camera->SetBackgroundColor(kBackground);
 
-        groundMaterial = std::make_shared<engine::Material>("Ground", Color{0.2f, 0.75f, 0.2f, 1.0f});
+        RegisterGroundShader();
+        groundMaterial =
+            std::make_shared<engine::Material>("Ground", Color{0.2f, 0.75f, 0.2f, 1.0f}, "ground");
         engine::GameObject& ground = scene->CreateGameObject("Ground");
         ground.GetTransform().SetLocalScale({10.0f, 1.0f, 10.0f});
         ground.AddComponent<engine::MeshRenderer>("plane", groundMaterial);
@@ -70,7 +119,7 @@ protected:
     engine::GlRenderBackend& Backend() { return test::GlTestWindow::Get().Backend(); }
 
     engine::RenderedImage RenderFrame() {
-        Backend().Render(engine.GetScenes());
+        Backend().Render(engine.GetScenes(), engine.GetRenderSettings());
         return Backend().ReadPixels();
     }
 
@@ -261,6 +310,8 @@ TEST_F(RenderSceneTest, PlayingParticleEffectDrawsSparksAndAStoppedOneNothing) {
     burst.GetTransform().SetPosition(kCubePosition);
     auto& effect = burst.AddComponent<engine::ParticleEffect>();
     effect.SetDuration(1.0f);
+    RegisterSparks();
+    effect.SetLookId("sparks");
     auto isSpark = [](Color c) { return c.r > 0.6f && c.g > 0.55f && c.b < c.g; };
 
     effect.Play();
@@ -270,6 +321,94 @@ TEST_F(RenderSceneTest, PlayingParticleEffectDrawsSparksAndAStoppedOneNothing) {
 
     effect.Stop();
     EXPECT_EQ(test::CountPixels(RenderFrame(), 170, 380, 370, 580, isSpark), 0);
+}
+
+TEST_F(RenderSceneTest, EffectNamingAnUnknownLookIsReportedOnceAndNotDrawn) {
+    cube->SetActive(false);
+    engine::LogCapture capture;
+    auto& effect = scene->CreateGameObject("Burst").AddComponent<engine::ParticleEffect>();
+    effect.SetLookId("glitter-of-doom");
+    effect.Play();
+    RenderFrame();
+    RenderFrame();
+    EXPECT_EQ(capture.Count(engine::LogLevel::Warning, "\"glitter-of-doom\""), 1);
+    EXPECT_EQ(Backend().LastFrameStats().particleEffects, 0);
+}
+
+TEST_F(RenderSceneTest, MaterialNamingAnUnknownOrBrokenShaderIsReportedOnceAndDrawnLit) {
+    RegisterOnce("broken", std::make_shared<engine::ShaderSource>(engine::ShaderSource{
+                               ReadContent("shaders/ground.vert"), "void main() { oops; }"}));
+    struct Case {
+        const char* shader;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"marble-of-doom", "names shader \"marble-of-doom\""},
+        {"broken", "Shader \"broken\" (fragment) does not compile"},
+    };
+    const Color lit = RenderFrame().At(270, 480);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shader);
+        engine::LogCapture capture;
+        cubeRenderer->SharedMaterial()->SetShaderId(c.shader);
+        const engine::RenderedImage image = RenderFrame();
+        RenderFrame();
+        EXPECT_EQ(capture.Count(engine::LogLevel::Error, c.line), 1);
+        EXPECT_EQ(capture.Count(engine::LogLevel::Error), 1);
+        EXPECT_LT(test::Distance(image.At(270, 480), lit), 0.01f);
+    }
+}
+
+TEST_F(RenderSceneTest, RegisteredShaderReadsTheMaterialsPropertiesByName) {
+    RegisterProbeShader();
+    struct Case {
+        const char* what;
+        void (*set)(engine::Material&);
+        Color expected;
+    };
+    const Case cases[] = {
+        {"float and colour",
+         [](engine::Material& m) {
+             m.SetFloat("_Level", 1.0f);
+             m.SetColor("_Tint", Color{0.0f, 1.0f, 0.0f, 1.0f});
+         },
+         {0.0f, 1.0f, 0.0f, 1.0f}},
+        {"vector, scaled",
+         [](engine::Material& m) {
+             m.SetFloat("_Level", 0.5f);
+             m.SetVector("_Tint", Vec4(1.0f, 0.0f, 1.0f, 0.0f));
+         },
+         {0.5f, 0.0f, 0.5f, 1.0f}},
+        {"a vector into a three-part uniform",
+         [](engine::Material& m) { m.SetVector("_Glow", Vec4(0.0f, 0.0f, 1.0f, 1.0f)); },
+         {0.0f, 0.0f, 1.0f, 1.0f}},
+        {"none set reads zero", [](engine::Material&) {}, {0.0f, 0.0f, 0.0f, 1.0f}},
+    };
+    // A first cube with every property set stands left, so the probe in the middle must not inherit
+    // what it left in the shader.
+    engine::GameObject& other = scene->CreateGameObject("Other");
+    other.GetTransform().SetPosition(kCubePosition + Vec3(-3.0f, 0.0f, 0.0f));
+    auto full = std::make_shared<engine::Material>("Full", Color{1.0f, 1.0f, 1.0f, 1.0f}, "probe");
+    full->SetFloat("_Level", 1.0f);
+    full->SetColor("_Tint", Color{1.0f, 1.0f, 1.0f, 1.0f});
+    full->SetVector("_Glow", Vec4(1.0f));
+    other.AddComponent<engine::MeshRenderer>("cube", full);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto probe = std::make_shared<engine::Material>("Probe", Color{0.9f, 0.1f, 0.1f, 1.0f}, "probe");
+        c.set(*probe);
+        cubeRenderer->SetSharedMaterial(probe);
+        EXPECT_LT(test::Distance(RenderFrame().At(270, 480), c.expected), 0.02f);
+    }
+}
+
+TEST_F(RenderSceneTest, UnlitMaterialShowsItsColourAsItIs) {
+    const Color colour{0.9f, 0.1f, 0.1f, 1.0f};
+    const Color lit = RenderFrame().At(270, 480);
+    cubeRenderer->SharedMaterial()->SetShaderId(engine::Material::kUnlitShader);
+    const Color unlit = RenderFrame().At(270, 480);
+    EXPECT_LT(test::Distance(unlit, colour), 0.01f);
+    EXPECT_GT(test::Distance(lit, colour), 0.05f) << "the lit cube's face is shaded, unlike the unlit one";
 }
 
 }  // namespace

@@ -13,8 +13,12 @@ GlTestWindow::GlTestWindow() {
                                         "render test");
     if (!_window)
         return;
-    _backend = engine::GlRenderBackend::Create(*_window);
-    _windowBackend = engine::WindowRenderer::Create(*_window);
+    // Labels here show the gate signs, which sit beyond ASCII.
+    engine::GlRenderOptions options;
+    options.assets = &_assets;
+    options.glyphRanges = {engine::FontAtlas::kAsciiRange, {0xA0, 0x60}};
+    _backend = engine::GlRenderBackend::Create(*_window, options);
+    _windowBackend = engine::WindowRenderer::Create(*_window, options);
     if (!_windowBackend)
         _backend.reset();
 }

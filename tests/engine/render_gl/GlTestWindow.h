@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/platform/SdlWindow.h"
+#include "engine/render/Assets.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/render/gl/RenderedImage.h"
 
@@ -20,11 +21,14 @@ public:
     bool IsAvailable() const { return _window && _backend; }
     engine::SdlWindow& Window() { return *_window; }
     engine::GlRenderBackend& Backend() { return *_backend; }
+    /// Where both backends look up shaders and particle looks; tests register theirs once.
+    engine::Assets& Assets() { return _assets; }
     /// The backend the game's window uses, with the interface painted over the world.
     engine::GlRenderBackend& WindowBackend() { return *_windowBackend; }
 
 private:
     GlTestWindow();
+    engine::Assets _assets;
     std::unique_ptr<engine::SdlWindow> _window;
     std::unique_ptr<engine::GlRenderBackend> _backend;
     std::unique_ptr<engine::GlRenderBackend> _windowBackend;

@@ -40,7 +40,7 @@ TEST(ScreenshotTest, PngHoldsTheFrameWithItsTopRowFirst) {
         "cube", std::make_shared<engine::Material>("Red", Color{1.0f, 0.0f, 0.0f, 1.0f}));
 
     auto& backend = test::GlTestWindow::Get().Backend();
-    backend.Render(engine.GetScenes());
+    backend.Render(engine.GetScenes(), engine.GetRenderSettings());
     const engine::RenderedImage frame = backend.ReadPixels();
     const std::filesystem::path path = TempPath("shot.png");
     ASSERT_TRUE(backend.SaveScreenshot(path.string()));
@@ -71,7 +71,7 @@ TEST(ScreenshotTest, UnwritablePathIsReportedAndReturnsFalse) {
     SKIP_WITHOUT_GL();
     engine::Engine engine;
     auto& backend = test::GlTestWindow::Get().Backend();
-    backend.Render(engine.GetScenes());
+    backend.Render(engine.GetScenes(), engine.GetRenderSettings());
     engine::LogCapture capture;
     EXPECT_FALSE(backend.SaveScreenshot("/nonexistent-folder/shot.png"));
     EXPECT_EQ(capture.Count(engine::LogLevel::Error, "/nonexistent-folder/shot.png"), 1);

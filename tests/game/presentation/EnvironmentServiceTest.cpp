@@ -364,7 +364,7 @@ TEST(EnvironmentContent, EveryStageEnvironmentBuildsAWalkableGroundAndTwoSides) 
         EXPECT_GE(walkables[0].max.z, p.z);
         EXPECT_NEAR(walkables[0].max.y, 0.0f, 1e-4f);
     }
-    EXPECT_EQ(engine.GetAssets().Find<Material>("GroundDesert")->Name(),
+    EXPECT_EQ(engine.GetAssets().Find<Material>("GroundDesert")->ShaderId(),
               content::EnvironmentTemplates::kGroundShader);
 }
 

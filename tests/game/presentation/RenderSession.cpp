@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "content/Content.h"
+#include "content/looks/LookAssets.h"
 #include "content/scenes/CoreLayout.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/platform/WindowRenderer.h"
@@ -39,7 +40,8 @@ RenderSession::RenderSession(std::unique_ptr<engine::InputSource> input)
     if (input)
         engine.SetInputSource(std::move(input));
     if (engine::SdlWindow* window = SharedWindow()) {
-        auto backend = engine::WindowRenderer::Create(*window, {&engine.GetAssets()});
+        auto backend =
+            engine::WindowRenderer::Create(*window, content::LookAssets::RenderOptions(engine.GetAssets()));
         _renderer = backend.get();
         if (backend)
             engine.SetRenderBackend(std::move(backend));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content/Content.h"
+#include "content/looks/LookAssets.h"
 #include "content/scenes/CoreLayout.h"
 #include "engine/Engine.h"
 #include "engine/di/Container.h"
@@ -169,7 +170,8 @@ protected:
         prefs->SetString(game::TranslationPrefsStrings::kLanguage, kStartLanguage);
         engine.SetPrefs(std::move(prefs));
         engine.GetApplication().SetUrlOpener([](const std::string&) { return true; });
-        auto backend = engine::WindowRenderer::Create(*window, {&engine.GetAssets()});
+        auto backend =
+            engine::WindowRenderer::Create(*window, content::LookAssets::RenderOptions(engine.GetAssets()));
         ASSERT_NE(backend, nullptr) << "the renderer starts on the window's context";
         renderer = backend.get();
         engine.SetRenderBackend(std::move(backend));

@@ -1,0 +1,96 @@
+#include "content/looks/LookAssets.h"
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+#include <boost/describe.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/render/Assets.h"
+#include "engine/render/ParticleLook.h"
+#include "engine/render/ShaderSource.h"
+#include "game/frame/RecordFiles.h"
+
+namespace content {
+
+namespace {
+
+struct ShaderEntry {
+    std::string id;
+    /// Source files, relative to the content folder.
+    std::string vertex;
+    std::string fragment;
+};
+BOOST_DESCRIBE_STRUCT(ShaderEntry, (), (id, vertex, fragment))
+
+struct ParticleEntry {
+    std::string id;
+    engine::ParticleLook look;
+};
+BOOST_DESCRIBE_STRUCT(ParticleEntry, (), (id, look))
+
+struct LookRecord {
+    std::vector<ShaderEntry> shaders;
+    std::vector<ParticleEntry> particles;
+};
+BOOST_DESCRIBE_STRUCT(LookRecord, (), (shaders, particles))
+
+// What the interface and the gate labels can show in every language of the translation table.
+const std::vector<engine::GlyphRange> kGlyphRanges = {
+    {0x20, 0x5F},    // ASCII
+    {0xA0, 0x60},    // Latin-1, with the gate signs × and ÷
+    {0x100, 0x80},   // Latin Extended-A
+    {0x370, 0x90},   // Greek
+    {0x400, 0x100},  // Cyrillic
+    {0x2010, 0x30},  // dashes, quotes, ellipsis
+    {0x20AC, 0x1},   // euro sign
+    {0x2212, 0x1},   // minus sign
+};
+
+bool ReadSource(const std::string& contentDir, const std::string& file, const std::string& field,
+                std::string& out) {
+    std::ifstream in(contentDir + "/" + file, std::ios::binary);
+    if (!in || file.empty()) {
+        engine::log::Error("content: " + contentDir + "/" + LookAssets::kFile + ": field \"" + field +
+                           "\": shader source \"" + file + "\" cannot be read");
+        return false;
+    }
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return true;
+}
+
+}  // namespace
+
+bool LookAssets::Register(engine::Assets& assets, const std::string& contentDir) {
+    const std::string path = contentDir + "/" + kFile;
+    LookRecord record;
+    std::string error;
+    if (!game::ReadRecordFile(path, record, error)) {
+        engine::log::Error("content: " + error);
+        return false;
+    }
+    for (std::size_t i = 0; i < record.shaders.size(); ++i) {
+        const ShaderEntry& entry = record.shaders[i];
+        const std::string field = "shaders[" + std::to_string(i) + "]";
+        auto shader = std::make_shared<engine::ShaderSource>();
+        if (!ReadSource(contentDir, entry.vertex, field + ".vertex", shader->vertex) ||
+            !ReadSource(contentDir, entry.fragment, field + ".fragment", shader->fragment) ||
+            !assets.Register(entry.id, std::move(shader)))
+            return false;
+    }
+    for (const ParticleEntry& entry : record.particles)
+        if (!assets.Register(entry.id, std::make_shared<engine::ParticleLook>(entry.look)))
+            return false;
+    return true;
+}
+
+engine::GlRenderOptions LookAssets::RenderOptions(const engine::Assets& assets) {
+    engine::GlRenderOptions options;
+    options.assets = &assets;
+    options.glyphRanges = kGlyphRanges;
+    return options;
+}
+
+}  // namespace content
