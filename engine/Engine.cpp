@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
+#include "engine/haptics/Haptics.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSource.h"
 #include "engine/nav/NavWorld.h"
@@ -21,10 +23,12 @@ Engine::Engine(std::uint64_t seed)
       _templates(std::make_unique<Templates>(*_scenes)),
       _tweens(std::make_unique<Tweens>()),
       _nav(std::make_unique<NavWorld>()),
-      _render(std::make_unique<NullRenderBackend>()) {}
+      _render(std::make_unique<NullRenderBackend>()),
+      _audio(std::make_unique<Audio>()),
+      _haptics(std::make_unique<Haptics>()) {}
 
 Engine::~Engine() {
-    // Components let go of tweens, agents and the store in OnDestroy, so the scenes go first.
+    // Components let go of tweens, agents, audio and the store in OnDestroy, so the scenes go first.
     _scenes.reset();
 }
 
@@ -68,6 +72,7 @@ void Engine::Frame(float unscaledDelta) {
         SceneManager::StepGuard guard(*_scenes);
         _render->Render(*_scenes, _renderSettings);
     }
+    _audio->Update();
     _onFrameEnd.Raise();
 }
 

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class Audio;
+class Haptics;
 class Input;
 class InputSource;
 class NavWorld;
@@ -31,7 +33,7 @@ public:
 
     /// One frame of `unscaledDelta` seconds, in this order: 1 input poll, 2 time advance,
     /// 3 fixed steps, 4 Start then Update, 5 routines then tweens, 6 navigation, 7 LateUpdate,
-    /// 8 scene loads and unloads complete, 9 render; then OnFrameEnd.
+    /// 8 scene loads and unloads complete, 9 render; then audio forgets ended sounds, then OnFrameEnd.
     void Frame(float unscaledDelta);
     /// Frames run so far (the frame being run, while inside Frame).
     long long FrameCount() const { return _time.FrameCount(); }
@@ -55,6 +57,10 @@ public:
     /// Materials, meshes, sprites and clips that content names by id.
     Assets& GetAssets() { return _assets; }
     void SetInputSource(std::unique_ptr<InputSource> source);
+    /// Sound: the null backend until the app sets one; audio sources in the scenes play through it.
+    Audio& GetAudio() { return *_audio; }
+    /// Vibration: the null backend (unsupported) until the app sets one.
+    Haptics& GetHaptics() { return *_haptics; }
 
     /// Raised at the very end of every frame, after rendering.
     Subscribable<>& OnFrameEnd() { return _onFrameEnd; }
@@ -70,6 +76,8 @@ private:
     std::unique_ptr<Tweens> _tweens;
     std::unique_ptr<NavWorld> _nav;
     std::unique_ptr<RenderBackend> _render;
+    std::unique_ptr<Audio> _audio;
+    std::unique_ptr<Haptics> _haptics;
     RenderSettings _renderSettings;
     Assets _assets;
     Event<> _onFrameEnd;

@@ -1,0 +1,260 @@
+#include "engine/audio/SdlMixerAudioBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <fstream>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+struct ChunkDeleter {
+    void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+};
+struct MusicDeleter {
+    void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+};
+
+// SDL2_mixer keeps one device and one music stream for the whole process.
+std::atomic<bool> mixerTaken{false};
+
+// The low bits of a voice name where it plays: 0 the music stream, n channel n - 1.
+constexpr int kSlotBits = 8;
+constexpr int kMaxChannels = (1 << kSlotBits) - 1;
+constexpr VoiceId kSlotMask = (VoiceId{1} << kSlotBits) - 1;
+
+int MixVolume(const VoiceSettings& settings) {
+    if (settings.muted) {
+        return 0;
+    }
+    return static_cast<int>(std::lround(std::clamp(settings.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+bool IsReadable(const std::string& path) {
+    return std::ifstream(path, std::ios::binary).good();
+}
+
+void WarnSilent(const std::string& why) {
+    log::Warning("Audio: " + why + "; the game runs silent");
+}
+
+}  // namespace
+
+struct SdlMixerAudioBackend::Impl {
+    struct Decoded {
+        std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk;
+        std::unique_ptr<Mix_Music, MusicDeleter> music;
+    };
+
+    Decoded& Load(const AudioClip& clip);
+    VoiceId NextVoice(VoiceId slot) { return (++serial << kSlotBits) | slot; }
+    int FreeChannel() const;
+
+    SdlMixerSettings settings;
+    bool ownsMixer = false;
+    bool audioSubsystem = false;
+    bool mixInit = false;
+    bool open = false;
+    bool music = false;
+    // By file, so clips naming the same file share its samples; a file that failed stays empty.
+    std::unordered_map<std::string, Decoded> clips;
+    std::vector<VoiceId> channelVoices;
+    VoiceId musicVoice = 0;
+    VoiceId serial = 0;
+    bool warnedChannelsBusy = false;
+};
+
+SdlMixerAudioBackend::SdlMixerAudioBackend(SdlMixerSettings settings) : _impl(std::make_unique<Impl>()) {
+    Impl& impl = *_impl;
+    impl.settings = std::move(settings);
+    if (mixerTaken.exchange(true)) {
+        log::Warning("Audio: the mixer is already open for another backend; this one stays silent");
+        return;
+    }
+    impl.ownsMixer = true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        WarnSilent(std::string("no sound device (") + SDL_GetError() + ")");
+        return;
+    }
+    impl.audioSubsystem = true;
+    Mix_Init(MIX_INIT_OGG | MIX_INIT_MID);
+    impl.mixInit = true;
+    const int frames = std::max(impl.settings.bufferFrames, 256);
+    // Exactly the format asked for: SDL converts if the device differs, so samples are predictable.
+    if (Mix_OpenAudioDevice(impl.settings.frequency, AUDIO_S16SYS, 2, frames, nullptr, 0) != 0) {
+        WarnSilent(std::string("no sound device (") + Mix_GetError() + ")");
+        return;
+    }
+    impl.open = true;
+    const int channels = std::clamp(impl.settings.channels, 1, kMaxChannels);
+    Mix_AllocateChannels(channels);
+    impl.channelVoices.assign(static_cast<std::size_t>(channels), 0);
+
+    const std::string& font = impl.settings.soundFont;
+    if (font.empty()) {
+        log::Warning("Audio: no soundfont given; music is silent, effects still play");
+    } else if (!IsReadable(font)) {
+        log::Warning("Audio: cannot read the soundfont '" + font + "'; music is silent, effects still play");
+    } else {
+        Mix_SetSoundFonts(font.c_str());
+        impl.music = true;
+    }
+}
+
+SdlMixerAudioBackend::~SdlMixerAudioBackend() {
+    Impl& impl = *_impl;
+    if (impl.open) {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+        impl.clips.clear();
+        Mix_CloseAudio();
+    }
+    if (impl.mixInit) {
+        Mix_Quit();
+    }
+    if (impl.audioSubsystem) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    if (impl.ownsMixer) {
+        mixerTaken = false;
+    }
+}
+
+SdlMixerAudioBackend::Impl::Decoded& SdlMixerAudioBackend::Impl::Load(const AudioClip& clip) {
+    const std::string path = clip.Path().string();
+    if (auto found = clips.find(path); found != clips.end()) {
+        return found->second;
+    }
+    Decoded& decoded = clips[path];
+    if (!IsReadable(path)) {
+        log::Warning("Audio: cannot read the clip '" + path + "'; it stays silent");
+    } else if (!open || (clip.IsMusic() && !music)) {
+        // Silent already, and said so once.
+    } else if (clip.IsMusic()) {
+        decoded.music.reset(Mix_LoadMUS(path.c_str()));
+        if (!decoded.music) {
+            log::Warning("Audio: cannot decode the music '" + path + "' (" + Mix_GetError() +
+                         "); it stays silent");
+        }
+    } else {
+        decoded.chunk.reset(Mix_LoadWAV(path.c_str()));
+        if (!decoded.chunk) {
+            log::Warning("Audio: cannot decode the clip '" + path + "' (" + Mix_GetError() +
+                         "); it stays silent");
+        }
+    }
+    return decoded;
+}
+
+int SdlMixerAudioBackend::Impl::FreeChannel() const {
+    for (std::size_t channel = 0; channel < channelVoices.size(); ++channel) {
+        if (Mix_Playing(static_cast<int>(channel)) == 0) {
+            return static_cast<int>(channel);
+        }
+    }
+    return -1;
+}
+
+bool SdlMixerAudioBackend::Preload(const AudioClip& clip) {
+    const Impl::Decoded& decoded = _impl->Load(clip);
+    return decoded.chunk != nullptr || decoded.music != nullptr;
+}
+
+VoiceId SdlMixerAudioBackend::Start(const AudioClip& clip, const VoiceSettings& settings) {
+    Impl& impl = *_impl;
+    if (!impl.open) {
+        return 0;
+    }
+    Impl::Decoded& decoded = impl.Load(clip);
+    if (clip.IsMusic()) {
+        if (!decoded.music) {
+            return 0;
+        }
+        Mix_VolumeMusic(MixVolume(settings));
+        if (Mix_PlayMusic(decoded.music.get(), settings.loop ? -1 : 0) != 0) {
+            log::Warning("Audio: cannot play the music '" + clip.Path().string() + "' (" + Mix_GetError() +
+                         ")");
+            return 0;
+        }
+        impl.musicVoice = impl.NextVoice(0);
+        return impl.musicVoice;
+    }
+    if (!decoded.chunk) {
+        return 0;
+    }
+    const int channel = impl.FreeChannel();
+    if (channel < 0) {
+        if (!impl.warnedChannelsBusy) {
+            impl.warnedChannelsBusy = true;
+            log::Warning("Audio: all " + std::to_string(impl.channelVoices.size()) +
+                         " effect channels are busy; effects beyond them are dropped");
+        }
+        return 0;
+    }
+    // The volume is set before the channel starts, so the first samples are already at it.
+    Mix_Volume(channel, MixVolume(settings));
+    if (Mix_PlayChannel(channel, decoded.chunk.get(), settings.loop ? -1 : 0) < 0) {
+        return 0;
+    }
+    const VoiceId voice = impl.NextVoice(static_cast<VoiceId>(channel) + 1);
+    impl.channelVoices[static_cast<std::size_t>(channel)] = voice;
+    return voice;
+}
+
+void SdlMixerAudioBackend::Apply(VoiceId voice, const VoiceSettings& settings) {
+    if (!IsPlaying(voice)) {
+        return;
+    }
+    const VoiceId slot = voice & kSlotMask;
+    if (slot == 0) {
+        Mix_VolumeMusic(MixVolume(settings));
+    } else {
+        Mix_Volume(static_cast<int>(slot - 1), MixVolume(settings));
+    }
+}
+
+void SdlMixerAudioBackend::Stop(VoiceId voice) {
+    if (!IsPlaying(voice)) {
+        return;
+    }
+    const VoiceId slot = voice & kSlotMask;
+    if (slot == 0) {
+        Mix_HaltMusic();
+        _impl->musicVoice = 0;
+    } else {
+        Mix_HaltChannel(static_cast<int>(slot - 1));
+        _impl->channelVoices[slot - 1] = 0;
+    }
+}
+
+bool SdlMixerAudioBackend::IsPlaying(VoiceId voice) const {
+    const Impl& impl = *_impl;
+    if (voice == 0 || !impl.open) {
+        return false;
+    }
+    const VoiceId slot = voice & kSlotMask;
+    if (slot == 0) {
+        return voice == impl.musicVoice && Mix_PlayingMusic() != 0;
+    }
+    return slot <= impl.channelVoices.size() && impl.channelVoices[slot - 1] == voice &&
+           Mix_Playing(static_cast<int>(slot - 1)) != 0;
+}
+
+bool SdlMixerAudioBackend::IsOpen() const {
+    return _impl->open;
+}
+
+bool SdlMixerAudioBackend::HasMusic() const {
+    return _impl->open && _impl->music;
+}
+
+}  // namespace engine
