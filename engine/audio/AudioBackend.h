@@ -21,6 +21,8 @@ public:
     /// soundfont). False when it cannot sound; an unreadable file is warned about once, by name.
     virtual bool Preload(const AudioClip& clip) = 0;
     /// 0 when nothing sounds: an unreadable clip, no device, no soundfont for music, no free channel.
+    /// An effect always starts from its beginning; music started again takes up where it last
+    /// stopped (the synthesiser pauses rather than rewinds), and from the top once it has ended.
     virtual VoiceId Start(const AudioClip& clip, const VoiceSettings& settings) = 0;
     /// Mute and volume take effect at once; whether it loops was fixed when it started.
     virtual void Apply(VoiceId voice, const VoiceSettings& settings) = 0;

@@ -28,8 +28,9 @@ public:
     ~AudioSource() override;
 
     const std::shared_ptr<AudioClip>& Clip() const { return _clip; }
-    /// Exchanging the clip of a playing source starts the new clip from its beginning at once, with
-    /// the source's loop, mute and volume; the same clip again changes nothing (it keeps its
+    /// Exchanging the clip of a playing source starts the new clip at once, with the source's loop,
+    /// mute and volume (an effect from its beginning, music where it last stopped, so two themes
+    /// taking turns each carry on); the same clip again changes nothing (it keeps its
     /// place); null stops the source's clip. On a source that is not playing it only takes the
     /// clip for the next `Play`. One-shots are never touched.
     void SetClip(std::shared_ptr<AudioClip> clip);
@@ -45,7 +46,8 @@ public:
     float Volume() const { return _volume; }
     void SetVolume(float volume);
 
-    /// Starts the clip from its beginning (again, if it was playing). Without a clip, nothing.
+    /// Starts the clip again (an effect from its beginning, music where it last stopped). Without
+    /// a clip, nothing.
     void Play();
     /// Plays an effect once on top of whatever the source plays; any number overlap. `volumeScale`
     /// [Limit: 0..1] multiplies the source's volume for this one. Music cannot be a one-shot (there
