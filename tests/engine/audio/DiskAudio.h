@@ -115,7 +115,8 @@ inline void WriteSineWav(const std::filesystem::path& path, float amplitude, flo
     put32(bytes);
     for (std::uint32_t i = 0; i < frames; ++i) {
         const double t = static_cast<double>(i) / rate;
-        const auto sample = static_cast<std::int16_t>(std::lround(amplitude * 32767.0 * std::sin(2.0 * M_PI * hz * t)));
+        const auto sample =
+            static_cast<std::int16_t>(std::lround(amplitude * 32767.0 * std::sin(2.0 * M_PI * hz * t)));
         put16(static_cast<std::uint16_t>(sample));
     }
 }
@@ -145,8 +146,9 @@ inline void WriteMidi(const std::filesystem::path& path, const std::vector<MidiN
         events.push_back({static_cast<int>(n.start * kTicks), 1, {0x90, p, 100}});
         events.push_back({static_cast<int>((n.start + n.length) * kTicks), 0, {0x80, p, 0}});
     }
-    std::sort(events.begin(), events.end(),
-              [](const Event& a, const Event& b) { return a.tick != b.tick ? a.tick < b.tick : a.order < b.order; });
+    std::sort(events.begin(), events.end(), [](const Event& a, const Event& b) {
+        return a.tick != b.tick ? a.tick < b.tick : a.order < b.order;
+    });
     std::vector<unsigned char> track;
     auto delta = [&](int value) {
         unsigned char bytes[4];
@@ -168,7 +170,8 @@ inline void WriteMidi(const std::filesystem::path& path, const std::vector<MidiN
     delta(static_cast<int>(beats * kTicks) - now);
     track.insert(track.end(), {0xFF, 0x2F, 0x00});
     auto be32 = [](std::uint32_t v) {
-        return std::vector<unsigned char>{static_cast<unsigned char>(v >> 24), static_cast<unsigned char>(v >> 16),
+        return std::vector<unsigned char>{static_cast<unsigned char>(v >> 24),
+                                          static_cast<unsigned char>(v >> 16),
                                           static_cast<unsigned char>(v >> 8), static_cast<unsigned char>(v)};
     };
     std::ofstream out(path, std::ios::binary);
