@@ -1,13 +1,16 @@
 // What the game's sound costs the frame: the audio step with eight effects overlapping, a frame that
 // starts one more on top, and (for contrast) loading a MIDI theme, which is why themes are preloaded.
-// Mixing itself runs on the device's own thread; the dummy driver stands in for a sound card.
+// Mixing runs on the device's own thread, so it is timed apart: how long that thread takes to mix a
+// second of the theme and eight effects. The dummy driver stands in for a sound card.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
+#include <thread>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
@@ -102,6 +105,32 @@ void LoadingAMidiTheme(benchmark::State& state) {
     }
 }
 BENCHMARK(LoadingAMidiTheme)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The disk driver with no delay mixes as fast as it can into a file; the file's length says how many
+// seconds of sound a stretch of wall time made. Reported as time per second of sound.
+void MixingASecondOfTheThemeAndEightEffects(benchmark::State& state) {
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("crowdlight-mix-bench-" + std::to_string(::getpid()) + ".raw");
+    ::setenv("SDL_AUDIODRIVER", "disk", 1);
+    ::setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    ::setenv("SDL_DISKAUDIODELAY", "0", 1);
+    constexpr double kWall = 0.5;
+    for (auto _ : state) {
+        Stage stage;
+        // Counted from here: loading the theme above is not mixing.
+        const auto before = std::filesystem::file_size(file);
+        std::this_thread::sleep_for(std::chrono::duration<double>(kWall));
+        const auto bytes = static_cast<double>(std::filesystem::file_size(file) - before);
+        state.SetIterationTime(kWall / (bytes / (44100.0 * 4.0)));
+    }
+    std::filesystem::remove(file);
+    ::unsetenv("SDL_DISKAUDIODELAY");
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+BENCHMARK(MixingASecondOfTheThemeAndEightEffects)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
