@@ -46,6 +46,14 @@ class Part:
         return at
 
 
+def _check_overlaps(part):
+    # A note struck again while it still sounds is cut short by its own first note-off.
+    last_end = {}
+    for start, length, pitch, _ in sorted(part.notes):
+        assert start >= last_end.get(pitch, 0) - 1e-9, f"{part.name}: pitch {pitch} overlaps itself at beat {start}"
+        last_end[pitch] = start + length
+
+
 def _track(name, events, end_tick):
     # Note-offs sort before note-ons at the same tick so repeated notes retrigger cleanly.
     events = sorted(events, key=lambda e: (e[0], e[1]))
@@ -73,6 +81,7 @@ def song_bytes(parts, bpm, bars, beats_per_bar=4):
     ]
     tracks = [_track("tempo", conductor, end_tick)]
     for part in parts:
+        _check_overlaps(part)
         ch = part.channel
         events = []
         if part.program is not None:

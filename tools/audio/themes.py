@@ -103,7 +103,8 @@ def main_menu():
             drums.note(start + 2.5, 0.25, KICK, 90)
         for beat in (1, 3):
             drums.note(start + beat, 0.25, CLAP, 92)
-            drums.note(start + beat, 0.25, SNARE, 70)
+            if not (bar == MENU_BARS - 1 and beat == 3):  # the roll below takes that snare
+                drums.note(start + beat, 0.25, SNARE, 70)
         for i in range(8):
             if bar % 2 == 1 and i == 7:
                 drums.note(start + 3.5, 0.4, OPEN_HAT, 72)
