@@ -1,13 +1,15 @@
 #pragma once
 
 #include <array>
-#include <atomic>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "engine/core/ScopedConnection.h"
 
 namespace engine {
 
@@ -76,19 +78,12 @@ template <typename... Args>
 class Subscribable {
 public:
     using Handler = EventHandler<Args...>;
-    using List = std::vector<Handler>;
 
-    Subscribable() : _list(EmptyList()) {}
+    Subscribable() : _state(std::make_shared<State>()) {}
     Subscribable(const Subscribable&) = delete;
     Subscribable& operator=(const Subscribable&) = delete;
 
-    void Subscribe(const Handler& handler) {
-        Swap([&](const List& old) {
-            auto next = std::make_shared<List>(old);
-            next->push_back(handler);
-            return next;
-        });
-    }
+    void Subscribe(const Handler& handler) { Append(handler, 0); }
 
     template <typename T>
     void Subscribe(T* receiver, void (T::*method)(Args...)) {
@@ -99,18 +94,16 @@ public:
         Subscribe(Handler::Owned(owner, std::move(fn)));
     }
 
-    /// Removes the last equal handler; a stranger changes nothing. The empty handler is never equal.
+    /// Removes the last equal handler; a stranger changes nothing. The empty handler is never equal, and
+    /// a connection's handler belongs to its connection alone.
     void Unsubscribe(const Handler& handler) {
-        Swap([&](const List& old) -> std::shared_ptr<const List> {
-            for (std::size_t i = old.size(); i-- > 1;) {
-                if (old[i] == handler) {
-                    auto next = std::make_shared<List>(old);
-                    next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
-                    return next;
-                }
+        const List& list = *_state->list;
+        for (std::size_t i = list.size(); i-- > 1;) {
+            if (list[i].connection == 0 && list[i].handler == handler) {
+                Erase(i);
+                return;
             }
-            return nullptr;
-        });
+        }
     }
 
     template <typename T>
@@ -121,34 +114,78 @@ public:
     /// Removes the last callable subscribed with this owner.
     void Unsubscribe(const void* owner) { Unsubscribe(Handler::Owned(owner, {})); }
 
+    /// Subscribes for as long as the returned connection lives.
+    [[nodiscard]] ScopedConnection Connect(const Handler& handler) {
+        const std::uint64_t id = ++_state->lastConnection;
+        Append(handler, id);
+        return ScopedConnection(_state, id, &Subscribable::Disconnect);
+    }
+    template <typename T>
+    [[nodiscard]] ScopedConnection Connect(T* receiver, void (T::*method)(Args...)) {
+        return Connect(Handler::Member(receiver, method));
+    }
+    [[nodiscard]] ScopedConnection Connect(void (*fn)(Args...)) { return Connect(Handler::Free(fn)); }
+    // A template, so that a lambda without captures is not torn between this and the function pointer.
+    template <typename F>
+    requires(std::is_invocable_v<F&, Args...> && !std::is_same_v<std::remove_cvref_t<F>, Handler>)
+        [[nodiscard]] ScopedConnection Connect(F&& fn) {
+        return Connect(Handler::Owned(nullptr, std::function<void(Args...)>(std::forward<F>(fn))));
+    }
+
     /// Handlers including the empty one; mostly for tests.
-    std::size_t HandlerCount() const { return _list.load()->size(); }
+    std::size_t HandlerCount() const { return _state->list->size(); }
 
 protected:
-    std::shared_ptr<const List> Snapshot() const { return _list.load(); }
+    struct Entry {
+        Handler handler;
+        // Which connection owns the handler; 0 for a plain subscription.
+        std::uint64_t connection = 0;
+    };
+    using List = std::vector<Entry>;
+
+    std::shared_ptr<const List> Snapshot() const { return _state->list; }
 
 private:
+    // Connections see this weakly, so that one outliving its event does nothing.
+    struct State {
+        // Never changed in place: a raise keeps the list it began with while handlers replace this one.
+        std::shared_ptr<const List> list = EmptyList();
+        std::uint64_t lastConnection = 0;
+    };
+
     static std::shared_ptr<const List> EmptyList() {
         // One empty handler per event type, owned here and never handed out.
         static void (*const kNothing)(Args...) = [](Args...) {};
         static const std::shared_ptr<const List> kEmpty =
-            std::make_shared<const List>(List{Handler::Free(kNothing)});
+            std::make_shared<const List>(List{Entry{Handler::Free(kNothing)}});
         return kEmpty;
     }
 
-    template <typename Build>
-    void Swap(Build&& build) {
-        auto old = _list.load();
-        for (;;) {
-            std::shared_ptr<const List> next = build(*old);
-            if (!next)
+    static void Disconnect(void* state, std::uint64_t connection) {
+        auto& self = *static_cast<State*>(state);
+        const List& list = *self.list;
+        for (std::size_t i = list.size(); i-- > 1;) {
+            if (list[i].connection == connection) {
+                Erase(self, i);
                 return;
-            if (_list.compare_exchange_weak(old, next))
-                return;
+            }
         }
     }
 
-    std::atomic<std::shared_ptr<const List>> _list;
+    void Append(const Handler& handler, std::uint64_t connection) {
+        auto next = std::make_shared<List>(*_state->list);
+        next->push_back(Entry{handler, connection});
+        _state->list = std::move(next);
+    }
+
+    void Erase(std::size_t index) { Erase(*_state, index); }
+    static void Erase(State& state, std::size_t index) {
+        auto next = std::make_shared<List>(*state.list);
+        next->erase(next->begin() + static_cast<std::ptrdiff_t>(index));
+        state.list = std::move(next);
+    }
+
+    std::shared_ptr<State> _state;
 };
 
 /// A multicast event: the list never empties, and a raise calls the list as it stood when the raise began.
@@ -157,8 +194,8 @@ class Event : public Subscribable<Args...> {
 public:
     void Raise(Args... args) const {
         auto list = this->Snapshot();
-        for (const auto& handler : *list)
-            handler(args...);
+        for (const auto& entry : *list)
+            entry.handler(args...);
     }
 };
 
