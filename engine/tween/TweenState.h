@@ -14,7 +14,7 @@ namespace engine {
 /// One running tween or delayed call as the manager keeps it.
 struct TweenState {
     std::uint64_t id = 0;
-    // What Kill(target) matches; null for delayed calls.
+    // What Kill(target) matches; the owner for a delayed call that has one, else null.
     const void* target = nullptr;
     // Null for a delayed call: it only waits and then calls onComplete.
     std::unique_ptr<TweenBody> body;

@@ -289,6 +289,17 @@ TweenHandle Tweens::DelayedCall(float seconds, std::function<void()> callback, b
     return handle;
 }
 
+TweenHandle Tweens::DelayedCall(const Tracked& owner, float seconds, std::function<void()> callback,
+                                bool unscaled) {
+    TweenHandle handle = DelayedCall(seconds, std::move(callback), unscaled);
+    if (handle.IsValid()) {
+        TweenState& state = *_tweens.back();
+        state.target = &owner;
+        state.lives.push_back(owner.LifeToken());
+    }
+    return handle;
+}
+
 void Tweens::Kill(const void* target) {
     if (!target) {
         log::Warning("Tweens::Kill: no target given; use KillAll to stop everything");

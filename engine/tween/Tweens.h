@@ -65,6 +65,10 @@ public:
 
     /// Calls `callback` after `seconds` of scaled time (unscaled when asked).
     TweenHandle DelayedCall(float seconds, std::function<void()> callback, bool unscaled = false);
+    /// The same, for a callback that needs `owner`: it never runs once the owner is gone, and
+    /// Kill(&owner) stops it with the owner's tweens.
+    TweenHandle DelayedCall(const Tracked& owner, float seconds, std::function<void()> callback,
+                            bool unscaled = false);
 
     /// Stops every tween of `target` where it is, without completing it. The target is what the tween was
     /// started on: the Transform, FadingGroup or Material, or the key given to To.

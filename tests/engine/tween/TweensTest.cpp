@@ -209,6 +209,42 @@ TEST(Tweens, KillAllStopsTweensAndDelayedCallsOfBothClocks) {
     EXPECT_EQ(value.v, frozen);
 }
 
+// Something a delayed call can belong to, as a component does.
+struct Owner : engine::Tracked {
+    int calls = 0;
+};
+
+TEST(Tweens, OwnedDelayedCallRunsOnceWhileItsOwnerLivesAndNeverAfterItIsGone) {
+    Tweens tweens;
+    auto kept = std::make_unique<Owner>();
+    auto gone = std::make_unique<Owner>();
+    int goneCalls = 0;
+    tweens.DelayedCall(*kept, 0.2f, [owner = kept.get()] { ++owner->calls; });
+    tweens.DelayedCall(*gone, 0.2f, [&goneCalls] { ++goneCalls; });
+    tweens.DelayedCall(
+        *gone, 0.2f, [&goneCalls] { ++goneCalls; }, true);
+    tweens.Update(0.1f, 0.1f);
+    gone.reset();
+    RunFrames(tweens, 5, 0.1f, 0.1f);
+    EXPECT_EQ(kept->calls, 1);
+    EXPECT_EQ(goneCalls, 0);
+    EXPECT_EQ(tweens.ActiveCount(), 0u);
+}
+
+TEST(Tweens, OwnedDelayedCallStopsWithKillOfItsOwnerAndWithKillAll) {
+    Tweens tweens;
+    Owner first, second;
+    tweens.DelayedCall(first, 0.1f, [&first] { ++first.calls; });
+    tweens.DelayedCall(second, 0.1f, [&second] { ++second.calls; });
+    EXPECT_TRUE(tweens.IsTweening(&first));
+    tweens.Kill(&first);
+    EXPECT_EQ(tweens.ActiveCount(), 1u);
+    tweens.KillAll();
+    RunFrames(tweens, 3, 0.1f, 0.1f);
+    EXPECT_EQ(first.calls, 0);
+    EXPECT_EQ(second.calls, 0);
+}
+
 TEST(Tweens, DelayedCallThatSchedulesAnotherRunsItOnItsOwnDelay) {
     Tweens tweens;
     std::vector<std::string> calls;
