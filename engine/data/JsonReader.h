@@ -11,10 +11,10 @@
 #include <boost/mp11/algorithm.hpp>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/TypeName.h"
 #include "engine/data/DataResult.h"
 #include "engine/data/LoadOptions.h"
 #include "engine/data/TextForm.h"
-#include "engine/data/TypeName.h"
 #include "engine/data/TypeTraits.h"
 
 namespace engine::detail {

@@ -6,10 +6,10 @@
 
 #include <boost/mp11/algorithm.hpp>
 
+#include "engine/core/TypeName.h"
 #include "engine/data/FieldInfo.h"
 #include "engine/data/JsonWrite.h"
 #include "engine/data/TextForm.h"
-#include "engine/data/TypeName.h"
 #include "engine/data/TypeTraits.h"
 
 namespace engine {

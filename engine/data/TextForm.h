@@ -11,7 +11,7 @@
 #include <boost/describe/enum_to_string.hpp>
 #include <boost/mp11/algorithm.hpp>
 
-#include "engine/data/TypeName.h"
+#include "engine/core/TypeName.h"
 #include "engine/data/TypeTraits.h"
 
 namespace engine::text {

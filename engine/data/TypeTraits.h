@@ -8,18 +8,10 @@
 #include <boost/describe/members.hpp>
 
 #include "engine/core/Math.h"
+// kIsVector and kIsOptional live with the type names that need them.
+#include "engine/core/TypeName.h"
 
 namespace engine::detail {
-
-template <class T>
-inline constexpr bool kIsVector = false;
-template <class T, class A>
-inline constexpr bool kIsVector<std::vector<T, A>> = true;
-
-template <class T>
-inline constexpr bool kIsOptional = false;
-template <class T>
-inline constexpr bool kIsOptional<std::optional<T>> = true;
 
 template <class T>
 inline constexpr bool kIsGlmVector = false;

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/di/TypeName.h"
+#include "engine/core/TypeName.h"
 
 namespace engine {
 

@@ -1,14 +1,40 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <type_traits>
+#include <typeindex>
 #include <typeinfo>
+#include <vector>
 
-#include <boost/core/demangle.hpp>
-
-#include "engine/data/TypeTraits.h"
+#include "engine/core/Math.h"
 
 namespace engine {
+
+/// A type's name for log lines: demangled, without namespaces (std:: kept) and default allocators,
+/// so "game::IGoldService" reads "IGoldService" and a stage list "std::vector<StageConfig>".
+std::string ReadableTypeName(const std::type_info& type);
+std::string ReadableTypeName(std::type_index type);
+
+template <typename T>
+std::string ReadableTypeName() {
+    return ReadableTypeName(typeid(T));
+}
+
+namespace detail {
+
+template <class T>
+inline constexpr bool kIsVector = false;
+template <class T, class A>
+inline constexpr bool kIsVector<std::vector<T, A>> = true;
+
+template <class T>
+inline constexpr bool kIsOptional = false;
+template <class T>
+inline constexpr bool kIsOptional<std::optional<T>> = true;
+
+}  // namespace detail
 
 /// The name a field's type goes by in messages and in the record editor: "float", "Vec3",
 /// "list<GateDefinition>", and a record's or enum's own name without its namespace.
@@ -43,9 +69,7 @@ std::string TypeName() {
     } else if constexpr (detail::kIsOptional<T>) {
         return "optional<" + TypeName<typename T::value_type>() + ">";
     } else {
-        std::string name = boost::core::demangle(typeid(T).name());
-        const auto colon = name.rfind("::");
-        return colon == std::string::npos ? name : name.substr(colon + 2);
+        return ReadableTypeName<T>();
     }
 }
 

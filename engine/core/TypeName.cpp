@@ -1,22 +1,13 @@
-#include "engine/di/TypeName.h"
-
-#include <cxxabi.h>
+#include "engine/core/TypeName.h"
 
 #include <cctype>
-#include <cstdlib>
-#include <memory>
 #include <string_view>
+
+#include <boost/core/demangle.hpp>
 
 namespace engine {
 
 namespace {
-
-std::string Demangle(const char* mangled) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> text(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                std::free);
-    return status == 0 && text ? std::string(text.get()) : std::string(mangled);
-}
 
 bool IsIdentifierChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
@@ -70,11 +61,11 @@ std::string DropDefaultAllocators(std::string name) {
 }  // namespace
 
 std::string ReadableTypeName(const std::type_info& type) {
-    return DropDefaultAllocators(StripQualifiers(Demangle(type.name())));
+    return DropDefaultAllocators(StripQualifiers(boost::core::demangle(type.name())));
 }
 
 std::string ReadableTypeName(std::type_index type) {
-    return DropDefaultAllocators(StripQualifiers(Demangle(type.name())));
+    return DropDefaultAllocators(StripQualifiers(boost::core::demangle(type.name())));
 }
 
 }  // namespace engine
