@@ -46,8 +46,7 @@ void Engine::SetInputSource(std::unique_ptr<InputSource> source) {
 
 void Engine::Frame(float unscaledDelta) {
     if (!std::isfinite(unscaledDelta) || unscaledDelta < 0.0f) {
-        log::Warning("Engine.Frame: delta " + std::to_string(unscaledDelta) +
-                     " is not a time; the frame runs with 0 seconds.");
+        log::Warning("Engine.Frame: delta {:f} is not a time; the frame runs with 0 seconds.", unscaledDelta);
         unscaledDelta = 0.0f;
     }
     _input->Poll(_time.FrameCount() + 1);

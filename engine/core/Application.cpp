@@ -36,7 +36,7 @@ bool Application::IsSafeWebAddress(const std::string& url) {
 
 bool Application::OpenUrl(const std::string& url) {
     if (const std::string problem = WhyNotSafeWebAddress(url); !problem.empty()) {
-        log::Error("Application: refusing to open \"" + url + "\": " + problem);
+        log::Error("Application: refusing to open \"{}\": {}", url, problem);
         return false;
     }
     _openedUrls.push_back(url);
@@ -47,7 +47,7 @@ bool Application::OpenUrl(const std::string& url) {
     std::string program = "xdg-open";
     char* argv[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
     if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
-        log::Warning("Application: could not start xdg-open for " + url);
+        log::Warning("Application: could not start xdg-open for {}", url);
         return false;
     }
     // xdg-open may wait for the browser; a waiting thread reaps it whenever it ends, so the frame

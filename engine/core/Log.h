@@ -5,7 +5,10 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include <spdlog/fmt/fmt.h>
 
 namespace engine {
 
@@ -13,12 +16,31 @@ enum class LogLevel { Info, Warning, Error };
 
 const char* ToString(LogLevel level);
 
-/// The game's log: information, warning and error lines through spdlog.
+/// The game's log: information, warning and error lines through spdlog. A line with values in it is
+/// written as a format and its arguments: `log::Warning("scene \"{}\" is missing", name)`.
 namespace log {
 void Info(std::string_view text);
 void Warning(std::string_view text);
 void Error(std::string_view text);
 void Write(LogLevel level, std::string_view text);
+
+// Only with arguments, so that a plain line is never read as a format and may hold braces.
+template <typename... Values>
+    requires(sizeof...(Values) > 0)
+void Info(fmt::format_string<Values...> format, Values&&... values) {
+    Write(LogLevel::Info, fmt::format(format, std::forward<Values>(values)...));
+}
+template <typename... Values>
+    requires(sizeof...(Values) > 0)
+void Warning(fmt::format_string<Values...> format, Values&&... values) {
+    Write(LogLevel::Warning, fmt::format(format, std::forward<Values>(values)...));
+}
+template <typename... Values>
+    requires(sizeof...(Values) > 0)
+void Error(fmt::format_string<Values...> format, Values&&... values) {
+    Write(LogLevel::Error, fmt::format(format, std::forward<Values>(values)...));
+}
+
 /// Silences the console (headless runs that print their own summary).
 void SetConsoleEnabled(bool enabled);
 }  // namespace log

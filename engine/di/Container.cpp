@@ -31,8 +31,7 @@ void Container::Install(Installer& installer) {
 void Container::Install(std::span<Installer* const> installers) {
     for (std::size_t i = 0; i < installers.size(); ++i) {
         if (!installers[i]) {
-            log::Error("di: installer " + std::to_string(i + 1) + " of " + std::to_string(installers.size()) +
-                       " in the list is missing");
+            log::Error("di: installer {} of {} in the list is missing", i + 1, installers.size());
             _failed = true;
             continue;
         }
@@ -46,14 +45,14 @@ void Container::Install(std::initializer_list<Installer*> installers) {
 
 bool Container::CanBind(Key contract) {
     if (_composed) {
-        log::Error("di: binding " + ReadableTypeName(contract) + " after composition is ignored");
+        log::Error("di: binding {} after composition is ignored", ReadableTypeName(contract));
         return false;
     }
     if (_bindings.contains(contract)) {
         std::string line = "di: " + ReadableTypeName(contract) + " is bound twice";
         if (!_currentInstaller.empty())
             line += ", again by " + _currentInstaller;
-        log::Error(line + "; the first binding stays");
+        log::Error("{}; the first binding stays", line);
         _failed = true;
         return false;
     }
@@ -82,8 +81,8 @@ Container::Implementation* Container::AddImplementation(Key type, std::vector<Ke
 bool Container::CheckBound(const std::vector<Key>& dependencies, Key asker) const {
     for (Key dependency : dependencies) {
         if (!_bindings.contains(dependency)) {
-            log::Error("di: no binding for " + ReadableTypeName(dependency) + ", asked for by " +
-                       ReadableTypeName(asker) + "::Construct");
+            log::Error("di: no binding for {}, asked for by {}::Construct", ReadableTypeName(dependency),
+                       ReadableTypeName(asker));
             return false;
         }
     }
@@ -120,12 +119,12 @@ const char* Container::NotComposedReason() const {
 
 bool Container::PrepareResolve(Key type) {
     if (!_composed) {
-        log::Error("di: " + ReadableTypeName(type) + " asked for " + NotComposedReason());
+        log::Error("di: {} asked for {}", ReadableTypeName(type), NotComposedReason());
         return false;
     }
     auto it = _bindings.find(type);
     if (it == _bindings.end()) {
-        log::Error("di: no binding for " + ReadableTypeName(type) + ", asked for by Resolve");
+        log::Error("di: no binding for {}, asked for by Resolve", ReadableTypeName(type));
         return false;
     }
     if (it->second.implementation && !it->second.implementation->object)
@@ -135,7 +134,7 @@ bool Container::PrepareResolve(Key type) {
 
 bool Container::PrepareInject(const std::vector<Key>& dependencies, Key asker) {
     if (!_composed) {
-        log::Error("di: " + ReadableTypeName(asker) + " injected " + NotComposedReason());
+        log::Error("di: {} injected {}", ReadableTypeName(asker), NotComposedReason());
         return false;
     }
     if (!CheckBound(dependencies, asker))

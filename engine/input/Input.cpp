@@ -52,9 +52,8 @@ void Input::Apply(const InputEvents& events) {
 
 void Input::SetScreenSize(int width, int height) {
     if (width <= 0 || height <= 0) {
-        log::Warning("Input: screen size " + std::to_string(width) + "x" + std::to_string(height) +
-                     " is not positive; the size stays " + std::to_string(_screen.width) + "x" +
-                     std::to_string(_screen.height) + ".");
+        log::Warning("Input: screen size {}x{} is not positive; the size stays {}x{}.", width, height,
+                     _screen.width, _screen.height);
         return;
     }
     _screen = ScreenSize{width, height};

@@ -111,13 +111,13 @@ std::unique_ptr<ScriptedInputSource> ScriptedInputSource::FromJson(std::string_v
         } catch (const json::exception& e) {
             problem = "it is not valid JSON (" + std::string(e.what()) + ")";
         }
-        log::Error("Input script \"" + sourceName + "\": " + problem + "; no scripted input is used.");
+        log::Error("Input script \"{}\": {}; no scripted input is used.", sourceName, problem);
         return nullptr;
     }
     auto source = std::make_unique<ScriptedInputSource>();
     std::string problem = Read(root, *source);
     if (!problem.empty()) {
-        log::Error("Input script \"" + sourceName + "\": " + problem + "; no scripted input is used.");
+        log::Error("Input script \"{}\": {}; no scripted input is used.", sourceName, problem);
         return nullptr;
     }
     return source;
@@ -126,7 +126,7 @@ std::unique_ptr<ScriptedInputSource> ScriptedInputSource::FromJson(std::string_v
 std::unique_ptr<ScriptedInputSource> ScriptedInputSource::FromFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        log::Error("Input script \"" + path + "\": the file cannot be opened; no scripted input is used.");
+        log::Error("Input script \"{}\": the file cannot be opened; no scripted input is used.", path);
         return nullptr;
     }
     std::ostringstream text;

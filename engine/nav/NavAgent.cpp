@@ -16,7 +16,7 @@ float NonNegative(float value, const char* field) {
     if (value >= 0.0f && std::isfinite(value)) {
         return value;
     }
-    log::Warning(std::string("NavAgent: ") + field + " must be >= 0; using 0");
+    log::Warning("NavAgent: {} must be >= 0; using 0", field);
     return 0.0f;
 }
 
@@ -35,8 +35,8 @@ void NavAgent::JoinEngineWorld() {
         _world = &engine->GetNav();
         _world->Register(*this);
     } else {
-        log::Warning("NavAgent on '" + GetGameObject().GetName() +
-                     "': made outside an engine without a navigation world; it will not move");
+        log::Warning("NavAgent on '{}': made outside an engine without a navigation world; it will not move",
+                     GetGameObject().GetName());
     }
 }
 

@@ -48,7 +48,7 @@ std::string Num(float v) {
 }
 
 bool Fail(const std::string& why) {
-    log::Error("NavMesh: build failed: " + why);
+    log::Error("NavMesh: build failed: {}", why);
     return false;
 }
 

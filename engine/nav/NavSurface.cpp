@@ -18,8 +18,9 @@ constexpr int kMaxArea = 62;
 
 void NavSurface::SetSize(const Vec3& size) {
     if (!(size.x >= 0.0f && size.y >= 0.0f && size.z >= 0.0f) || !std::isfinite(size.x + size.y + size.z)) {
-        log::Warning("NavSurface on '" + GetGameObject().GetName() +
-                     "': a size must be finite and >= 0 on every axis; negative or broken axes use 0");
+        log::Warning(
+            "NavSurface on '{}': a size must be finite and >= 0 on every axis; negative or broken axes use 0",
+            GetGameObject().GetName());
         _size = Vec3(std::isfinite(size.x) ? std::max(size.x, 0.0f) : 0.0f,
                      std::isfinite(size.y) ? std::max(size.y, 0.0f) : 0.0f,
                      std::isfinite(size.z) ? std::max(size.z, 0.0f) : 0.0f);
@@ -30,8 +31,8 @@ void NavSurface::SetSize(const Vec3& size) {
 
 void NavSurface::SetArea(int area) {
     if (area < 0 || area > kMaxArea) {
-        log::Warning("NavSurface on '" + GetGameObject().GetName() + "': area " + std::to_string(area) +
-                     " is outside 0..62; using 0");
+        log::Warning("NavSurface on '{}': area {} is outside 0..62; using 0", GetGameObject().GetName(),
+                     area);
         _area = 0;
         return;
     }

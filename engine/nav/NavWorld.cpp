@@ -88,7 +88,7 @@ dtCrowdAgentParams ToDetour(const NavAgentParams& in, float maxRadius, void* own
 NavCrowdSettings Checked(const NavCrowdSettings& in) {
     NavCrowdSettings out = in;
     if (out.maxAgents < 1) {
-        log::Warning("NavWorld: maxAgents " + std::to_string(in.maxAgents) + " is below 1; using 1");
+        log::Warning("NavWorld: maxAgents {} is below 1; using 1", in.maxAgents);
         out.maxAgents = 1;
     }
     if (!(out.maxAgentRadius > 0.0f)) {
@@ -172,8 +172,8 @@ void NavWorld::CreateCrowd() {
     crowd->crowd.reset(dtAllocCrowd());
     if (!crowd->crowd ||
         !crowd->crowd->init(_settings.maxAgents, _settings.maxAgentRadius, _mesh.Detour()->mesh.get())) {
-        log::Error("NavWorld: could not set up a crowd of " + std::to_string(_settings.maxAgents) +
-                   " agents; agents stay off the mesh");
+        log::Error("NavWorld: could not set up a crowd of {} agents; agents stay off the mesh",
+                   _settings.maxAgents);
         return;
     }
     for (int i = 0; i < static_cast<int>(_settings.avoidance.size()); ++i) {
@@ -214,8 +214,8 @@ bool NavWorld::Enter(NavAgent& agent, const Vec3& position) {
         detour.query->findNearestPoly(&position.x, halfExtents, &detour.allAreas, &ref, nearest);
     if (dtStatusFailed(status) || ref == 0 || Distance(ToVec3(nearest), position) > reach) {
         if (!agent._warnedOffMesh) {
-            log::Warning("NavAgent on " + NameOf(agent) + ": no walkable ground within " + Num(reach) +
-                         " of " + Describe(position) + "; it stays off the mesh");
+            log::Warning("NavAgent on {}: no walkable ground within {} of {}; it stays off the mesh",
+                         NameOf(agent), Num(reach), Describe(position));
             agent._warnedOffMesh = true;
         }
         return false;
@@ -224,8 +224,8 @@ bool NavWorld::Enter(NavAgent& agent, const Vec3& position) {
     const int index = _crowd->crowd->addAgent(nearest, &params);
     if (index < 0) {
         if (!agent._warnedOffMesh) {
-            log::Warning("NavAgent on " + NameOf(agent) + ": the crowd is full (maxAgents " +
-                         std::to_string(_settings.maxAgents) + "); it stays off the mesh");
+            log::Warning("NavAgent on {}: the crowd is full (maxAgents {}); it stays off the mesh",
+                         NameOf(agent), _settings.maxAgents);
             agent._warnedOffMesh = true;
         }
         return false;
@@ -288,8 +288,8 @@ bool NavWorld::RequestPath(NavAgent& agent) {
 bool NavWorld::SetDestination(NavAgent& agent, const Vec3& target) {
     if (agent._crowdIndex < 0 || !_crowd) {
         if (!agent._warnedOffMesh) {
-            log::Warning("NavAgent on " + NameOf(agent) +
-                         ": SetDestination needs the agent on a navigation mesh");
+            log::Warning("NavAgent on {}: SetDestination needs the agent on a navigation mesh",
+                         NameOf(agent));
             agent._warnedOffMesh = true;
         }
         return false;

@@ -28,15 +28,14 @@ constexpr ContextRequest kRequests[] = {
 
 std::unique_ptr<SdlWindow> SdlWindow::Create(int width, int height, const std::string& title) {
     if (width <= 0 || height <= 0) {
-        log::Error("[PLATFORM] Window size " + std::to_string(width) + "x" + std::to_string(height) +
-                   " is not positive; using " + std::to_string(kDefaultWidth) + "x" +
-                   std::to_string(kDefaultHeight) + ".");
+        log::Error("[PLATFORM] Window size {}x{} is not positive; using {}x{}.", width, height, kDefaultWidth,
+                   kDefaultHeight);
         width = kDefaultWidth;
         height = kDefaultHeight;
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        log::Error(std::string("[PLATFORM] No video driver: ") + SDL_GetError() +
-                   " (SDL_VIDEODRIVER=offscreen renders without a display).");
+        log::Error("[PLATFORM] No video driver: {} (SDL_VIDEODRIVER=offscreen renders without a display).",
+                   SDL_GetError());
         return nullptr;
     }
     std::unique_ptr<SdlWindow> window(new SdlWindow());
@@ -63,7 +62,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(int width, int height, const std::s
         failures += std::string(failures.empty() ? "" : "; ") + SDL_GetError();
     }
     if (!window->_context) {
-        log::Error("[PLATFORM] No OpenGL 3.3 or GLES 3.0 context could be made: " + failures + ".");
+        log::Error("[PLATFORM] No OpenGL 3.3 or GLES 3.0 context could be made: {}.", failures);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }

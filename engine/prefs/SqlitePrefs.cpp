@@ -135,18 +135,18 @@ SqlitePrefs::SqlitePrefs(std::filesystem::path path, Options options)
     std::error_code ec;
     const std::filesystem::file_status status = std::filesystem::status(_path, ec);
     if (std::filesystem::is_directory(status)) {
-        log::Error("Prefs: " + Quoted(_path) + " is a folder, not a file; values are kept in memory only");
+        log::Error("Prefs: {} is a folder, not a file; values are kept in memory only", Quoted(_path));
         return;
     }
     // A device, a pipe or a socket is never opened as a store, let alone moved aside.
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-        log::Error("Prefs: " + Quoted(_path) + " is not a regular file; it is left alone and values are " +
-                   "kept in memory only");
+        log::Error("Prefs: {} is not a regular file; it is left alone and values are kept in memory only",
+                   Quoted(_path));
         return;
     }
     if (_options.readOnly) {
         if (!std::filesystem::exists(status)) {
-            log::Error("Prefs: there is no store at " + Quoted(_path));
+            log::Error("Prefs: there is no store at {}", Quoted(_path));
             return;
         }
         OpenForReading({});
@@ -155,8 +155,8 @@ SqlitePrefs::SqlitePrefs(std::filesystem::path path, Options options)
     if (_path.has_parent_path()) {
         std::filesystem::create_directories(_path.parent_path(), ec);
         if (ec) {
-            log::Error("Prefs: cannot create the folder of " + Quoted(_path) + " (" + ec.message() +
-                       "); values are kept in memory only");
+            log::Error("Prefs: cannot create the folder of {} ({}); values are kept in memory only",
+                       Quoted(_path), ec.message());
             return;
         }
     }
@@ -173,8 +173,8 @@ SqlitePrefs::SqlitePrefs(std::filesystem::path path, Options options)
 
 SqlitePrefs::~SqlitePrefs() {
     if (_writesToFile && !_unwritten.empty() && !WriteUnwritten(false)) {
-        log::Error("Prefs: " + std::to_string(_unwritten.size()) + " change(s) could not be written to " +
-                   Quoted(_path) + " before closing and are lost");
+        log::Error("Prefs: {} change(s) could not be written to {} before closing and are lost",
+                   _unwritten.size(), Quoted(_path));
     }
 }
 
@@ -299,8 +299,7 @@ SqlitePrefs::Outcome SqlitePrefs::Load() {
                                        static_cast<std::size_t>(sqlite3_column_bytes(row, 2)));
             continue;
         }
-        log::Warning("Prefs file " + Quoted(_path) + ": key \"" + key +
-                     "\" holds an unreadable value; ignored");
+        log::Warning("Prefs file {}: key \"{}\" holds an unreadable value; ignored", Quoted(_path), key);
     }
     if (rc != SQLITE_DONE) {
         Outcome outcome = FromCode(rc);
@@ -369,14 +368,16 @@ void SqlitePrefs::OpenForWriting() {
         _wasRead = false;
         _values.clear();
         KeepInMemoryOnly();
-        log::Error("Prefs file " + Quoted(_path) + " cannot be read now (" + outcome.reason +
-                   "); it is left as it is and this run keeps its changes in memory only");
+        log::Error(
+            "Prefs file {} cannot be read now ({}); it is left as it is and this run keeps its changes in "
+            "memory only",
+            Quoted(_path), outcome.reason);
         return;
     }
     if (sqlite3_db_readonly(_db.get(), "main") == 1) {
         // Keep what was read; a file the player protected is not ours to move.
         KeepInMemoryOnly();
-        log::Error("Prefs file " + Quoted(_path) + " is read-only; changes are kept in memory only");
+        log::Error("Prefs file {} is read-only; changes are kept in memory only", Quoted(_path));
         return;
     }
     _writesToFile = true;
@@ -386,8 +387,10 @@ void SqlitePrefs::OpenForWriting() {
     } else if (outcome.fault != Fault::None) {
         Close();
         _outageReported = true;
-        log::Error("Prefs file " + Quoted(_path) + " takes no writes now (" + outcome.reason +
-                   "); it is left as it is and changes wait in memory until it does");
+        log::Error(
+            "Prefs file {} takes no writes now ({}); it is left as it is and changes wait in memory until it "
+            "does",
+            Quoted(_path), outcome.reason);
     }
 }
 
@@ -404,10 +407,9 @@ void SqlitePrefs::OpenForReading(const std::string& why) {
         }
         return;
     }
-    log::Error("Prefs file " + Quoted(_path) +
-               (outcome.fault == Fault::Damaged ? " is not a readable store (" : " cannot be read (") +
-               outcome.reason + "); it is left as it is" +
-               (why.empty() ? "" : " and this run keeps its changes in memory only"));
+    log::Error("Prefs file {} {} ({}); it is left as it is{}", Quoted(_path),
+               outcome.fault == Fault::Damaged ? "is not a readable store" : "cannot be read", outcome.reason,
+               why.empty() ? "" : " and this run keeps its changes in memory only");
 }
 
 void SqlitePrefs::Replace(const std::string& reason, bool atOpen) {
@@ -416,13 +418,13 @@ void SqlitePrefs::Replace(const std::string& reason, bool atOpen) {
                              (atOpen ? " is damaged (" : " is damaged, a write found (") + reason + ")";
     if (_options.keepDamagedFile) {
         KeepInMemoryOnly();
-        log::Error(head +
-                   "; it is left as it is and nothing is written (the game replaces it when it starts)");
+        log::Error("{}; it is left as it is and nothing is written (the game replaces it when it starts)",
+                   head);
         return;
     }
     if (_replaced) {
         KeepInMemoryOnly();
-        log::Error(head + " again after it was replaced; values are kept in memory only");
+        log::Error("{} again after it was replaced; values are kept in memory only", head);
         return;
     }
     _replaced = true;
@@ -431,7 +433,7 @@ void SqlitePrefs::Replace(const std::string& reason, bool atOpen) {
     std::filesystem::rename(_path, aside, ec);
     if (ec) {
         KeepInMemoryOnly();
-        log::Error(head + "; could not move it aside (" + ec.message() + "); values are kept in memory only");
+        log::Error("{}; could not move it aside ({}); values are kept in memory only", head, ec.message());
         return;
     }
     // Side files of the old database must not be replayed into the new one.
@@ -452,7 +454,7 @@ void SqlitePrefs::Replace(const std::string& reason, bool atOpen) {
                                      ? "started empty"
                                      : "wrote a fresh store with the " + std::to_string(_values.size()) +
                                            " value(s) kept in memory";
-        log::Error(head + "; moved it to " + Quoted(aside) + " and " + kept);
+        log::Error("{}; moved it to {} and {}", head, Quoted(aside), kept);
         return;
     }
     Close();
@@ -460,8 +462,8 @@ void SqlitePrefs::Replace(const std::string& reason, bool atOpen) {
         _unwritten[key] = value;
     }
     _outageReported = true;
-    log::Error(head + "; moved it to " + Quoted(aside) + " but cannot write a new one (" + outcome.reason +
-               "); values wait in memory until it can");
+    log::Error("{}; moved it to {} but cannot write a new one ({}); values wait in memory until it can", head,
+               Quoted(aside), outcome.reason);
 }
 
 SqlitePrefs::Outcome SqlitePrefs::WriteAllValues() {
@@ -509,8 +511,10 @@ void SqlitePrefs::ReportOutage(const std::string& key, const Outcome& outcome) {
         return;
     }
     _outageReported = true;
-    log::Error("Prefs: could not write key \"" + key + "\" to " + Quoted(_path) + " (" + outcome.reason +
-               "); it waits in memory and is written when the file takes writes again");
+    log::Error(
+        "Prefs: could not write key \"{}\" to {} ({}); it waits in memory and is written when the file takes "
+        "writes again",
+        key, Quoted(_path), outcome.reason);
 }
 
 bool SqlitePrefs::WriteUnwritten(bool announce) {
@@ -565,7 +569,7 @@ bool SqlitePrefs::WriteUnwritten(bool announce) {
     }
     if (_outageReported) {
         _outageReported = false;
-        log::Info("Prefs: " + Quoted(_path) + " takes writes again; every change kept in memory is written");
+        log::Info("Prefs: {} takes writes again; every change kept in memory is written", Quoted(_path));
     }
     return true;
 }

@@ -9,17 +9,18 @@ namespace engine {
 bool Assets::RegisterErased(std::type_index type, const char* kind, const std::string& id,
                             std::shared_ptr<void> asset) {
     if (id.empty()) {
-        log::Error(std::string("[ASSETS] Cannot register a ") + kind + " without an id.");
+        log::Error("[ASSETS] Cannot register a {} without an id.", kind);
         return false;
     }
     if (!asset) {
-        log::Error(std::string("[ASSETS] Cannot register ") + kind + " \"" + id + "\": the asset is null.");
+        log::Error("[ASSETS] Cannot register {} \"{}\": the asset is null.", kind, id);
         return false;
     }
     auto [it, inserted] = _tables[type].emplace(id, std::move(asset));
     if (!inserted) {
-        log::Error(std::string("[ASSETS] ") + kind + " \"" + id +
-                   "\" is already registered; keeping the first one. Give each asset its own id.");
+        log::Error(
+            "[ASSETS] {} \"{}\" is already registered; keeping the first one. Give each asset its own id.",
+            kind, id);
         return false;
     }
     return true;

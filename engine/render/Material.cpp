@@ -50,9 +50,9 @@ T Material::Get(PropertyId id, const T& fallback) const {
         return fallback;
     if (const T* value = std::get_if<T>(&it->second.value))
         return *value;
-    log::Warning("[RENDER] Material \"" + _name + "\": property \"" + it->second.name + "\" is a " +
-                 KindName(it->second.value.index()) + ", read as a " + KindName(kKindIndex<T>) +
-                 "; reading the default instead.");
+    log::Warning(
+        "[RENDER] Material \"{}\": property \"{}\" is a {}, read as a {}; reading the default instead.",
+        _name, it->second.name, KindName(it->second.value.index()), KindName(kKindIndex<T>));
     return fallback;
 }
 

@@ -8,8 +8,7 @@ namespace engine {
 
 void TextLabel3D::SetSize(float size) {
     if (!(size > 0.0f)) {
-        log::Warning("[RENDER] 3D text size must be above 0, got " + std::to_string(size) +
-                     "; size unchanged.");
+        log::Warning("[RENDER] 3D text size must be above 0, got {:f}; size unchanged.", size);
         return;
     }
     _size = size;

@@ -42,8 +42,9 @@ SceneManager::~SceneManager() {
 void SceneManager::RegisterScene(std::string name, int buildIndex, Builder builder) {
     for (auto it = _registrations.begin(); it != _registrations.end();) {
         if (it->name == name || it->buildIndex == buildIndex) {
-            log::Warning("Scene \"" + it->name + "\" (build index " + std::to_string(it->buildIndex) +
-                         ") is registered again; the new registration \"" + name + "\" replaces it.");
+            log::Warning(
+                "Scene \"{}\" (build index {}) is registered again; the new registration \"{}\" replaces it.",
+                it->name, it->buildIndex, name);
             it = _registrations.erase(it);
         } else {
             ++it;
@@ -83,7 +84,7 @@ std::shared_ptr<SceneOperation> SceneManager::QueueLoad(const Registration* regi
     auto operation = std::make_shared<SceneOperation>(SceneOperation::Kind::Load,
                                                       registration ? registration->name : what);
     if (!registration) {
-        log::Error("LoadSceneAsync: no scene " + what + " is registered; nothing is loaded.");
+        log::Error("LoadSceneAsync: no scene {} is registered; nothing is loaded.", what);
         operation->_done = true;
         operation->_failed = true;
         return operation;
@@ -117,7 +118,7 @@ std::shared_ptr<SceneOperation> SceneManager::UnloadSceneAsync(int buildIndex) {
 Scene* SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
     const Registration* registration = FindRegistration(name);
     if (!registration) {
-        log::Error("LoadScene: no scene named \"" + name + "\" is registered; nothing is loaded.");
+        log::Error("LoadScene: no scene named \"{}\" is registered; nothing is loaded.", name);
         return nullptr;
     }
     StepGuard guard(*this);
@@ -198,8 +199,8 @@ void SceneManager::CompleteSceneOperations() {
         if (operation.GetKind() == SceneOperation::Kind::Load) {
             const Registration* registration = FindRegistration(p.name);
             if (!registration) {
-                log::Error("LoadSceneAsync: scene \"" + p.name +
-                           "\" is no longer registered; nothing is loaded.");
+                log::Error("LoadSceneAsync: scene \"{}\" is no longer registered; nothing is loaded.",
+                           p.name);
                 operation._done = true;
                 operation._failed = true;
                 continue;
@@ -209,10 +210,9 @@ void SceneManager::CompleteSceneOperations() {
         }
         Scene* scene = p.name.empty() ? GetSceneByBuildIndex(p.buildIndex) : GetSceneByName(p.name);
         if (!scene) {
-            log::Warning(
-                "UnloadSceneAsync: scene " +
-                (p.name.empty() ? "with build index " + std::to_string(p.buildIndex) : "\"" + p.name + "\"") +
-                " is not loaded; nothing is unloaded.");
+            log::Warning("UnloadSceneAsync: scene {} is not loaded; nothing is unloaded.",
+                         p.name.empty() ? fmt::format("with build index {}", p.buildIndex)
+                                        : fmt::format("\"{}\"", p.name));
             operation._done = true;
             operation._failed = true;
             continue;
@@ -239,8 +239,7 @@ Scene* SceneManager::GetSceneByBuildIndex(int buildIndex) const {
 
 bool SceneManager::SetActiveScene(Scene& scene) {
     if (&scene.GetManager() != this || !scene._loaded) {
-        log::Error("SetActiveScene: scene \"" + scene.GetName() +
-                   "\" is not loaded; the active scene stays.");
+        log::Error("SetActiveScene: scene \"{}\" is not loaded; the active scene stays.", scene.GetName());
         return false;
     }
     SetActive(&scene);
@@ -330,8 +329,10 @@ RoutineHandle SceneManager::StartRoutine(Component& owner, Routine routine) {
     if (!routine.IsValid() || routine.IsDone())
         return {};
     if (owner._destroyed || !owner._gameObject->_activeInHierarchy) {
-        log::Error("StartRoutine: object \"" + owner._gameObject->GetName() +
-                   "\" is inactive, so the routine does not start; switch the object on first.");
+        log::Error(
+            "StartRoutine: object \"{}\" is inactive, so the routine does not start; switch the object on "
+            "first.",
+            owner._gameObject->GetName());
         return {};
     }
     auto slot = std::make_unique<RoutineSlot>();
@@ -450,8 +451,9 @@ void SceneManager::Destroy(GameObject& object) {
 
 void SceneManager::Destroy(Component& component) {
     if (&component == component._gameObject->_transform) {
-        log::Error("Destroy: the transform of \"" + component._gameObject->GetName() +
-                   "\" cannot be destroyed on its own; destroy the object instead.");
+        log::Error(
+            "Destroy: the transform of \"{}\" cannot be destroyed on its own; destroy the object instead.",
+            component._gameObject->GetName());
         return;
     }
     if (component._destroyRequested)

@@ -9,7 +9,7 @@ namespace engine {
 
 void Templates::Register(const std::string& id, Builder builder) {
     if (_builders.count(id))
-        log::Warning("Template \"" + id + "\" is registered again; the new builder replaces the old one.");
+        log::Warning("Template \"{}\" is registered again; the new builder replaces the old one.", id);
     _builders[id] = std::move(builder);
 }
 
@@ -17,7 +17,7 @@ GameObject* Templates::Instantiate(const std::string& id, const Vec3& position, 
                                    Transform* parent) {
     auto it = _builders.find(id);
     if (it == _builders.end()) {
-        log::Error("Instantiate: no template \"" + id + "\" is registered; nothing is made.");
+        log::Error("Instantiate: no template \"{}\" is registered; nothing is made.", id);
         return nullptr;
     }
     // A copy, so a builder that registers templates cannot pull its own code away.
@@ -32,7 +32,7 @@ GameObject* Templates::Instantiate(const std::string& id, const Vec3& position, 
 GameObject* Templates::Instantiate(const std::string& id, Transform* parent) {
     auto it = _builders.find(id);
     if (it == _builders.end()) {
-        log::Error("Instantiate: no template \"" + id + "\" is registered; nothing is made.");
+        log::Error("Instantiate: no template \"{}\" is registered; nothing is made.", id);
         return nullptr;
     }
     Builder builder = it->second;

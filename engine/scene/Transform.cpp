@@ -122,8 +122,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (newParent == self._parent)
         return;
     if (newParent && (newParent == &self || parent->IsChildOf(*this))) {
-        log::Error("Transform.SetParent: \"" + self.GetName() + "\" cannot become a child of \"" +
-                   newParent->GetName() + "\", which is inside it; the parent is left unchanged.");
+        log::Error(
+            "Transform.SetParent: \"{}\" cannot become a child of \"{}\", which is inside it; the parent is "
+            "left unchanged.",
+            self.GetName(), newParent->GetName());
         return;
     }
 

@@ -19,7 +19,7 @@ namespace {
 float CheckedDuration(float duration, const char* where) {
     if (duration >= 0.0f)
         return duration;
-    log::Warning(std::string(where) + ": a duration must be 0 or more; finishing at the next update");
+    log::Warning("{}: a duration must be 0 or more; finishing at the next update", where);
     return 0.0f;
 }
 
@@ -228,8 +228,7 @@ TweenHandle Tweens::FadeTo(FadingGroup& group, float alpha, float duration) {
 TweenHandle Tweens::FloatTo(const std::shared_ptr<Material>& material, std::string_view property, float value,
                             float duration) {
     if (!material) {
-        log::Error("Tweens::FloatTo: no material given for property \"" + std::string(property) +
-                   "\"; no tween started");
+        log::Error("Tweens::FloatTo: no material given for property \"{}\"; no tween started", property);
         return {};
     }
     Material* m = material.get();
@@ -261,8 +260,7 @@ TweenHandle Tweens::ColorTo(const std::shared_ptr<Material>& material, Color col
 TweenHandle Tweens::ColorTo(const std::shared_ptr<Material>& material, std::string_view property, Color color,
                             float duration) {
     if (!material) {
-        log::Error("Tweens::ColorTo: no material given for property \"" + std::string(property) +
-                   "\"; no tween started");
+        log::Error("Tweens::ColorTo: no material given for property \"{}\"; no tween started", property);
         return {};
     }
     Material* m = material.get();

@@ -8,8 +8,9 @@ namespace engine {
 
 void Canvas::SetReferenceResolution(const Vec2& resolution) {
     if (!(resolution.x > 0.0f) || !(resolution.y > 0.0f)) {
-        log::Error("[UI] Canvas reference resolution must be positive, got " + std::to_string(resolution.x) +
-                   "x" + std::to_string(resolution.y) + "; keeping the previous one.");
+        log::Error(
+            "[UI] Canvas reference resolution must be positive, got {:f}x{:f}; keeping the previous one.",
+            resolution.x, resolution.y);
         return;
     }
     _referenceResolution = resolution;

@@ -134,14 +134,14 @@ std::vector<char32_t> FontAtlas::DecodeUtf8(std::string_view utf8) {
 std::unique_ptr<FontAtlas> FontAtlas::Load(const std::string& path, std::span<const GlyphRange> asked) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        log::Error("[RENDER] Font \"" + path + "\" cannot be opened; text is not drawn.");
+        log::Error("[RENDER] Font \"{}\" cannot be opened; text is not drawn.", path);
         return nullptr;
     }
     const std::vector<unsigned char> data((std::istreambuf_iterator<char>(file)),
                                           std::istreambuf_iterator<char>());
     stbtt_fontinfo info;
     if (!LooksLikeFont(data) || !stbtt_InitFont(&info, data.data(), 0)) {
-        log::Error("[RENDER] Font \"" + path + "\" is not a TrueType font; text is not drawn.");
+        log::Error("[RENDER] Font \"{}\" is not a TrueType font; text is not drawn.", path);
         return nullptr;
     }
 
@@ -155,7 +155,7 @@ std::unique_ptr<FontAtlas> FontAtlas::Load(const std::string& path, std::span<co
     // text's texture and draw call.
     if (!stbtt_PackBegin(&pack, atlas->_bitmap.data(), kAtlasWidth, kAtlasHeight - kWhiteRows, kAtlasWidth, 1,
                          nullptr)) {
-        log::Error("[RENDER] Font \"" + path + "\" could not be baked; text is not drawn.");
+        log::Error("[RENDER] Font \"{}\" could not be baked; text is not drawn.", path);
         return nullptr;
     }
     const std::vector<GlyphRange> glyphRanges = UsableRanges(asked, path);

@@ -11,13 +11,13 @@ namespace engine {
 std::unique_ptr<GlMesh> GlMesh::Upload(const Mesh& mesh, GLuint instanceBuffer) {
     const std::size_t vertexCount = mesh.positions.size();
     if (vertexCount == 0 || mesh.indices.empty() || mesh.indices.size() % 3 != 0) {
-        log::Error("[RENDER] Mesh \"" + mesh.name + "\" has no whole triangles; it is not drawn.");
+        log::Error("[RENDER] Mesh \"{}\" has no whole triangles; it is not drawn.", mesh.name);
         return nullptr;
     }
     for (std::uint32_t index : mesh.indices)
         if (index >= vertexCount) {
-            log::Error("[RENDER] Mesh \"" + mesh.name + "\" has index " + std::to_string(index) +
-                       " past its " + std::to_string(vertexCount) + " vertices; it is not drawn.");
+            log::Error("[RENDER] Mesh \"{}\" has index {} past its {} vertices; it is not drawn.", mesh.name,
+                       index, vertexCount);
             return nullptr;
         }
 

@@ -28,8 +28,8 @@ GLuint Compile(GLenum stage, std::string_view name, std::string_view source) {
     glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
     std::vector<char> message(static_cast<std::size_t>(length > 0 ? length : 1), '\0');
     glGetShaderInfoLog(shader, static_cast<GLsizei>(message.size()), nullptr, message.data());
-    log::Error("[RENDER] Shader \"" + std::string(name) + "\" (" +
-               (stage == GL_VERTEX_SHADER ? "vertex" : "fragment") + ") does not compile: " + message.data());
+    log::Error("[RENDER] Shader \"{}\" ({}) does not compile: {}", name,
+               stage == GL_VERTEX_SHADER ? "vertex" : "fragment", message.data());
     glDeleteShader(shader);
     return 0;
 }
@@ -58,7 +58,7 @@ std::unique_ptr<GlProgram> GlProgram::Build(std::string_view name, std::string_v
         glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
         std::vector<char> message(static_cast<std::size_t>(length > 0 ? length : 1), '\0');
         glGetProgramInfoLog(program, static_cast<GLsizei>(message.size()), nullptr, message.data());
-        log::Error("[RENDER] Shader \"" + std::string(name) + "\" does not link: " + message.data());
+        log::Error("[RENDER] Shader \"{}\" does not link: {}", name, message.data());
         glDeleteProgram(program);
         return nullptr;
     }

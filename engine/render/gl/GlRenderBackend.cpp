@@ -179,8 +179,8 @@ struct GlRenderBackend::Impl final : ScreenPainter {
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthBuffer);
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-            log::Error("[RENDER] The frame buffer of " + std::to_string(w) + "x" + std::to_string(h) +
-                       " pixels is incomplete; frames may come out empty.");
+            log::Error("[RENDER] The frame buffer of {}x{} pixels is incomplete; frames may come out empty.",
+                       w, h);
     }
 
     const GlMesh* FindMesh(const std::string& id) {
@@ -194,8 +194,9 @@ struct GlRenderBackend::Impl final : ScreenPainter {
             uploaded = GlMesh::Upload(*mesh, instanceBuffer);
         else
             log::Warning(
-                "[RENDER] Mesh \"" + id +
-                "\" is neither a built-in shape nor a registered mesh; renderers naming it are not drawn.");
+                "[RENDER] Mesh \"{}\" is neither a built-in shape nor a registered mesh; renderers naming it "
+                "are not drawn.",
+                id);
         // A miss is remembered too, so it is reported once rather than every frame.
         return meshes.emplace(id, std::move(uploaded)).first->second.get();
     }

@@ -17,7 +17,7 @@ Color RenderedImage::At(int x, int y) const {
 
 bool RenderedImage::SavePng(const std::string& path) const {
     if (IsEmpty()) {
-        log::Error("[RENDER] Screenshot \"" + path + "\" not written: nothing has been drawn yet.");
+        log::Error("[RENDER] Screenshot \"{}\" not written: nothing has been drawn yet.", path);
         return false;
     }
     const std::size_t stride = static_cast<std::size_t>(width) * 4;
@@ -26,7 +26,7 @@ bool RenderedImage::SavePng(const std::string& path) const {
         std::copy_n(rgba.data() + static_cast<std::size_t>(height - 1 - y) * stride, stride,
                     topDown.data() + static_cast<std::size_t>(y) * stride);
     if (!stbi_write_png(path.c_str(), width, height, 4, topDown.data(), static_cast<int>(stride))) {
-        log::Error("[RENDER] Screenshot \"" + path + "\" could not be written (check the folder exists).");
+        log::Error("[RENDER] Screenshot \"{}\" could not be written (check the folder exists).", path);
         return false;
     }
     return true;
