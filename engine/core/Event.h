@@ -73,6 +73,14 @@ private:
     Invoke _invoke = nullptr;
 };
 
+namespace detail {
+
+template <typename F, typename Handler, typename... Args>
+concept ConnectableCallable =
+    std::is_invocable_v<F&, Args...> && !std::is_same_v<std::remove_cvref_t<F>, Handler>;
+
+}  // namespace detail
+
 /// The subscribe side of an event, which is all that interfaces hand out.
 template <typename... Args>
 class Subscribable {
@@ -126,9 +134,8 @@ public:
     }
     [[nodiscard]] ScopedConnection Connect(void (*fn)(Args...)) { return Connect(Handler::Free(fn)); }
     // A template, so that a lambda without captures is not torn between this and the function pointer.
-    template <typename F>
-    requires(std::is_invocable_v<F&, Args...> && !std::is_same_v<std::remove_cvref_t<F>, Handler>)
-        [[nodiscard]] ScopedConnection Connect(F&& fn) {
+    template <detail::ConnectableCallable<Handler, Args...> F>
+    [[nodiscard]] ScopedConnection Connect(F&& fn) {
         return Connect(Handler::Owned(nullptr, std::function<void(Args...)>(std::forward<F>(fn))));
     }
 

@@ -24,21 +24,18 @@ void Warning(std::string_view text);
 void Error(std::string_view text);
 void Write(LogLevel level, std::string_view text);
 
-// Only with arguments, so that a plain line is never read as a format and may hold braces.
-template <typename... Values>
-    requires(sizeof...(Values) > 0)
-void Info(fmt::format_string<Values...> format, Values&&... values) {
-    Write(LogLevel::Info, fmt::format(format, std::forward<Values>(values)...));
+// At least one value, so that a plain line is never read as a format and may hold braces.
+template <typename First, typename... Rest>
+void Info(fmt::format_string<First, Rest...> format, First&& first, Rest&&... rest) {
+    Write(LogLevel::Info, fmt::format(format, std::forward<First>(first), std::forward<Rest>(rest)...));
 }
-template <typename... Values>
-    requires(sizeof...(Values) > 0)
-void Warning(fmt::format_string<Values...> format, Values&&... values) {
-    Write(LogLevel::Warning, fmt::format(format, std::forward<Values>(values)...));
+template <typename First, typename... Rest>
+void Warning(fmt::format_string<First, Rest...> format, First&& first, Rest&&... rest) {
+    Write(LogLevel::Warning, fmt::format(format, std::forward<First>(first), std::forward<Rest>(rest)...));
 }
-template <typename... Values>
-    requires(sizeof...(Values) > 0)
-void Error(fmt::format_string<Values...> format, Values&&... values) {
-    Write(LogLevel::Error, fmt::format(format, std::forward<Values>(values)...));
+template <typename First, typename... Rest>
+void Error(fmt::format_string<First, Rest...> format, First&& first, Rest&&... rest) {
+    Write(LogLevel::Error, fmt::format(format, std::forward<First>(first), std::forward<Rest>(rest)...));
 }
 
 /// Silences the console (headless runs that print their own summary).
