@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -42,17 +43,28 @@ public:
     T* First() const { return _items.empty() ? nullptr : _items.front(); }
 
     void Enabled(Component& component) override {
-        if (T* t = dynamic_cast<T*>(&component))
+        if (T* t = Cast(component))
             _items.insert(Position(component), t);
     }
 
     void Disabled(Component& component) override {
+        if (!Cast(component))
+            return;
         auto it = Position(component);
         if (it != _items.end() && static_cast<Component*>(*it) == &component)
             _items.erase(it);
     }
 
 private:
+    static T* Cast(Component& component) {
+        // Every component switching passes every registry, so a final type is matched by its exact
+        // type, which costs far less than a cast.
+        if constexpr (std::is_final_v<T>)
+            return typeid(component) == typeid(T) ? static_cast<T*>(&component) : nullptr;
+        else
+            return dynamic_cast<T*>(&component);
+    }
+
     typename std::vector<T*>::iterator Position(const Component& component) {
         // Newly made components are the newest, so this is usually the end.
         if (_items.empty() || _items.back()->CreationOrder() < component.CreationOrder())
