@@ -18,7 +18,7 @@ ComponentRegistry::StepGuard::~StepGuard() {
 }
 
 ComponentRegistry::ComponentRegistry(RoutineScheduler& routines)
-    : _routines(routines), _registries(std::make_unique<Registries>(*this)) {}
+    : _routines(routines), _registries(new Registries(*this)) {}
 
 ComponentRegistry::~ComponentRegistry() = default;
 
@@ -246,7 +246,7 @@ void ComponentRegistry::DestroyNow(Component& component) {
 }
 
 void ComponentRegistry::Unlist(Component& component) {
-    // A component still switched on here (its OnDisable switched it back on) leaves its typed lists too.
+    // Its OnDisable may have switched it back on; a destroyed component leaves its typed registries anyway.
     if (component._enabledCalled) {
         component._enabledCalled = false;
         if (component._creationOrder != 0)

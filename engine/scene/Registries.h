@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -17,7 +18,6 @@ class ComponentRegistry;
 /// to date from then on.
 class Registries {
 public:
-    explicit Registries(const ComponentRegistry& components);
     Registries(const Registries&) = delete;
     Registries& operator=(const Registries&) = delete;
 
@@ -33,11 +33,13 @@ public:
         return registry;
     }
 
-    /// Kept by the component registry as it calls OnEnable and OnDisable.
+private:
+    friend class ComponentRegistry;
+
+    explicit Registries(const ComponentRegistry& components);
+    // Kept by the component registry as it calls OnEnable and OnDisable.
     void Enabled(Component& component);
     void Disabled(Component& component);
-
-private:
     void Add(std::type_index type, std::unique_ptr<TypedRegistryBase> registry) const;
 
     const ComponentRegistry& _components;

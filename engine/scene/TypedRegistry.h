@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
@@ -10,12 +11,18 @@
 
 namespace engine {
 
+class ComponentRegistry;
+class Registries;
 class Transform;
 
 /// The side of a typed registry the component registry keeps up to date.
 class TypedRegistryBase {
 public:
     virtual ~TypedRegistryBase() = default;
+
+private:
+    friend class ComponentRegistry;
+    friend class Registries;
 
     // Called as a component's OnEnable is about to run, and as its OnDisable is.
     virtual void Enabled(Component& component) = 0;
@@ -38,10 +45,10 @@ public:
     const_iterator end() const { return _items.end(); }
     std::size_t Size() const { return _items.size(); }
     bool IsEmpty() const { return _items.empty(); }
-    T& operator[](std::size_t index) const { return *_items[index]; }
     /// The first one in creation order, or null.
     T* First() const { return _items.empty() ? nullptr : _items.front(); }
 
+private:
     void Enabled(Component& component) override {
         if (T* t = Cast(component))
             _items.insert(Position(component), t);
@@ -55,7 +62,6 @@ public:
             _items.erase(it);
     }
 
-private:
     static T* Cast(Component& component) {
         // Every component switching passes every registry, so a final type is matched by its exact
         // type, which costs far less than a cast.
