@@ -102,7 +102,7 @@ bool Bot::TapButtonOf(engine::InputEvents& events) {
     const auto& input = _engine.GetInput();
     const engine::Vec2 screen{static_cast<float>(input.ScreenWidth()),
                               static_cast<float>(input.ScreenHeight())};
-    for (T* owner : scenes.FindComponents<T>()) {
+    for (T* owner : scenes.GetRegistries().Of<T>()) {
         auto* button = owner->template GetComponent<engine::Button>();
         auto* rect = owner->template GetComponent<engine::UiRect>();
         if (!button || !rect)

@@ -61,7 +61,7 @@ NavBox NavSurface::WorldBox() const {
 
 std::vector<NavBox> NavSurface::CollectWalkables(const SceneManager& scenes) {
     std::vector<NavBox> boxes;
-    for (const NavSurface* surface : scenes.FindComponents<NavSurface>())
+    for (const NavSurface* surface : scenes.GetRegistries().Of<NavSurface>())
         if (surface->IsActiveAndEnabled())
             boxes.push_back(surface->WorldBox());
     return boxes;

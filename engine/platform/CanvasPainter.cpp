@@ -80,7 +80,7 @@ void PaintObject(const GameObject& object, const UiLayout& layout, ScreenPainter
 
 void CanvasPainter::Paint(SceneManager& scenes, ScreenPainter& painter) {
     std::vector<Canvas*> canvases;
-    for (Canvas* canvas : scenes.FindComponents<Canvas>())
+    for (Canvas* canvas : scenes.GetRegistries().Of<Canvas>())
         // An inner canvas is laid out and drawn as part of the one around it.
         if (canvas->IsActiveAndEnabled() && !HasCanvasAbove(canvas->GetGameObject()))
             canvases.push_back(canvas);

@@ -1,6 +1,7 @@
 #include "engine/scene/Component.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -32,12 +33,12 @@ void Component::SetEnabled(bool enabled) {
     _enabled = enabled;
     if (!_gameObject->ActiveInHierarchy())
         return;
-    SceneManager& scenes = GetScenes();
-    SceneManager::StepGuard guard(scenes);
+    ComponentRegistry& components = GetScenes().GetComponentRegistry();
+    ComponentRegistry::StepGuard guard(components);
     if (enabled)
-        scenes.EnableComponent(*this);
+        components.Enable(*this);
     else
-        scenes.DisableComponent(*this);
+        components.Disable(*this);
 }
 
 bool Component::IsActiveAndEnabled() const {

@@ -61,6 +61,9 @@ public:
 
     Ref<Component> GetRef() { return Ref<Component>(this); }
 
+    /// Order of creation across every scene; per-frame callbacks and typed registries follow it.
+    std::uint64_t CreationOrder() const { return _creationOrder; }
+
 protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -72,12 +75,13 @@ protected:
     virtual void OnDestroy() {}
 
 private:
+    friend class ComponentRegistry;
     friend class GameObject;
-    friend class SceneManager;
+    friend class RoutineScheduler;
 
     GameObject* _gameObject = nullptr;
     std::uint64_t _creationOrder = 0;
-    // Slot in the scene manager's creation-order list.
+    // Slot in the component registry's creation-order list.
     std::size_t _registryIndex = 0;
     bool _enabled = true;
     bool _awoken = false;

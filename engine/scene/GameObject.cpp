@@ -1,6 +1,7 @@
 #include "engine/scene/GameObject.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
@@ -27,9 +28,9 @@ void GameObject::SetActive(bool active) {
     if (_activeSelf == active)
         return;
     _activeSelf = active;
-    SceneManager& scenes = GetScenes();
-    SceneManager::StepGuard guard(scenes);
-    scenes.RefreshActivation(*this);
+    ComponentRegistry& components = GetScenes().GetComponentRegistry();
+    ComponentRegistry::StepGuard guard(components);
+    components.RefreshActivation(*this);
 }
 
 void GameObject::Destroy() {
@@ -54,14 +55,14 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c._gameObject = this;
     _components.push_back(std::move(component));
-    SceneManager& scenes = GetScenes();
-    SceneManager::StepGuard guard(scenes);
-    scenes.RegisterComponent(c);
+    ComponentRegistry& components = GetScenes().GetComponentRegistry();
+    ComponentRegistry::StepGuard guard(components);
+    components.Register(c);
     if (_activeInHierarchy) {
         c._awoken = true;
         c.Awake();
         if (c._enabled && !c._destroyed && _activeInHierarchy)
-            scenes.EnableComponent(c);
+            components.Enable(c);
     }
 }
 

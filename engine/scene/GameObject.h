@@ -17,7 +17,7 @@ class SceneManager;
 class Transform;
 
 /// A named object in a scene: a Transform, further components and child objects.
-/// Made through Scene::CreateGameObject, SceneManager::CreateGameObject, CreateChild or Templates.
+/// Made through SceneManager::CreateGameObject, Scene::CreateGameObject, CreateChild or Templates.
 class GameObject : public Tracked {
 public:
     GameObject(const GameObject&) = delete;
@@ -109,10 +109,10 @@ public:
     Ref<GameObject> GetRef() { return Ref<GameObject>(this); }
 
 private:
-    friend class Scene;
-    friend class SceneManager;
-    friend class Transform;
     friend class Component;
+    friend class ComponentRegistry;
+    friend class Scene;
+    friend class Transform;
 
     GameObject(std::string name, Scene& scene);
     void Attach(std::unique_ptr<Component> component);

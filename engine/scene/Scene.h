@@ -39,8 +39,9 @@ public:
     Ref<Scene> GetRef() { return Ref<Scene>(this); }
 
 private:
-    friend class SceneManager;
+    friend class ComponentRegistry;
     friend class GameObject;
+    friend class SceneLoader;
     friend class Transform;
 
     Scene(SceneManager& manager, std::string name, int buildIndex);

@@ -28,7 +28,7 @@ public:
     Scene* GetScene() const { return _scene.Get(); }
 
 private:
-    friend class SceneManager;
+    friend class SceneLoader;
 
     Kind _kind;
     std::string _sceneName;

@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -159,9 +160,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                            SafeDivide(worldScale.z, parentScale.z));
     }
 
-    SceneManager& scenes = self.GetScenes();
-    SceneManager::StepGuard guard(scenes);
-    scenes.RefreshActivation(self);
+    ComponentRegistry& components = self.GetScenes().GetComponentRegistry();
+    ComponentRegistry::StepGuard guard(components);
+    components.RefreshActivation(self);
 }
 
 Transform* Transform::GetParent() const {

@@ -77,7 +77,7 @@ bool HasCanvasAbove(const GameObject& object) {
 
 UiHit UiHitTest::Find(const SceneManager& scenes, const Vec2& pointer, const Vec2& screenSize) {
     std::vector<Canvas*> canvases;
-    for (Canvas* canvas : scenes.FindComponents<Canvas>())
+    for (Canvas* canvas : scenes.GetRegistries().Of<Canvas>())
         if (canvas->IsEnabled() && !HasCanvasAbove(canvas->GetGameObject()))
             canvases.push_back(canvas);
     // Lowest first, so the canvas searched last (drawn last) wins; equal orders keep scene order.

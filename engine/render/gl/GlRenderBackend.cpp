@@ -270,7 +270,7 @@ struct GlRenderBackend::Impl final : ScreenPainter {
         std::unordered_map<const GlMesh*, std::unordered_map<const Material*, std::size_t>> groupIndex;
         std::vector<Translucent> translucent;
 
-        for (MeshRenderer* renderer : scenes.FindComponents<MeshRenderer>()) {
+        for (MeshRenderer* renderer : scenes.GetRegistries().Of<MeshRenderer>()) {
             if (!renderer->IsVisible())
                 continue;
             const GlMesh* mesh = FindMesh(renderer->MeshId());
@@ -337,7 +337,7 @@ struct GlRenderBackend::Impl final : ScreenPainter {
     }
 
     void AddParticles(SceneManager& scenes, const CameraView& view) {
-        for (ParticleEffect* effect : scenes.FindComponents<ParticleEffect>()) {
+        for (ParticleEffect* effect : scenes.GetRegistries().Of<ParticleEffect>()) {
             if (!effect->IsActiveAndEnabled() || !effect->IsPlaying())
                 continue;
             const ParticleLook* look = FindLook(effect->LookId());
@@ -370,7 +370,7 @@ struct GlRenderBackend::Impl final : ScreenPainter {
             float depth;
         };
         std::vector<Placed> labels;
-        for (TextLabel3D* label : scenes.FindComponents<TextLabel3D>()) {
+        for (TextLabel3D* label : scenes.GetRegistries().Of<TextLabel3D>()) {
             if (!label->IsActiveAndEnabled() || label->Text().empty() || label->GetColor().a <= 0.0f)
                 continue;
             labels.push_back(
@@ -409,7 +409,7 @@ struct GlRenderBackend::Impl final : ScreenPainter {
     }
 
     static Camera* FindCamera(SceneManager& scenes) {
-        for (Camera* camera : scenes.FindComponents<Camera>())
+        for (Camera* camera : scenes.GetRegistries().Of<Camera>())
             if (camera->IsActiveAndEnabled())
                 return camera;
         return nullptr;

@@ -104,6 +104,22 @@ TEST_F(SceneLoading, ActiveSceneCanBeChosenAndReceivesNewObjects) {
     EXPECT_EQ(&made.GetScene(), stage);
 }
 
+TEST_F(SceneLoading, NewObjectsGoWhereTheyAreToldWhicheverSceneIsActive) {
+    engine::Scene* boot = scenes.LoadScene("Boot");
+    engine::Scene* stage = scenes.LoadScene("Stage");
+    ASSERT_NE(boot, nullptr);
+    ASSERT_NE(stage, nullptr);
+    ASSERT_EQ(scenes.GetActiveScene(), boot);
+    engine::GameObject& made = scenes.CreateGameObject(*stage, "Made");
+    EXPECT_EQ(&made.GetScene(), stage);
+    EXPECT_EQ(made.GetParent(), nullptr);
+    // A parent's scene wins over the one named.
+    engine::GameObject& child = scenes.CreateGameObject(*boot, "Child", &made.GetTransform());
+    EXPECT_EQ(&child.GetScene(), stage);
+    EXPECT_EQ(child.GetParent(), &made);
+    EXPECT_EQ(stage->RootCount(), 2u);
+}
+
 TEST_F(SceneLoading, SingleModeUnloadsEveryOtherScene) {
     scenes.LoadScene("Boot");
     scenes.LoadScene("Core");

@@ -48,6 +48,21 @@ TEST_F(TemplatesTest, PositionIsInTheWorldEvenUnderAParent) {
     EXPECT_TRUE(engine::math::Approximately(member->GetTransform().LocalPosition(), {1.0f, 0.0f, 0.0f}));
 }
 
+TEST_F(TemplatesTest, InstanceGoesIntoTheSceneItNamesOrItsParentsScene) {
+    engine::Scene& core = scenes.CreateScene("Core");
+    engine::Scene& stage = scenes.CreateScene("Stage");
+    const engine::Vec3 position{0.0f, 0.0f, 5.0f};
+    engine::GameObject* placed = templates.Instantiate("Member", stage, position, engine::Quat(1, 0, 0, 0));
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(&placed->GetScene(), &stage);
+    EXPECT_EQ(placed->GetComponent<Marker>()->positionAtAwake, position);
+    engine::GameObject* under = templates.Instantiate("Member", core, &placed->GetTransform());
+    ASSERT_NE(under, nullptr);
+    EXPECT_EQ(&under->GetScene(), &stage);
+    EXPECT_EQ(under->GetParent(), placed);
+    EXPECT_EQ(core.RootCount(), 0u);
+}
+
 TEST_F(TemplatesTest, EachInstanceIsItsOwnObject) {
     engine::GameObject* first = templates.Instantiate("Member");
     engine::GameObject* second = templates.Instantiate("Member");
@@ -64,6 +79,10 @@ TEST_F(TemplatesTest, UnknownIdLogsAnErrorAndMakesNothing) {
     EXPECT_EQ(templates.Instantiate("Ghost"), nullptr);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "\"Ghost\""), 2);
     EXPECT_EQ(scenes.SceneCount(), 0u);
+    engine::Scene& stage = scenes.CreateScene("Stage");
+    EXPECT_EQ(templates.Instantiate("Ghost", stage), nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "\"Ghost\""), 3);
+    EXPECT_EQ(stage.RootCount(), 0u);
 }
 
 TEST_F(TemplatesTest, RegisteringAnIdAgainReplacesItWithAWarning) {
