@@ -147,8 +147,9 @@ void ComponentRegistry::Destroy(GameObject& object) {
 
 void ComponentRegistry::Destroy(Component& component) {
     if (&component == component._gameObject->_transform) {
-        log::Error("Destroy: the transform of \"" + component._gameObject->GetName() +
-                   "\" cannot be destroyed on its own; destroy the object instead.");
+        log::Error(
+            "Destroy: the transform of \"{}\" cannot be destroyed on its own; destroy the object instead.",
+            component._gameObject->GetName());
         return;
     }
     if (component._destroyRequested)

@@ -30,8 +30,10 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     if (!routine.IsValid() || routine.IsDone())
         return {};
     if (owner._destroyed || !owner._gameObject->ActiveInHierarchy()) {
-        log::Error("StartRoutine: object \"" + owner._gameObject->GetName() +
-                   "\" is inactive, so the routine does not start; switch the object on first.");
+        log::Error(
+            "StartRoutine: object \"{}\" is inactive, so the routine does not start; switch the object on "
+            "first.",
+            owner._gameObject->GetName());
         return {};
     }
     auto slot = std::make_unique<Slot>();

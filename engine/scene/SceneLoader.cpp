@@ -37,8 +37,9 @@ void SceneLoader::UnloadAll() {
 void SceneLoader::RegisterScene(std::string name, int buildIndex, Builder builder) {
     for (auto it = _registrations.begin(); it != _registrations.end();) {
         if (it->name == name || it->buildIndex == buildIndex) {
-            log::Warning("Scene \"" + it->name + "\" (build index " + std::to_string(it->buildIndex) +
-                         ") is registered again; the new registration \"" + name + "\" replaces it.");
+            log::Warning(
+                "Scene \"{}\" (build index {}) is registered again; the new registration \"{}\" replaces it.",
+                it->name, it->buildIndex, name);
             it = _registrations.erase(it);
         } else {
             ++it;
@@ -80,7 +81,7 @@ std::shared_ptr<SceneOperation> SceneLoader::QueueLoad(const Registration* regis
     auto operation = std::make_shared<SceneOperation>(SceneOperation::Kind::Load,
                                                       registration ? registration->name : what);
     if (!registration) {
-        log::Error("LoadSceneAsync: no scene " + what + " is registered; nothing is loaded.");
+        log::Error("LoadSceneAsync: no scene {} is registered; nothing is loaded.", what);
         operation->_done = true;
         operation->_failed = true;
         return operation;
@@ -114,7 +115,7 @@ std::shared_ptr<SceneOperation> SceneLoader::UnloadSceneAsync(int buildIndex) {
 Scene* SceneLoader::LoadScene(const std::string& name, LoadSceneMode mode) {
     const Registration* registration = FindRegistration(name);
     if (!registration) {
-        log::Error("LoadScene: no scene named \"" + name + "\" is registered; nothing is loaded.");
+        log::Error("LoadScene: no scene named \"{}\" is registered; nothing is loaded.", name);
         return nullptr;
     }
     ComponentRegistry::StepGuard guard(_components);
@@ -140,8 +141,8 @@ void SceneLoader::CompleteSceneOperations() {
         if (operation.GetKind() == SceneOperation::Kind::Load) {
             const Registration* registration = FindRegistration(p.name);
             if (!registration) {
-                log::Error("LoadSceneAsync: scene \"" + p.name +
-                           "\" is no longer registered; nothing is loaded.");
+                log::Error("LoadSceneAsync: scene \"{}\" is no longer registered; nothing is loaded.",
+                           p.name);
                 operation._done = true;
                 operation._failed = true;
                 continue;
@@ -151,10 +152,9 @@ void SceneLoader::CompleteSceneOperations() {
         }
         Scene* scene = p.name.empty() ? GetSceneByBuildIndex(p.buildIndex) : GetSceneByName(p.name);
         if (!scene) {
-            log::Warning(
-                "UnloadSceneAsync: scene " +
-                (p.name.empty() ? "with build index " + std::to_string(p.buildIndex) : "\"" + p.name + "\"") +
-                " is not loaded; nothing is unloaded.");
+            log::Warning("UnloadSceneAsync: scene {} is not loaded; nothing is unloaded.",
+                         p.name.empty() ? fmt::format("with build index {}", p.buildIndex)
+                                        : fmt::format("\"{}\"", p.name));
             operation._done = true;
             operation._failed = true;
             continue;
@@ -241,8 +241,7 @@ Scene* SceneLoader::GetSceneByBuildIndex(int buildIndex) const {
 
 bool SceneLoader::SetActiveScene(Scene& scene) {
     if (&scene.GetManager() != &_manager || !scene._loaded) {
-        log::Error("SetActiveScene: scene \"" + scene.GetName() +
-                   "\" is not loaded; the active scene stays.");
+        log::Error("SetActiveScene: scene \"{}\" is not loaded; the active scene stays.", scene.GetName());
         return false;
     }
     SetActive(&scene);

@@ -9,14 +9,14 @@ namespace engine {
 
 void Templates::Register(const std::string& id, Builder builder) {
     if (_builders.count(id))
-        log::Warning("Template \"" + id + "\" is registered again; the new builder replaces the old one.");
+        log::Warning("Template \"{}\" is registered again; the new builder replaces the old one.", id);
     _builders[id] = std::move(builder);
 }
 
 std::optional<Templates::Builder> Templates::Find(const std::string& id) const {
     auto it = _builders.find(id);
     if (it == _builders.end()) {
-        log::Error("Instantiate: no template \"" + id + "\" is registered; nothing is made.");
+        log::Error("Instantiate: no template \"{}\" is registered; nothing is made.", id);
         return std::nullopt;
     }
     return it->second;
