@@ -13,7 +13,8 @@ void Translatable3DLabel::Awake() {
 
 void Translatable3DLabel::Construct(ITranslationService& translationService) {
     _translationService = &translationService;
-    _translationService->OnLanguageChanged().Subscribe(this, &Translatable3DLabel::HandleLanguageChanged);
+    _connections.Add(
+        _translationService->OnLanguageChanged().Connect(this, &Translatable3DLabel::HandleLanguageChanged));
 }
 
 void Translatable3DLabel::Start() {
@@ -22,9 +23,6 @@ void Translatable3DLabel::Start() {
 }
 
 void Translatable3DLabel::OnDestroy() {
-    if (_translationService != nullptr)
-        _translationService->OnLanguageChanged().Unsubscribe(this,
-                                                             &Translatable3DLabel::HandleLanguageChanged);
     _translationService = nullptr;
 }
 

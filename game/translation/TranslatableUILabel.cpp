@@ -13,13 +13,11 @@ void TranslatableUILabel::Awake() {
 
 void TranslatableUILabel::Construct(ITranslationService& translationService) {
     _translationService = &translationService;
-    _translationService->OnLanguageChanged().Subscribe(this, &TranslatableUILabel::HandleLanguageChanged);
+    _connections.Add(
+        _translationService->OnLanguageChanged().Connect(this, &TranslatableUILabel::HandleLanguageChanged));
 }
 
 void TranslatableUILabel::OnDestroy() {
-    if (_translationService != nullptr)
-        _translationService->OnLanguageChanged().Unsubscribe(this,
-                                                             &TranslatableUILabel::HandleLanguageChanged);
     _translationService = nullptr;
 }
 

@@ -18,14 +18,11 @@ void TranslationCurrentLanguageLabel::Awake() {
 
 void TranslationCurrentLanguageLabel::Construct(ITranslationService& translationService) {
     _translationService = &translationService;
-    _translationService->OnLanguageChanged().Subscribe(
-        this, &TranslationCurrentLanguageLabel::HandleLanguageChanged);
+    _connections.Add(_translationService->OnLanguageChanged().Connect(
+        this, &TranslationCurrentLanguageLabel::HandleLanguageChanged));
 }
 
 void TranslationCurrentLanguageLabel::OnDestroy() {
-    if (_translationService != nullptr)
-        _translationService->OnLanguageChanged().Unsubscribe(
-            this, &TranslationCurrentLanguageLabel::HandleLanguageChanged);
     _translationService = nullptr;
 }
 

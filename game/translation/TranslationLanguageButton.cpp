@@ -27,7 +27,7 @@ void TranslationLanguageButton::HookButton() {
     if (button == nullptr)
         return;
     _buttonCached = button;
-    button->OnClick().Subscribe(this, &TranslationLanguageButton::OnButtonClicked);
+    _connections.Add(button->OnClick().Connect(this, &TranslationLanguageButton::OnButtonClicked));
 }
 
 void TranslationLanguageButton::SetTranslationService(ITranslationService& translationService) {
@@ -35,8 +35,6 @@ void TranslationLanguageButton::SetTranslationService(ITranslationService& trans
 }
 
 void TranslationLanguageButton::OnDestroy() {
-    if (engine::Button* button = _buttonCached.Get())
-        button->OnClick().Unsubscribe(this, &TranslationLanguageButton::OnButtonClicked);
     _buttonCached.Reset();
 }
 

@@ -31,12 +31,7 @@ void LightCountdownTextView::Construct(ILightService& lightService, const engine
     _time = &time;
     _tweens = &tweens;
     _lightService = &lightService;
-    _lightService->OnStartBlinking().Subscribe(this, &LightCountdownTextView::ScaleUp);
-}
-
-void LightCountdownTextView::OnDestroy() {
-    if (_lightService != nullptr)
-        _lightService->OnStartBlinking().Unsubscribe(this, &LightCountdownTextView::ScaleUp);
+    _connections.Add(_lightService->OnStartBlinking().Connect(this, &LightCountdownTextView::ScaleUp));
 }
 
 void LightCountdownTextView::ScaleUp() {

@@ -16,15 +16,8 @@ void LightWarningView::Awake() {
 
 void LightWarningView::Construct(ILightService& lightService) {
     _lightService = &lightService;
-    _lightService->OnBlinkLight().Subscribe(this, &LightWarningView::Blink);
-    _lightService->OnTriggerRedLight().Subscribe(this, &LightWarningView::OnTriggerRedLight);
-}
-
-void LightWarningView::OnDestroy() {
-    if (_lightService == nullptr)
-        return;
-    _lightService->OnBlinkLight().Unsubscribe(this, &LightWarningView::Blink);
-    _lightService->OnTriggerRedLight().Unsubscribe(this, &LightWarningView::OnTriggerRedLight);
+    _connections.Add(_lightService->OnBlinkLight().Connect(this, &LightWarningView::Blink));
+    _connections.Add(_lightService->OnTriggerRedLight().Connect(this, &LightWarningView::OnTriggerRedLight));
 }
 
 void LightWarningView::Blink(float step) {

@@ -16,15 +16,9 @@ void NextStageLabel::Construct(ITranslationService& translationService, IStagesS
     if (!_label)
         engine::log::Error("NextStageLabel \"" + GetGameObject().GetName() +
                            "\": no text label on its object");
-    _stagesService->OnStageStarted().Subscribe(this, &NextStageLabel::OnStageStarted);
-    _translationService->OnLanguageChanged().Subscribe(this, &NextStageLabel::OnLanguageChanged);
-}
-
-void NextStageLabel::OnDestroy() {
-    if (_stagesService != nullptr)
-        _stagesService->OnStageStarted().Unsubscribe(this, &NextStageLabel::OnStageStarted);
-    if (_translationService != nullptr)
-        _translationService->OnLanguageChanged().Unsubscribe(this, &NextStageLabel::OnLanguageChanged);
+    _connections.Add(_stagesService->OnStageStarted().Connect(this, &NextStageLabel::OnStageStarted));
+    _connections.Add(
+        _translationService->OnLanguageChanged().Connect(this, &NextStageLabel::OnLanguageChanged));
 }
 
 void NextStageLabel::OnStageStarted(int stageIndex) {

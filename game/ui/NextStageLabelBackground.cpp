@@ -13,13 +13,8 @@ void NextStageLabelBackground::Construct(IStagesService& stagesService) {
     if (!_image)
         engine::log::Error("NextStageLabelBackground \"" + GetGameObject().GetName() +
                            "\": no image on its object");
-    _stagesService->OnStageProgressChanged().Subscribe(this, &NextStageLabelBackground::OnProgressChanged);
-}
-
-void NextStageLabelBackground::OnDestroy() {
-    if (_stagesService != nullptr)
-        _stagesService->OnStageProgressChanged().Unsubscribe(this,
-                                                             &NextStageLabelBackground::OnProgressChanged);
+    _connections.Add(
+        _stagesService->OnStageProgressChanged().Connect(this, &NextStageLabelBackground::OnProgressChanged));
 }
 
 void NextStageLabelBackground::OnProgressChanged(float progress) {

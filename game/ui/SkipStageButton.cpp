@@ -15,19 +15,12 @@ void SkipStageButton::Awake() {
         engine::log::Error("SkipStageButton \"" + GetGameObject().GetName() +
                            "\": no fading group on its object; it cannot be shown or hidden");
     if (engine::Button* button = _button.Get())
-        button->OnClick().Subscribe(this, &SkipStageButton::OnButtonClicked);
+        _connections.Add(button->OnClick().Connect(this, &SkipStageButton::OnButtonClicked));
 }
 
 void SkipStageButton::Construct(IStagesService& stagesService) {
     _stagesService = &stagesService;
-    _stagesService->OnStageFinished().Subscribe(this, &SkipStageButton::RefreshButtonState);
-}
-
-void SkipStageButton::OnDestroy() {
-    if (engine::Button* button = _button.Get())
-        button->OnClick().Unsubscribe(this, &SkipStageButton::OnButtonClicked);
-    if (_stagesService != nullptr)
-        _stagesService->OnStageFinished().Unsubscribe(this, &SkipStageButton::RefreshButtonState);
+    _connections.Add(_stagesService->OnStageFinished().Connect(this, &SkipStageButton::RefreshButtonState));
 }
 
 void SkipStageButton::RefreshButtonState(int stageId, bool success) {

@@ -14,12 +14,8 @@ void StageProgressBar::Construct(IStagesService& stagesService, const engine::Ti
     if (!_targetImage)
         engine::log::Error("StageProgressBar \"" + GetGameObject().GetName() +
                            "\": no rectangle on its object");
-    _stagesService->OnStageProgressChanged().Subscribe(this, &StageProgressBar::OnProgressChanged);
-}
-
-void StageProgressBar::OnDestroy() {
-    if (_stagesService != nullptr)
-        _stagesService->OnStageProgressChanged().Unsubscribe(this, &StageProgressBar::OnProgressChanged);
+    _connections.Add(
+        _stagesService->OnStageProgressChanged().Connect(this, &StageProgressBar::OnProgressChanged));
 }
 
 void StageProgressBar::OnProgressChanged(float progress) {

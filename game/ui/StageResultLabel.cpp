@@ -15,12 +15,7 @@ void StageResultLabel::Construct(ITranslationService& translationService, IStage
     if (!_label)
         engine::log::Error("StageResultLabel \"" + GetGameObject().GetName() +
                            "\": no text label on its object");
-    _stagesService->OnStageFinished().Subscribe(this, &StageResultLabel::OnStageFinished);
-}
-
-void StageResultLabel::OnDestroy() {
-    if (_stagesService != nullptr)
-        _stagesService->OnStageFinished().Unsubscribe(this, &StageResultLabel::OnStageFinished);
+    _connections.Add(_stagesService->OnStageFinished().Connect(this, &StageResultLabel::OnStageFinished));
 }
 
 void StageResultLabel::OnStageFinished(int, bool success) {
