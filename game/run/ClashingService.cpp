@@ -73,7 +73,7 @@ void ClashingService::OnPlayerReachedEnd() {
         return;
     }
     // A rival that never comes would leave the stage unfinished for ever.
-    _tweens->DelayedCall(_config->enemyWaitLimit, [this] {
+    _tweens->DelayedCall(_life, _config->enemyWaitLimit, [this] {
         if (_enemyFinished)
             return;
         engine::log::Info(
@@ -98,7 +98,7 @@ void ClashingService::OnBothReachedEnd() {
     _hasMet = true;
     _onStartedClashing.Raise();
     _cameraService->ChangeCameraState("Clashing");
-    _tweens->DelayedCall(_config->waitUntilStart, [this] { StartClashing(); });
+    _tweens->DelayedCall(_life, _config->waitUntilStart, [this] { StartClashing(); });
 }
 
 void ClashingService::StartClashing() {
@@ -123,14 +123,14 @@ void ClashingService::ClashPlayersAndEnemies(int count) {
 void ClashingService::Clash(int /*index*/) {
     engine::Random& random = *_random;
     engine::Tweens& tweens = *_tweens;
-    tweens.DelayedCall(random.Range(_config->minDuration, _config->maxDuration),
+    tweens.DelayedCall(_life, random.Range(_config->minDuration, _config->maxDuration),
                        [this] { _characterService->HideCharacter(_playerService->Characters()); });
-    tweens.DelayedCall(random.Range(_config->minDuration, _config->maxDuration),
+    tweens.DelayedCall(_life, random.Range(_config->minDuration, _config->maxDuration),
                        [this] { _characterService->HideCharacter(_enemyService->Characters()); });
 }
 
 void ClashingService::WaitForEnd(bool success) {
-    _tweens->DelayedCall(_config->maxDuration, [this, success] {
+    _tweens->DelayedCall(_life, _config->maxDuration, [this, success] {
         _isClashing = false;
         if (success)
             _stagesService->FinishStageSuccess(0.0f);

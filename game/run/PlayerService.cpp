@@ -108,7 +108,7 @@ void PlayerService::Reset(int /*id*/, const StageConfig& /*stage*/) {
     _characterService->PoolCharacters(*_characters);
     _showFirstCall.Kill();
     _showFirstCall = _tweens->DelayedCall(
-        kShowFirstDelay, [this] { ShowFirstCharacter(); }, true);
+        _life, kShowFirstDelay, [this] { ShowFirstCharacter(); }, true);
 }
 
 void PlayerService::ShowFirstCharacter() {
