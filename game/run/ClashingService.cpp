@@ -108,8 +108,7 @@ void ClashingService::StartClashing() {
     const int a = _characterService->GetLivingCount(_playerService->Characters());
     const int b = _characterService->GetLivingCount(_enemyService->Characters());
     const int count = std::min(a, b);
-    engine::log::Info("Players: " + std::to_string(a) + "\nEnemies: " + std::to_string(b) +
-                      "\n Count: " + std::to_string(count));
+    engine::log::Info("Players: {}\nEnemies: {}\n Count: {}", a, b, count);
     _onClashBegan.Raise(a, b, count);
     ClashPlayersAndEnemies(count);
     WaitForEnd(b < a);

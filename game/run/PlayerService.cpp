@@ -70,8 +70,9 @@ void PlayerService::CreateCounter() {
     }
     if (object == nullptr) {
         // The count is still written, so a plain label keeps the crowd's size readable.
-        engine::log::Error("PlayerConfig.counterPrefab: template \"" + _config->counterPrefab +
-                           "\" is not registered; the counter is a plain label");
+        engine::log::Error(
+            "PlayerConfig.counterPrefab: template \"{}\" is not registered; the counter is a plain label",
+            _config->counterPrefab);
         object = &_scenes->CreateGameObject("Counter");
         object->AddComponent<engine::TextLabel3D>();
     }

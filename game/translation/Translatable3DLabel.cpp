@@ -39,9 +39,10 @@ void Translatable3DLabel::UpdateText() {
         _label = label = GetComponent<engine::TextLabel3D>();
     if (label == nullptr) {
         if (!_reportedMissingLabel)
-            engine::log::Warning("translation: Translatable3DLabel on \"" + GetGameObject().GetName() +
-                                 "\" has no 3D text label on its object; \"" + translationCode +
-                                 "\" is not shown");
+            engine::log::Warning(
+                "translation: Translatable3DLabel on \"{}\" has no 3D text label on its object; \"{}\" is "
+                "not shown",
+                GetGameObject().GetName(), translationCode);
         _reportedMissingLabel = true;
         return;
     }

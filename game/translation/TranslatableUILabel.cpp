@@ -34,9 +34,10 @@ void TranslatableUILabel::UpdateText() {
         _label = label = GetComponent<engine::TextLabel>();
     if (label == nullptr) {
         if (!_reportedMissingLabel)
-            engine::log::Warning("translation: TranslatableUILabel on \"" + GetGameObject().GetName() +
-                                 "\" has no text label on its object; \"" + translationCode +
-                                 "\" is not shown");
+            engine::log::Warning(
+                "translation: TranslatableUILabel on \"{}\" has no text label on its object; \"{}\" is not "
+                "shown",
+                GetGameObject().GetName(), translationCode);
         _reportedMissingLabel = true;
         return;
     }

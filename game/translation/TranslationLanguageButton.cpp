@@ -16,8 +16,9 @@ void TranslationLanguageButton::Awake() {
 void TranslationLanguageButton::Start() {
     HookButton();
     if (!_buttonCached)
-        engine::log::Warning("translation: " + std::string(_typeName) + " on \"" + GetGameObject().GetName() +
-                             "\" has no button on its object, so it never changes the language");
+        engine::log::Warning(
+            "translation: {} on \"{}\" has no button on its object, so it never changes the language",
+            _typeName, GetGameObject().GetName());
 }
 
 void TranslationLanguageButton::HookButton() {
@@ -40,8 +41,9 @@ void TranslationLanguageButton::OnDestroy() {
 
 void TranslationLanguageButton::OnButtonClicked() {
     if (_translationService == nullptr) {
-        engine::log::Warning("translation: " + std::string(_typeName) + " on \"" + GetGameObject().GetName() +
-                             "\" was clicked before it received the translation service");
+        engine::log::Warning(
+            "translation: {} on \"{}\" was clicked before it received the translation service", _typeName,
+            GetGameObject().GetName());
         return;
     }
     ChangeLanguage(*_translationService);

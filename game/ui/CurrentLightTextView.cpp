@@ -13,8 +13,8 @@ void CurrentLightTextView::Awake() {
     _transformCached = &GetTransform();
     _text = GetComponent<engine::TextLabel>();
     if (!_text)
-        engine::log::Error("CurrentLightTextView \"" + GetGameObject().GetName() +
-                           "\": no text label on its object");
+        engine::log::Error("CurrentLightTextView \"{}\": no text label on its object",
+                           GetGameObject().GetName());
     SetupText(false, false);
 }
 

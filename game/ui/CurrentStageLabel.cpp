@@ -14,8 +14,8 @@ void CurrentStageLabel::Construct(ITranslationService& translationService, IStag
     _stagesService = &stagesService;
     _label = GetComponent<engine::TextLabel>();
     if (!_label)
-        engine::log::Error("CurrentStageLabel \"" + GetGameObject().GetName() +
-                           "\": no text label on its object");
+        engine::log::Error("CurrentStageLabel \"{}\": no text label on its object",
+                           GetGameObject().GetName());
     _connections.Add(_stagesService->OnStageSpawned().Connect(this, &CurrentStageLabel::OnStageStarted));
     _connections.Add(
         _translationService->OnLanguageChanged().Connect(this, &CurrentStageLabel::OnLanguageChanged));

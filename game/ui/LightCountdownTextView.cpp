@@ -21,8 +21,8 @@ void LightCountdownTextView::Awake() {
     _transformCached = &GetTransform();
     _text = GetComponent<engine::TextLabel>();
     if (!_text)
-        engine::log::Error("LightCountdownTextView \"" + GetGameObject().GetName() +
-                           "\": no text label on its object");
+        engine::log::Error("LightCountdownTextView \"{}\": no text label on its object",
+                           GetGameObject().GetName());
     _transformCached->SetLocalScale(engine::Vec3(0.0f));
 }
 

@@ -11,7 +11,7 @@ void LightWarningView::Awake() {
     if (colorImage == nullptr)
         colorImage = GetComponent<engine::Image>();
     if (colorImage == nullptr)
-        engine::log::Error("LightWarningView \"" + GetGameObject().GetName() + "\": no image on its object");
+        engine::log::Error("LightWarningView \"{}\": no image on its object", GetGameObject().GetName());
 }
 
 void LightWarningView::Construct(ILightService& lightService) {

@@ -14,8 +14,7 @@ void NextStageLabel::Construct(ITranslationService& translationService, IStagesS
     _stagesService = &stagesService;
     _label = GetComponent<engine::TextLabel>();
     if (!_label)
-        engine::log::Error("NextStageLabel \"" + GetGameObject().GetName() +
-                           "\": no text label on its object");
+        engine::log::Error("NextStageLabel \"{}\": no text label on its object", GetGameObject().GetName());
     _connections.Add(_stagesService->OnStageStarted().Connect(this, &NextStageLabel::OnStageStarted));
     _connections.Add(
         _translationService->OnLanguageChanged().Connect(this, &NextStageLabel::OnLanguageChanged));

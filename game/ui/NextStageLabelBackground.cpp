@@ -11,8 +11,8 @@ void NextStageLabelBackground::Construct(IStagesService& stagesService) {
     _stagesService = &stagesService;
     _image = GetComponent<engine::Image>();
     if (!_image)
-        engine::log::Error("NextStageLabelBackground \"" + GetGameObject().GetName() +
-                           "\": no image on its object");
+        engine::log::Error("NextStageLabelBackground \"{}\": no image on its object",
+                           GetGameObject().GetName());
     _connections.Add(
         _stagesService->OnStageProgressChanged().Connect(this, &NextStageLabelBackground::OnProgressChanged));
 }

@@ -12,8 +12,9 @@ void SkipStageButton::Awake() {
     _button = OwnButton(*this, "SkipStageButton");
     _canvasGroup = GetComponent<engine::FadingGroup>();
     if (!_canvasGroup)
-        engine::log::Error("SkipStageButton \"" + GetGameObject().GetName() +
-                           "\": no fading group on its object; it cannot be shown or hidden");
+        engine::log::Error(
+            "SkipStageButton \"{}\": no fading group on its object; it cannot be shown or hidden",
+            GetGameObject().GetName());
     if (engine::Button* button = _button.Get())
         _connections.Add(button->OnClick().Connect(this, &SkipStageButton::OnButtonClicked));
 }

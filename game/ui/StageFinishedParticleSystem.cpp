@@ -14,8 +14,9 @@ void StageFinishedParticleSystem::Construct(IStagesService& stagesService, const
     _stagesService = &stagesService;
     _particleSystem = GetComponent<engine::ParticleEffect>();
     if (!_particleSystem)
-        engine::log::Error("StageFinishedParticleSystem \"" + GetGameObject().GetName() +
-                           "\": no particle effect on its object; nothing bursts");
+        engine::log::Error(
+            "StageFinishedParticleSystem \"{}\": no particle effect on its object; nothing bursts",
+            GetGameObject().GetName());
     _connections.Add(
         _stagesService->OnStageFinished().Connect(this, &StageFinishedParticleSystem::FireParticles));
     _connections.Add(

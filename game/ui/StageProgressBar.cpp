@@ -12,8 +12,7 @@ void StageProgressBar::Construct(IStagesService& stagesService, const engine::Ti
     _stagesService = &stagesService;
     _targetImage = GetComponent<engine::UiRect>();
     if (!_targetImage)
-        engine::log::Error("StageProgressBar \"" + GetGameObject().GetName() +
-                           "\": no rectangle on its object");
+        engine::log::Error("StageProgressBar \"{}\": no rectangle on its object", GetGameObject().GetName());
     _connections.Add(
         _stagesService->OnStageProgressChanged().Connect(this, &StageProgressBar::OnProgressChanged));
 }

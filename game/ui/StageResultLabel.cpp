@@ -13,8 +13,7 @@ void StageResultLabel::Construct(ITranslationService& translationService, IStage
     _stagesService = &stagesService;
     _label = GetComponent<engine::TextLabel>();
     if (!_label)
-        engine::log::Error("StageResultLabel \"" + GetGameObject().GetName() +
-                           "\": no text label on its object");
+        engine::log::Error("StageResultLabel \"{}\": no text label on its object", GetGameObject().GetName());
     _connections.Add(_stagesService->OnStageFinished().Connect(this, &StageResultLabel::OnStageFinished));
 }
 

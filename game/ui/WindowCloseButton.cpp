@@ -13,8 +13,8 @@ void WindowCloseButton::Awake() {
     if (engine::Button* button = _button.Get())
         _connections.Add(button->OnClick().Connect(this, &WindowCloseButton::OnButtonClicked));
     else
-        engine::log::Warning("WindowCloseButton \"" + GetGameObject().GetName() +
-                             "\": no button on its object; it closes nothing");
+        engine::log::Warning("WindowCloseButton \"{}\": no button on its object; it closes nothing",
+                             GetGameObject().GetName());
 }
 
 void WindowCloseButton::OnButtonClicked() {

@@ -19,8 +19,8 @@ void WindowPopUpAnimation::Awake() {
         _connections.Add(window->Opened().Connect(this, &WindowPopUpAnimation::OnWindowOpened));
         _connections.Add(window->Closed().Connect(this, &WindowPopUpAnimation::OnWindowClosed));
     } else {
-        engine::log::Warning("WindowPopUpAnimation \"" + GetGameObject().GetName() +
-                             "\": no window on its object or above; it never moves");
+        engine::log::Warning("WindowPopUpAnimation \"{}\": no window on its object or above; it never moves",
+                             GetGameObject().GetName());
     }
 }
 
