@@ -53,8 +53,8 @@ bool ReadSource(const std::string& contentDir, const std::string& file, const st
                 std::string& out) {
     std::ifstream in(contentDir + "/" + file, std::ios::binary);
     if (!in || file.empty()) {
-        engine::log::Error("content: " + contentDir + "/" + LookAssets::kFile + ": field \"" + field +
-                           "\": shader source \"" + file + "\" cannot be read");
+        engine::log::Error("content: {}/{}: field \"{}\": shader source \"{}\" cannot be read", contentDir,
+                           LookAssets::kFile, field, file);
         return false;
     }
     out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -68,7 +68,7 @@ bool LookAssets::Register(engine::Assets& assets, const std::string& contentDir)
     LookRecord record;
     std::string error;
     if (!game::ReadRecordFile(path, record, error)) {
-        engine::log::Error("content: " + error);
+        engine::log::Error("content: {}", error);
         return false;
     }
     for (std::size_t i = 0; i < record.shaders.size(); ++i) {

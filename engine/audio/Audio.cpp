@@ -15,7 +15,7 @@ bool IsUnitVolume(float volume, const char* what) {
     if (std::isfinite(volume)) {
         return true;
     }
-    log::Warning(std::string("Audio: ") + what + " must be a number from 0 to 1; it stays as it was");
+    log::Warning("Audio: {} must be a number from 0 to 1; it stays as it was", what);
     return false;
 }
 

@@ -21,8 +21,8 @@ std::shared_ptr<AudioClip> AudioClip::FromFile(const std::filesystem::path& path
     } else if (extension == ".mid" || extension == ".midi") {
         kind = AudioClipKind::Music;
     } else {
-        log::Error("AudioClip: '" + path.string() +
-                   "' is neither an effect (.wav, .ogg) nor music (.mid, .midi)");
+        log::Error("AudioClip: '{}' is neither an effect (.wav, .ogg) nor music (.mid, .midi)",
+                   path.string());
         return nullptr;
     }
     return std::make_shared<AudioClip>(path.stem().string(), path, kind);

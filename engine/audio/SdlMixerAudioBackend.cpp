@@ -44,7 +44,7 @@ bool IsReadable(const std::string& path) {
 }
 
 void WarnSilent(const std::string& why) {
-    log::Warning("Audio: " + why + "; the game runs silent");
+    log::Warning("Audio: {}; the game runs silent", why);
 }
 
 }  // namespace
@@ -103,7 +103,7 @@ SdlMixerAudioBackend::SdlMixerAudioBackend(SdlMixerSettings settings) : _impl(st
     if (font.empty()) {
         log::Warning("Audio: no soundfont given; music is silent, effects still play");
     } else if (!IsReadable(font)) {
-        log::Warning("Audio: cannot read the soundfont '" + font + "'; music is silent, effects still play");
+        log::Warning("Audio: cannot read the soundfont '{}'; music is silent, effects still play", font);
     } else {
         Mix_SetSoundFonts(font.c_str());
         impl.music = true;
@@ -136,20 +136,18 @@ SdlMixerAudioBackend::Impl::Decoded& SdlMixerAudioBackend::Impl::Load(const Audi
     }
     Decoded& decoded = clips[path];
     if (!IsReadable(path)) {
-        log::Warning("Audio: cannot read the clip '" + path + "'; it stays silent");
+        log::Warning("Audio: cannot read the clip '{}'; it stays silent", path);
     } else if (!open || (clip.IsMusic() && !music)) {
         // Silent already, and said so once.
     } else if (clip.IsMusic()) {
         decoded.music.reset(Mix_LoadMUS(path.c_str()));
         if (!decoded.music) {
-            log::Warning("Audio: cannot decode the music '" + path + "' (" + Mix_GetError() +
-                         "); it stays silent");
+            log::Warning("Audio: cannot decode the music '{}' ({}); it stays silent", path, Mix_GetError());
         }
     } else {
         decoded.chunk.reset(Mix_LoadWAV(path.c_str()));
         if (!decoded.chunk) {
-            log::Warning("Audio: cannot decode the clip '" + path + "' (" + Mix_GetError() +
-                         "); it stays silent");
+            log::Warning("Audio: cannot decode the clip '{}' ({}); it stays silent", path, Mix_GetError());
         }
     }
     return decoded;
@@ -181,8 +179,7 @@ VoiceId SdlMixerAudioBackend::Start(const AudioClip& clip, const VoiceSettings& 
         }
         Mix_VolumeMusic(MixVolume(settings));
         if (Mix_PlayMusic(decoded.music.get(), settings.loop ? -1 : 0) != 0) {
-            log::Warning("Audio: cannot play the music '" + clip.Path().string() + "' (" + Mix_GetError() +
-                         ")");
+            log::Warning("Audio: cannot play the music '{}' ({})", clip.Path().string(), Mix_GetError());
             return 0;
         }
         impl.musicVoice = impl.NextVoice(0);
@@ -195,8 +192,8 @@ VoiceId SdlMixerAudioBackend::Start(const AudioClip& clip, const VoiceSettings& 
     if (channel < 0) {
         if (!impl.warnedChannelsBusy) {
             impl.warnedChannelsBusy = true;
-            log::Warning("Audio: all " + std::to_string(impl.channelVoices.size()) +
-                         " effect channels are busy; effects beyond them are dropped");
+            log::Warning("Audio: all {} effect channels are busy; effects beyond them are dropped",
+                         impl.channelVoices.size());
         }
         return 0;
     }

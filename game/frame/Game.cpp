@@ -73,11 +73,11 @@ bool Game::Prepare() {
     nlohmann::json core;
     std::string error;
     if (!ReadJsonFile(corePath, core, error)) {
-        engine::log::Error("content: " + error);
+        engine::log::Error("content: {}", error);
         return false;
     }
     if (!core.is_object() || !core.contains("installers") || !core["installers"].is_array()) {
-        engine::log::Error("content: " + corePath + ": field \"installers\": expected a list of installers");
+        engine::log::Error("content: {}: field \"installers\": expected a list of installers", corePath);
         return false;
     }
     std::vector<std::unique_ptr<engine::Installer>> installers;
@@ -86,13 +86,13 @@ bool Game::Prepare() {
         const auto& entry = list[i];
         const std::string where = corePath + ": field \"installers[" + std::to_string(i) + "]";
         if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
-            engine::log::Error("content: " + where + ".type\": expected an installer name");
+            engine::log::Error("content: {}.type\": expected an installer name", where);
             return false;
         }
         const std::string type = entry["type"].get<std::string>();
         auto installer = _registry.Make(type, entry, _contentDir, error);
         if (!installer) {
-            engine::log::Error("content: " +
+            engine::log::Error("content: {}",
                                (error.rfind(_contentDir, 0) == 0 ? error : where + "\": " + error));
             return false;
         }

@@ -26,8 +26,8 @@ void StagesService::Construct(std::vector<StageConfig>& stages, IPlayerLoop& pla
     _stages = &stages;
     _currentStageId = prefs.GetInt(StagesPrefsStrings::CURRENT_STAGE, 0);
     if (_currentStageId < 0) {
-        engine::log::Warning("StagesService: stored stage number " + std::to_string(_currentStageId) +
-                             " is negative; starting from stage 0");
+        engine::log::Warning("StagesService: stored stage number {} is negative; starting from stage 0",
+                             _currentStageId);
         _currentStageId = 0;
     }
     auto& spawner = scenes.CreateGameObject("StageSpawner");

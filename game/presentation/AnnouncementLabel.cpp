@@ -13,8 +13,9 @@ void AnnouncementLabel::Awake() {
 
 void AnnouncementLabel::Show(const std::string& text, const engine::Color& color) {
     if (_label == nullptr) {
-        engine::log::Error("AnnouncementLabel on '" + GetGameObject().GetName() +
-                           "': no text label to show \"" + text + "\" in; add one to the template");
+        engine::log::Error(
+            "AnnouncementLabel on '{}': no text label to show \"{}\" in; add one to the template",
+            GetGameObject().GetName(), text);
         return;
     }
     _label->SetText(text);

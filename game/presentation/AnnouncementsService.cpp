@@ -14,7 +14,7 @@ void AnnouncementsService::Show(const std::string& text, const engine::Color& co
     if (!_canShow)
         return;
     if (_spawner == nullptr) {
-        engine::log::Warning("AnnouncementsService: no spawner is registered; \"" + text + "\" is not shown");
+        engine::log::Warning("AnnouncementsService: no spawner is registered; \"{}\" is not shown", text);
         return;
     }
     _spawner->SpawnAnnouncement(text, color, position);

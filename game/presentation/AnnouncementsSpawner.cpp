@@ -24,13 +24,14 @@ AnnouncementLabel* AnnouncementsSpawner::SpawnAnnouncement(const std::string& te
                                                            const engine::Color& color,
                                                            const engine::Vec2& position) {
     if (_config == nullptr) {
-        engine::log::Error("AnnouncementsSpawner: asked for \"" + text +
-                           "\" before it was composed; nothing shown");
+        engine::log::Error("AnnouncementsSpawner: asked for \"{}\" before it was composed; nothing shown",
+                           text);
         return nullptr;
     }
     if (!_templates->Has(_config->labelPrefab)) {
-        engine::log::Error("AnnouncementsConfig.labelPrefab: template \"" + _config->labelPrefab +
-                           "\" is not registered; \"" + text + "\" is not shown");
+        engine::log::Error(
+            "AnnouncementsConfig.labelPrefab: template \"{}\" is not registered; \"{}\" is not shown",
+            _config->labelPrefab, text);
         return nullptr;
     }
     const engine::Input& input = *_input;
@@ -40,8 +41,10 @@ AnnouncementLabel* AnnouncementsSpawner::SpawnAnnouncement(const std::string& te
         _config->labelPrefab, pixels, engine::Quat{1.0f, 0.0f, 0.0f, 0.0f}, _transformCached);
     AnnouncementLabel* label = object != nullptr ? object->GetComponent<AnnouncementLabel>() : nullptr;
     if (label == nullptr) {
-        engine::log::Error("AnnouncementsConfig.labelPrefab: template \"" + _config->labelPrefab +
-                           "\" carries no AnnouncementLabel; \"" + text + "\" is not shown");
+        engine::log::Error(
+            "AnnouncementsConfig.labelPrefab: template \"{}\" carries no AnnouncementLabel; \"{}\" is not "
+            "shown",
+            _config->labelPrefab, text);
         return nullptr;
     }
     label->Show(text, color);

@@ -12,8 +12,10 @@ const CameraStateConfig* CameraConfig::GetCameraForState(const std::string& stat
     }
     const auto found = _statesDictionary->find(stateId);
     if (found == _statesDictionary->end() || found->second >= cameraStates.size()) {
-        engine::log::Error("[CAMERA] Missing camera state of id: " + stateId +
-                           ". Please add a config file of that state before trying to use it.");
+        engine::log::Error(
+            "[CAMERA] Missing camera state of id: {}. Please add a config file of that state before trying "
+            "to use it.",
+            stateId);
         return nullptr;
     }
     return &cameraStates[found->second];

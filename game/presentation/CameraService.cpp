@@ -43,8 +43,10 @@ void CameraService::CreateRig() {
     if (_cameraView != nullptr && _cameraView->IsComplete())
         return;
     // The environment and the zoom read the rig from the first frame, so a bare one beats none.
-    engine::log::Error("CameraConfig.cameraViewPrefab: template \"" + _config->cameraViewPrefab +
-                       "\" is not registered or lacks a complete CameraView; the rig is a bare camera");
+    engine::log::Error(
+        "CameraConfig.cameraViewPrefab: template \"{}\" is not registered or lacks a complete CameraView; "
+        "the rig is a bare camera",
+        _config->cameraViewPrefab);
     if (rig != nullptr)
         rig->Destroy();
     engine::GameObject& bare = _scenes->CreateGameObject("CameraRig");

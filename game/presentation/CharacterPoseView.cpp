@@ -120,8 +120,9 @@ Pose Dying(float lyingLift) {
 
 void CharacterPoseView::SetPhase(float radians) {
     if (!std::isfinite(radians)) {
-        engine::log::Warning("CharacterPoseView on '" + GetGameObject().GetName() +
-                             "': phase must be a finite number of radians; the old phase stays");
+        engine::log::Warning(
+            "CharacterPoseView on '{}': phase must be a finite number of radians; the old phase stays",
+            GetGameObject().GetName());
         return;
     }
     _phase = std::fmod(radians, kTwoPi);
@@ -146,8 +147,9 @@ bool CharacterPoseView::Bind() {
     _animator = _body.transform != nullptr ? _body.transform->GetComponent<engine::Animator>() : nullptr;
     if (_animator == nullptr) {
         engine::log::Warning(
-            "CharacterPoseView on '" + GetGameObject().GetName() +
-            "': needs a \"Body\" child with an Animator; the member keeps its authored pose");
+            "CharacterPoseView on '{}': needs a \"Body\" child with an Animator; the member keeps its "
+            "authored pose",
+            GetGameObject().GetName());
         return false;
     }
     if (!_phaseSet)

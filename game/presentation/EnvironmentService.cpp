@@ -95,10 +95,10 @@ void EnvironmentService::BuildViews(const std::vector<StageConfig>& stages) {
                 break;
             }
         if (data == nullptr) {
-            engine::log::Error("EnvironmentService: stage " + std::to_string(s) + " names environment \"" +
-                               id +
-                               "\", which EnvironmentConfig.environments does not hold; that stage shows no "
-                               "ground, sides or backdrop");
+            engine::log::Error(
+                "EnvironmentService: stage {} names environment \"{}\", which EnvironmentConfig.environments "
+                "does not hold; that stage shows no ground, sides or backdrop",
+                s, id);
             continue;
         }
         DataViews views;
@@ -123,8 +123,10 @@ EnvironmentView* EnvironmentService::CreatePiece(const std::string& prefab, cons
         return nullptr;
     if (auto* view = piece->GetComponent<EnvironmentView>())
         return view;
-    engine::log::Warning("EnvironmentService: template \"" + prefab +
-                         "\" carries no EnvironmentView; one is added so the piece can be shown and hidden");
+    engine::log::Warning(
+        "EnvironmentService: template \"{}\" carries no EnvironmentView; one is added so the piece can be "
+        "shown and hidden",
+        prefab);
     return &piece->AddComponent<EnvironmentView>();
 }
 

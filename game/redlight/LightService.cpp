@@ -100,10 +100,10 @@ void LightService::Reset(int id, const StageConfig& stage) {
             _counts.push_back(count);
             continue;
         }
-        engine::log::Warning("LightService: stage " + std::to_string(id) + " lists a red light after " +
-                             std::to_string(count) + " gate rows, but the track has " + std::to_string(rows) +
-                             " rows (entries must lie in 1.." + std::to_string(rows) +
-                             "); that red light is skipped");
+        engine::log::Warning(
+            "LightService: stage {} lists a red light after {} gate rows, but the track has {} rows (entries "
+            "must lie in 1..{}); that red light is skipped",
+            id, count, rows, rows);
     }
     if (!_counts.empty())
         SetupCurrentGate();

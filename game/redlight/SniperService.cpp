@@ -49,8 +49,8 @@ void SniperService::Construct(const SniperConfig& config, ILightService& lightSe
     _time = &time;
     _random = &random;
     if (config.bulletsPerSniper < 1)
-        engine::log::Error("SniperConfig.bulletsPerSniper: " + std::to_string(config.bulletsPerSniper) +
-                           " must be at least 1; guns fire no bullets");
+        engine::log::Error("SniperConfig.bulletsPerSniper: {} must be at least 1; guns fire no bullets",
+                           config.bulletsPerSniper);
 
     _parent = MakeGroup(false);
     _enemyParent = MakeGroup(true);
@@ -76,8 +76,9 @@ SniperParentView* SniperService::MakeGroup(bool turned) {
                                                 engine::math::FromEulerDegrees({0.0f, 180.0f, 0.0f}))
                         : templates.Instantiate(_config->prefab);
     else if (!turned)
-        engine::log::Error("SniperConfig.prefab: template \"" + _config->prefab +
-                           "\" is not registered; the snipers have no guns and no zone");
+        engine::log::Error(
+            "SniperConfig.prefab: template \"{}\" is not registered; the snipers have no guns and no zone",
+            _config->prefab);
     if (object == nullptr) {
         object = &_scenes->CreateGameObject("SniperGroup");
         if (turned)
@@ -114,8 +115,9 @@ SniperBulletView* SniperService::SetupBullet(SniperView& sniper) {
                                        &sniper.GetTransform());
     } else if (!_missingBulletReported) {
         _missingBulletReported = true;
-        engine::log::Error("SniperConfig.sniperBulletPrefab: template \"" + _config->sniperBulletPrefab +
-                           "\" is not registered; bullets are empty objects");
+        engine::log::Error(
+            "SniperConfig.sniperBulletPrefab: template \"{}\" is not registered; bullets are empty objects",
+            _config->sniperBulletPrefab);
     }
     if (object == nullptr) {
         object = &sniper.GetGameObject().CreateChild("Bullet");

@@ -41,8 +41,10 @@ void CharacterService::Construct(const CharacterConfig& config, IMovementService
         if (templates.Has(config.navigationGround))
             templates.Instantiate(config.navigationGround);
         else
-            engine::log::Error("CharacterConfig.navigationGround: template \"" + config.navigationGround +
-                               "\" is not registered; the track has no walkable ground of its own");
+            engine::log::Error(
+                "CharacterConfig.navigationGround: template \"{}\" is not registered; the track has no "
+                "walkable ground of its own",
+                config.navigationGround);
     }
     _navigation = std::make_unique<TrackNavigation>(scenes, nav);
 
@@ -89,9 +91,9 @@ int CharacterService::GetModifiedCount(const GateDefinition& def, int startCount
                 return static_cast<int>(0u - start);
             return startCount / def.value;
     }
-    engine::log::Warning("CharacterService::GetModifiedCount: gate type " +
-                         std::to_string(static_cast<int>(def.type)) +
-                         " is unknown; the crowd keeps its size");
+    engine::log::Warning(
+        "CharacterService::GetModifiedCount: gate type {} is unknown; the crowd keeps its size",
+        static_cast<int>(def.type));
     return startCount;
 }
 
@@ -104,8 +106,10 @@ CharacterView& CharacterService::CreateMember(const std::string& prefab, const e
     if (_templates->Has(prefab)) {
         object = _templates->Instantiate(prefab, position, engine::Quat(1.0f, 0.0f, 0.0f, 0.0f), _poolRoot);
     } else if (_reportedPrefabs.insert(prefab).second) {
-        engine::log::Error("CharacterService::InitializeCharacters: template \"" + prefab +
-                           "\" is not registered; its members are bare walkers");
+        engine::log::Error(
+            "CharacterService::InitializeCharacters: template \"{}\" is not registered; its members are bare "
+            "walkers",
+            prefab);
     }
     if (object == nullptr) {
         object = &_scenes->CreateGameObject("Character", _poolRoot);
@@ -138,8 +142,7 @@ const CrowdMap& CharacterService::InitializeCharacters(const std::vector<std::st
     }
     const int count = _config->initialCount;
     if (count < 0)
-        engine::log::Warning("CharacterConfig.initialCount: " + std::to_string(count) +
-                             " is negative; the crowd is empty");
+        engine::log::Warning("CharacterConfig.initialCount: {} is negative; the crowd is empty", count);
     characters.Reserve(static_cast<std::size_t>(std::max(count, 0)));
     engine::Random& random = *_random;
     for (int index = 0; index < count; ++index) {
@@ -162,8 +165,8 @@ CrowdMap* CharacterService::Owned(const CrowdMap& characters, const char* operat
     for (const std::unique_ptr<CrowdMap>& crowd : _crowds)
         if (crowd.get() == &characters)
             return crowd.get();
-    engine::log::Error(std::string("CharacterService::") + operation +
-                       ": the crowd was not made by InitializeCharacters; nothing changed");
+    engine::log::Error(
+        "CharacterService::{}: the crowd was not made by InitializeCharacters; nothing changed", operation);
     return nullptr;
 }
 

@@ -73,7 +73,7 @@ void ClashingService::OnPlayerReachedEnd() {
         return;
     }
     // A rival that never comes would leave the stage unfinished for ever.
-    _tweens->DelayedCall(_config->enemyWaitLimit, [this] {
+    _tweens->DelayedCall(_life, _config->enemyWaitLimit, [this] {
         if (_enemyFinished)
             return;
         engine::log::Info(
@@ -98,7 +98,7 @@ void ClashingService::OnBothReachedEnd() {
     _hasMet = true;
     _onStartedClashing.Raise();
     _cameraService->ChangeCameraState("Clashing");
-    _tweens->DelayedCall(_config->waitUntilStart, [this] { StartClashing(); });
+    _tweens->DelayedCall(_life, _config->waitUntilStart, [this] { StartClashing(); });
 }
 
 void ClashingService::StartClashing() {
@@ -108,8 +108,7 @@ void ClashingService::StartClashing() {
     const int a = _characterService->GetLivingCount(_playerService->Characters());
     const int b = _characterService->GetLivingCount(_enemyService->Characters());
     const int count = std::min(a, b);
-    engine::log::Info("Players: " + std::to_string(a) + "\nEnemies: " + std::to_string(b) +
-                      "\n Count: " + std::to_string(count));
+    engine::log::Info("Players: {}\nEnemies: {}\n Count: {}", a, b, count);
     _onClashBegan.Raise(a, b, count);
     ClashPlayersAndEnemies(count);
     WaitForEnd(b < a);
@@ -123,14 +122,14 @@ void ClashingService::ClashPlayersAndEnemies(int count) {
 void ClashingService::Clash(int /*index*/) {
     engine::Random& random = *_random;
     engine::Tweens& tweens = *_tweens;
-    tweens.DelayedCall(random.Range(_config->minDuration, _config->maxDuration),
+    tweens.DelayedCall(_life, random.Range(_config->minDuration, _config->maxDuration),
                        [this] { _characterService->HideCharacter(_playerService->Characters()); });
-    tweens.DelayedCall(random.Range(_config->minDuration, _config->maxDuration),
+    tweens.DelayedCall(_life, random.Range(_config->minDuration, _config->maxDuration),
                        [this] { _characterService->HideCharacter(_enemyService->Characters()); });
 }
 
 void ClashingService::WaitForEnd(bool success) {
-    _tweens->DelayedCall(_config->maxDuration, [this, success] {
+    _tweens->DelayedCall(_life, _config->maxDuration, [this, success] {
         _isClashing = false;
         if (success)
             _stagesService->FinishStageSuccess(0.0f);

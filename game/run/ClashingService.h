@@ -2,6 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Random.h"
+#include "engine/scene/Tracked.h"
 #include "engine/tween/Tweens.h"
 #include "game/frame/interfaces/IClashingService.h"
 
@@ -70,6 +71,8 @@ private:
     engine::Event<> _onStartedClashing;
     engine::Event<int, int, int> _onClashBegan;
     bool _isClashing = false;
+    // Owns the delayed calls that reach back into this service, so none runs once it is gone.
+    engine::Tracked _life;
 };
 
 }  // namespace game

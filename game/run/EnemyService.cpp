@@ -53,8 +53,9 @@ void EnemyService::Construct(const EnemyConfig& config, ICharacterService& chara
     if (templates.Has(config.counterPrefab))
         counter = templates.Instantiate(config.counterPrefab);
     else
-        engine::log::Error("EnemyConfig.counterPrefab: template \"" + config.counterPrefab +
-                           "\" is not registered; the rival's counter shows nothing");
+        engine::log::Error(
+            "EnemyConfig.counterPrefab: template \"{}\" is not registered; the rival's counter shows nothing",
+            config.counterPrefab);
     if (counter == nullptr)
         counter = &scenes.CreateGameObject("EnemyCounter");
     _counter = counter->GetComponent<CounterView>();

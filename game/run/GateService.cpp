@@ -69,8 +69,8 @@ GateView* GateService::SetupGate(float x, float z, float yRotation) {
         object = _templates->Instantiate(_config->prefab, position, rotation);
     } else if (!_missingPrefabReported) {
         _missingPrefabReported = true;
-        engine::log::Error("GateConfig.prefab: template \"" + _config->prefab +
-                           "\" is not registered; gates are empty objects");
+        engine::log::Error("GateConfig.prefab: template \"{}\" is not registered; gates are empty objects",
+                           _config->prefab);
     }
     if (object == nullptr) {
         object = &_scenes->CreateGameObject("Gate");

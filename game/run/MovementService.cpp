@@ -47,8 +47,9 @@ void MovementService::Construct(const MovementConfig& config, IStagesService& st
         mover = templates.Instantiate(config.prefab, config.position, StartRotation(config));
     if (mover == nullptr) {
         // Everything downstream reads the mover's position, so keep a bare one rather than none.
-        engine::log::Error("MovementConfig.prefab: template \"" + config.prefab +
-                           "\" is not registered; the mover is an empty object");
+        engine::log::Error(
+            "MovementConfig.prefab: template \"{}\" is not registered; the mover is an empty object",
+            config.prefab);
         mover = &scenes.CreateGameObject("Mover");
         mover->GetTransform().SetPositionAndRotation(config.position, StartRotation(config));
     }

@@ -17,8 +17,8 @@ void PlayerControlService::Construct(const PlayerControlConfig& config, IPlayerL
         if (const auto key = engine::KeyFromName(name))
             _handledKeys.push_back(*key);
         else
-            engine::log::Error("PlayerControlConfig.handledPhysicalButtons: \"" + name +
-                               "\" names no key; it is ignored");
+            engine::log::Error(
+                "PlayerControlConfig.handledPhysicalButtons: \"{}\" names no key; it is ignored", name);
     }
     _dragModule = std::make_unique<PlayerControlDragModule>(config);
     _joystickModule = std::make_unique<PlayerControlJoystickModule>(config);

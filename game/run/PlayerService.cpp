@@ -70,8 +70,9 @@ void PlayerService::CreateCounter() {
     }
     if (object == nullptr) {
         // The count is still written, so a plain label keeps the crowd's size readable.
-        engine::log::Error("PlayerConfig.counterPrefab: template \"" + _config->counterPrefab +
-                           "\" is not registered; the counter is a plain label");
+        engine::log::Error(
+            "PlayerConfig.counterPrefab: template \"{}\" is not registered; the counter is a plain label",
+            _config->counterPrefab);
         object = &_scenes->CreateGameObject("Counter");
         object->AddComponent<engine::TextLabel3D>();
     }
@@ -108,7 +109,7 @@ void PlayerService::Reset(int /*id*/, const StageConfig& /*stage*/) {
     _characterService->PoolCharacters(*_characters);
     _showFirstCall.Kill();
     _showFirstCall = _tweens->DelayedCall(
-        kShowFirstDelay, [this] { ShowFirstCharacter(); }, true);
+        _life, kShowFirstDelay, [this] { ShowFirstCharacter(); }, true);
 }
 
 void PlayerService::ShowFirstCharacter() {

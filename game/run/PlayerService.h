@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
+#include "engine/scene/Tracked.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/tween/Tweens.h"
 #include "game/frame/interfaces/IPlayerService.h"
@@ -82,6 +83,8 @@ private:
     engine::Event<> _onSetupPlayers;
     // Kept so that a service torn down before it fires leaves no call behind.
     engine::TweenHandle _showFirstCall;
+    // Owns the delayed calls that reach back into this service, so none runs once it is gone.
+    engine::Tracked _life;
 };
 
 }  // namespace game

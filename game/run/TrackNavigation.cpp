@@ -37,14 +37,9 @@ engine::NavMeshBuildInput TrackNavigation::DefaultBuildSettings() {
 TrackNavigation::TrackNavigation(engine::SceneManager& scenes, engine::NavWorld& nav,
                                  const engine::NavMeshBuildInput& settings)
     : _scenes(scenes), _nav(nav), _settings(settings) {
-    scenes.OnSceneLoaded().Subscribe(this, &TrackNavigation::OnSceneLoaded);
-    scenes.OnSceneUnloaded().Subscribe(this, &TrackNavigation::OnSceneUnloaded);
+    _connections.Add(scenes.OnSceneLoaded().Connect(this, &TrackNavigation::OnSceneLoaded));
+    _connections.Add(scenes.OnSceneUnloaded().Connect(this, &TrackNavigation::OnSceneUnloaded));
     Rebuild();
-}
-
-TrackNavigation::~TrackNavigation() {
-    _scenes.OnSceneLoaded().Unsubscribe(this, &TrackNavigation::OnSceneLoaded);
-    _scenes.OnSceneUnloaded().Unsubscribe(this, &TrackNavigation::OnSceneUnloaded);
 }
 
 bool TrackNavigation::Rebuild() {

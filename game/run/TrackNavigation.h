@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Connections.h"
 #include "engine/nav/NavBox.h"
 #include "engine/nav/NavMeshBuildInput.h"
 #include "engine/scene/LoadSceneMode.h"
@@ -23,7 +24,6 @@ public:
 
     TrackNavigation(engine::SceneManager& scenes, engine::NavWorld& nav,
                     const engine::NavMeshBuildInput& settings = DefaultBuildSettings());
-    ~TrackNavigation();
     TrackNavigation(const TrackNavigation&) = delete;
     TrackNavigation& operator=(const TrackNavigation&) = delete;
 
@@ -43,6 +43,7 @@ private:
     std::vector<engine::NavBox> _built;
     bool _ownsMesh = false;
     int _buildCount = 0;
+    engine::Connections _connections;
 };
 
 }  // namespace game

@@ -17,8 +17,9 @@ void Window::Construct(const engine::Time& time, const engine::Prefs& prefs) {
 void Window::Awake() {
     _canvasGroup = GetComponent<engine::FadingGroup>();
     if (_canvasGroup == nullptr) {
-        engine::log::Warning("Window \"" + GetGameObject().GetName() +
-                             "\": no fading group on its object; one is added, taking no input until opened");
+        engine::log::Warning(
+            "Window \"{}\": no fading group on its object; one is added, taking no input until opened",
+            GetGameObject().GetName());
         _canvasGroup = &GetGameObject().AddComponent<engine::FadingGroup>();
         _canvasGroup->SetAlpha(0.0f);
         SetTakesInput(false);

@@ -13,7 +13,8 @@ void Translatable3DLabel::Awake() {
 
 void Translatable3DLabel::Construct(ITranslationService& translationService) {
     _translationService = &translationService;
-    _translationService->OnLanguageChanged().Subscribe(this, &Translatable3DLabel::HandleLanguageChanged);
+    _connections.Add(
+        _translationService->OnLanguageChanged().Connect(this, &Translatable3DLabel::HandleLanguageChanged));
 }
 
 void Translatable3DLabel::Start() {
@@ -22,9 +23,6 @@ void Translatable3DLabel::Start() {
 }
 
 void Translatable3DLabel::OnDestroy() {
-    if (_translationService != nullptr)
-        _translationService->OnLanguageChanged().Unsubscribe(this,
-                                                             &Translatable3DLabel::HandleLanguageChanged);
     _translationService = nullptr;
 }
 
@@ -41,9 +39,10 @@ void Translatable3DLabel::UpdateText() {
         _label = label = GetComponent<engine::TextLabel3D>();
     if (label == nullptr) {
         if (!_reportedMissingLabel)
-            engine::log::Warning("translation: Translatable3DLabel on \"" + GetGameObject().GetName() +
-                                 "\" has no 3D text label on its object; \"" + translationCode +
-                                 "\" is not shown");
+            engine::log::Warning(
+                "translation: Translatable3DLabel on \"{}\" has no 3D text label on its object; \"{}\" is "
+                "not shown",
+                GetGameObject().GetName(), translationCode);
         _reportedMissingLabel = true;
         return;
     }

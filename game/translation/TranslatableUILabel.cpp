@@ -13,13 +13,11 @@ void TranslatableUILabel::Awake() {
 
 void TranslatableUILabel::Construct(ITranslationService& translationService) {
     _translationService = &translationService;
-    _translationService->OnLanguageChanged().Subscribe(this, &TranslatableUILabel::HandleLanguageChanged);
+    _connections.Add(
+        _translationService->OnLanguageChanged().Connect(this, &TranslatableUILabel::HandleLanguageChanged));
 }
 
 void TranslatableUILabel::OnDestroy() {
-    if (_translationService != nullptr)
-        _translationService->OnLanguageChanged().Unsubscribe(this,
-                                                             &TranslatableUILabel::HandleLanguageChanged);
     _translationService = nullptr;
 }
 
@@ -36,9 +34,10 @@ void TranslatableUILabel::UpdateText() {
         _label = label = GetComponent<engine::TextLabel>();
     if (label == nullptr) {
         if (!_reportedMissingLabel)
-            engine::log::Warning("translation: TranslatableUILabel on \"" + GetGameObject().GetName() +
-                                 "\" has no text label on its object; \"" + translationCode +
-                                 "\" is not shown");
+            engine::log::Warning(
+                "translation: TranslatableUILabel on \"{}\" has no text label on its object; \"{}\" is not "
+                "shown",
+                GetGameObject().GetName(), translationCode);
         _reportedMissingLabel = true;
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Connections.h"
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
 
@@ -34,6 +35,7 @@ private:
     ITranslationService* _translationService = nullptr;
     engine::Ref<engine::TextLabel> _label;
     bool _reportedMissingLabel = false;
+    engine::Connections _connections;
 };
 
 }  // namespace game

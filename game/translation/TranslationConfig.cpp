@@ -7,7 +7,7 @@ namespace game {
 void TranslationConfig::SetTableText(std::string text, std::string source) {
     // The service keeps the texts it chose; a new table under it would leave them dangling.
     if (_databaseBuilt) {
-        engine::log::Error("translation: " + source + ": the table is already in use and is not replaced");
+        engine::log::Error("translation: {}: the table is already in use and is not replaced", source);
         return;
     }
     _tableText = std::move(text);
@@ -34,7 +34,7 @@ void TranslationConfig::InitializeLanguageDatabase() {
     _databaseBuilt = true;
     _languageDatabase = TranslationTable::Parse(_tableText, _tableSource);
     if (_languageDatabase.HasError())
-        engine::log::Error("translation: " + _languageDatabase.Error());
+        engine::log::Error("translation: {}", _languageDatabase.Error());
 }
 
 }  // namespace game

@@ -18,14 +18,11 @@ void TranslationCurrentLanguageLabel::Awake() {
 
 void TranslationCurrentLanguageLabel::Construct(ITranslationService& translationService) {
     _translationService = &translationService;
-    _translationService->OnLanguageChanged().Subscribe(
-        this, &TranslationCurrentLanguageLabel::HandleLanguageChanged);
+    _connections.Add(_translationService->OnLanguageChanged().Connect(
+        this, &TranslationCurrentLanguageLabel::HandleLanguageChanged));
 }
 
 void TranslationCurrentLanguageLabel::OnDestroy() {
-    if (_translationService != nullptr)
-        _translationService->OnLanguageChanged().Unsubscribe(
-            this, &TranslationCurrentLanguageLabel::HandleLanguageChanged);
     _translationService = nullptr;
 }
 
@@ -41,9 +38,10 @@ void TranslationCurrentLanguageLabel::UpdateLanguageLabel(const std::string& lan
         _label = label = GetComponent<engine::TextLabel>();
     if (label == nullptr) {
         if (!_reportedMissingLabel)
-            engine::log::Warning("translation: TranslationCurrentLanguageLabel on \"" +
-                                 GetGameObject().GetName() +
-                                 "\" has no text label on its object; the language name is not shown");
+            engine::log::Warning(
+                "translation: TranslationCurrentLanguageLabel on \"{}\" has no text label on its object; the "
+                "language name is not shown",
+                GetGameObject().GetName());
         _reportedMissingLabel = true;
         return;
     }

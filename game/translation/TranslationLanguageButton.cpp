@@ -16,8 +16,9 @@ void TranslationLanguageButton::Awake() {
 void TranslationLanguageButton::Start() {
     HookButton();
     if (!_buttonCached)
-        engine::log::Warning("translation: " + std::string(_typeName) + " on \"" + GetGameObject().GetName() +
-                             "\" has no button on its object, so it never changes the language");
+        engine::log::Warning(
+            "translation: {} on \"{}\" has no button on its object, so it never changes the language",
+            _typeName, GetGameObject().GetName());
 }
 
 void TranslationLanguageButton::HookButton() {
@@ -27,7 +28,7 @@ void TranslationLanguageButton::HookButton() {
     if (button == nullptr)
         return;
     _buttonCached = button;
-    button->OnClick().Subscribe(this, &TranslationLanguageButton::OnButtonClicked);
+    _connections.Add(button->OnClick().Connect(this, &TranslationLanguageButton::OnButtonClicked));
 }
 
 void TranslationLanguageButton::SetTranslationService(ITranslationService& translationService) {
@@ -35,15 +36,14 @@ void TranslationLanguageButton::SetTranslationService(ITranslationService& trans
 }
 
 void TranslationLanguageButton::OnDestroy() {
-    if (engine::Button* button = _buttonCached.Get())
-        button->OnClick().Unsubscribe(this, &TranslationLanguageButton::OnButtonClicked);
     _buttonCached.Reset();
 }
 
 void TranslationLanguageButton::OnButtonClicked() {
     if (_translationService == nullptr) {
-        engine::log::Warning("translation: " + std::string(_typeName) + " on \"" + GetGameObject().GetName() +
-                             "\" was clicked before it received the translation service");
+        engine::log::Warning(
+            "translation: {} on \"{}\" was clicked before it received the translation service", _typeName,
+            GetGameObject().GetName());
         return;
     }
     ChangeLanguage(*_translationService);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Connections.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -32,6 +33,7 @@ private:
     const char* _typeName;
     ITranslationService* _translationService = nullptr;
     engine::Ref<engine::Button> _buttonCached;
+    engine::Connections _connections;
 };
 
 }  // namespace game

@@ -13,8 +13,8 @@ namespace game {
 inline engine::Button* OwnButton(const engine::Component& component, const char* who) {
     engine::Button* button = component.GetComponent<engine::Button>();
     if (button == nullptr)
-        engine::log::Error(std::string(who) + " \"" + component.GetGameObject().GetName() +
-                           "\": no Button on its object; taps do nothing");
+        engine::log::Error("{} \"{}\": no Button on its object; taps do nothing", who,
+                           component.GetGameObject().GetName());
     return button;
 }
 

@@ -11,21 +11,14 @@ void ContinueButton::Awake() {
     _button = OwnButton(*this, "ContinueButton");
     _parentWindow = NearestWindow(*this, "ContinueButton");
     if (Window* window = _parentWindow.Get())
-        window->Opened().Subscribe(this, &ContinueButton::OnWindowOpened);
+        _connections.Add(window->Opened().Connect(this, &ContinueButton::OnWindowOpened));
     if (engine::Button* button = _button.Get())
-        button->OnClick().Subscribe(this, &ContinueButton::OnButtonClicked);
+        _connections.Add(button->OnClick().Connect(this, &ContinueButton::OnButtonClicked));
 }
 
 void ContinueButton::Construct(IStagesService& stagesService, const engine::Time& time) {
     _time = &time;
     _stagesService = &stagesService;
-}
-
-void ContinueButton::OnDestroy() {
-    if (Window* window = _parentWindow.Get())
-        window->Opened().Unsubscribe(this, &ContinueButton::OnWindowOpened);
-    if (engine::Button* button = _button.Get())
-        button->OnClick().Unsubscribe(this, &ContinueButton::OnButtonClicked);
 }
 
 void ContinueButton::Update() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Connections.h"
 #include "engine/core/Time.h"
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
@@ -25,7 +26,6 @@ public:
 protected:
     void Awake() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     friend class engine::ContainerAccess;
@@ -40,6 +40,7 @@ private:
     // Keeps falling below 0; a tap counts only at 0 or less.
     float _interactiveTimer = kInteractiveDelay;
     const engine::Time* _time = nullptr;
+    engine::Connections _connections;
 };
 
 }  // namespace game

@@ -13,23 +13,17 @@ void CurrentLightTextView::Awake() {
     _transformCached = &GetTransform();
     _text = GetComponent<engine::TextLabel>();
     if (!_text)
-        engine::log::Error("CurrentLightTextView \"" + GetGameObject().GetName() +
-                           "\": no text label on its object");
+        engine::log::Error("CurrentLightTextView \"{}\": no text label on its object",
+                           GetGameObject().GetName());
     SetupText(false, false);
 }
 
 void CurrentLightTextView::Construct(ILightService& lightService, engine::Tweens& tweens) {
     _tweens = &tweens;
     _lightService = &lightService;
-    _lightService->OnTriggerRedLight().Subscribe(this, &CurrentLightTextView::OnTriggerRedLight);
-    _lightService->OnEndRedLight().Subscribe(this, &CurrentLightTextView::OnEndRedLight);
-}
-
-void CurrentLightTextView::OnDestroy() {
-    if (_lightService == nullptr)
-        return;
-    _lightService->OnTriggerRedLight().Unsubscribe(this, &CurrentLightTextView::OnTriggerRedLight);
-    _lightService->OnEndRedLight().Unsubscribe(this, &CurrentLightTextView::OnEndRedLight);
+    _connections.Add(
+        _lightService->OnTriggerRedLight().Connect(this, &CurrentLightTextView::OnTriggerRedLight));
+    _connections.Add(_lightService->OnEndRedLight().Connect(this, &CurrentLightTextView::OnEndRedLight));
 }
 
 void CurrentLightTextView::OnTriggerRedLight() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Connections.h"
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -21,7 +22,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     friend class engine::ContainerAccess;
@@ -35,6 +35,7 @@ private:
     engine::Ref<engine::TextLabel> _text;
     engine::Transform* _transformCached = nullptr;
     engine::Tweens* _tweens = nullptr;
+    engine::Connections _connections;
 };
 
 }  // namespace game

@@ -14,19 +14,13 @@ void CurrentStageLabel::Construct(ITranslationService& translationService, IStag
     _stagesService = &stagesService;
     _label = GetComponent<engine::TextLabel>();
     if (!_label)
-        engine::log::Error("CurrentStageLabel \"" + GetGameObject().GetName() +
-                           "\": no text label on its object");
-    _stagesService->OnStageSpawned().Subscribe(this, &CurrentStageLabel::OnStageStarted);
-    _translationService->OnLanguageChanged().Subscribe(this, &CurrentStageLabel::OnLanguageChanged);
+        engine::log::Error("CurrentStageLabel \"{}\": no text label on its object",
+                           GetGameObject().GetName());
+    _connections.Add(_stagesService->OnStageSpawned().Connect(this, &CurrentStageLabel::OnStageStarted));
+    _connections.Add(
+        _translationService->OnLanguageChanged().Connect(this, &CurrentStageLabel::OnLanguageChanged));
     _currentStageIndex = _stagesService->CurrentStageId();
     Show();
-}
-
-void CurrentStageLabel::OnDestroy() {
-    if (_stagesService != nullptr)
-        _stagesService->OnStageSpawned().Unsubscribe(this, &CurrentStageLabel::OnStageStarted);
-    if (_translationService != nullptr)
-        _translationService->OnLanguageChanged().Unsubscribe(this, &CurrentStageLabel::OnLanguageChanged);
 }
 
 void CurrentStageLabel::OnStageStarted(int stageIndex, const StageConfig&) {

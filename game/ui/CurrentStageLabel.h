@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Connections.h"
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -23,9 +24,6 @@ public:
     /// Empty for the plain "Level " prefix.
     std::string prefixTranslationCode;
 
-protected:
-    void OnDestroy() override;
-
 private:
     friend class engine::ContainerAccess;
 
@@ -39,6 +37,7 @@ private:
     IStagesService* _stagesService = nullptr;
     engine::Ref<engine::TextLabel> _label;
     int _currentStageIndex = 0;
+    engine::Connections _connections;
 };
 
 }  // namespace game

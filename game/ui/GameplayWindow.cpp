@@ -13,18 +13,9 @@ void GameplayWindow::Awake() {
 void GameplayWindow::Construct(IStagesService& stagesService, IClashingService& clashingService) {
     _stagesService = &stagesService;
     _clashingService = &clashingService;
-    _stagesService->OnStageStarted().Subscribe(this, &GameplayWindow::OnStageStarted);
-    _stagesService->OnStageFinished().Subscribe(this, &GameplayWindow::OnStageFinished);
-    _clashingService->OnStartedClashing().Subscribe(this, &GameplayWindow::OnStartedClashing);
-}
-
-void GameplayWindow::OnDestroy() {
-    if (_stagesService != nullptr) {
-        _stagesService->OnStageStarted().Unsubscribe(this, &GameplayWindow::OnStageStarted);
-        _stagesService->OnStageFinished().Unsubscribe(this, &GameplayWindow::OnStageFinished);
-    }
-    if (_clashingService != nullptr)
-        _clashingService->OnStartedClashing().Unsubscribe(this, &GameplayWindow::OnStartedClashing);
+    _connections.Add(_stagesService->OnStageStarted().Connect(this, &GameplayWindow::OnStageStarted));
+    _connections.Add(_stagesService->OnStageFinished().Connect(this, &GameplayWindow::OnStageFinished));
+    _connections.Add(_clashingService->OnStartedClashing().Connect(this, &GameplayWindow::OnStartedClashing));
 }
 
 void GameplayWindow::OnStageStarted(int) {

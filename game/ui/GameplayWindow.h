@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Connections.h"
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -14,7 +15,6 @@ class Window;
 class GameplayWindow final : public engine::Component, public engine::Injected<GameplayWindow> {
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     friend class engine::ContainerAccess;
@@ -29,6 +29,7 @@ private:
     IStagesService* _stagesService = nullptr;
     IClashingService* _clashingService = nullptr;
     engine::Ref<Window> _targetWindow;
+    engine::Connections _connections;
 };
 
 }  // namespace game

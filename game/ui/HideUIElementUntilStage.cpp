@@ -9,13 +9,7 @@ void HideUIElementUntilStage::Construct(IStagesService& stagesService) {
     _stagesService = &stagesService;
     _transformCached = &GetTransform();
     Refresh(stagesService.CurrentStageId());
-    stagesService.OnStageSpawned().Subscribe(this, &HideUIElementUntilStage::RefreshObject);
-}
-
-void HideUIElementUntilStage::OnDestroy() {
-    // An element removed before the game scene ends must not be refreshed afterwards.
-    if (_stagesService != nullptr)
-        _stagesService->OnStageSpawned().Unsubscribe(this, &HideUIElementUntilStage::RefreshObject);
+    _connections.Add(stagesService.OnStageSpawned().Connect(this, &HideUIElementUntilStage::RefreshObject));
 }
 
 void HideUIElementUntilStage::RefreshObject(int stageId, const StageConfig&) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Connections.h"
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
 
@@ -15,9 +16,6 @@ public:
     /// First stage index (from 0) on which the element shows; -1 shows it always.
     int showOnLevel = -1;
 
-protected:
-    void OnDestroy() override;
-
 private:
     friend class engine::ContainerAccess;
 
@@ -27,6 +25,7 @@ private:
 
     IStagesService* _stagesService = nullptr;
     engine::Transform* _transformCached = nullptr;
+    engine::Connections _connections;
 };
 
 }  // namespace game

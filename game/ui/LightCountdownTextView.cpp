@@ -21,8 +21,8 @@ void LightCountdownTextView::Awake() {
     _transformCached = &GetTransform();
     _text = GetComponent<engine::TextLabel>();
     if (!_text)
-        engine::log::Error("LightCountdownTextView \"" + GetGameObject().GetName() +
-                           "\": no text label on its object");
+        engine::log::Error("LightCountdownTextView \"{}\": no text label on its object",
+                           GetGameObject().GetName());
     _transformCached->SetLocalScale(engine::Vec3(0.0f));
 }
 
@@ -31,12 +31,7 @@ void LightCountdownTextView::Construct(ILightService& lightService, const engine
     _time = &time;
     _tweens = &tweens;
     _lightService = &lightService;
-    _lightService->OnStartBlinking().Subscribe(this, &LightCountdownTextView::ScaleUp);
-}
-
-void LightCountdownTextView::OnDestroy() {
-    if (_lightService != nullptr)
-        _lightService->OnStartBlinking().Unsubscribe(this, &LightCountdownTextView::ScaleUp);
+    _connections.Add(_lightService->OnStartBlinking().Connect(this, &LightCountdownTextView::ScaleUp));
 }
 
 void LightCountdownTextView::ScaleUp() {

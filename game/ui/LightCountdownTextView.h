@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Connections.h"
 #include "engine/core/Time.h"
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
@@ -30,7 +31,6 @@ public:
 protected:
     void Awake() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     friend class engine::ContainerAccess;
@@ -48,6 +48,7 @@ private:
     bool _isCountingDown = false;
     const engine::Time* _time = nullptr;
     engine::Tweens* _tweens = nullptr;
+    engine::Connections _connections;
 };
 
 }  // namespace game

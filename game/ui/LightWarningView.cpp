@@ -11,20 +11,13 @@ void LightWarningView::Awake() {
     if (colorImage == nullptr)
         colorImage = GetComponent<engine::Image>();
     if (colorImage == nullptr)
-        engine::log::Error("LightWarningView \"" + GetGameObject().GetName() + "\": no image on its object");
+        engine::log::Error("LightWarningView \"{}\": no image on its object", GetGameObject().GetName());
 }
 
 void LightWarningView::Construct(ILightService& lightService) {
     _lightService = &lightService;
-    _lightService->OnBlinkLight().Subscribe(this, &LightWarningView::Blink);
-    _lightService->OnTriggerRedLight().Subscribe(this, &LightWarningView::OnTriggerRedLight);
-}
-
-void LightWarningView::OnDestroy() {
-    if (_lightService == nullptr)
-        return;
-    _lightService->OnBlinkLight().Unsubscribe(this, &LightWarningView::Blink);
-    _lightService->OnTriggerRedLight().Unsubscribe(this, &LightWarningView::OnTriggerRedLight);
+    _connections.Add(_lightService->OnBlinkLight().Connect(this, &LightWarningView::Blink));
+    _connections.Add(_lightService->OnTriggerRedLight().Connect(this, &LightWarningView::OnTriggerRedLight));
 }
 
 void LightWarningView::Blink(float step) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Connections.h"
 #include "engine/core/Math.h"
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
@@ -22,7 +23,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     friend class engine::ContainerAccess;
@@ -32,6 +32,7 @@ private:
     void OnTriggerRedLight();
 
     ILightService* _lightService = nullptr;
+    engine::Connections _connections;
 };
 
 }  // namespace game

@@ -13,15 +13,8 @@ void MainMenuWindow::Awake() {
 
 void MainMenuWindow::Construct(IStagesService& stagesService) {
     _stagesService = &stagesService;
-    _stagesService->OnStageStarted().Subscribe(this, &MainMenuWindow::OnStageStarted);
-    _stagesService->OnStageSpawned().Subscribe(this, &MainMenuWindow::OnStageSpawned);
-}
-
-void MainMenuWindow::OnDestroy() {
-    if (_stagesService == nullptr)
-        return;
-    _stagesService->OnStageStarted().Unsubscribe(this, &MainMenuWindow::OnStageStarted);
-    _stagesService->OnStageSpawned().Unsubscribe(this, &MainMenuWindow::OnStageSpawned);
+    _connections.Add(_stagesService->OnStageStarted().Connect(this, &MainMenuWindow::OnStageStarted));
+    _connections.Add(_stagesService->OnStageSpawned().Connect(this, &MainMenuWindow::OnStageSpawned));
 }
 
 void MainMenuWindow::OnStageSpawned(int, const StageConfig&) {

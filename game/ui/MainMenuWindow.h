@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Connections.h"
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -14,7 +15,6 @@ class Window;
 class MainMenuWindow final : public engine::Component, public engine::Injected<MainMenuWindow> {
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     friend class engine::ContainerAccess;
@@ -25,6 +25,7 @@ private:
 
     IStagesService* _stagesService = nullptr;
     engine::Ref<Window> _targetWindow;
+    engine::Connections _connections;
 };
 
 }  // namespace game

@@ -14,17 +14,10 @@ void NextStageLabel::Construct(ITranslationService& translationService, IStagesS
     _stagesService = &stagesService;
     _label = GetComponent<engine::TextLabel>();
     if (!_label)
-        engine::log::Error("NextStageLabel \"" + GetGameObject().GetName() +
-                           "\": no text label on its object");
-    _stagesService->OnStageStarted().Subscribe(this, &NextStageLabel::OnStageStarted);
-    _translationService->OnLanguageChanged().Subscribe(this, &NextStageLabel::OnLanguageChanged);
-}
-
-void NextStageLabel::OnDestroy() {
-    if (_stagesService != nullptr)
-        _stagesService->OnStageStarted().Unsubscribe(this, &NextStageLabel::OnStageStarted);
-    if (_translationService != nullptr)
-        _translationService->OnLanguageChanged().Unsubscribe(this, &NextStageLabel::OnLanguageChanged);
+        engine::log::Error("NextStageLabel \"{}\": no text label on its object", GetGameObject().GetName());
+    _connections.Add(_stagesService->OnStageStarted().Connect(this, &NextStageLabel::OnStageStarted));
+    _connections.Add(
+        _translationService->OnLanguageChanged().Connect(this, &NextStageLabel::OnLanguageChanged));
 }
 
 void NextStageLabel::OnStageStarted(int stageIndex) {

@@ -11,15 +11,10 @@ void NextStageLabelBackground::Construct(IStagesService& stagesService) {
     _stagesService = &stagesService;
     _image = GetComponent<engine::Image>();
     if (!_image)
-        engine::log::Error("NextStageLabelBackground \"" + GetGameObject().GetName() +
-                           "\": no image on its object");
-    _stagesService->OnStageProgressChanged().Subscribe(this, &NextStageLabelBackground::OnProgressChanged);
-}
-
-void NextStageLabelBackground::OnDestroy() {
-    if (_stagesService != nullptr)
-        _stagesService->OnStageProgressChanged().Unsubscribe(this,
-                                                             &NextStageLabelBackground::OnProgressChanged);
+        engine::log::Error("NextStageLabelBackground \"{}\": no image on its object",
+                           GetGameObject().GetName());
+    _connections.Add(
+        _stagesService->OnStageProgressChanged().Connect(this, &NextStageLabelBackground::OnProgressChanged));
 }
 
 void NextStageLabelBackground::OnProgressChanged(float progress) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Connections.h"
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -15,9 +16,6 @@ class IStagesService;
 /// Lights up behind the next-stage label once the progress towards the red light is full.
 class NextStageLabelBackground final : public engine::Component,
                                        public engine::Injected<NextStageLabelBackground> {
-protected:
-    void OnDestroy() override;
-
 private:
     friend class engine::ContainerAccess;
 
@@ -26,6 +24,7 @@ private:
 
     IStagesService* _stagesService = nullptr;
     engine::Ref<engine::Image> _image;
+    engine::Connections _connections;
 };
 
 }  // namespace game

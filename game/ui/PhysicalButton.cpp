@@ -16,14 +16,8 @@ void PhysicalButton::Awake() {
 
 void PhysicalButton::Construct(IPlayerControlService& playerControlService) {
     _playerControlService = &playerControlService;
-    _playerControlService->OnPhysicalButtonPressed().Subscribe(this,
-                                                               &PhysicalButton::OnPhysicalButtonPressed);
-}
-
-void PhysicalButton::OnDestroy() {
-    if (_playerControlService != nullptr)
-        _playerControlService->OnPhysicalButtonPressed().Unsubscribe(
-            this, &PhysicalButton::OnPhysicalButtonPressed);
+    _connections.Add(_playerControlService->OnPhysicalButtonPressed().Connect(
+        this, &PhysicalButton::OnPhysicalButtonPressed));
 }
 
 void PhysicalButton::OnPhysicalButtonPressed(engine::Key key) {

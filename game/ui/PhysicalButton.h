@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Connections.h"
 #include "engine/di/Injected.h"
 #include "engine/input/Key.h"
 #include "engine/scene/Component.h"
@@ -26,7 +27,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     friend class engine::ContainerAccess;
@@ -37,6 +37,7 @@ private:
     IPlayerControlService* _playerControlService = nullptr;
     engine::Ref<engine::Button> _button;
     engine::Ref<Window> _parentWindow;
+    engine::Connections _connections;
 };
 
 }  // namespace game

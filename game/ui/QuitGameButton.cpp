@@ -12,12 +12,7 @@ void QuitGameButton::Construct(engine::Application& application) {
 void QuitGameButton::Awake() {
     _button = OwnButton(*this, "QuitGameButton");
     if (engine::Button* button = _button.Get())
-        button->OnClick().Subscribe(this, &QuitGameButton::OnButtonClicked);
-}
-
-void QuitGameButton::OnDestroy() {
-    if (engine::Button* button = _button.Get())
-        button->OnClick().Unsubscribe(this, &QuitGameButton::OnButtonClicked);
+        _connections.Add(button->OnClick().Connect(this, &QuitGameButton::OnButtonClicked));
 }
 
 void QuitGameButton::OnButtonClicked() {

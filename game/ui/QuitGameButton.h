@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Application.h"
+#include "engine/core/Connections.h"
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -15,7 +16,6 @@ namespace game {
 class QuitGameButton final : public engine::Component, public engine::Injected<QuitGameButton> {
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     friend class engine::ContainerAccess;
@@ -25,6 +25,7 @@ private:
 
     engine::Ref<engine::Button> _button;
     engine::Application* _application = nullptr;
+    engine::Connections _connections;
 };
 
 }  // namespace game

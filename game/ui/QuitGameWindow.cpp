@@ -12,14 +12,8 @@ void QuitGameWindow::Awake() {
 
 void QuitGameWindow::Construct(IPlayerControlService& playerControlService) {
     _playerControlService = &playerControlService;
-    _playerControlService->OnPhysicalButtonPressed().Subscribe(this,
-                                                               &QuitGameWindow::OnPhysicalButtonPressed);
-}
-
-void QuitGameWindow::OnDestroy() {
-    if (_playerControlService != nullptr)
-        _playerControlService->OnPhysicalButtonPressed().Unsubscribe(
-            this, &QuitGameWindow::OnPhysicalButtonPressed);
+    _connections.Add(_playerControlService->OnPhysicalButtonPressed().Connect(
+        this, &QuitGameWindow::OnPhysicalButtonPressed));
 }
 
 void QuitGameWindow::OnPhysicalButtonPressed(engine::Key key) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Connections.h"
 #include "engine/di/Injected.h"
 #include "engine/input/Key.h"
 #include "engine/scene/Component.h"
@@ -22,7 +23,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     friend class engine::ContainerAccess;
@@ -33,6 +33,7 @@ private:
 
     IPlayerControlService* _playerControlService = nullptr;
     engine::Ref<Window> _window;
+    engine::Connections _connections;
 };
 
 }  // namespace game

@@ -13,12 +13,7 @@ engine::Event<>& SettingsOpenButton::RequestEvent() {
 void SettingsOpenButton::Awake() {
     _button = OwnButton(*this, "SettingsOpenButton");
     if (engine::Button* button = _button.Get())
-        button->OnClick().Subscribe(this, &SettingsOpenButton::OnButtonClicked);
-}
-
-void SettingsOpenButton::OnDestroy() {
-    if (engine::Button* button = _button.Get())
-        button->OnClick().Unsubscribe(this, &SettingsOpenButton::OnButtonClicked);
+        _connections.Add(button->OnClick().Connect(this, &SettingsOpenButton::OnButtonClicked));
 }
 
 void SettingsOpenButton::OnButtonClicked() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Connections.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -17,13 +18,13 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     static engine::Event<>& RequestEvent();
     void OnButtonClicked();
 
     engine::Ref<engine::Button> _button;
+    engine::Connections _connections;
 };
 
 }  // namespace game

@@ -16,34 +16,21 @@ engine::Event<bool>& SettingsWindow::InputBlockEvent() {
 void SettingsWindow::Awake() {
     _targetWindow = OwnWindow(*this, "SettingsWindow");
     if (Window* window = _targetWindow.Get()) {
-        window->Opened().Subscribe(this, &SettingsWindow::OnWindowOpened);
-        window->Closed().Subscribe(this, &SettingsWindow::OnWindowClosed);
+        _connections.Add(window->Opened().Connect(this, &SettingsWindow::OnWindowOpened));
+        _connections.Add(window->Closed().Connect(this, &SettingsWindow::OnWindowClosed));
     }
     if (engine::Button* button = privacyPolicyButton.Get())
-        button->OnClick().Subscribe(this, &SettingsWindow::OnPrivacyPolicyClicked);
+        _connections.Add(button->OnClick().Connect(this, &SettingsWindow::OnPrivacyPolicyClicked));
     if (engine::Button* button = termsOfUseButton.Get())
-        button->OnClick().Subscribe(this, &SettingsWindow::OnTermsOfUseClicked);
-    SettingsOpenButton::SettingsWindowRequested().Subscribe(this, &SettingsWindow::OnSettingsWindowRequested);
+        _connections.Add(button->OnClick().Connect(this, &SettingsWindow::OnTermsOfUseClicked));
+    _connections.Add(SettingsOpenButton::SettingsWindowRequested().Connect(
+        this, &SettingsWindow::OnSettingsWindowRequested));
 }
 
 void SettingsWindow::Construct(const SettingsPagesConfig& pages, engine::Application& application) {
     _application = &application;
     _privacyPolicyUrl = pages.privacyPolicyUrl;
     _termsOfUseUrl = pages.termsOfUseUrl;
-}
-
-void SettingsWindow::OnDestroy() {
-    if (Window* window = _targetWindow.Get()) {
-        window->Opened().Unsubscribe(this, &SettingsWindow::OnWindowOpened);
-        window->Closed().Unsubscribe(this, &SettingsWindow::OnWindowClosed);
-    }
-    // A page button that outlives the window must not call into it.
-    if (engine::Button* button = privacyPolicyButton.Get())
-        button->OnClick().Unsubscribe(this, &SettingsWindow::OnPrivacyPolicyClicked);
-    if (engine::Button* button = termsOfUseButton.Get())
-        button->OnClick().Unsubscribe(this, &SettingsWindow::OnTermsOfUseClicked);
-    SettingsOpenButton::SettingsWindowRequested().Unsubscribe(this,
-                                                              &SettingsWindow::OnSettingsWindowRequested);
 }
 
 void SettingsWindow::OnSettingsWindowRequested() {

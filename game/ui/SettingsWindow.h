@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Application.h"
+#include "engine/core/Connections.h"
 #include "engine/core/Event.h"
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
@@ -33,7 +34,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     friend class engine::ContainerAccess;
@@ -51,6 +51,7 @@ private:
     std::string _privacyPolicyUrl;
     std::string _termsOfUseUrl;
     engine::Application* _application = nullptr;
+    engine::Connections _connections;
 };
 
 }  // namespace game

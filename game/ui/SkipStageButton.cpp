@@ -12,22 +12,16 @@ void SkipStageButton::Awake() {
     _button = OwnButton(*this, "SkipStageButton");
     _canvasGroup = GetComponent<engine::FadingGroup>();
     if (!_canvasGroup)
-        engine::log::Error("SkipStageButton \"" + GetGameObject().GetName() +
-                           "\": no fading group on its object; it cannot be shown or hidden");
+        engine::log::Error(
+            "SkipStageButton \"{}\": no fading group on its object; it cannot be shown or hidden",
+            GetGameObject().GetName());
     if (engine::Button* button = _button.Get())
-        button->OnClick().Subscribe(this, &SkipStageButton::OnButtonClicked);
+        _connections.Add(button->OnClick().Connect(this, &SkipStageButton::OnButtonClicked));
 }
 
 void SkipStageButton::Construct(IStagesService& stagesService) {
     _stagesService = &stagesService;
-    _stagesService->OnStageFinished().Subscribe(this, &SkipStageButton::RefreshButtonState);
-}
-
-void SkipStageButton::OnDestroy() {
-    if (engine::Button* button = _button.Get())
-        button->OnClick().Unsubscribe(this, &SkipStageButton::OnButtonClicked);
-    if (_stagesService != nullptr)
-        _stagesService->OnStageFinished().Unsubscribe(this, &SkipStageButton::RefreshButtonState);
+    _connections.Add(_stagesService->OnStageFinished().Connect(this, &SkipStageButton::RefreshButtonState));
 }
 
 void SkipStageButton::RefreshButtonState(int stageId, bool success) {

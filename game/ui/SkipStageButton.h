@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Connections.h"
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -17,7 +18,6 @@ class IStagesService;
 class SkipStageButton final : public engine::Component, public engine::Injected<SkipStageButton> {
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     friend class engine::ContainerAccess;
@@ -31,6 +31,7 @@ private:
     engine::Ref<engine::Button> _button;
     engine::Ref<engine::FadingGroup> _canvasGroup;
     int _lastFailedStageId = 0;
+    engine::Connections _connections;
 };
 
 }  // namespace game

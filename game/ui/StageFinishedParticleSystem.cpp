@@ -14,17 +14,13 @@ void StageFinishedParticleSystem::Construct(IStagesService& stagesService, const
     _stagesService = &stagesService;
     _particleSystem = GetComponent<engine::ParticleEffect>();
     if (!_particleSystem)
-        engine::log::Error("StageFinishedParticleSystem \"" + GetGameObject().GetName() +
-                           "\": no particle effect on its object; nothing bursts");
-    _stagesService->OnStageFinished().Subscribe(this, &StageFinishedParticleSystem::FireParticles);
-    _stagesService->OnStageSpawned().Subscribe(this, &StageFinishedParticleSystem::StopParticles);
-}
-
-void StageFinishedParticleSystem::OnDestroy() {
-    if (_stagesService == nullptr)
-        return;
-    _stagesService->OnStageFinished().Unsubscribe(this, &StageFinishedParticleSystem::FireParticles);
-    _stagesService->OnStageSpawned().Unsubscribe(this, &StageFinishedParticleSystem::StopParticles);
+        engine::log::Error(
+            "StageFinishedParticleSystem \"{}\": no particle effect on its object; nothing bursts",
+            GetGameObject().GetName());
+    _connections.Add(
+        _stagesService->OnStageFinished().Connect(this, &StageFinishedParticleSystem::FireParticles));
+    _connections.Add(
+        _stagesService->OnStageSpawned().Connect(this, &StageFinishedParticleSystem::StopParticles));
 }
 
 void StageFinishedParticleSystem::FireParticles(int, bool success) {

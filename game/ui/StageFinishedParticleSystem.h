@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Connections.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/di/Injected.h"
@@ -27,7 +28,6 @@ public:
 
 protected:
     void Update() override;
-    void OnDestroy() override;
 
 private:
     friend class engine::ContainerAccess;
@@ -42,6 +42,7 @@ private:
     float _timer = 0.0f;
     const engine::Time* _time = nullptr;
     engine::Random* _random = nullptr;
+    engine::Connections _connections;
 };
 
 }  // namespace game

@@ -8,15 +8,8 @@ namespace game {
 void StageFinishedWindow::Construct(IStagesService& stagesService) {
     _stagesService = &stagesService;
     _targetWindow = OwnWindow(*this, "StageFinishedWindow");
-    _stagesService->OnStageFinished().Subscribe(this, &StageFinishedWindow::OnStageFinished);
-    _stagesService->OnStageSpawned().Subscribe(this, &StageFinishedWindow::OnStageSpawned);
-}
-
-void StageFinishedWindow::OnDestroy() {
-    if (_stagesService == nullptr)
-        return;
-    _stagesService->OnStageFinished().Unsubscribe(this, &StageFinishedWindow::OnStageFinished);
-    _stagesService->OnStageSpawned().Unsubscribe(this, &StageFinishedWindow::OnStageSpawned);
+    _connections.Add(_stagesService->OnStageFinished().Connect(this, &StageFinishedWindow::OnStageFinished));
+    _connections.Add(_stagesService->OnStageSpawned().Connect(this, &StageFinishedWindow::OnStageSpawned));
 }
 
 void StageFinishedWindow::OnStageFinished(int, bool) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Connections.h"
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -12,9 +13,6 @@ class Window;
 
 /// The result screen comes up on a stage's finish and stays until the next spawn.
 class StageFinishedWindow final : public engine::Component, public engine::Injected<StageFinishedWindow> {
-protected:
-    void OnDestroy() override;
-
 private:
     friend class engine::ContainerAccess;
 
@@ -24,6 +22,7 @@ private:
 
     IStagesService* _stagesService = nullptr;
     engine::Ref<Window> _targetWindow;
+    engine::Connections _connections;
 };
 
 }  // namespace game

@@ -12,14 +12,9 @@ void StageProgressBar::Construct(IStagesService& stagesService, const engine::Ti
     _stagesService = &stagesService;
     _targetImage = GetComponent<engine::UiRect>();
     if (!_targetImage)
-        engine::log::Error("StageProgressBar \"" + GetGameObject().GetName() +
-                           "\": no rectangle on its object");
-    _stagesService->OnStageProgressChanged().Subscribe(this, &StageProgressBar::OnProgressChanged);
-}
-
-void StageProgressBar::OnDestroy() {
-    if (_stagesService != nullptr)
-        _stagesService->OnStageProgressChanged().Unsubscribe(this, &StageProgressBar::OnProgressChanged);
+        engine::log::Error("StageProgressBar \"{}\": no rectangle on its object", GetGameObject().GetName());
+    _connections.Add(
+        _stagesService->OnStageProgressChanged().Connect(this, &StageProgressBar::OnProgressChanged));
 }
 
 void StageProgressBar::OnProgressChanged(float progress) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Connections.h"
 #include "engine/core/Time.h"
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
@@ -28,7 +29,6 @@ public:
 
 protected:
     void Update() override;
-    void OnDestroy() override;
 
 private:
     friend class engine::ContainerAccess;
@@ -40,6 +40,7 @@ private:
     engine::Ref<engine::UiRect> _targetImage;
     float _targetFill = 0.0f;
     const engine::Time* _time = nullptr;
+    engine::Connections _connections;
 };
 
 }  // namespace game

@@ -13,14 +13,8 @@ void StageResultLabel::Construct(ITranslationService& translationService, IStage
     _stagesService = &stagesService;
     _label = GetComponent<engine::TextLabel>();
     if (!_label)
-        engine::log::Error("StageResultLabel \"" + GetGameObject().GetName() +
-                           "\": no text label on its object");
-    _stagesService->OnStageFinished().Subscribe(this, &StageResultLabel::OnStageFinished);
-}
-
-void StageResultLabel::OnDestroy() {
-    if (_stagesService != nullptr)
-        _stagesService->OnStageFinished().Unsubscribe(this, &StageResultLabel::OnStageFinished);
+        engine::log::Error("StageResultLabel \"{}\": no text label on its object", GetGameObject().GetName());
+    _connections.Add(_stagesService->OnStageFinished().Connect(this, &StageResultLabel::OnStageFinished));
 }
 
 void StageResultLabel::OnStageFinished(int, bool success) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Connections.h"
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -22,9 +23,6 @@ public:
     std::string successTranslationCode;
     std::string failureTranslationCode;
 
-protected:
-    void OnDestroy() override;
-
 private:
     friend class engine::ContainerAccess;
 
@@ -34,6 +32,7 @@ private:
     ITranslationService* _translationService = nullptr;
     IStagesService* _stagesService = nullptr;
     engine::Ref<engine::TextLabel> _label;
+    engine::Connections _connections;
 };
 
 }  // namespace game

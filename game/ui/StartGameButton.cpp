@@ -10,16 +10,11 @@ namespace game {
 void StartGameButton::Awake() {
     _button = OwnButton(*this, "StartGameButton");
     if (engine::Button* button = _button.Get())
-        button->OnClick().Subscribe(this, &StartGameButton::OnButtonClicked);
+        _connections.Add(button->OnClick().Connect(this, &StartGameButton::OnButtonClicked));
 }
 
 void StartGameButton::Construct(IStagesService& stagesService) {
     _stagesService = &stagesService;
-}
-
-void StartGameButton::OnDestroy() {
-    if (engine::Button* button = _button.Get())
-        button->OnClick().Unsubscribe(this, &StartGameButton::OnButtonClicked);
 }
 
 void StartGameButton::OnButtonClicked() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Connections.h"
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -16,7 +17,6 @@ class IStagesService;
 class StartGameButton final : public engine::Component, public engine::Injected<StartGameButton> {
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     friend class engine::ContainerAccess;
@@ -26,6 +26,7 @@ private:
 
     IStagesService* _stagesService = nullptr;
     engine::Ref<engine::Button> _button;
+    engine::Connections _connections;
 };
 
 }  // namespace game

@@ -11,15 +11,10 @@ void WindowCloseButton::Awake() {
     _button = GetComponent<engine::Button>();
     _parentWindow = GetComponentInParent<Window>(true);
     if (engine::Button* button = _button.Get())
-        button->OnClick().Subscribe(this, &WindowCloseButton::OnButtonClicked);
+        _connections.Add(button->OnClick().Connect(this, &WindowCloseButton::OnButtonClicked));
     else
-        engine::log::Warning("WindowCloseButton \"" + GetGameObject().GetName() +
-                             "\": no button on its object; it closes nothing");
-}
-
-void WindowCloseButton::OnDestroy() {
-    if (engine::Button* button = _button.Get())
-        button->OnClick().Unsubscribe(this, &WindowCloseButton::OnButtonClicked);
+        engine::log::Warning("WindowCloseButton \"{}\": no button on its object; it closes nothing",
+                             GetGameObject().GetName());
 }
 
 void WindowCloseButton::OnButtonClicked() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Connections.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -15,13 +16,13 @@ class Window;
 class WindowCloseButton final : public engine::Component {
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void OnButtonClicked();
 
     engine::Ref<engine::Button> _button;
     engine::Ref<Window> _parentWindow;
+    engine::Connections _connections;
 };
 
 }  // namespace game

@@ -13,8 +13,8 @@ namespace game {
 inline Window* OwnWindow(const engine::Component& component, const char* who) {
     Window* window = component.GetComponent<Window>();
     if (window == nullptr)
-        engine::log::Error(std::string(who) + " \"" + component.GetGameObject().GetName() +
-                           "\": no Window on its object; it shows nothing");
+        engine::log::Error("{} \"{}\": no Window on its object; it shows nothing", who,
+                           component.GetGameObject().GetName());
     return window;
 }
 
@@ -22,8 +22,8 @@ inline Window* OwnWindow(const engine::Component& component, const char* who) {
 inline Window* NearestWindow(const engine::Component& component, const char* who) {
     Window* window = component.GetComponentInParent<Window>(true);
     if (window == nullptr)
-        engine::log::Error(std::string(who) + " \"" + component.GetGameObject().GetName() +
-                           "\": no Window on its object or above it");
+        engine::log::Error("{} \"{}\": no Window on its object or above it", who,
+                           component.GetGameObject().GetName());
     return window;
 }
 

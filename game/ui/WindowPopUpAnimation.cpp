@@ -16,18 +16,11 @@ void WindowPopUpAnimation::Awake() {
     _startingLocalPosition = _transformCached->LocalPosition();
     _parentWindow = GetComponentInParent<Window>(true);
     if (Window* window = _parentWindow.Get()) {
-        window->Opened().Subscribe(this, &WindowPopUpAnimation::OnWindowOpened);
-        window->Closed().Subscribe(this, &WindowPopUpAnimation::OnWindowClosed);
+        _connections.Add(window->Opened().Connect(this, &WindowPopUpAnimation::OnWindowOpened));
+        _connections.Add(window->Closed().Connect(this, &WindowPopUpAnimation::OnWindowClosed));
     } else {
-        engine::log::Warning("WindowPopUpAnimation \"" + GetGameObject().GetName() +
-                             "\": no window on its object or above; it never moves");
-    }
-}
-
-void WindowPopUpAnimation::OnDestroy() {
-    if (Window* window = _parentWindow.Get()) {
-        window->Opened().Unsubscribe(this, &WindowPopUpAnimation::OnWindowOpened);
-        window->Closed().Unsubscribe(this, &WindowPopUpAnimation::OnWindowClosed);
+        engine::log::Warning("WindowPopUpAnimation \"{}\": no window on its object or above; it never moves",
+                             GetGameObject().GetName());
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Connections.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/di/Injected.h"
@@ -22,7 +23,6 @@ public:
 protected:
     void Awake() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     friend class engine::ContainerAccess;
@@ -39,6 +39,7 @@ private:
     // 0 = fully down, 1 = in place.
     float _animationTimer = 0.0f;
     const engine::Time* _time = nullptr;
+    engine::Connections _connections;
 };
 
 }  // namespace game

@@ -34,18 +34,19 @@ std::vector<GlyphRange> UsableRanges(std::span<const GlyphRange> asked, const st
     int total = 0;
     for (const GlyphRange& r : asked) {
         if (r.count <= 0 || r.first > kLastCodePoint) {
-            log::Warning("[RENDER] Font \"" + path + "\": glyph range from " + CodePointName(r.first) +
-                         " with " + std::to_string(r.count) + " code points is empty; skipped.");
+            log::Warning("[RENDER] Font \"{}\": glyph range from {} with {} code points is empty; skipped.",
+                         path, CodePointName(r.first), r.count);
             continue;
         }
         GlyphRange range = r;
         range.count = static_cast<int>(
             std::min<char32_t>(static_cast<char32_t>(range.count), kLastCodePoint - range.first + 1));
         if (total + range.count > FontAtlas::kMaxGlyphs) {
-            log::Warning("[RENDER] Font \"" + path + "\": more than " +
-                         std::to_string(FontAtlas::kMaxGlyphs) + " glyphs asked for; the code points from " +
-                         CodePointName(range.first + static_cast<char32_t>(FontAtlas::kMaxGlyphs - total)) +
-                         " on are left out.");
+            log::Warning(
+                "[RENDER] Font \"{}\": more than {} glyphs asked for; the code points from {} on are left "
+                "out.",
+                path, FontAtlas::kMaxGlyphs,
+                CodePointName(range.first + static_cast<char32_t>(FontAtlas::kMaxGlyphs - total)));
             range.count = FontAtlas::kMaxGlyphs - total;
         }
         if (range.count > 0)

@@ -211,9 +211,10 @@ struct GlRenderBackend::Impl final : ScreenPainter {
             // A shader that does not build has said why; its materials fall back quietly after that.
             built = MeshShader::Build(id, source->vertex, source->fragment);
         } else {
-            log::Error("[RENDER] Material \"" + material.Name() + "\" names shader \"" + id +
-                       "\", which is neither built in nor registered; it is drawn with the \"" +
-                       Material::kLitShader + "\" shader. Register the shader before content names it.");
+            log::Error(
+                "[RENDER] Material \"{}\" names shader \"{}\", which is neither built in nor registered; it "
+                "is drawn with the \"{}\" shader. Register the shader before content names it.",
+                material.Name(), id, Material::kLitShader);
         }
         MeshShader* shader = meshShaders.emplace(id, std::move(built)).first->second.get();
         return shader ? *shader : *lit;
@@ -330,8 +331,10 @@ struct GlRenderBackend::Impl final : ScreenPainter {
         if (options.assets && options.assets->Has<ParticleLook>(id))
             look = options.assets->Find<ParticleLook>(id);
         else
-            log::Warning("[RENDER] Particle look \"" + id +
-                         "\" is not registered; effects naming it play without being drawn.");
+            log::Warning(
+                "[RENDER] Particle look \"{}\" is not registered; effects naming it play without being "
+                "drawn.",
+                id);
         // A miss is remembered too, so it is reported once rather than every frame.
         return looks.emplace(id, std::move(look)).first->second.get();
     }

@@ -41,8 +41,10 @@ std::unique_ptr<MeshShader> MeshShader::Build(std::string_view id, std::string_v
         const bool vector =
             uniform.type == GL_FLOAT_VEC2 || uniform.type == GL_FLOAT_VEC3 || uniform.type == GL_FLOAT_VEC4;
         if ((uniform.type != GL_FLOAT && !vector) || uniform.size != 1) {
-            log::Warning("[RENDER] Shader \"" + std::string(id) + "\": uniform \"" + uniform.name +
-                         "\" is neither a float nor a vector; no material property reaches it.");
+            log::Warning(
+                "[RENDER] Shader \"{}\": uniform \"{}\" is neither a float nor a vector; no material "
+                "property reaches it.",
+                id, uniform.name);
             continue;
         }
         shader->properties.push_back({PropertyId::Of(uniform.name), uniform.location, uniform.type});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -210,6 +211,29 @@ TEST_F(ClashFixture, ARivalThatNeverArrivesIsNoLongerAwaitedAfterTheWaitLimit) {
     EXPECT_TRUE(log.Contains("not arrived in time"));
     RunFor(6.0f);
     EXPECT_EQ(stages.results, (std::vector<bool>{true}));
+}
+
+TEST_F(ClashFixture, AWaitForTheRivalEndsWithTheServiceThatStartedIt) {
+    installer.config.enemyWaitLimit = 1.0f;
+    auto local = std::make_unique<engine::Container>();
+    game::Game::BindFacilities(*local, engine);
+    local->BindInstance<game::IPlayerLoop>(loop);
+    local->BindInstance<game::IStagesService>(stages);
+    local->BindInstance<game::IMovementService>(movement);
+    local->BindInstance<game::ICharacterService>(characters);
+    local->BindInstance<game::IPlayerService>(player);
+    local->BindInstance<game::IEnemyService>(enemy);
+    local->BindInstance<game::ICameraService>(camera);
+    local->Install(installer);
+    ASSERT_TRUE(local->Compose());
+    Crowds(4, 2);
+    engine::LogCapture log;
+    movement.reachedEnd.Raise();
+    local.reset();
+    // Only the engine's frames: the fakes' events still name the service that is gone.
+    for (int i = 0; i < 120; ++i)
+        engine.Frame(kDt);
+    EXPECT_FALSE(log.Contains("not arrived in time"));
 }
 
 TEST_F(ClashFixture, TimeScaleZeroHoldsTheWaitAndTheDeaths) {

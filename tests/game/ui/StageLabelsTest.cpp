@@ -240,4 +240,15 @@ TEST_F(StageLabelsTest, DecorationsSpinAndSwingInGameTime) {
     EXPECT_NEAR(spinner.GetTransform().LocalEulerAngles().z, before, 1e-4f);
 }
 
+TEST_F(StageLabelsTest, AResultLabelDestroyedBeforeItWokeNoLongerHearsFinishedStages) {
+    engine::GameObject& object = Make("Result");
+    object.SetActive(false);
+    object.AddComponent<engine::TextLabel>();
+    auto& label = Injected(object.AddComponent<game::StageResultLabel>());
+    const std::size_t finished = stages.finished.HandlerCount();
+    label.Destroy();
+    EXPECT_EQ(stages.finished.HandlerCount(), finished - 1);
+    stages.FinishStageSuccess(0.0f);
+}
+
 }  // namespace
