@@ -1,9 +1,8 @@
 #include "game/frame/Game.h"
 
-#include <fstream>
-
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/data/JsonFile.h"
 #include "engine/di/Container.h"
 #include "engine/input/Input.h"
 #include "engine/nav/NavWorld.h"
@@ -14,24 +13,6 @@
 #include "engine/tween/Tweens.h"
 
 namespace game {
-
-namespace {
-
-bool ReadJsonFile(const std::string& path, nlohmann::json& out, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": cannot be read";
-        return false;
-    }
-    out = nlohmann::json::parse(in, nullptr, false);
-    if (out.is_discarded()) {
-        error = path + ": not valid JSON";
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 void Game::BindFacilities(engine::Container& container, engine::Engine& engine) {
     if (engine.GetPrefs() == nullptr) {
@@ -70,12 +51,12 @@ bool Game::Prepare() {
     if (_prepared)
         return true;
     const std::string corePath = _contentDir + "/core.json";
-    nlohmann::json core;
-    std::string error;
-    if (!ReadJsonFile(corePath, core, error)) {
-        engine::log::Error("content: " + error);
+    nlohmann::ordered_json core;
+    if (const engine::DataResult read = engine::ReadJsonFile(corePath, core); !read.ok) {
+        engine::log::Error("content: " + read.error);
         return false;
     }
+    std::string error;
     if (!core.is_object() || !core.contains("installers") || !core["installers"].is_array()) {
         engine::log::Error("content: " + corePath + ": field \"installers\": expected a list of installers");
         return false;

@@ -24,7 +24,7 @@ namespace game {
 namespace {
 
 // The record from the entry's "config" file, then the table it names.
-std::unique_ptr<engine::Installer> MakeTranslationInstaller(const nlohmann::json& entry,
+std::unique_ptr<engine::Installer> MakeTranslationInstaller(const nlohmann::ordered_json& entry,
                                                             const std::string& contentDir,
                                                             std::string& error) {
     auto installer = MakeConfigInstaller<TranslationInstaller>(entry, contentDir, error);

@@ -10,7 +10,7 @@ std::vector<std::string> InstallerRegistry::Types() const {
 }
 
 std::unique_ptr<engine::Installer> InstallerRegistry::Make(const std::string& type,
-                                                           const nlohmann::json& entry,
+                                                           const nlohmann::ordered_json& entry,
                                                            const std::string& contentDir,
                                                            std::string& error) const {
     auto it = _factories.find(type);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/data/RecordJson.h"
 #include "engine/di/Container.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavMeshBuildInput.h"
@@ -10,7 +11,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
-#include "game/frame/RecordFiles.h"
 #include "game/frame/interfaces/IAnimationService.h"
 #include "game/presentation/AnimationInstaller.h"
 #include "game/presentation/AnimationService.h"
@@ -165,10 +165,9 @@ TEST_F(AnimationFixture, AMemberWithoutAnAgentIdlesWhenStill) {
 
 TEST(AnimationConfigTest, TheAuthoredFileLoads) {
     game::AnimationConfig config;
-    std::string error;
-    EXPECT_TRUE(game::ReadRecordFile(std::string(CROWDLIGHT_CONTENT_DIR) + "/presentation/animation.json",
-                                     config, error))
-        << error;
+    const engine::DataResult read =
+        engine::ReadRecordFile(std::string(CROWDLIGHT_CONTENT_DIR) + "/presentation/animation.json", config);
+    EXPECT_TRUE(read.ok) << read.error;
 }
 
 }  // namespace

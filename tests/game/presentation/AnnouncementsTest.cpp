@@ -5,6 +5,7 @@
 #include "content/templates/AnnouncementLabelTemplate.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/data/RecordJson.h"
 #include "engine/di/Container.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
@@ -13,7 +14,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/TextLabel.h"
 #include "game/frame/Game.h"
-#include "game/frame/RecordFiles.h"
 #include "game/frame/interfaces/IAnnouncementsService.h"
 #include "game/presentation/AnnouncementLabel.h"
 #include "game/presentation/AnnouncementsInstaller.h"
@@ -144,10 +144,9 @@ TEST(AnnouncementsConfigTest, TheAuthoredFileNamesTheLabelTemplate) {
     game::AnnouncementsConfig defaults;
     EXPECT_TRUE(defaults.labelPrefab.empty());
     game::AnnouncementsConfig authored;
-    std::string error;
-    ASSERT_TRUE(game::ReadRecordFile(std::string(CROWDLIGHT_CONTENT_DIR) + "/presentation/announcements.json",
-                                     authored, error))
-        << error;
+    const engine::DataResult read = engine::ReadRecordFile(
+        std::string(CROWDLIGHT_CONTENT_DIR) + "/presentation/announcements.json", authored);
+    ASSERT_TRUE(read.ok) << read.error;
     EXPECT_EQ(authored.labelPrefab, content::AnnouncementLabelTemplate::kId);
 }
 

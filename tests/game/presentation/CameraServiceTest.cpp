@@ -5,6 +5,7 @@
 #include "content/templates/CameraRigTemplate.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/data/RecordJson.h"
 #include "engine/di/Container.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -12,7 +13,6 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "game/frame/Game.h"
-#include "game/frame/RecordFiles.h"
 #include "game/frame/interfaces/ICameraService.h"
 #include "game/presentation/CameraConfig.h"
 #include "game/presentation/CameraInstaller.h"
@@ -322,10 +322,9 @@ TEST(CameraConfigTest, LooksStatesUpByExactId) {
 
 TEST(CameraConfigTest, TheAuthoredFileHoldsEveryStateTheGameAsksFor) {
     game::CameraConfig config;
-    std::string error;
-    ASSERT_TRUE(game::ReadRecordFile(std::string(CROWDLIGHT_CONTENT_DIR) + "/presentation/camera.json",
-                                     config, error))
-        << error;
+    const engine::DataResult read =
+        engine::ReadRecordFile(std::string(CROWDLIGHT_CONTENT_DIR) + "/presentation/camera.json", config);
+    ASSERT_TRUE(read.ok) << read.error;
     engine::LogCapture log;
     for (const char* id :
          {"MainMenu", "Gameplay", "Clashing", "StageFinishedSuccess", "StageFinishedFailure"}) {

@@ -8,6 +8,7 @@
 #include "content/templates/EnvironmentTemplates.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/data/RecordJson.h"
 #include "engine/di/Container.h"
 #include "engine/nav/NavSurface.h"
 #include "engine/render/Assets.h"
@@ -18,7 +19,6 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "game/frame/Game.h"
-#include "game/frame/RecordFiles.h"
 #include "game/frame/StagesInstaller.h"
 #include "game/frame/interfaces/IEnvironmentService.h"
 #include "game/presentation/CameraView.h"
@@ -311,11 +311,12 @@ TEST(EnvironmentContent, EveryStageEnvironmentBuildsAWalkableGroundAndTwoSides) 
     content::CameraRigTemplate::Register(engine.GetTemplates());
     game::EnvironmentInstaller installer;
     game::StagesInstaller stagesInstaller;
-    std::string error;
     const std::string dir = CROWDLIGHT_CONTENT_DIR;
-    ASSERT_TRUE(game::ReadRecordFile(dir + "/presentation/environment.json", installer.config, error))
-        << error;
-    ASSERT_TRUE(game::ReadRecordFile(dir + "/stages/stages.json", stagesInstaller, error)) << error;
+    engine::DataResult read =
+        engine::ReadRecordFile(dir + "/presentation/environment.json", installer.config);
+    ASSERT_TRUE(read.ok) << read.error;
+    read = engine::ReadRecordFile(dir + "/stages/stages.json", stagesInstaller);
+    ASSERT_TRUE(read.ok) << read.error;
 
     test::FakePlayerLoop loop;
     test::FakeStagesService stages;

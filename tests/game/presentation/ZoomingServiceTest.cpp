@@ -2,11 +2,11 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/data/RecordJson.h"
 #include "engine/di/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
-#include "game/frame/RecordFiles.h"
 #include "game/frame/interfaces/IZoomingService.h"
 #include "game/presentation/ZoomingInstaller.h"
 #include "game/shared/CharacterView.h"
@@ -158,10 +158,9 @@ TEST(ZoomingConfigTest, StartsWithItsOnCreationValuesAndTheAuthoredFileLoads) {
     ExpectNear(defaults.endOffset, {0, 0, 0});
 
     game::ZoomingConfig authored;
-    std::string error;
-    ASSERT_TRUE(game::ReadRecordFile(std::string(CROWDLIGHT_CONTENT_DIR) + "/presentation/zooming.json",
-                                     authored, error))
-        << error;
+    const engine::DataResult read =
+        engine::ReadRecordFile(std::string(CROWDLIGHT_CONTENT_DIR) + "/presentation/zooming.json", authored);
+    ASSERT_TRUE(read.ok) << read.error;
     EXPECT_GT(authored.maxDistance, 0.0f);
 }
 
