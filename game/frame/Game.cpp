@@ -11,6 +11,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "engine/tween/Tweens.h"
+#include "game/frame/ContentAssets.h"
 
 namespace game {
 
@@ -61,6 +62,9 @@ bool Game::Prepare() {
         engine::log::Error("content: " + corePath + ": field \"installers\": expected a list of installers");
         return false;
     }
+    // Content has registered its templates, materials and scenes by now, so every id a record names
+    // is checked here, before anything is composed.
+    const engine::AssetLookup assets = ContentAssets(_engine);
     std::vector<std::unique_ptr<engine::Installer>> installers;
     const auto& list = core["installers"];
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -71,7 +75,7 @@ bool Game::Prepare() {
             return false;
         }
         const std::string type = entry["type"].get<std::string>();
-        auto installer = _registry.Make(type, entry, _contentDir, error);
+        auto installer = _registry.Make(type, entry, _contentDir, assets, error);
         if (!installer) {
             engine::log::Error("content: " +
                                (error.rfind(_contentDir, 0) == 0 ? error : where + "\": " + error));

@@ -16,9 +16,10 @@
 #include "game/frame/Game.h"
 #include "game/frame/interfaces/IAnnouncementsService.h"
 #include "game/presentation/AnnouncementLabel.h"
-#include "game/presentation/AnnouncementsInstaller.h"
+#include "game/presentation/AnnouncementsConfig.h"
 #include "game/presentation/AnnouncementsService.h"
 #include "game/presentation/AnnouncementsSpawner.h"
+#include "tests/support/TableInstaller.h"
 #include "tests/support/fakes/FakeStagesService.h"
 
 namespace {
@@ -32,10 +33,10 @@ protected:
     void SetUp() override {
         engine.GetInput().SetScreenSize(1000, 2000);
         content::AnnouncementLabelTemplate::Register(engine.GetTemplates());
-        installer.config.labelPrefab = content::AnnouncementLabelTemplate::kId;
+        installer->config.labelPrefab = content::AnnouncementLabelTemplate::kId;
         game::Game::BindFacilities(container, engine);
         container.BindInstance<game::IStagesService>(stages);
-        container.Install(installer);
+        container.Install(*installer);
         ASSERT_TRUE(container.Compose());
         service = dynamic_cast<game::AnnouncementsService*>(container.Resolve<game::IAnnouncementsService>());
         ASSERT_NE(service, nullptr);
@@ -58,7 +59,8 @@ protected:
     engine::Engine engine;
     engine::Container container;
     test::FakeStagesService stages;
-    game::AnnouncementsInstaller installer;
+    std::unique_ptr<engine::RecordInstaller<game::AnnouncementsConfig>> installer =
+        test::TableInstaller<game::AnnouncementsConfig>("AnnouncementsInstaller");
     game::AnnouncementsService* service = nullptr;
 };
 
@@ -133,7 +135,7 @@ TEST_F(AnnouncementsFixture, WithoutASpawnerOrATemplateNothingIsShownAfterOneLin
     service->Show("Lost");
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "no spawner"), 1);
 
-    installer.config.labelPrefab = "NoSuchLabel";
+    installer->config.labelPrefab = "NoSuchLabel";
     auto& spawner = AddSpawner("Spawner");
     service->Show("Lost");
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "NoSuchLabel"), 1);

@@ -15,10 +15,10 @@
 #include "game/frame/Game.h"
 #include "game/frame/interfaces/ICameraService.h"
 #include "game/presentation/CameraConfig.h"
-#include "game/presentation/CameraInstaller.h"
 #include "game/presentation/CameraView.h"
 #include "game/presentation/EnableCameraDepth.h"
 #include "game/presentation/EnvironmentBackgroundView.h"
+#include "tests/support/TableInstaller.h"
 #include "tests/support/fakes/FakeMovementService.h"
 #include "tests/support/fakes/FakePlayerLoop.h"
 #include "tests/support/fakes/FakeStagesService.h"
@@ -60,7 +60,7 @@ CameraStateConfig State(std::string id, Vec3 offset, float distance, Vec3 rotati
 class CameraFixture : public testing::Test {
 protected:
     void SetUp() override {
-        installer.config.cameraStates = {
+        installer->config.cameraStates = {
             State("MainMenu", {0, 1, 2}, 10, {20, 0, 0}, {0.5f, 100}, 50, 2),
             State("Gameplay", {0, 0, 10}, 20, {40, 10, 0}, {1.5f, 300}, 70, 2),
             State("Clashing", {0, 3, 0}, 30, {60, 0, 0}, {0.3f, 500}, 60, 2),
@@ -76,7 +76,7 @@ protected:
         container.BindInstance<game::IPlayerLoop>(loop);
         container.BindInstance<game::IStagesService>(stages);
         container.BindInstance<game::IMovementService>(movement);
-        container.Install(installer);
+        container.Install(*installer);
         ASSERT_TRUE(container.Compose());
         camera = container.Resolve<game::ICameraService>();
         ASSERT_NE(camera, nullptr);
@@ -98,7 +98,8 @@ protected:
     test::FakePlayerLoop loop;
     test::FakeStagesService stages;
     test::FakeMovementService movement;
-    game::CameraInstaller installer;
+    std::unique_ptr<engine::RecordInstaller<game::CameraConfig>> installer =
+        test::TableInstaller<game::CameraConfig>("CameraInstaller");
     game::ICameraService* camera = nullptr;
     game::CameraView* view = nullptr;
 };
@@ -176,7 +177,7 @@ TEST_F(CameraFixture, TwoTenthsOfASecondInTwoFramesCoverThirtySixPercent) {
 }
 
 TEST_F(CameraFixture, ARateOfZeroFreezesItsQuantity) {
-    installer.config.cameraStates[1].distanceChangeSpeed = 0.0f;
+    installer->config.cameraStates[1].distanceChangeSpeed = 0.0f;
     Compose();
     stages.SpawnCurrentStage();
     stages.StartCurrentStage();
@@ -198,7 +199,7 @@ TEST_F(CameraFixture, TargetsFollowCentreOffsetAndMultiplier) {
 }
 
 TEST_F(CameraFixture, AMultiplierOfThreeOnADistanceOfTenHeadsForMinusThirty) {
-    installer.config.cameraStates[0].distance = 10.0f;
+    installer->config.cameraStates[0].distance = 10.0f;
     Compose();
     stages.SpawnCurrentStage();
     camera->ChangeDistanceMultiplier(3.0f);
@@ -253,7 +254,7 @@ TEST_F(CameraFixture, AMissingStateIsReportedEveryTimeAndFreezesTheRig) {
 }
 
 TEST_F(CameraFixture, AGameWithoutItsMainMenuStateStillSpawnsAfterOneErrorLine) {
-    installer.config.cameraStates.erase(installer.config.cameraStates.begin());
+    installer->config.cameraStates.erase(installer->config.cameraStates.begin());
     Compose();
     engine::LogCapture log;
     stages.SpawnCurrentStage();
@@ -262,7 +263,7 @@ TEST_F(CameraFixture, AGameWithoutItsMainMenuStateStillSpawnsAfterOneErrorLine) 
 }
 
 TEST_F(CameraFixture, AnUnknownRigTemplateLeavesABareRigAfterAnErrorLine) {
-    installer.config.cameraViewPrefab = "NoSuchRig";
+    installer->config.cameraViewPrefab = "NoSuchRig";
     engine::LogCapture log;
     Compose(false);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "NoSuchRig"), 1);

@@ -11,12 +11,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "game/frame/Game.h"
-#include "game/run/ClashingInstaller.h"
+#include "game/run/ClashingConfig.h"
 #include "game/run/ClashingService.h"
 #include "game/shared/CharacterView.h"
 #include "game/shared/SniperView.h"
 #include "game/shared/StageConfig.h"
 #include "tests/support/EventRecorder.h"
+#include "tests/support/TableInstaller.h"
 #include "tests/support/fakes/FakeCameraService.h"
 #include "tests/support/fakes/FakeCharacterService.h"
 #include "tests/support/fakes/FakeEnemyService.h"
@@ -40,7 +41,7 @@ protected:
         container.BindInstance<game::IPlayerService>(player);
         container.BindInstance<game::IEnemyService>(enemy);
         container.BindInstance<game::ICameraService>(camera);
-        container.Install(installer);
+        container.Install(*installer);
         ASSERT_TRUE(container.Compose());
         service = container.Resolve<game::ClashingService>();
         ASSERT_NE(service, nullptr);
@@ -76,7 +77,8 @@ protected:
     test::FakePlayerService player;
     test::FakeEnemyService enemy;
     test::FakeCameraService camera;
-    game::ClashingInstaller installer;
+    std::unique_ptr<engine::RecordInstaller<game::ClashingConfig>> installer =
+        test::TableInstaller<game::ClashingConfig>("ClashingInstaller");
     engine::Container container;
     game::ClashingService* service = nullptr;
     double clashBegan = -1.0;
@@ -198,7 +200,7 @@ TEST_F(ClashFixture, ARivalWithNobodyLeftLosesTheClash) {
 }
 
 TEST_F(ClashFixture, ARivalThatNeverArrivesIsNoLongerAwaitedAfterTheWaitLimit) {
-    installer.config.enemyWaitLimit = 5.0f;
+    installer->config.enemyWaitLimit = 5.0f;
     Compose();
     Crowds(4, 2);
     engine::LogCapture log;
