@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -132,10 +134,11 @@ private:
         static_assert(detail::kIsRecord<Record>, "describe the record with BOOST_DESCRIBE_STRUCT");
         std::string name;
         boost::mp11::mp_for_each<detail::RecordMembers<Record>>([&](auto member) {
-            if constexpr (std::is_same_v<decltype(member.pointer), V Record::*>)
+            if constexpr (std::is_same_v<std::remove_cv_t<decltype(member.pointer)>, V Record::*>)
                 if (member.pointer == pointer)
                     name = member.name;
         });
+        assert(!name.empty() && "a limit names a field the record's description leaves out");
         return name;
     }
 

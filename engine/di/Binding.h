@@ -33,6 +33,8 @@ public:
     /// Checks the asset ids the record names against `assets` and its fields against their limits.
     virtual DataResult Check(const std::string& context, const AssetLookup& assets) const = 0;
     virtual bool HasRecord() const = 0;
+    /// Its service is created when composition completes rather than at the first request.
+    virtual bool IsEager() const = 0;
 };
 
 /// The installer of one binding line; `config` is its authored record.
@@ -50,6 +52,7 @@ public:
 
     std::string Name() const override { return _name; }
     bool HasRecord() const override { return !std::is_same_v<Record, NoRecord>; }
+    bool IsEager() const override { return _rules.eager; }
 
     DataResult Load(const std::filesystem::path& file, const AssetLookup& assets) override {
         if constexpr (std::is_same_v<Record, NoRecord>) {
