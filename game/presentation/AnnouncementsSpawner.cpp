@@ -28,11 +28,6 @@ AnnouncementLabel* AnnouncementsSpawner::SpawnAnnouncement(const std::string& te
                            "\" before it was composed; nothing shown");
         return nullptr;
     }
-    if (!_templates->Has(_config->labelPrefab)) {
-        engine::log::Error("AnnouncementsConfig.labelPrefab: template \"" + _config->labelPrefab +
-                           "\" is not registered; \"" + text + "\" is not shown");
-        return nullptr;
-    }
     const engine::Input& input = *_input;
     const engine::Vec3 pixels{position.x * static_cast<float>(input.ScreenWidth()),
                               position.y * static_cast<float>(input.ScreenHeight()), 0.0f};

@@ -1,4 +1,5 @@
 #include "game/redlight/SniperService.h"
+#include <cassert>
 
 #include <cmath>
 #include <string>
@@ -48,9 +49,6 @@ void SniperService::Construct(const SniperConfig& config, ILightService& lightSe
     _tweens = &tweens;
     _time = &time;
     _random = &random;
-    if (config.bulletsPerSniper < 1)
-        engine::log::Error("SniperConfig.bulletsPerSniper: " + std::to_string(config.bulletsPerSniper) +
-                           " must be at least 1; guns fire no bullets");
 
     _parent = MakeGroup(false);
     _enemyParent = MakeGroup(true);
@@ -70,19 +68,12 @@ void SniperService::Construct(const SniperConfig& config, ILightService& lightSe
 
 SniperParentView* SniperService::MakeGroup(bool turned) {
     engine::Templates& templates = *_templates;
-    engine::GameObject* object = nullptr;
-    if (templates.Has(_config->prefab))
-        object = turned ? templates.Instantiate(_config->prefab, engine::Vec3{0.0f},
-                                                engine::math::FromEulerDegrees({0.0f, 180.0f, 0.0f}))
-                        : templates.Instantiate(_config->prefab);
-    else if (!turned)
-        engine::log::Error("SniperConfig.prefab: template \"" + _config->prefab +
-                           "\" is not registered; the snipers have no guns and no zone");
-    if (object == nullptr) {
-        object = &_scenes->CreateGameObject("SniperGroup");
-        if (turned)
-            object->GetTransform().SetRotation(engine::math::FromEulerDegrees({0.0f, 180.0f, 0.0f}));
-    }
+    // Content loading refuses a record that names a template nobody registered.
+    engine::GameObject* object =
+        turned ? templates.Instantiate(_config->prefab, engine::Vec3{0.0f},
+                                       engine::math::FromEulerDegrees({0.0f, 180.0f, 0.0f}))
+               : templates.Instantiate(_config->prefab);
+    assert(object != nullptr);
     SniperParentView* group = object->GetComponent<SniperParentView>();
     if (group == nullptr)
         group = &object->AddComponent<SniperParentView>();
@@ -107,20 +98,10 @@ void SniperService::SetupBullets(SniperView* sniper) {
 SniperBulletView* SniperService::SetupBullet(SniperView& sniper) {
     engine::Transform& muzzle =
         sniper.bulletPosition != nullptr ? *sniper.bulletPosition : sniper.GetTransform();
-    engine::Templates& templates = *_templates;
-    engine::GameObject* object = nullptr;
-    if (templates.Has(_config->sniperBulletPrefab)) {
-        object = templates.Instantiate(_config->sniperBulletPrefab, muzzle.Position(), muzzle.Rotation(),
-                                       &sniper.GetTransform());
-    } else if (!_missingBulletReported) {
-        _missingBulletReported = true;
-        engine::log::Error("SniperConfig.sniperBulletPrefab: template \"" + _config->sniperBulletPrefab +
-                           "\" is not registered; bullets are empty objects");
-    }
-    if (object == nullptr) {
-        object = &sniper.GetGameObject().CreateChild("Bullet");
-        object->GetTransform().SetPositionAndRotation(muzzle.Position(), muzzle.Rotation());
-    }
+    // Content loading refuses a record that names a template nobody registered.
+    engine::GameObject* object = _templates->Instantiate(_config->sniperBulletPrefab, muzzle.Position(),
+                                                         muzzle.Rotation(), &sniper.GetTransform());
+    assert(object != nullptr);
     SniperBulletView* bullet = object->GetComponent<SniperBulletView>();
     if (bullet == nullptr)
         bullet = &object->AddComponent<SniperBulletView>();

@@ -129,17 +129,11 @@ TEST_F(AnnouncementsFixture, TheLastRegisteredSpawnerMakesTheLabels) {
     EXPECT_EQ(second.ChildCount(), 1u);
 }
 
-TEST_F(AnnouncementsFixture, WithoutASpawnerOrATemplateNothingIsShownAfterOneLine) {
+TEST_F(AnnouncementsFixture, WithoutASpawnerNothingIsShownAfterOneLine) {
     service->SetCanShow(true);
     engine::LogCapture log;
     service->Show("Lost");
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "no spawner"), 1);
-
-    installer->config.labelPrefab = "NoSuchLabel";
-    auto& spawner = AddSpawner("Spawner");
-    service->Show("Lost");
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "NoSuchLabel"), 1);
-    EXPECT_EQ(spawner.ChildCount(), 0u);
 }
 
 TEST(AnnouncementsConfigTest, TheAuthoredFileNamesTheLabelTemplate) {

@@ -262,16 +262,6 @@ TEST_F(CameraFixture, AGameWithoutItsMainMenuStateStillSpawnsAfterOneErrorLine) 
     EXPECT_EQ(camera->CurrentState(), nullptr);
 }
 
-TEST_F(CameraFixture, AnUnknownRigTemplateLeavesABareRigAfterAnErrorLine) {
-    installer->config.cameraViewPrefab = "NoSuchRig";
-    engine::LogCapture log;
-    Compose(false);
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "NoSuchRig"), 1);
-    EXPECT_TRUE(view->IsComplete());
-    stages.SpawnCurrentStage();
-    EXPECT_FLOAT_EQ(Distance(), -10.0f);
-}
-
 TEST_F(CameraFixture, TheRigCarriesADepthCameraAndTheBackdropAmongTheDistancePartsChildren) {
     Compose();
     EXPECT_TRUE(view->cameraObject->RendersDepthTexture());

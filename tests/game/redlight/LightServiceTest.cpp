@@ -416,17 +416,4 @@ TEST_F(LightFixture, WithoutAPopUpTheSequenceStillRuns) {
     EXPECT_EQ(service->CompletedRedLights(), 1);
 }
 
-TEST_F(LightFixture, AMissingLightMaterialIsNamedOnceAndTheCycleRuns) {
-    installer->config.lightMat = "NoSuchMaterial";
-    engine::LogCapture log;
-    Compose();
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "NoSuchMaterial"), 1);
-    ASSERT_NE(service->LightMaterial(), nullptr);
-    Spawn({1});
-    movement->MoveTo(11.0f);
-    Tick();
-    RunFor(6.1f);
-    EXPECT_EQ(service->CompletedRedLights(), 1);
-}
-
 }  // namespace

@@ -294,18 +294,4 @@ TEST_F(SniperFixture, AGunAimsFromItsRestingPoseEveryTimeItIsShown) {
     EXPECT_NEAR(std::abs(glm::dot(gun->GetTransform().LocalRotation(), aimed)), 1.0f, 1e-5f);
 }
 
-TEST_F(SniperFixture, MissingTemplatesAreNamedAndTheServiceStillRuns) {
-    installer->config.prefab = "NoGroup";
-    installer->config.sniperBulletPrefab = "NoBullet";
-    engine::LogCapture log;
-    Compose();
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "NoGroup"), 1);
-    Crowds(2, 15.0f);
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "NoBullet"), 1);
-    Stop();
-    light.red = true;
-    Tick();
-    EXPECT_EQ(kills->Count(), 0u);  // no zone, no kill
-}
-
 }  // namespace

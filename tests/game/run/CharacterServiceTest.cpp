@@ -172,23 +172,20 @@ TEST_F(CharacterFixture, APoolIsMadeOnceAllPooledAtTheirSampledFormationPlaces) 
     EXPECT_EQ(service->AllCharacters().size(), 200u);
 }
 
-TEST_F(CharacterFixture, MembersAreMadeFromEveryTemplateGivenAndAMissingOneIsReportedOnce) {
+TEST_F(CharacterFixture, MembersAreMadeFromEveryTemplateGiven) {
     installer->config.initialCount = 60;
     Compose();
     engine.GetTemplates().Register("Other", [](engine::GameObject& root) {
         root.AddComponent<engine::NavAgent>();
         root.AddComponent<CharacterView>();
     });
-    engine::LogCapture log;
     const CrowdMap& crowd =
-        service->InitializeCharacters({content::CharacterTemplate::kPlayerId, "Other", "Missing"}, {});
+        service->InitializeCharacters({content::CharacterTemplate::kPlayerId, "Other"}, {});
     ASSERT_EQ(crowd.Size(), 60u);
     std::set<std::string> names;
     for (const CharacterView* member : crowd.Views())
         names.insert(member->GetGameObject().GetName());
-    EXPECT_EQ(names.size(), 3u);
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "\"Missing\""), 1);
-    // Bare stand-ins still walk and count.
+    EXPECT_EQ(names.size(), 2u);
     for (CharacterView* member : crowd.Views())
         EXPECT_NE(member->agentCached, nullptr);
 }

@@ -353,14 +353,4 @@ TEST_F(EnemyFixture, TheCounterScalesWithTheZoomFollowsTheFrontAndShowsTheLiving
     EXPECT_FALSE(counter->IsShown());
 }
 
-TEST_F(EnemyFixture, AMissingCounterTemplateIsReportedAndTheRivalStillRuns) {
-    installer->config.counterPrefab = "NoCounter";
-    engine::LogCapture log;
-    Compose();
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "NoCounter"), 1);
-    SpawnAndStart();
-    Tick();
-    EXPECT_NE(service->Counter(), nullptr);
-}
-
 }  // namespace

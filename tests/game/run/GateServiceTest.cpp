@@ -242,8 +242,7 @@ protected:
     }
     void Compose() {
         game::GateTemplate::Register(engine.GetTemplates());
-        if (registerMaterials)
-            game::GateTemplate::RegisterMaterials(assets);
+        game::GateTemplate::RegisterMaterials(assets);
         game::Game::BindFacilities(container, engine);
         container.BindInstance<game::IPlayerLoop>(loop);
         container.BindInstance<game::IStagesService>(stages);
@@ -266,7 +265,6 @@ protected:
     GateView& Opposite(std::size_t i) const { return *service->OppositeGates()[i]; }
     static std::string Label(const GateView& gate) { return gate.textMesh->Text(); }
 
-    bool registerMaterials = true;
     engine::Engine engine;
     engine::Assets& assets = engine.GetAssets();
     test::FakePlayerLoop loop;
@@ -448,52 +446,6 @@ TEST_F(GateFixture, NearestGateAlongTheTrackOnEitherSide) {
     EXPECT_EQ(service->GetGate({0, 0, 1000}), &Gate(4));
     EXPECT_EQ(service->GetOppositeGate({0, 0, 84}), &Opposite(2));
     EXPECT_EQ(service->GetOppositeGate({0, 0, 0}), &Opposite(4));
-}
-
-TEST_F(GateFixture, MissingMaterialsAreReportedAndAPlainLookStandsIn) {
-    registerMaterials = false;
-    engine::LogCapture log;
-    Compose();
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "GatePositive"), 1);
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "GateNegative"), 1);
-    Spawn({Def(GateType::Add, 1), Def(GateType::Divide, 2)});
-    ASSERT_NE(Gate(0).rendererCached->SharedMaterial(), nullptr);
-    ASSERT_NE(Gate(1).rendererCached->SharedMaterial(), nullptr);
-    EXPECT_NE(Gate(0).rendererCached->SharedMaterial(), Gate(1).rendererCached->SharedMaterial());
-}
-
-TEST(GateServiceWithoutTemplate, AMissingTemplateIsReportedOnceAndEmptyGatesStandIn) {
-    engine::Engine engine;
-    engine::Assets& assets = engine.GetAssets();
-    test::FakePlayerLoop loop;
-    test::FakeStagesService stages;
-    test::FakeCharacterService characters;
-    // Far behind the first row until a test moves it.
-    test::FakePlayerService player{Vec3{0.0f, 0.0f, -100.0f}};
-    engine::Container container;
-    std::unique_ptr<engine::RecordInstaller<game::GateConfig>> installer =
-        test::TableInstaller<game::GateConfig>("GateInstaller");
-    installer->config = ExampleConfig();
-    installer->config.prefab = "NoSuchGate";
-    game::GateTemplate::RegisterMaterials(assets);
-    game::Game::BindFacilities(container, engine);
-    container.BindInstance<game::IPlayerLoop>(loop);
-    container.BindInstance<game::IStagesService>(stages);
-    container.BindInstance<game::ICharacterService>(characters);
-    container.BindInstance<game::IPlayerService>(player);
-    container.Install(*installer);
-    engine::LogCapture log;
-    ASSERT_TRUE(container.Compose());
-    auto* service = container.Resolve<game::IGateService>();
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "NoSuchGate"), 1);
-    ASSERT_EQ(service->Gates().size(), 6u);
-    stages.stage.gates = {Def(GateType::Add, 3)};
-    stages.SpawnCurrentStage();
-    EXPECT_TRUE(service->Gates()[0]->IsShown());
-    test::EventRecorder<const GateDefinition&> triggered(service->OnGateTriggered());
-    player.average = {-1.5f, 0, 10};
-    loop.update.Raise();
-    EXPECT_EQ(triggered.Count(), 1u);
 }
 
 }  // namespace

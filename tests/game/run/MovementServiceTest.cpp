@@ -190,17 +190,6 @@ TEST_F(MovementFixture, MoverIsMadeFromItsTemplateAtTheStartPositionAndRotation)
     ExpectNear(service->EndPosition(), {0, -0.17f, 363});
 }
 
-TEST_F(MovementFixture, AMissingTemplateIsReportedAndAnEmptyMoverStandsIn) {
-    movementInstaller->config.prefab = "NoSuchMover";
-    engine::LogCapture log;
-    Compose();
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "NoSuchMover"), 1);
-    stages.SpawnCurrentStage();
-    stages.StartCurrentStage();
-    Hold(3);
-    EXPECT_GT(MoverPosition().z, 0.0f);
-}
-
 TEST_F(MovementFixture, SpawnPutsTheMoverBackAndCentresTheCameraBeforeRaisingReset) {
     movementInstaller->config.position = {0.5f, 0, 2};
     Compose();

@@ -327,14 +327,4 @@ TEST_F(PlayerFixture, WithoutWalkableGroundMembersArePutAtTheirPlaces) {
                    Vec3(30.0f, 0.0f, 9.0f) + crowd.DataAt(i).offset);
 }
 
-TEST_F(PlayerFixture, AMissingCounterTemplateIsReportedAndAPlainLabelCounts) {
-    playerInstaller->config.counterPrefab = "NoCounter";
-    engine::LogCapture log;
-    Compose();
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "PlayerConfig.counterPrefab"), 1);
-    Play();
-    loop.late.Raise();
-    EXPECT_EQ(CounterText(), "1");
-}
-
 }  // namespace
