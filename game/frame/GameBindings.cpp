@@ -71,11 +71,11 @@ namespace {
 using engine::Binding;
 using engine::FieldLimits;
 
-// The entry's record file, or null after setting `error`.
+// The entry's file named by `field`, or null after setting `error`; `what` is what the file holds.
 const nlohmann::ordered_json* FileField(const nlohmann::ordered_json& entry, const char* field,
-                                        std::string& error) {
+                                        const char* what, std::string& error) {
     if (!entry.contains(field) || !entry[field].is_string()) {
-        error = std::string("field \"") + field + "\": expected the name of the installer's file";
+        error = std::string("field \"") + field + "\": expected the name of the " + what + "'s file";
         return nullptr;
     }
     return &entry[field];
@@ -86,7 +86,7 @@ std::unique_ptr<engine::Installer> MakeStagesInstaller(const nlohmann::ordered_j
                                                        const std::string& contentDir,
                                                        const engine::AssetLookup& assets,
                                                        std::string& error) {
-    const nlohmann::ordered_json* file = FileField(entry, "file", error);
+    const nlohmann::ordered_json* file = FileField(entry, "file", "installer", error);
     if (file == nullptr)
         return nullptr;
     const std::string path = contentDir + "/" + file->get<std::string>();
@@ -112,7 +112,7 @@ std::unique_ptr<engine::Installer> MakeTranslationInstaller(const nlohmann::orde
                                                             const std::string& contentDir,
                                                             const engine::AssetLookup& /*assets*/,
                                                             std::string& error) {
-    const nlohmann::ordered_json* file = FileField(entry, "config", error);
+    const nlohmann::ordered_json* file = FileField(entry, "config", "record", error);
     if (file == nullptr)
         return nullptr;
     auto installer = std::make_unique<TranslationInstaller>();
