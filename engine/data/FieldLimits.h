@@ -115,7 +115,11 @@ private:
                            required = std::move(required)](const Record& r) -> std::optional<LimitFailure> {
             if (holds(r.*field))
                 return std::nullopt;
-            return LimitFailure{name, Text(r.*field) + " " + required};
+            // A whole list would drown the message; the rule says what it must hold.
+            if constexpr (detail::kIsVector<V>)
+                return LimitFailure{name, required};
+            else
+                return LimitFailure{name, Text(r.*field) + " " + required};
         });
         return *this;
     }

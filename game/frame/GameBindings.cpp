@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/data/RecordChecks.h"
 #include "engine/di/Binding.h"
@@ -143,6 +145,16 @@ FieldLimits<CameraStateConfig> CameraStateLimits() {
         .AtLeast(&S::fieldOfViewChangeSpeed, 0.0f);
 }
 
+// Every state the game eases the rig to, so none is first found missing in play.
+bool HoldsEveryAskedState(const std::vector<CameraStateConfig>& states) {
+    for (const char* id :
+         {"MainMenu", "Gameplay", "Clashing", "StageFinishedSuccess", "StageFinishedFailure"})
+        if (std::none_of(states.begin(), states.end(),
+                         [id](const CameraStateConfig& s) { return s.stateId == id; }))
+            return false;
+    return true;
+}
+
 }  // namespace
 
 // Every installer the game scene's authored list may name, one line per feature.
@@ -232,11 +244,16 @@ InstallerRegistry InstallerRegistry::Game() {
                            .AtLeast(&SniperConfig::bulletDuration, 0.0f)
                            .Above(&SniperConfig::killMinRate, 0.0f)
                            .Ordered(&SniperConfig::killMinRate, &SniperConfig::killMaxRate)));
-    r.Bind("CameraInstaller",
-           Binding::Of<ICameraService, CameraService, CameraConfig>()
-               .Eager()
-               .Names(kTemplate, {"cameraViewPrefab"})
-               .Limits(FieldLimits<CameraConfig>().Each(&CameraConfig::cameraStates, CameraStateLimits())));
+    r.Bind(
+        "CameraInstaller",
+        Binding::Of<ICameraService, CameraService, CameraConfig>()
+            .Eager()
+            .Names(kTemplate, {"cameraViewPrefab"})
+            .Limits(FieldLimits<CameraConfig>()
+                        .Holds(&CameraConfig::cameraStates, &HoldsEveryAskedState,
+                               "must hold the states MainMenu, Gameplay, Clashing, StageFinishedSuccess and "
+                               "StageFinishedFailure")
+                        .Each(&CameraConfig::cameraStates, CameraStateLimits())));
     r.Bind("ZoomingInstaller", Binding::Of<IZoomingService, ZoomingService, ZoomingConfig>().Eager().Limits(
                                    FieldLimits<ZoomingConfig>().Above(&ZoomingConfig::maxDistance, 0.0f)));
     r.Bind(

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/Log.h"
 #include "engine/render/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"

@@ -1,7 +1,6 @@
 #include "game/run/GateService.h"
 #include <cassert>
 
-#include "engine/core/Log.h"
 #include "engine/render/Assets.h"
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"

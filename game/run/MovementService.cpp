@@ -1,7 +1,6 @@
 #include "game/run/MovementService.h"
 #include <cassert>
 
-#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"

@@ -1,8 +1,6 @@
 #include "game/run/PlayerService.h"
 #include <cassert>
 
-#include "engine/core/Log.h"
-#include "engine/render/TextLabel3D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"

@@ -182,6 +182,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadRecord{"NoRowSpacing", "run/gates.json", "/zDistance", 0.0, "zDistance", "0 must be more than 0"},
         BadRecord{"CameraStateOutOfRange", "presentation/camera.json", "/cameraStates/1/fieldOfView", 200.0,
                   "cameraStates[1].fieldOfView", "200 must be within 0..180"},
+        BadRecord{"MissingCameraState", "presentation/camera.json", "/cameraStates/2/stateId", "clash",
+                  "cameraStates",
+                  "must hold the states MainMenu, Gameplay, Clashing, StageFinishedSuccess and "
+                  "StageFinishedFailure"},
         BadRecord{"NoMemberTemplates", "run/enemy.json", "/prefabs", Json::array(), "prefabs",
                   "must hold at least one item"},
         BadRecord{"EmptyStageSet", "stages/stages.json", "/stagesSets/0/stages", Json::array(),

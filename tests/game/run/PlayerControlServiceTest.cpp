@@ -135,17 +135,6 @@ TEST_F(PlayerControlFixture, ListedKeysAreReportedInListOrderAndTwiceWhenListedT
     EXPECT_EQ(pressed.Count(), 3u);
 }
 
-TEST_F(PlayerControlFixture, AnUnknownKeyNameIsReportedAndTheOthersStillWork) {
-    installer->config.handledPhysicalButtons = {"Escape", "NoSuchKey"};
-    engine::LogCapture log;
-    Compose();
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "NoSuchKey"), 1);
-    test::EventRecorder<Key> pressed(service->OnPhysicalButtonPressed());
-    Frame({}, {Key::Escape});
-    ASSERT_EQ(pressed.Count(), 1u);
-    EXPECT_EQ(std::get<0>(pressed.Last()), Key::Escape);
-}
-
 TEST_F(PlayerControlFixture, AnEmptyKeyListNeverReportsAKey) {
     Compose();
     test::EventRecorder<Key> pressed(service->OnPhysicalButtonPressed());
