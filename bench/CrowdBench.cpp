@@ -22,6 +22,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "game/frame/Game.h"
+#include "game/frame/InstallerRegistry.h"
 #include "game/frame/interfaces/ICameraService.h"
 #include "game/frame/interfaces/ICharacterService.h"
 #include "game/frame/interfaces/IClashingService.h"
@@ -30,9 +31,9 @@
 #include "game/frame/interfaces/IPlayerLoop.h"
 #include "game/frame/interfaces/IPlayerService.h"
 #include "game/frame/interfaces/IStagesService.h"
-#include "game/run/CharacterInstaller.h"
+#include "game/run/CharacterConfig.h"
 #include "game/run/MovementView.h"
-#include "game/run/PlayerInstaller.h"
+#include "game/run/PlayerConfig.h"
 #include "game/run/TrackNavigation.h"
 #include "game/shared/CharacterView.h"
 #include "game/shared/CrowdMap.h"
@@ -62,9 +63,9 @@ public:
         content::CharacterTemplate::Register(engine.GetTemplates(), engine.GetAssets(), engine.GetTime());
         content::CounterTemplate::Register(engine.GetTemplates());
         content::TrackGroundTemplate::Register(engine.GetTemplates());
-        characterInstaller.config.initialCount = kMembers;
-        characterInstaller.config.spacingMultiplier = 0.12f;
-        characterInstaller.config.navigationGround = content::TrackGroundTemplate::kId;
+        characterInstaller->config.initialCount = kMembers;
+        characterInstaller->config.spacingMultiplier = 0.12f;
+        characterInstaller->config.navigationGround = content::TrackGroundTemplate::kId;
         game::Game::BindFacilities(container, engine);
         container.BindInstance<game::IMovementService>(movement);
         container.BindInstance<game::ICameraService>(camera);
@@ -72,8 +73,8 @@ public:
         container.BindInstance<game::IPlayerLoop>(loop);
         container.BindInstance<game::IGateService>(gates);
         container.BindInstance<game::IClashingService>(clashing);
-        container.Install(characterInstaller);
-        container.Install(playerInstaller);
+        container.Install(*characterInstaller);
+        container.Install(*playerInstaller);
         container.Compose();
         player = container.Resolve<game::IPlayerService>();
         characters = container.Resolve<game::ICharacterService>();
@@ -117,8 +118,10 @@ public:
     test::FakeGateService gates;
     test::FakeClashingService clashing;
     engine::Container container;
-    game::CharacterInstaller characterInstaller;
-    game::PlayerInstaller playerInstaller;
+    std::unique_ptr<engine::RecordInstaller<game::CharacterConfig>> characterInstaller =
+        game::InstallerRegistry::Game().MakeBound<game::CharacterConfig>("CharacterInstaller");
+    std::unique_ptr<engine::RecordInstaller<game::PlayerConfig>> playerInstaller =
+        game::InstallerRegistry::Game().MakeBound<game::PlayerConfig>("PlayerInstaller");
     game::IPlayerService* player = nullptr;
     game::ICharacterService* characters = nullptr;
 };

@@ -8,10 +8,10 @@
 #include <boost/describe.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/data/RecordJson.h"
 #include "engine/render/Assets.h"
 #include "engine/render/ParticleLook.h"
 #include "engine/render/ShaderSource.h"
-#include "game/frame/RecordFiles.h"
 
 namespace content {
 
@@ -66,11 +66,13 @@ bool ReadSource(const std::string& contentDir, const std::string& file, const st
 bool LookAssets::Register(engine::Assets& assets, const std::string& contentDir) {
     const std::string path = contentDir + "/" + kFile;
     LookRecord record;
-    std::string error;
-    if (!game::ReadRecordFile(path, record, error)) {
-        engine::log::Error("content: {}", error);
+    const engine::DataResult read = engine::ReadRecordFile(path, record);
+    if (!read.ok) {
+        engine::log::Error("content: {}", read.error);
         return false;
     }
+    if (!read.warning.empty())
+        engine::log::Warning(read.warning);
     for (std::size_t i = 0; i < record.shaders.size(); ++i) {
         const ShaderEntry& entry = record.shaders[i];
         const std::string field = "shaders[" + std::to_string(i) + "]";

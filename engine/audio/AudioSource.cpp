@@ -15,7 +15,7 @@ namespace {
 
 float UnitOr(float value, float fallback, const std::string& what) {
     if (!std::isfinite(value)) {
-        log::Warning("AudioSource: " + what + " must be a number from 0 to 1");
+        log::Warning("AudioSource: {} must be a number from 0 to 1", what);
         return fallback;
     }
     return std::clamp(value, 0.0f, 1.0f);
@@ -43,8 +43,8 @@ void AudioSource::JoinEngineAudio() {
         _audio = &engine->GetAudio();
         _audio->Register(*this);
     } else {
-        log::Warning("AudioSource on '" + GetGameObject().GetName() +
-                     "': made outside an engine without audio; it stays silent");
+        log::Warning("AudioSource on '{}': made outside an engine without audio; it stays silent",
+                     GetGameObject().GetName());
     }
 }
 
@@ -99,8 +99,9 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volu
         return;
     }
     if (clip->IsMusic()) {
-        log::Warning("AudioSource on '" + GetGameObject().GetName() + "': '" + clip->Name() +
-                     "' is music, which plays as the source's clip; one-shots are effects");
+        log::Warning(
+            "AudioSource on '{}': '{}' is music, which plays as the source's clip; one-shots are effects",
+            GetGameObject().GetName(), clip->Name());
         return;
     }
     const float scale = UnitOr(volumeScale, 1.0f, "the one-shot volume of '" + clip->Name() + "'");
@@ -142,8 +143,8 @@ bool AudioSource::CanPlay(const char* what) {
         return false;
     }
     if (!IsActiveAndEnabled()) {
-        log::Warning(std::string("AudioSource on '") + GetGameObject().GetName() + "': " + what +
-                     " on a source that is switched off plays nothing");
+        log::Warning("AudioSource on '{}': {} on a source that is switched off plays nothing",
+                     GetGameObject().GetName(), what);
         return false;
     }
     return true;

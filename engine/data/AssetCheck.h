@@ -17,4 +17,8 @@ struct AssetCheck {
     std::function<bool(const std::string&)> exists;
 };
 
+/// True when an asset of `kind` ("template", "material", "scene") is registered under `id`: what the
+/// asset ids of records are checked against when content loads.
+using AssetLookup = std::function<bool(const std::string& kind, const std::string& id)>;
+
 }  // namespace engine

@@ -31,15 +31,23 @@ DataResult LoadRecordJson(const nlohmann::ordered_json& json, T& out, const std:
     return result;
 }
 
-/// Reads a described record from a JSON file. A failure is logged as one error line and the record
-/// is untouched; ignored fields are logged as one warning line.
+/// Reads a described record from a JSON file, as LoadRecordJson does, and leaves the telling to the
+/// caller: a failure or ignored fields come back in the result only.
 template <class T>
-DataResult LoadRecordFile(const std::filesystem::path& path, T& out, const LoadOptions& options = {}) {
+DataResult ReadRecordFile(const std::filesystem::path& path, T& out, const LoadOptions& options = {}) {
     nlohmann::ordered_json json;
     DataResult result = ReadJsonFile(path, json);
     if (result.ok) {
         result = LoadRecordJson(json, out, path.generic_string(), options);
     }
+    return result;
+}
+
+/// Reads a described record from a JSON file. A failure is logged as one error line and the record
+/// is untouched; ignored fields are logged as one warning line.
+template <class T>
+DataResult LoadRecordFile(const std::filesystem::path& path, T& out, const LoadOptions& options = {}) {
+    DataResult result = ReadRecordFile(path, out, options);
     if (!result.ok) {
         log::Error(result.error);
     } else if (!result.warning.empty()) {

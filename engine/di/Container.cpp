@@ -23,7 +23,10 @@ Container::~Container() {
 }
 
 void Container::Install(Installer& installer) {
-    std::string outer = std::exchange(_currentInstaller, ReadableTypeName(typeid(installer)));
+    std::string name = installer.Name();
+    if (name.empty())
+        name = ReadableTypeName(typeid(installer));
+    std::string outer = std::exchange(_currentInstaller, std::move(name));
     installer.InstallBindings(*this);
     _currentInstaller = std::move(outer);
 }

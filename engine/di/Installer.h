@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 
 class Container;
@@ -9,6 +11,8 @@ class Installer {
 public:
     virtual ~Installer() = default;
     virtual void InstallBindings(Container& container) = 0;
+    /// How binding errors name this installer; empty names it by its class.
+    virtual std::string Name() const { return {}; }
 };
 
 }  // namespace engine

@@ -26,9 +26,10 @@ bool Haptics::IsSupported() const {
 
 bool Haptics::Play(float strength, float seconds) {
     if (!std::isfinite(strength) || !std::isfinite(seconds) || seconds <= 0.0f) {
-        log::Warning("Haptics.Play: strength " + std::to_string(strength) + " for " +
-                     std::to_string(seconds) +
-                     " s is not a rumble; give a strength from 0 to 1 and more than 0 seconds");
+        log::Warning(
+            "Haptics.Play: strength {:f} for {:f} s is not a rumble; give a strength from 0 to 1 and more "
+            "than 0 seconds",
+            strength, seconds);
         return false;
     }
     return _backend->Rumble(std::clamp(strength, 0.0f, 1.0f), seconds);

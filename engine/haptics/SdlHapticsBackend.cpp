@@ -89,7 +89,7 @@ SdlHapticsBackend::~SdlHapticsBackend() {
 void SdlHapticsBackend::Rescan() {
     _impl->Close();
     if (_impl->OpenHaptic() || _impl->OpenController()) {
-        log::Info("Haptics: rumble through '" + _impl->deviceName + "'");
+        log::Info("Haptics: rumble through '{}'", _impl->deviceName);
     } else {
         log::Info("Haptics: no device that can rumble; vibration is unsupported");
     }

@@ -1,9 +1,8 @@
 #include "game/frame/Game.h"
 
-#include <fstream>
-
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/data/JsonFile.h"
 #include "engine/di/Container.h"
 #include "engine/input/Input.h"
 #include "engine/nav/NavWorld.h"
@@ -12,26 +11,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "engine/tween/Tweens.h"
+#include "game/frame/ContentAssets.h"
 
 namespace game {
-
-namespace {
-
-bool ReadJsonFile(const std::string& path, nlohmann::json& out, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": cannot be read";
-        return false;
-    }
-    out = nlohmann::json::parse(in, nullptr, false);
-    if (out.is_discarded()) {
-        error = path + ": not valid JSON";
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 void Game::BindFacilities(engine::Container& container, engine::Engine& engine) {
     if (engine.GetPrefs() == nullptr) {
@@ -70,16 +52,19 @@ bool Game::Prepare() {
     if (_prepared)
         return true;
     const std::string corePath = _contentDir + "/core.json";
-    nlohmann::json core;
-    std::string error;
-    if (!ReadJsonFile(corePath, core, error)) {
-        engine::log::Error("content: {}", error);
+    nlohmann::ordered_json core;
+    if (const engine::DataResult read = engine::ReadJsonFile(corePath, core); !read.ok) {
+        engine::log::Error("content: {}", read.error);
         return false;
     }
+    std::string error;
     if (!core.is_object() || !core.contains("installers") || !core["installers"].is_array()) {
         engine::log::Error("content: {}: field \"installers\": expected a list of installers", corePath);
         return false;
     }
+    // Content has registered its templates, materials and scenes by now, so every id a record names
+    // is checked here, before anything is composed.
+    const engine::AssetLookup assets = ContentAssets(_engine);
     std::vector<std::unique_ptr<engine::Installer>> installers;
     const auto& list = core["installers"];
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -90,7 +75,7 @@ bool Game::Prepare() {
             return false;
         }
         const std::string type = entry["type"].get<std::string>();
-        auto installer = _registry.Make(type, entry, _contentDir, error);
+        auto installer = _registry.Make(type, entry, _contentDir, assets, error);
         if (!installer) {
             engine::log::Error("content: {}",
                                (error.rfind(_contentDir, 0) == 0 ? error : where + "\": " + error));

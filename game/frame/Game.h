@@ -47,7 +47,9 @@ public:
         _prepared = true;
     }
 
-    /// Reads "core.json" and every installer's records. False after one error line naming file and field.
+    /// Reads "core.json" and every installer's records, and checks the asset ids they name (content must
+    /// have registered its templates, materials and scenes first) and the limits of their fields. False
+    /// after one error line naming the file, the field and the problem.
     bool Prepare();
     /// Prepare, register the "Core" scene and request its load; composition happens when it completes.
     bool Start();

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/di/Container.h"
+#include "game/frame/ContentAssets.h"
 #include "game/frame/StagesService.h"
 #include "game/frame/interfaces/IPlayerLoop.h"
 
@@ -14,6 +15,16 @@ StagesSet* StagesInstaller::ChosenSet() {
         if (set.setId == currentSetId)
             return &set;
     return &stagesSets.front();
+}
+
+std::vector<engine::AssetCheck> StagesInstaller::NamedAssets() {
+    return {engine::AssetCheck{"stagesSets.stages.stageScene", asset::kScene, {}}};
+}
+
+engine::FieldLimits<StagesInstaller> StagesInstaller::Limits() {
+    return engine::FieldLimits<StagesInstaller>()
+        .NotEmpty(&StagesInstaller::stagesSets)
+        .Each(&StagesInstaller::stagesSets, engine::FieldLimits<StagesSet>().NotEmpty(&StagesSet::stages));
 }
 
 void StagesInstaller::InstallBindings(engine::Container& container) {

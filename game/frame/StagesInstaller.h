@@ -5,6 +5,8 @@
 
 #include <boost/describe/class.hpp>
 
+#include "engine/data/AssetCheck.h"
+#include "engine/data/FieldLimits.h"
 #include "engine/di/Installer.h"
 #include "game/frame/StagesSet.h"
 
@@ -21,6 +23,11 @@ public:
 
     /// The set that InstallBindings binds; null when there is none.
     StagesSet* ChosenSet();
+
+    /// The stage scenes the sets name, checked when the stages load.
+    static std::vector<engine::AssetCheck> NamedAssets();
+    /// At least one set, and no set without a stage.
+    static engine::FieldLimits<StagesInstaller> Limits();
 };
 
 BOOST_DESCRIBE_STRUCT(StagesInstaller, (), (currentSetId, stagesSets))

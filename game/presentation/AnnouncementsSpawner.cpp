@@ -28,12 +28,6 @@ AnnouncementLabel* AnnouncementsSpawner::SpawnAnnouncement(const std::string& te
                            text);
         return nullptr;
     }
-    if (!_templates->Has(_config->labelPrefab)) {
-        engine::log::Error(
-            "AnnouncementsConfig.labelPrefab: template \"{}\" is not registered; \"{}\" is not shown",
-            _config->labelPrefab, text);
-        return nullptr;
-    }
     const engine::Input& input = *_input;
     const engine::Vec3 pixels{position.x * static_cast<float>(input.ScreenWidth()),
                               position.y * static_cast<float>(input.ScreenHeight()), 0.0f};

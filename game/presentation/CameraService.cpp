@@ -1,4 +1,5 @@
 #include "game/presentation/CameraService.h"
+#include <cassert>
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -33,22 +34,19 @@ void CameraService::Construct(const CameraConfig& config, IStagesService& stages
 }
 
 void CameraService::CreateRig() {
-    auto& templates = *_templates;
-    engine::GameObject* rig = nullptr;
-    if (templates.Has(_config->cameraViewPrefab))
-        rig = templates.Instantiate(_config->cameraViewPrefab, engine::Vec3{0.0f},
-                                    engine::Quat{1.0f, 0.0f, 0.0f, 0.0f});
-    if (rig != nullptr)
-        _cameraView = rig->GetComponent<::game::CameraView>();
+    // Content loading refuses a record that names a template nobody registered.
+    engine::GameObject* rig = _templates->Instantiate(_config->cameraViewPrefab, engine::Vec3{0.0f},
+                                                      engine::Quat{1.0f, 0.0f, 0.0f, 0.0f});
+    assert(rig != nullptr);
+    _cameraView = rig->GetComponent<::game::CameraView>();
     if (_cameraView != nullptr && _cameraView->IsComplete())
         return;
     // The environment and the zoom read the rig from the first frame, so a bare one beats none.
     engine::log::Error(
-        "CameraConfig.cameraViewPrefab: template \"{}\" is not registered or lacks a complete CameraView; "
-        "the rig is a bare camera",
+        "CameraConfig.cameraViewPrefab: template \"{}\" lacks a complete CameraView; the rig is a "
+        "bare camera",
         _config->cameraViewPrefab);
-    if (rig != nullptr)
-        rig->Destroy();
+    rig->Destroy();
     engine::GameObject& bare = _scenes->CreateGameObject("CameraRig");
     _cameraView = &::game::CameraView::Build(bare);
 }

@@ -52,9 +52,9 @@ void ZoomingService::HandleZooming() {
     }
     const float playerZ = _playerService->AveragePosition().z;
     const float rivalZ = rivals.ViewAt(0)->GetTransform().Position().z;
-    // A non-positive distance would divide by zero; treat it as fully out unless the crowds meet.
+    // maxDistance is positive: content loading refuses a record where it is not.
     const float gap = std::abs(playerZ - rivalZ);
-    const float step = _config->maxDistance > 0.0f ? gap / _config->maxDistance : (gap > 0.0f ? 1.0f : 0.0f);
+    const float step = gap / _config->maxDistance;
     _zoomingStep = engine::math::Clamp01(step);
 
     _cameraService->ChangeDistanceMultiplier(

@@ -1,4 +1,5 @@
 #include "game/redlight/LightService.h"
+#include <cassert>
 
 #include <algorithm>
 #include <string>
@@ -47,9 +48,9 @@ void LightService::Construct(const LightConfig& config, const SniperConfig& snip
     _time = &time;
     _color = config.green;
 
+    // Content loading refuses a record that names a material nobody registered.
     _lightMat = assets.Find<engine::Material>(config.lightMat, "LightConfig.lightMat");
-    if (_lightMat == nullptr)  // Assets::Find has named the id; a private material keeps the cycle running.
-        _lightMat = std::make_shared<engine::Material>(config.lightMat, config.green);
+    assert(_lightMat != nullptr);
 
     engine::GameObject& host = scenes.CreateGameObject("LightSequences");
     host.AddComponent<LightSequenceHost>();

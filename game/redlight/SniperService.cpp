@@ -1,9 +1,9 @@
 #include "game/redlight/SniperService.h"
+#include <cassert>
 
 #include <cmath>
 #include <string>
 
-#include "engine/core/Log.h"
 #include "engine/render/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -48,9 +48,6 @@ void SniperService::Construct(const SniperConfig& config, ILightService& lightSe
     _tweens = &tweens;
     _time = &time;
     _random = &random;
-    if (config.bulletsPerSniper < 1)
-        engine::log::Error("SniperConfig.bulletsPerSniper: {} must be at least 1; guns fire no bullets",
-                           config.bulletsPerSniper);
 
     _parent = MakeGroup(false);
     _enemyParent = MakeGroup(true);
@@ -70,20 +67,12 @@ void SniperService::Construct(const SniperConfig& config, ILightService& lightSe
 
 SniperParentView* SniperService::MakeGroup(bool turned) {
     engine::Templates& templates = *_templates;
-    engine::GameObject* object = nullptr;
-    if (templates.Has(_config->prefab))
-        object = turned ? templates.Instantiate(_config->prefab, engine::Vec3{0.0f},
-                                                engine::math::FromEulerDegrees({0.0f, 180.0f, 0.0f}))
-                        : templates.Instantiate(_config->prefab);
-    else if (!turned)
-        engine::log::Error(
-            "SniperConfig.prefab: template \"{}\" is not registered; the snipers have no guns and no zone",
-            _config->prefab);
-    if (object == nullptr) {
-        object = &_scenes->CreateGameObject("SniperGroup");
-        if (turned)
-            object->GetTransform().SetRotation(engine::math::FromEulerDegrees({0.0f, 180.0f, 0.0f}));
-    }
+    // Content loading refuses a record that names a template nobody registered.
+    engine::GameObject* object =
+        turned ? templates.Instantiate(_config->prefab, engine::Vec3{0.0f},
+                                       engine::math::FromEulerDegrees({0.0f, 180.0f, 0.0f}))
+               : templates.Instantiate(_config->prefab);
+    assert(object != nullptr);
     SniperParentView* group = object->GetComponent<SniperParentView>();
     if (group == nullptr)
         group = &object->AddComponent<SniperParentView>();
@@ -108,21 +97,10 @@ void SniperService::SetupBullets(SniperView* sniper) {
 SniperBulletView* SniperService::SetupBullet(SniperView& sniper) {
     engine::Transform& muzzle =
         sniper.bulletPosition != nullptr ? *sniper.bulletPosition : sniper.GetTransform();
-    engine::Templates& templates = *_templates;
-    engine::GameObject* object = nullptr;
-    if (templates.Has(_config->sniperBulletPrefab)) {
-        object = templates.Instantiate(_config->sniperBulletPrefab, muzzle.Position(), muzzle.Rotation(),
-                                       &sniper.GetTransform());
-    } else if (!_missingBulletReported) {
-        _missingBulletReported = true;
-        engine::log::Error(
-            "SniperConfig.sniperBulletPrefab: template \"{}\" is not registered; bullets are empty objects",
-            _config->sniperBulletPrefab);
-    }
-    if (object == nullptr) {
-        object = &sniper.GetGameObject().CreateChild("Bullet");
-        object->GetTransform().SetPositionAndRotation(muzzle.Position(), muzzle.Rotation());
-    }
+    // Content loading refuses a record that names a template nobody registered.
+    engine::GameObject* object = _templates->Instantiate(_config->sniperBulletPrefab, muzzle.Position(),
+                                                         muzzle.Rotation(), &sniper.GetTransform());
+    assert(object != nullptr);
     SniperBulletView* bullet = object->GetComponent<SniperBulletView>();
     if (bullet == nullptr)
         bullet = &object->AddComponent<SniperBulletView>();

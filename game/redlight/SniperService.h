@@ -116,7 +116,6 @@ private:
     engine::RoutineHandle _killing;
     engine::Event<CharacterView*> _onSniperKill;
     int _volleys = 0;
-    bool _missingBulletReported = false;
 };
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "game/run/CharacterService.h"
+#include <cassert>
 
 #include <algorithm>
 #include <cmath>
@@ -37,15 +38,9 @@ void CharacterService::Construct(const CharacterConfig& config, IMovementService
     _allCharacters.clear();
     _poolRoot = &scenes.CreateGameObject("Characters").GetTransform();
 
-    if (!config.navigationGround.empty()) {
-        if (templates.Has(config.navigationGround))
-            templates.Instantiate(config.navigationGround);
-        else
-            engine::log::Error(
-                "CharacterConfig.navigationGround: template \"{}\" is not registered; the track has no "
-                "walkable ground of its own",
-                config.navigationGround);
-    }
+    // Content loading refuses a record that names a template nobody registered.
+    if (!config.navigationGround.empty())
+        templates.Instantiate(config.navigationGround);
     _navigation = std::make_unique<TrackNavigation>(scenes, nav);
 
     engine::NavCrowdSettings crowd = nav.CrowdSettings();
@@ -102,20 +97,10 @@ bool CharacterService::GetIsPositive(const GateDefinition& def) {
 }
 
 CharacterView& CharacterService::CreateMember(const std::string& prefab, const engine::Vec3& position) {
-    engine::GameObject* object = nullptr;
-    if (_templates->Has(prefab)) {
-        object = _templates->Instantiate(prefab, position, engine::Quat(1.0f, 0.0f, 0.0f, 0.0f), _poolRoot);
-    } else if (_reportedPrefabs.insert(prefab).second) {
-        engine::log::Error(
-            "CharacterService::InitializeCharacters: template \"{}\" is not registered; its members are bare "
-            "walkers",
-            prefab);
-    }
-    if (object == nullptr) {
-        object = &_scenes->CreateGameObject("Character", _poolRoot);
-        object->GetTransform().SetPosition(position);
-        object->AddComponent<engine::NavAgent>();
-    }
+    // The crowds' member templates are checked when their records load.
+    engine::GameObject* object =
+        _templates->Instantiate(prefab, position, engine::Quat(1.0f, 0.0f, 0.0f, 0.0f), _poolRoot);
+    assert(object != nullptr);
     CharacterView* view = object->GetComponent<CharacterView>();
     if (view == nullptr)
         view = &object->AddComponent<CharacterView>();
@@ -140,10 +125,9 @@ const CrowdMap& CharacterService::InitializeCharacters(const std::vector<std::st
             "is empty");
         return characters;
     }
+    // Never negative: content loading refuses such a record.
     const int count = _config->initialCount;
-    if (count < 0)
-        engine::log::Warning("CharacterConfig.initialCount: {} is negative; the crowd is empty", count);
-    characters.Reserve(static_cast<std::size_t>(std::max(count, 0)));
+    characters.Reserve(static_cast<std::size_t>(count));
     engine::Random& random = *_random;
     for (int index = 0; index < count; ++index) {
         const std::string& prefab =

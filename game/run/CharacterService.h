@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -88,7 +87,6 @@ private:
     // members with them.
     engine::Transform* _poolRoot = nullptr;
     std::unique_ptr<TrackNavigation> _navigation;
-    std::unordered_set<std::string> _reportedPrefabs;
 };
 
 }  // namespace game

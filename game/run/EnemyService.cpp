@@ -1,4 +1,5 @@
 #include "game/run/EnemyService.h"
+#include <cassert>
 
 #include <algorithm>
 #include <string>
@@ -49,15 +50,9 @@ void EnemyService::Construct(const EnemyConfig& config, ICharacterService& chara
     _random = &random;
     _position = config.position;
 
-    engine::GameObject* counter = nullptr;
-    if (templates.Has(config.counterPrefab))
-        counter = templates.Instantiate(config.counterPrefab);
-    else
-        engine::log::Error(
-            "EnemyConfig.counterPrefab: template \"{}\" is not registered; the rival's counter shows nothing",
-            config.counterPrefab);
-    if (counter == nullptr)
-        counter = &scenes.CreateGameObject("EnemyCounter");
+    // Content loading refuses a record that names a template nobody registered.
+    engine::GameObject* counter = templates.Instantiate(config.counterPrefab);
+    assert(counter != nullptr);
     _counter = counter->GetComponent<CounterView>();
     if (_counter == nullptr)
         _counter = &counter->AddComponent<CounterView>();

@@ -1,6 +1,6 @@
 #include "game/run/GateService.h"
+#include <cassert>
 
-#include "engine/core/Log.h"
 #include "engine/render/Assets.h"
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
@@ -20,11 +20,6 @@
 
 namespace game {
 
-namespace {
-const engine::Color kPositiveFallback{0.2f, 0.75f, 0.3f, 0.6f};
-const engine::Color kNegativeFallback{0.85f, 0.2f, 0.2f, 0.6f};
-}  // namespace
-
 void GateService::Construct(const GateConfig& config, ICharacterService& characterService,
                             IPlayerService& playerService, IStagesService& stagesService,
                             IPlayerLoop& playerLoop, engine::Assets& assets, engine::SceneManager& scenes,
@@ -36,8 +31,10 @@ void GateService::Construct(const GateConfig& config, ICharacterService& charact
     _templates = &templates;
     _time = &time;
     _random = &random;
-    _positiveMaterial = FindMaterial(assets, config.positiveMaterial, "positiveMaterial", kPositiveFallback);
-    _negativeMaterial = FindMaterial(assets, config.negativeMaterial, "negativeMaterial", kNegativeFallback);
+    // Content loading refuses a record that names a material nobody registered.
+    _positiveMaterial = assets.Find<engine::Material>(config.positiveMaterial, "GateConfig.positiveMaterial");
+    _negativeMaterial = assets.Find<engine::Material>(config.negativeMaterial, "GateConfig.negativeMaterial");
+    assert(_positiveMaterial != nullptr && _negativeMaterial != nullptr);
 
     const GateLayout layout = GateLayout::Build(config);
     for (const GateSlotPlacement& slot : layout.gates) {
@@ -53,29 +50,12 @@ void GateService::Construct(const GateConfig& config, ICharacterService& charact
     playerLoop.OnUpdateTick().Subscribe(this, &GateService::OnUpdateTick);
 }
 
-std::shared_ptr<engine::Material> GateService::FindMaterial(engine::Assets& assets, const std::string& id,
-                                                            const char* field, engine::Color fallback) const {
-    if (auto material = assets.Find<engine::Material>(id, std::string("GateConfig.") + field))
-        return material;
-    // Assets::Find has named the missing id; a plain tint keeps the gates readable meanwhile.
-    return std::make_shared<engine::Material>(id, fallback);
-}
-
 GateView* GateService::SetupGate(float x, float z, float yRotation) {
     const engine::Vec3 position{x, _config->startPosition.y, z};
     const engine::Quat rotation = engine::math::FromEulerDegrees({0.0f, yRotation, 0.0f});
-    engine::GameObject* object = nullptr;
-    if (_templates->Has(_config->prefab)) {
-        object = _templates->Instantiate(_config->prefab, position, rotation);
-    } else if (!_missingPrefabReported) {
-        _missingPrefabReported = true;
-        engine::log::Error("GateConfig.prefab: template \"{}\" is not registered; gates are empty objects",
-                           _config->prefab);
-    }
-    if (object == nullptr) {
-        object = &_scenes->CreateGameObject("Gate");
-        object->GetTransform().SetPositionAndRotation(position, rotation);
-    }
+    // Content loading refuses a record that names a template nobody registered.
+    engine::GameObject* object = _templates->Instantiate(_config->prefab, position, rotation);
+    assert(object != nullptr);
     GateView* gate = object->GetComponent<GateView>();
     if (gate == nullptr)
         gate = &object->AddComponent<GateView>();

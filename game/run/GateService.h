@@ -64,8 +64,6 @@ private:
     void HandleTriggering(GateView& gate);
     GateView* SetupGate(float x, float z, float yRotation);
     void ShowGate(GateView& gate, const GateDefinition& gateDef);
-    std::shared_ptr<engine::Material> FindMaterial(engine::Assets& assets, const std::string& id,
-                                                   const char* field, engine::Color fallback) const;
     static GateView* GetClosestGate(const engine::Vec3& position, const std::vector<GateView*>& gates,
                                     const std::vector<float>& slotZs);
 
@@ -83,7 +81,6 @@ private:
     std::vector<float> _oppositeGateZs;
     std::shared_ptr<engine::Material> _positiveMaterial;
     std::shared_ptr<engine::Material> _negativeMaterial;
-    bool _missingPrefabReported = false;
     engine::Event<const GateDefinition&> _onGateTriggered;
     engine::Event<> _onSetupGates;
 };

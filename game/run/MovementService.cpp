@@ -1,6 +1,6 @@
 #include "game/run/MovementService.h"
+#include <cassert>
 
-#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -42,17 +42,9 @@ void MovementService::Construct(const MovementConfig& config, IStagesService& st
     _input = &input;
     _speed = config.forwardSpeed;
 
-    engine::GameObject* mover = nullptr;
-    if (templates.Has(config.prefab))
-        mover = templates.Instantiate(config.prefab, config.position, StartRotation(config));
-    if (mover == nullptr) {
-        // Everything downstream reads the mover's position, so keep a bare one rather than none.
-        engine::log::Error(
-            "MovementConfig.prefab: template \"{}\" is not registered; the mover is an empty object",
-            config.prefab);
-        mover = &scenes.CreateGameObject("Mover");
-        mover->GetTransform().SetPositionAndRotation(config.position, StartRotation(config));
-    }
+    // Content loading refuses a record that names a template nobody registered.
+    engine::GameObject* mover = templates.Instantiate(config.prefab, config.position, StartRotation(config));
+    assert(mover != nullptr);
     _movement = mover->GetComponent<MovementView>();
     if (_movement == nullptr)
         _movement = &mover->AddComponent<MovementView>();

@@ -1,6 +1,5 @@
 #include "game/run/PlayerControlService.h"
 
-#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "game/frame/interfaces/IPlayerLoop.h"
 #include "game/run/PlayerControlConfig.h"
@@ -13,13 +12,10 @@ void PlayerControlService::Construct(const PlayerControlConfig& config, IPlayerL
     _config = &config;
     _input = &input;
     _playerControlsEnabled = true;
-    for (const std::string& name : config.handledPhysicalButtons) {
+    // Every name is a key: content loading refuses a record that lists anything else.
+    for (const std::string& name : config.handledPhysicalButtons)
         if (const auto key = engine::KeyFromName(name))
             _handledKeys.push_back(*key);
-        else
-            engine::log::Error(
-                "PlayerControlConfig.handledPhysicalButtons: \"{}\" names no key; it is ignored", name);
-    }
     _dragModule = std::make_unique<PlayerControlDragModule>(config);
     _joystickModule = std::make_unique<PlayerControlJoystickModule>(config);
     playerLoop.OnUpdateTick().Subscribe(this, &PlayerControlService::CheckInput);

@@ -1,7 +1,6 @@
 #include "game/run/PlayerService.h"
+#include <cassert>
 
-#include "engine/core/Log.h"
-#include "engine/render/TextLabel3D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
@@ -63,19 +62,10 @@ void PlayerService::Construct(const PlayerConfig& config, ICharacterService& cha
 }
 
 void PlayerService::CreateCounter() {
-    engine::GameObject* object = nullptr;
-    if (_templates->Has(_config->counterPrefab)) {
-        object = _templates->Instantiate(_config->counterPrefab, AveragePosition() + _config->offset,
-                                         engine::Quat(1.0f, 0.0f, 0.0f, 0.0f));
-    }
-    if (object == nullptr) {
-        // The count is still written, so a plain label keeps the crowd's size readable.
-        engine::log::Error(
-            "PlayerConfig.counterPrefab: template \"{}\" is not registered; the counter is a plain label",
-            _config->counterPrefab);
-        object = &_scenes->CreateGameObject("Counter");
-        object->AddComponent<engine::TextLabel3D>();
-    }
+    // Content loading refuses a record that names a template nobody registered.
+    engine::GameObject* object = _templates->Instantiate(
+        _config->counterPrefab, AveragePosition() + _config->offset, engine::Quat(1.0f, 0.0f, 0.0f, 0.0f));
+    assert(object != nullptr);
     _counter = object->GetComponent<CounterView>();
     if (_counter == nullptr)
         _counter = &object->AddComponent<CounterView>();

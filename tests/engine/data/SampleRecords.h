@@ -59,6 +59,13 @@ BOOST_DESCRIBE_STRUCT(SampleConfig, (),
                       (speed, precise, count, enabled, title, shape, clipping, offset, fog, turn, counts,
                        slots, look, limit, sprites))
 
+/// The two ends of a range, as records author them.
+struct Span {
+    float low = 0.0f;
+    float high = 1.0f;
+};
+BOOST_DESCRIBE_STRUCT(Span, (), (low, high))
+
 struct BaseRecord {
     std::string id = "base";
 };

@@ -12,6 +12,7 @@
 #include "game/frame/Game.h"
 #include "game/frame/interfaces/IPlayerLoop.h"
 #include "tests/game/frame/GameFixture.h"
+#include "tests/support/TableInstaller.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ TEST(Composition, NoStageSetStopsCompositionWithOneErrorNamingTheList) {
     engine::Engine engine;
     game::Game g(engine, "");
     std::vector<std::unique_ptr<engine::Installer>> installers;
-    installers.push_back(std::make_unique<game::PlayerLoopInstaller>());
+    installers.push_back(test::TableInstaller<engine::NoRecord>("PlayerLoopInstaller"));
     installers.push_back(std::make_unique<game::StagesInstaller>());
     g.SetInstallers(std::move(installers));
     engine::LogCapture log;

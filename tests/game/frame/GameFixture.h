@@ -10,9 +10,9 @@
 #include "engine/prefs/MemoryPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "game/frame/Game.h"
-#include "game/frame/PlayerLoopInstaller.h"
 #include "game/frame/StagesInstaller.h"
 #include "game/frame/interfaces/IStagesService.h"
+#include "tests/support/TableInstaller.h"
 
 namespace test {
 
@@ -41,7 +41,7 @@ public:
         set.stages = std::move(stages);
         stagesInstaller->stagesSets.push_back(std::move(set));
         std::vector<std::unique_ptr<engine::Installer>> installers;
-        installers.push_back(std::make_unique<game::PlayerLoopInstaller>());
+        installers.push_back(test::TableInstaller<engine::NoRecord>("PlayerLoopInstaller"));
         installers.push_back(std::move(stagesInstaller));
         for (auto& e : extra)
             installers.push_back(std::move(e));

@@ -15,6 +15,7 @@
 #include "engine/di/Container.h"
 #include "engine/di/Installer.h"
 #include "engine/prefs/MemoryPrefs.h"
+#include "game/frame/ContentAssets.h"
 #include "game/frame/Game.h"
 #include "game/frame/InstallerRegistry.h"
 #include "game/frame/interfaces/ICharacterService.h"
@@ -57,10 +58,12 @@ public:
         content::RegisterAll(engine);
         game.SetLayoutBuilder(content::BuildCoreLayout);
         const game::InstallerRegistry registry = game::InstallerRegistry::Game();
+        const engine::AssetLookup assets = game::ContentAssets(engine);
         std::vector<std::unique_ptr<engine::Installer>> installers;
         for (const nlohmann::json& entry : entries) {
             std::string error;
-            auto installer = registry.Make(entry.value("type", ""), entry, CROWDLIGHT_CONTENT_DIR, error);
+            auto installer =
+                registry.Make(entry.value("type", ""), entry, CROWDLIGHT_CONTENT_DIR, assets, error);
             EXPECT_NE(installer, nullptr) << error;
             if (installer)
                 installers.push_back(std::move(installer));

@@ -124,6 +124,12 @@ TEST_F(HeadlessRunner, BadInputGivesOneErrorLineAndExitCodeTwo) {
         std::ofstream core(dir / "content" / "core.json");
         core << "{\"installers\": [{\"type\": \"NoSuchInstaller\"}]}";
     }
+    // The real content with one record breaking a documented limit.
+    fs::copy(CROWDLIGHT_CONTENT_DIR, dir / "spoiled", fs::copy_options::recursive);
+    {
+        std::ofstream sniper(dir / "spoiled" / "redlight" / "sniper.json");
+        sniper << "{\"bulletsPerSniper\": 0}";
+    }
     const std::vector<std::string> cases = {
         "--headless --frobnicate",
         "--headless --frames many",
@@ -131,6 +137,7 @@ TEST_F(HeadlessRunner, BadInputGivesOneErrorLineAndExitCodeTwo) {
         "--headless --input " + P("bad.json"),
         "--headless --content " + P("content"),
         "--headless --content " + P("nowhere"),
+        "--headless --content " + P("spoiled"),
     };
     for (const auto& args : cases) {
         RunResult r = RunGame(args + " --prefs " + P("p.db"));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/data/RecordJson.h"
 #include "engine/di/Container.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavMeshBuildInput.h"
@@ -10,12 +11,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
-#include "game/frame/RecordFiles.h"
 #include "game/frame/interfaces/IAnimationService.h"
-#include "game/presentation/AnimationInstaller.h"
+#include "game/presentation/AnimationConfig.h"
 #include "game/presentation/AnimationService.h"
 #include "game/shared/CharacterView.h"
 #include "game/shared/CrowdMap.h"
+#include "tests/support/TableInstaller.h"
 #include "tests/support/fakes/FakeCharacterService.h"
 #include "tests/support/fakes/FakeClashingService.h"
 #include "tests/support/fakes/FakePlayerLoop.h"
@@ -38,7 +39,7 @@ protected:
         container.BindInstance<game::IStagesService>(stages);
         container.BindInstance<game::IClashingService>(clashing);
         container.BindInstance<game::ICharacterService>(characters);
-        container.Install(installer);
+        container.Install(*installer);
         ASSERT_TRUE(container.Compose());
         service = dynamic_cast<game::AnimationService*>(container.Resolve<game::IAnimationService>());
         ASSERT_NE(service, nullptr);
@@ -68,7 +69,8 @@ protected:
     test::FakeCharacterService characters;
     /// Every member added, so a test can kill one as its crowd would.
     game::CrowdMap crowd;
-    game::AnimationInstaller installer;
+    std::unique_ptr<engine::RecordInstaller<game::AnimationConfig>> installer =
+        test::TableInstaller<game::AnimationConfig>("AnimationInstaller");
     game::AnimationService* service = nullptr;
 };
 
@@ -165,10 +167,9 @@ TEST_F(AnimationFixture, AMemberWithoutAnAgentIdlesWhenStill) {
 
 TEST(AnimationConfigTest, TheAuthoredFileLoads) {
     game::AnimationConfig config;
-    std::string error;
-    EXPECT_TRUE(game::ReadRecordFile(std::string(CROWDLIGHT_CONTENT_DIR) + "/presentation/animation.json",
-                                     config, error))
-        << error;
+    const engine::DataResult read =
+        engine::ReadRecordFile(std::string(CROWDLIGHT_CONTENT_DIR) + "/presentation/animation.json", config);
+    EXPECT_TRUE(read.ok) << read.error;
 }
 
 }  // namespace

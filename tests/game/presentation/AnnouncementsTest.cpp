@@ -5,6 +5,7 @@
 #include "content/templates/AnnouncementLabelTemplate.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/data/RecordJson.h"
 #include "engine/di/Container.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
@@ -13,12 +14,12 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/TextLabel.h"
 #include "game/frame/Game.h"
-#include "game/frame/RecordFiles.h"
 #include "game/frame/interfaces/IAnnouncementsService.h"
 #include "game/presentation/AnnouncementLabel.h"
-#include "game/presentation/AnnouncementsInstaller.h"
+#include "game/presentation/AnnouncementsConfig.h"
 #include "game/presentation/AnnouncementsService.h"
 #include "game/presentation/AnnouncementsSpawner.h"
+#include "tests/support/TableInstaller.h"
 #include "tests/support/fakes/FakeStagesService.h"
 
 namespace {
@@ -32,10 +33,10 @@ protected:
     void SetUp() override {
         engine.GetInput().SetScreenSize(1000, 2000);
         content::AnnouncementLabelTemplate::Register(engine.GetTemplates());
-        installer.config.labelPrefab = content::AnnouncementLabelTemplate::kId;
+        installer->config.labelPrefab = content::AnnouncementLabelTemplate::kId;
         game::Game::BindFacilities(container, engine);
         container.BindInstance<game::IStagesService>(stages);
-        container.Install(installer);
+        container.Install(*installer);
         ASSERT_TRUE(container.Compose());
         service = dynamic_cast<game::AnnouncementsService*>(container.Resolve<game::IAnnouncementsService>());
         ASSERT_NE(service, nullptr);
@@ -58,7 +59,8 @@ protected:
     engine::Engine engine;
     engine::Container container;
     test::FakeStagesService stages;
-    game::AnnouncementsInstaller installer;
+    std::unique_ptr<engine::RecordInstaller<game::AnnouncementsConfig>> installer =
+        test::TableInstaller<game::AnnouncementsConfig>("AnnouncementsInstaller");
     game::AnnouncementsService* service = nullptr;
 };
 
@@ -127,27 +129,20 @@ TEST_F(AnnouncementsFixture, TheLastRegisteredSpawnerMakesTheLabels) {
     EXPECT_EQ(second.ChildCount(), 1u);
 }
 
-TEST_F(AnnouncementsFixture, WithoutASpawnerOrATemplateNothingIsShownAfterOneLine) {
+TEST_F(AnnouncementsFixture, WithoutASpawnerNothingIsShownAfterOneLine) {
     service->SetCanShow(true);
     engine::LogCapture log;
     service->Show("Lost");
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "no spawner"), 1);
-
-    installer.config.labelPrefab = "NoSuchLabel";
-    auto& spawner = AddSpawner("Spawner");
-    service->Show("Lost");
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "NoSuchLabel"), 1);
-    EXPECT_EQ(spawner.ChildCount(), 0u);
 }
 
 TEST(AnnouncementsConfigTest, TheAuthoredFileNamesTheLabelTemplate) {
     game::AnnouncementsConfig defaults;
     EXPECT_TRUE(defaults.labelPrefab.empty());
     game::AnnouncementsConfig authored;
-    std::string error;
-    ASSERT_TRUE(game::ReadRecordFile(std::string(CROWDLIGHT_CONTENT_DIR) + "/presentation/announcements.json",
-                                     authored, error))
-        << error;
+    const engine::DataResult read = engine::ReadRecordFile(
+        std::string(CROWDLIGHT_CONTENT_DIR) + "/presentation/announcements.json", authored);
+    ASSERT_TRUE(read.ok) << read.error;
     EXPECT_EQ(authored.labelPrefab, content::AnnouncementLabelTemplate::kId);
 }
 

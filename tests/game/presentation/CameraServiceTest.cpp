@@ -5,6 +5,7 @@
 #include "content/templates/CameraRigTemplate.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/data/RecordJson.h"
 #include "engine/di/Container.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -12,13 +13,12 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "game/frame/Game.h"
-#include "game/frame/RecordFiles.h"
 #include "game/frame/interfaces/ICameraService.h"
 #include "game/presentation/CameraConfig.h"
-#include "game/presentation/CameraInstaller.h"
 #include "game/presentation/CameraView.h"
 #include "game/presentation/EnableCameraDepth.h"
 #include "game/presentation/EnvironmentBackgroundView.h"
+#include "tests/support/TableInstaller.h"
 #include "tests/support/fakes/FakeMovementService.h"
 #include "tests/support/fakes/FakePlayerLoop.h"
 #include "tests/support/fakes/FakeStagesService.h"
@@ -60,7 +60,7 @@ CameraStateConfig State(std::string id, Vec3 offset, float distance, Vec3 rotati
 class CameraFixture : public testing::Test {
 protected:
     void SetUp() override {
-        installer.config.cameraStates = {
+        installer->config.cameraStates = {
             State("MainMenu", {0, 1, 2}, 10, {20, 0, 0}, {0.5f, 100}, 50, 2),
             State("Gameplay", {0, 0, 10}, 20, {40, 10, 0}, {1.5f, 300}, 70, 2),
             State("Clashing", {0, 3, 0}, 30, {60, 0, 0}, {0.3f, 500}, 60, 2),
@@ -76,7 +76,7 @@ protected:
         container.BindInstance<game::IPlayerLoop>(loop);
         container.BindInstance<game::IStagesService>(stages);
         container.BindInstance<game::IMovementService>(movement);
-        container.Install(installer);
+        container.Install(*installer);
         ASSERT_TRUE(container.Compose());
         camera = container.Resolve<game::ICameraService>();
         ASSERT_NE(camera, nullptr);
@@ -98,7 +98,8 @@ protected:
     test::FakePlayerLoop loop;
     test::FakeStagesService stages;
     test::FakeMovementService movement;
-    game::CameraInstaller installer;
+    std::unique_ptr<engine::RecordInstaller<game::CameraConfig>> installer =
+        test::TableInstaller<game::CameraConfig>("CameraInstaller");
     game::ICameraService* camera = nullptr;
     game::CameraView* view = nullptr;
 };
@@ -176,7 +177,7 @@ TEST_F(CameraFixture, TwoTenthsOfASecondInTwoFramesCoverThirtySixPercent) {
 }
 
 TEST_F(CameraFixture, ARateOfZeroFreezesItsQuantity) {
-    installer.config.cameraStates[1].distanceChangeSpeed = 0.0f;
+    installer->config.cameraStates[1].distanceChangeSpeed = 0.0f;
     Compose();
     stages.SpawnCurrentStage();
     stages.StartCurrentStage();
@@ -198,7 +199,7 @@ TEST_F(CameraFixture, TargetsFollowCentreOffsetAndMultiplier) {
 }
 
 TEST_F(CameraFixture, AMultiplierOfThreeOnADistanceOfTenHeadsForMinusThirty) {
-    installer.config.cameraStates[0].distance = 10.0f;
+    installer->config.cameraStates[0].distance = 10.0f;
     Compose();
     stages.SpawnCurrentStage();
     camera->ChangeDistanceMultiplier(3.0f);
@@ -253,22 +254,12 @@ TEST_F(CameraFixture, AMissingStateIsReportedEveryTimeAndFreezesTheRig) {
 }
 
 TEST_F(CameraFixture, AGameWithoutItsMainMenuStateStillSpawnsAfterOneErrorLine) {
-    installer.config.cameraStates.erase(installer.config.cameraStates.begin());
+    installer->config.cameraStates.erase(installer->config.cameraStates.begin());
     Compose();
     engine::LogCapture log;
     stages.SpawnCurrentStage();
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "Missing camera state of id: MainMenu"), 1);
     EXPECT_EQ(camera->CurrentState(), nullptr);
-}
-
-TEST_F(CameraFixture, AnUnknownRigTemplateLeavesABareRigAfterAnErrorLine) {
-    installer.config.cameraViewPrefab = "NoSuchRig";
-    engine::LogCapture log;
-    Compose(false);
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "NoSuchRig"), 1);
-    EXPECT_TRUE(view->IsComplete());
-    stages.SpawnCurrentStage();
-    EXPECT_FLOAT_EQ(Distance(), -10.0f);
 }
 
 TEST_F(CameraFixture, TheRigCarriesADepthCameraAndTheBackdropAmongTheDistancePartsChildren) {
@@ -322,10 +313,9 @@ TEST(CameraConfigTest, LooksStatesUpByExactId) {
 
 TEST(CameraConfigTest, TheAuthoredFileHoldsEveryStateTheGameAsksFor) {
     game::CameraConfig config;
-    std::string error;
-    ASSERT_TRUE(game::ReadRecordFile(std::string(CROWDLIGHT_CONTENT_DIR) + "/presentation/camera.json",
-                                     config, error))
-        << error;
+    const engine::DataResult read =
+        engine::ReadRecordFile(std::string(CROWDLIGHT_CONTENT_DIR) + "/presentation/camera.json", config);
+    ASSERT_TRUE(read.ok) << read.error;
     engine::LogCapture log;
     for (const char* id :
          {"MainMenu", "Gameplay", "Clashing", "StageFinishedSuccess", "StageFinishedFailure"}) {

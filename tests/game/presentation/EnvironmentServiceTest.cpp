@@ -8,6 +8,7 @@
 #include "content/templates/EnvironmentTemplates.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/data/RecordJson.h"
 #include "engine/di/Container.h"
 #include "engine/nav/NavSurface.h"
 #include "engine/render/Assets.h"
@@ -18,14 +19,14 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "game/frame/Game.h"
-#include "game/frame/RecordFiles.h"
 #include "game/frame/StagesInstaller.h"
 #include "game/frame/interfaces/IEnvironmentService.h"
 #include "game/presentation/CameraView.h"
 #include "game/presentation/EnvironmentBackgroundView.h"
-#include "game/presentation/EnvironmentInstaller.h"
+#include "game/presentation/EnvironmentConfig.h"
 #include "game/presentation/EnvironmentService.h"
 #include "game/presentation/EnvironmentView.h"
+#include "tests/support/TableInstaller.h"
 #include "tests/support/fakes/FakeCameraService.h"
 #include "tests/support/fakes/FakeLightService.h"
 #include "tests/support/fakes/FakePlayerLoop.h"
@@ -76,7 +77,7 @@ protected:
             engine.GetAssets().Register(id, material);
             materials.push_back(material);
         }
-        auto& config = installer.config;
+        auto& config = installer->config;
         config.environments = {Data("a", {1, 0, 0, 1}), Data("b", {0, 0, 1, 1})};
         config.groundPosition = {0, 0, 1};
         config.side1Position = {-10, 0, 0};
@@ -94,7 +95,7 @@ protected:
         container.BindInstance<game::ILightService>(light);
         container.BindInstance<game::IPlayerService>(player);
         container.BindInstance<std::vector<game::StageConfig>>(stagesList);
-        container.Install(installer);
+        container.Install(*installer);
         ASSERT_TRUE(container.Compose());
         service = dynamic_cast<EnvironmentService*>(container.Resolve<game::IEnvironmentService>());
         ASSERT_NE(service, nullptr);
@@ -134,7 +135,8 @@ protected:
     test::FakeLightService light;
     test::FakePlayerService player;
     std::vector<game::StageConfig> stagesList;
-    game::EnvironmentInstaller installer;
+    std::unique_ptr<engine::RecordInstaller<game::EnvironmentConfig>> installer =
+        test::TableInstaller<game::EnvironmentConfig>("EnvironmentInstaller");
     game::CameraView* rig = nullptr;
     std::vector<std::shared_ptr<Material>> materials;
     EnvironmentService* service = nullptr;
@@ -170,7 +172,7 @@ TEST_F(EnvironmentFixture, ASpawnShowsItsEnvironmentWithItsBackdropAndFog) {
 }
 
 TEST_F(EnvironmentFixture, WithoutSidesNothingShowsButBackdropAndFogAreSet) {
-    installer.config.showSides = false;
+    installer->config.showSides = false;
     Compose();
     Spawn("b");
     EXPECT_EQ(Shown("a"), (std::vector<bool>{false, false, false}));
@@ -180,7 +182,7 @@ TEST_F(EnvironmentFixture, WithoutSidesNothingShowsButBackdropAndFogAreSet) {
 }
 
 TEST_F(EnvironmentFixture, TheRedLightFadesTheGroundInAndOut) {
-    installer.config.colorGround = true;
+    installer->config.colorGround = true;
     Compose();
     Spawn("a");
     light.triggerRed.Raise();
@@ -197,7 +199,7 @@ TEST_F(EnvironmentFixture, TheRedLightFadesTheGroundInAndOut) {
 }
 
 TEST_F(EnvironmentFixture, ALightThatEndsMidFadeFadesBackFromWhereItStands) {
-    installer.config.colorGround = true;
+    installer->config.colorGround = true;
     Compose();
     light.triggerRed.Raise();
     Frames(0.2f);
@@ -212,7 +214,7 @@ TEST_F(EnvironmentFixture, ALightThatEndsMidFadeFadesBackFromWhereItStands) {
 }
 
 TEST_F(EnvironmentFixture, ASpawnResetsTheFadeAtOnceEvenMidFade) {
-    installer.config.colorGround = true;
+    installer->config.colorGround = true;
     Compose();
     light.triggerRed.Raise();
     Frames(0.2f);
@@ -224,7 +226,7 @@ TEST_F(EnvironmentFixture, ASpawnResetsTheFadeAtOnceEvenMidFade) {
 }
 
 TEST_F(EnvironmentFixture, BlinksFollowTheLightsValue) {
-    installer.config.colorGround = true;
+    installer->config.colorGround = true;
     Compose();
     light.blink.Raise(0.75f);
     EXPECT_FLOAT_EQ(GroundMaterial().GetFloat("_Blink"), 0.75f);
@@ -245,8 +247,8 @@ TEST_F(EnvironmentFixture, WithNothingToColourNoMaterialChangesButSpawnsStillSet
 }
 
 TEST_F(EnvironmentFixture, WithBothSwitchesOnlyTheGroundIsDrivenAndItsBandIsWritten) {
-    installer.config.colorGround = true;
-    installer.config.colorEnvironment = true;
+    installer->config.colorGround = true;
+    installer->config.colorEnvironment = true;
     Compose();
     player.average = {1, 0, 50};
     light.triggerRed.Raise();
@@ -259,7 +261,7 @@ TEST_F(EnvironmentFixture, WithBothSwitchesOnlyTheGroundIsDrivenAndItsBandIsWrit
 }
 
 TEST_F(EnvironmentFixture, TheEnvironmentSwitchAloneDrivesItsMaterialsWithoutTheBand) {
-    installer.config.colorEnvironment = true;
+    installer->config.colorEnvironment = true;
     Compose();
     light.triggerRed.Raise();
     Frames(0.6f);
@@ -280,9 +282,9 @@ TEST_F(EnvironmentFixture, AStageNamingAnUnknownEnvironmentIsReportedAndShowsNot
 }
 
 TEST_F(EnvironmentFixture, AMissingMaterialOrTemplateIsReportedAndTheRestStillWorks) {
-    installer.config.groundMaterials = {"NoSuchMaterial", "GroundMaterial"};
-    installer.config.colorGround = true;
-    installer.config.environments[1].side2Prefab = "NoSuchSide";
+    installer->config.groundMaterials = {"NoSuchMaterial", "GroundMaterial"};
+    installer->config.colorGround = true;
+    installer->config.environments[1].side2Prefab = "NoSuchSide";
     engine::LogCapture log;
     Compose();
     EXPECT_GE(log.Count(engine::LogLevel::Error, "NoSuchMaterial"), 1);
@@ -309,13 +311,15 @@ TEST(EnvironmentContent, EveryStageEnvironmentBuildsAWalkableGroundAndTwoSides) 
     engine::Engine engine;
     content::EnvironmentTemplates::Register(engine.GetTemplates(), engine.GetAssets());
     content::CameraRigTemplate::Register(engine.GetTemplates());
-    game::EnvironmentInstaller installer;
+    std::unique_ptr<engine::RecordInstaller<game::EnvironmentConfig>> installer =
+        test::TableInstaller<game::EnvironmentConfig>("EnvironmentInstaller");
     game::StagesInstaller stagesInstaller;
-    std::string error;
     const std::string dir = CROWDLIGHT_CONTENT_DIR;
-    ASSERT_TRUE(game::ReadRecordFile(dir + "/presentation/environment.json", installer.config, error))
-        << error;
-    ASSERT_TRUE(game::ReadRecordFile(dir + "/stages/stages.json", stagesInstaller, error)) << error;
+    engine::DataResult read =
+        engine::ReadRecordFile(dir + "/presentation/environment.json", installer->config);
+    ASSERT_TRUE(read.ok) << read.error;
+    read = engine::ReadRecordFile(dir + "/stages/stages.json", stagesInstaller);
+    ASSERT_TRUE(read.ok) << read.error;
 
     test::FakePlayerLoop loop;
     test::FakeStagesService stages;
@@ -334,7 +338,7 @@ TEST(EnvironmentContent, EveryStageEnvironmentBuildsAWalkableGroundAndTwoSides) 
     engine::LogCapture log;
     ASSERT_FALSE(stagesInstaller.stagesSets.empty());
     container.BindInstance<std::vector<game::StageConfig>>(stagesInstaller.stagesSets[0].stages);
-    container.Install(installer);
+    container.Install(*installer);
     ASSERT_TRUE(container.Compose());
     auto* service = dynamic_cast<EnvironmentService*>(container.Resolve<game::IEnvironmentService>());
     ASSERT_NE(service, nullptr);

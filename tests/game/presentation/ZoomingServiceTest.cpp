@@ -2,14 +2,15 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/data/RecordJson.h"
 #include "engine/di/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
-#include "game/frame/RecordFiles.h"
 #include "game/frame/interfaces/IZoomingService.h"
-#include "game/presentation/ZoomingInstaller.h"
+#include "game/presentation/ZoomingConfig.h"
 #include "game/shared/CharacterView.h"
+#include "tests/support/TableInstaller.h"
 #include "tests/support/fakes/FakeCameraService.h"
 #include "tests/support/fakes/FakeEnemyService.h"
 #include "tests/support/fakes/FakePlayerLoop.h"
@@ -34,7 +35,7 @@ protected:
         container.BindInstance<game::IPlayerService>(player);
         container.BindInstance<game::IEnemyService>(enemy);
         container.BindInstance<game::ICameraService>(camera);
-        container.Install(installer);
+        container.Install(*installer);
         ASSERT_TRUE(container.Compose());
         zoom = container.Resolve<game::IZoomingService>();
         ASSERT_NE(zoom, nullptr);
@@ -56,7 +57,8 @@ protected:
     test::FakePlayerService player;
     test::FakeEnemyService enemy;
     test::FakeCameraService camera;
-    game::ZoomingInstaller installer;
+    std::unique_ptr<engine::RecordInstaller<game::ZoomingConfig>> installer =
+        test::TableInstaller<game::ZoomingConfig>("ZoomingInstaller");
     game::IZoomingService* zoom = nullptr;
 };
 
@@ -127,7 +129,7 @@ TEST_F(ZoomFixture, SwitchedOffTheCameraGetsTheStartValuesEveryTickAndTheStepSta
     loop.update.Raise();
     ASSERT_NEAR(zoom->ZoomingStep(), 0.5f, 1e-5f);
 
-    installer.config.isZooming = false;
+    installer->config.isZooming = false;
     player.average = {0.0f, 0.0f, 150.0f};
     loop.update.Raise();
     loop.update.Raise();
@@ -158,10 +160,9 @@ TEST(ZoomingConfigTest, StartsWithItsOnCreationValuesAndTheAuthoredFileLoads) {
     ExpectNear(defaults.endOffset, {0, 0, 0});
 
     game::ZoomingConfig authored;
-    std::string error;
-    ASSERT_TRUE(game::ReadRecordFile(std::string(CROWDLIGHT_CONTENT_DIR) + "/presentation/zooming.json",
-                                     authored, error))
-        << error;
+    const engine::DataResult read =
+        engine::ReadRecordFile(std::string(CROWDLIGHT_CONTENT_DIR) + "/presentation/zooming.json", authored);
+    ASSERT_TRUE(read.ok) << read.error;
     EXPECT_GT(authored.maxDistance, 0.0f);
 }
 

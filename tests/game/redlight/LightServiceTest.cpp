@@ -16,13 +16,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "game/frame/Game.h"
-#include "game/redlight/LightInstaller.h"
+#include "game/redlight/LightConfig.h"
 #include "game/redlight/LightRules.h"
 #include "game/redlight/LightService.h"
 #include "game/redlight/LightTextView.h"
 #include "game/redlight/LightView.h"
 #include "game/redlight/SniperConfig.h"
 #include "tests/support/EventRecorder.h"
+#include "tests/support/TableInstaller.h"
 #include "tests/support/fakes/FakeGateService.h"
 #include "tests/support/fakes/FakeMovementService.h"
 #include "tests/support/fakes/FakePlayerLoop.h"
@@ -77,7 +78,7 @@ protected:
         container.BindInstance<game::IGateService>(*gates);
         container.BindInstance<game::IMovementService>(*movement);
         container.BindInstance(sniperConfig);
-        container.Install(installer);
+        container.Install(*installer);
         ASSERT_TRUE(container.Compose());
         service = container.Resolve<LightService>();
         ASSERT_NE(service, nullptr);
@@ -121,7 +122,8 @@ protected:
     std::unique_ptr<test::FakeGateService> gates;
     std::unique_ptr<test::FakeMovementService> movement;
     game::SniperConfig sniperConfig;
-    game::LightInstaller installer;
+    std::unique_ptr<engine::RecordInstaller<game::LightConfig>> installer =
+        test::TableInstaller<game::LightConfig>("LightInstaller");
     engine::Container container;
     LightService* service = nullptr;
     Moments moments;
@@ -411,19 +413,6 @@ TEST_F(LightFixture, WithoutAPopUpTheSequenceStillRuns) {
     Tick();
     RunFor(6.1f);
     EXPECT_EQ(moments.stop.size(), 1u);
-    EXPECT_EQ(service->CompletedRedLights(), 1);
-}
-
-TEST_F(LightFixture, AMissingLightMaterialIsNamedOnceAndTheCycleRuns) {
-    installer.config.lightMat = "NoSuchMaterial";
-    engine::LogCapture log;
-    Compose();
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "NoSuchMaterial"), 1);
-    ASSERT_NE(service->LightMaterial(), nullptr);
-    Spawn({1});
-    movement->MoveTo(11.0f);
-    Tick();
-    RunFor(6.1f);
     EXPECT_EQ(service->CompletedRedLights(), 1);
 }
 

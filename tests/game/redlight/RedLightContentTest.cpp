@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "game/frame/RecordFiles.h"
+#include "engine/data/RecordJson.h"
 #include "game/frame/StagesInstaller.h"
 #include "game/redlight/LightConfig.h"
 #include "game/redlight/SniperConfig.h"
@@ -19,8 +19,8 @@ const std::string kContent = CROWDLIGHT_CONTENT_DIR;
 template <typename T>
 T Load(const std::string& file) {
     T record;
-    std::string error;
-    EXPECT_TRUE(game::ReadRecordFile(kContent + "/" + file, record, error)) << file << ": " << error;
+    const engine::DataResult read = engine::ReadRecordFile(kContent + "/" + file, record);
+    EXPECT_TRUE(read.ok) << read.error;
     return record;
 }
 

@@ -12,12 +12,13 @@
 #include "engine/scene/Transform.h"
 #include "game/frame/Game.h"
 #include "game/redlight/SniperBulletView.h"
-#include "game/redlight/SniperInstaller.h"
+#include "game/redlight/SniperConfig.h"
 #include "game/redlight/SniperParentView.h"
 #include "game/redlight/SniperService.h"
 #include "game/shared/CharacterView.h"
 #include "game/shared/SniperView.h"
 #include "tests/support/EventRecorder.h"
+#include "tests/support/TableInstaller.h"
 #include "tests/support/fakes/FakeCharacterService.h"
 #include "tests/support/fakes/FakeClashingService.h"
 #include "tests/support/fakes/FakeEnemyService.h"
@@ -57,8 +58,8 @@ class SniperFixture : public testing::Test {
 protected:
     void SetUp() override {
         RegisterTemplates(engine.GetTemplates());
-        installer.config.killMinRate = 0.5f;
-        installer.config.killMaxRate = 0.5f;
+        installer->config.killMinRate = 0.5f;
+        installer->config.killMaxRate = 0.5f;
         stages.playing = true;
     }
     void Compose() {
@@ -72,7 +73,7 @@ protected:
         container.BindInstance<game::IEnemyService>(enemy);
         container.BindInstance<game::ILightService>(light);
         container.BindInstance<game::IClashingService>(clashing);
-        container.Install(installer);
+        container.Install(*installer);
         ASSERT_TRUE(container.Compose());
         service = container.Resolve<game::SniperService>();
         ASSERT_NE(service, nullptr);
@@ -114,7 +115,8 @@ protected:
     test::FakeEnemyService enemy;
     test::FakeLightService light;
     test::FakeClashingService clashing;
-    game::SniperInstaller installer;
+    std::unique_ptr<engine::RecordInstaller<game::SniperConfig>> installer =
+        test::TableInstaller<game::SniperConfig>("SniperInstaller");
     engine::Container container;
     game::SniperService* service = nullptr;
     std::unique_ptr<test::EventRecorder<CharacterView*>> kills;
@@ -290,20 +292,6 @@ TEST_F(SniperFixture, AGunAimsFromItsRestingPoseEveryTimeItIsShown) {
         Tick();
     const engine::Quat aimed = engine::math::FromEulerDegrees({10.0f, 0.0f, 0.0f});
     EXPECT_NEAR(std::abs(glm::dot(gun->GetTransform().LocalRotation(), aimed)), 1.0f, 1e-5f);
-}
-
-TEST_F(SniperFixture, MissingTemplatesAreNamedAndTheServiceStillRuns) {
-    installer.config.prefab = "NoGroup";
-    installer.config.sniperBulletPrefab = "NoBullet";
-    engine::LogCapture log;
-    Compose();
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "NoGroup"), 1);
-    Crowds(2, 15.0f);
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "NoBullet"), 1);
-    Stop();
-    light.red = true;
-    Tick();
-    EXPECT_EQ(kills->Count(), 0u);  // no zone, no kill
 }
 
 }  // namespace

@@ -16,9 +16,10 @@
 #include "engine/scene/Transform.h"
 #include "game/frame/Game.h"
 #include "game/frame/interfaces/ICharacterService.h"
-#include "game/run/CharacterInstaller.h"
+#include "game/run/CharacterConfig.h"
 #include "game/run/TrackNavigation.h"
 #include "tests/game/run/CrowdTestHelpers.h"
+#include "tests/support/TableInstaller.h"
 #include "tests/support/fakes/FakeMovementService.h"
 
 namespace {
@@ -147,29 +148,19 @@ TEST_F(TrackNavigationTest, TheShippedGroundCoversBothTracksAndTheirSides) {
     EXPECT_FALSE(Walkable(engine, {6.0f, 0.0f, 100.0f}));
 }
 
-TEST_F(TrackNavigationTest, TheCharacterServiceLaysTheAuthoredGroundAndReportsAMissingOne) {
+TEST_F(TrackNavigationTest, TheCharacterServiceLaysTheAuthoredGround) {
     content::TrackGroundTemplate::Register(engine.GetTemplates());
     test::FakeMovementService movement(engine);
-    {
-        engine::Container container;
-        game::CharacterInstaller installer;
-        installer.config.navigationGround = content::TrackGroundTemplate::kId;
-        game::Game::BindFacilities(container, engine);
-        container.BindInstance<game::IMovementService>(movement);
-        container.Install(installer);
-        ASSERT_TRUE(container.Compose());
-        Vec3 found;
-        EXPECT_TRUE(container.Resolve<game::ICharacterService>()->GetNavmeshPosition({0, 0, 100}, found));
-    }
-    engine::LogCapture log;
     engine::Container container;
-    game::CharacterInstaller installer;
-    installer.config.navigationGround = "NoSuchGround";
+    std::unique_ptr<engine::RecordInstaller<game::CharacterConfig>> installer =
+        test::TableInstaller<game::CharacterConfig>("CharacterInstaller");
+    installer->config.navigationGround = content::TrackGroundTemplate::kId;
     game::Game::BindFacilities(container, engine);
     container.BindInstance<game::IMovementService>(movement);
-    container.Install(installer);
+    container.Install(*installer);
     ASSERT_TRUE(container.Compose());
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "CharacterConfig.navigationGround"), 1);
+    Vec3 found;
+    EXPECT_TRUE(container.Resolve<game::ICharacterService>()->GetNavmeshPosition({0, 0, 100}, found));
 }
 
 }  // namespace

@@ -18,13 +18,14 @@
 #include "engine/scene/Transform.h"
 #include "game/frame/Game.h"
 #include "game/frame/interfaces/ICharacterService.h"
-#include "game/run/CharacterInstaller.h"
+#include "game/run/CharacterConfig.h"
 #include "game/run/CharacterService.h"
 #include "game/shared/CharacterView.h"
 #include "game/shared/CrowdMap.h"
 #include "game/shared/GateDefinition.h"
 #include "game/shared/SniperView.h"
 #include "tests/game/run/CrowdTestHelpers.h"
+#include "tests/support/TableInstaller.h"
 #include "tests/support/fakes/FakeMovementService.h"
 
 namespace {
@@ -47,7 +48,7 @@ protected:
         content::CharacterTemplate::Register(engine.GetTemplates(), engine.GetAssets(), engine.GetTime());
         game::Game::BindFacilities(container, engine);
         container.BindInstance<game::IMovementService>(movement);
-        container.Install(installer);
+        container.Install(*installer);
         ASSERT_TRUE(container.Compose());
         service = container.Resolve<game::ICharacterService>();
         ASSERT_NE(service, nullptr);
@@ -73,7 +74,8 @@ protected:
     engine::Engine engine;
     test::FakeMovementService movement{engine};
     engine::Container container;
-    game::CharacterInstaller installer;
+    std::unique_ptr<engine::RecordInstaller<game::CharacterConfig>> installer =
+        test::TableInstaller<game::CharacterConfig>("CharacterInstaller");
     game::ICharacterService* service = nullptr;
 };
 
@@ -85,7 +87,7 @@ struct OffsetCase {
 class CharacterOffsets : public CharacterFixture, public testing::WithParamInterface<OffsetCase> {};
 
 TEST_P(CharacterOffsets, FollowTheSunflowerSpiral) {
-    installer.config.spacingMultiplier = 0.1f;
+    installer->config.spacingMultiplier = 0.1f;
     Compose(false);
     const OffsetCase& c = GetParam();
     ExpectNear(service->GetOffset(c.index, 100), c.expected, 1e-5f);
@@ -102,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CharacterOffsets,
                                          OffsetCase{99, {0.39305f, 0, -0.91406f}}));
 
 TEST_F(CharacterFixture, OffsetsScaleWithTheSpacing) {
-    installer.config.spacingMultiplier = 0.5f;
+    installer->config.spacingMultiplier = 0.5f;
     Compose(false);
     ExpectNear(service->GetOffset(4, 0), Vec3(-0.19694f, 0, -0.03484f) * 5.0f, 1e-4f);
 }
@@ -170,23 +172,20 @@ TEST_F(CharacterFixture, APoolIsMadeOnceAllPooledAtTheirSampledFormationPlaces) 
     EXPECT_EQ(service->AllCharacters().size(), 200u);
 }
 
-TEST_F(CharacterFixture, MembersAreMadeFromEveryTemplateGivenAndAMissingOneIsReportedOnce) {
-    installer.config.initialCount = 60;
+TEST_F(CharacterFixture, MembersAreMadeFromEveryTemplateGiven) {
+    installer->config.initialCount = 60;
     Compose();
     engine.GetTemplates().Register("Other", [](engine::GameObject& root) {
         root.AddComponent<engine::NavAgent>();
         root.AddComponent<CharacterView>();
     });
-    engine::LogCapture log;
     const CrowdMap& crowd =
-        service->InitializeCharacters({content::CharacterTemplate::kPlayerId, "Other", "Missing"}, {});
+        service->InitializeCharacters({content::CharacterTemplate::kPlayerId, "Other"}, {});
     ASSERT_EQ(crowd.Size(), 60u);
     std::set<std::string> names;
     for (const CharacterView* member : crowd.Views())
         names.insert(member->GetGameObject().GetName());
-    EXPECT_EQ(names.size(), 3u);
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "\"Missing\""), 1);
-    // Bare stand-ins still walk and count.
+    EXPECT_EQ(names.size(), 2u);
     for (CharacterView* member : crowd.Views())
         EXPECT_NE(member->agentCached, nullptr);
 }
@@ -199,7 +198,7 @@ TEST_F(CharacterFixture, NoTemplatesGiveAnEmptyCrowdWithAnError) {
 }
 
 TEST_F(CharacterFixture, ShowingTakesTheFirstPooledMemberAndAnExhaustedPoolDoesNothing) {
-    installer.config.initialCount = 3;
+    installer->config.initialCount = 3;
     Compose();
     const CrowdMap& crowd = Crowd(0);
     const Vec3 center{2.0f, 0.0f, 5.0f};
@@ -220,7 +219,7 @@ TEST_F(CharacterFixture, ShowingTakesTheFirstPooledMemberAndAnExhaustedPoolDoesN
 }
 
 TEST_F(CharacterFixture, HidingKillsTheLastLivingMemberInPlace) {
-    installer.config.initialCount = 5;
+    installer->config.initialCount = 5;
     Compose();
     const CrowdMap& crowd = Crowd(3);
     CharacterView& last = *crowd.ViewAt(2);
@@ -254,7 +253,7 @@ class CharacterGates : public CharacterFixture, public testing::WithParamInterfa
 
 TEST_P(CharacterGates, ShowOrKillThenReformAroundTheCenter) {
     const GateCase& c = GetParam();
-    installer.config.initialCount = c.pool;
+    installer->config.initialCount = c.pool;
     Compose();
     const CrowdMap& crowd = Crowd(c.living);
     const Vec3 center{1.0f, 0.0f, 6.0f};
@@ -295,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<GateCase>& info) { return info.param.name; });
 
 TEST_F(CharacterFixture, DeadMembersKeepTheirPlaceOutOfTheReforming) {
-    installer.config.initialCount = 10;
+    installer->config.initialCount = 10;
     Compose();
     const CrowdMap& crowd = Crowd(4);
     service->KillCharacter(*crowd.ViewAt(1));
@@ -309,7 +308,7 @@ TEST_F(CharacterFixture, DeadMembersKeepTheirPlaceOutOfTheReforming) {
 }
 
 TEST_F(CharacterFixture, AFormationPlaceWithoutGroundKeepsThePositionButTakesTheNewOffset) {
-    installer.config.initialCount = 10;
+    installer->config.initialCount = 10;
     Compose();
     const CrowdMap& crowd = Crowd(3);
     std::vector<Vec3> before;
@@ -326,7 +325,7 @@ TEST_F(CharacterFixture, AFormationPlaceWithoutGroundKeepsThePositionButTakesThe
 }
 
 TEST_F(CharacterFixture, NavmeshPositionsAreFoundWithinTenSpacingsOnly) {
-    installer.config.spacingMultiplier = 0.1f;
+    installer->config.spacingMultiplier = 0.1f;
     Compose();
     Vec3 found;
     EXPECT_TRUE(service->GetNavmeshPosition({3.0f, 0.5f, 4.0f}, found));
@@ -340,7 +339,7 @@ TEST_F(CharacterFixture, NavmeshPositionsAreFoundWithinTenSpacingsOnly) {
 }
 
 TEST_F(CharacterFixture, WithoutAnyMeshNothingIsWalkableButCrowdsStillWork) {
-    installer.config.initialCount = 4;
+    installer->config.initialCount = 4;
     Compose(false);
     Vec3 found;
     EXPECT_FALSE(service->GetNavmeshPosition({1.0f, 0.0f, 1.0f}, found));
@@ -351,8 +350,8 @@ TEST_F(CharacterFixture, WithoutAnyMeshNothingIsWalkableButCrowdsStillWork) {
 }
 
 TEST_F(CharacterFixture, TheBlendEasesTowardsItsTargetAtTheConfiguredRate) {
-    installer.config.initialCount = 1;
-    installer.config.speed = 5.0f;
+    installer->config.initialCount = 1;
+    installer->config.speed = 5.0f;
     Compose();
     const CrowdMap& crowd = Crowd(1);
     CharacterView& member = *crowd.ViewAt(0);
@@ -370,7 +369,7 @@ TEST_F(CharacterFixture, TheBlendEasesTowardsItsTargetAtTheConfiguredRate) {
 }
 
 TEST_F(CharacterFixture, PooledMembersDoNotBlend) {
-    installer.config.initialCount = 2;
+    installer->config.initialCount = 2;
     Compose();
     const CrowdMap& crowd = Crowd(1);
     CharacterView& pooled = *crowd.ViewAt(1);
@@ -380,7 +379,7 @@ TEST_F(CharacterFixture, PooledMembersDoNotBlend) {
 }
 
 TEST_F(CharacterFixture, ADestinationNeedsAnAgentThatIsSwitchedOn) {
-    installer.config.initialCount = 1;
+    installer->config.initialCount = 1;
     Compose();
     const CrowdMap& crowd = Crowd(1);
     CharacterView& member = *crowd.ViewAt(0);
@@ -406,7 +405,7 @@ struct CountChanges {
 };
 
 TEST_F(CharacterFixture, EveryChangeOfALivingCountIsKeptAndAnnouncedOnceAndNoChangeIsSilent) {
-    installer.config.initialCount = 6;
+    installer->config.initialCount = 6;
     Compose();
     const CrowdMap& player = Crowd(0);
     const CrowdMap& rival = Crowd(0);
@@ -451,7 +450,7 @@ TEST_F(CharacterFixture, EveryChangeOfALivingCountIsKeptAndAnnouncedOnceAndNoCha
 }
 
 TEST_F(CharacterFixture, ACrowdMadeElsewhereIsRefusedWithOneErrorLine) {
-    installer.config.initialCount = 2;
+    installer->config.initialCount = 2;
     Compose();
     const CrowdMap& owned = Crowd(1);
     CrowdMap copy = owned;

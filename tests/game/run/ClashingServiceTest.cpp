@@ -12,12 +12,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "game/frame/Game.h"
-#include "game/run/ClashingInstaller.h"
+#include "game/run/ClashingConfig.h"
 #include "game/run/ClashingService.h"
 #include "game/shared/CharacterView.h"
 #include "game/shared/SniperView.h"
 #include "game/shared/StageConfig.h"
 #include "tests/support/EventRecorder.h"
+#include "tests/support/TableInstaller.h"
 #include "tests/support/fakes/FakeCameraService.h"
 #include "tests/support/fakes/FakeCharacterService.h"
 #include "tests/support/fakes/FakeEnemyService.h"
@@ -41,7 +42,7 @@ protected:
         container.BindInstance<game::IPlayerService>(player);
         container.BindInstance<game::IEnemyService>(enemy);
         container.BindInstance<game::ICameraService>(camera);
-        container.Install(installer);
+        container.Install(*installer);
         ASSERT_TRUE(container.Compose());
         service = container.Resolve<game::ClashingService>();
         ASSERT_NE(service, nullptr);
@@ -77,7 +78,8 @@ protected:
     test::FakePlayerService player;
     test::FakeEnemyService enemy;
     test::FakeCameraService camera;
-    game::ClashingInstaller installer;
+    std::unique_ptr<engine::RecordInstaller<game::ClashingConfig>> installer =
+        test::TableInstaller<game::ClashingConfig>("ClashingInstaller");
     engine::Container container;
     game::ClashingService* service = nullptr;
     double clashBegan = -1.0;
@@ -199,7 +201,7 @@ TEST_F(ClashFixture, ARivalWithNobodyLeftLosesTheClash) {
 }
 
 TEST_F(ClashFixture, ARivalThatNeverArrivesIsNoLongerAwaitedAfterTheWaitLimit) {
-    installer.config.enemyWaitLimit = 5.0f;
+    installer->config.enemyWaitLimit = 5.0f;
     Compose();
     Crowds(4, 2);
     engine::LogCapture log;
@@ -214,7 +216,7 @@ TEST_F(ClashFixture, ARivalThatNeverArrivesIsNoLongerAwaitedAfterTheWaitLimit) {
 }
 
 TEST_F(ClashFixture, AWaitForTheRivalEndsWithTheServiceThatStartedIt) {
-    installer.config.enemyWaitLimit = 1.0f;
+    installer->config.enemyWaitLimit = 1.0f;
     auto local = std::make_unique<engine::Container>();
     game::Game::BindFacilities(*local, engine);
     local->BindInstance<game::IPlayerLoop>(loop);
@@ -224,7 +226,7 @@ TEST_F(ClashFixture, AWaitForTheRivalEndsWithTheServiceThatStartedIt) {
     local->BindInstance<game::IPlayerService>(player);
     local->BindInstance<game::IEnemyService>(enemy);
     local->BindInstance<game::ICameraService>(camera);
-    local->Install(installer);
+    local->Install(*installer);
     ASSERT_TRUE(local->Compose());
     Crowds(4, 2);
     engine::LogCapture log;

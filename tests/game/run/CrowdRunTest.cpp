@@ -15,19 +15,20 @@
 #include "game/frame/interfaces/IGateService.h"
 #include "game/frame/interfaces/IMovementService.h"
 #include "game/frame/interfaces/IPlayerService.h"
-#include "game/run/CharacterInstaller.h"
-#include "game/run/GateInstaller.h"
+#include "game/run/CharacterConfig.h"
+#include "game/run/GateConfig.h"
 #include "game/run/GateTemplate.h"
-#include "game/run/MovementInstaller.h"
+#include "game/run/MovementConfig.h"
 #include "game/run/MovementTemplate.h"
 #include "game/run/MovementView.h"
-#include "game/run/PlayerControlInstaller.h"
-#include "game/run/PlayerInstaller.h"
+#include "game/run/PlayerConfig.h"
+#include "game/run/PlayerControlConfig.h"
 #include "game/shared/CharacterView.h"
 #include "game/shared/CrowdMap.h"
 #include "tests/game/frame/GameFixture.h"
 #include "tests/game/run/CrowdTestHelpers.h"
 #include "tests/support/EventRecorder.h"
+#include "tests/support/TableInstaller.h"
 #include "tests/support/fakes/FakeCameraService.h"
 #include "tests/support/fakes/FakeClashingService.h"
 
@@ -114,13 +115,13 @@ private:
         auto standIns = std::make_unique<StandInsInstaller>();
         run.standIns = standIns.get();
         installers.push_back(std::move(standIns));
-        installers.push_back(std::make_unique<game::PlayerControlInstaller>());
+        installers.push_back(test::TableInstaller<game::PlayerControlConfig>("PlayerControlInstaller"));
 
-        auto movement = std::make_unique<game::MovementInstaller>();
+        auto movement = test::TableInstaller<game::MovementConfig>("MovementInstaller");
         movement->config.forwardSpeed = 7.0f;
         installers.push_back(std::move(movement));
 
-        auto gates = std::make_unique<game::GateInstaller>();
+        auto gates = test::TableInstaller<game::GateConfig>("GateInstaller");
         gates->config.startPosition = {0.0f, 0.0f, 10.0f};
         gates->config.endPosition = {3.0f, 0.0f, 40.0f};
         gates->config.enemyStartPosition = {0.0f, 0.0f, 700.0f};
@@ -130,12 +131,12 @@ private:
         gates->config.skipRate = 0.0f;
         installers.push_back(std::move(gates));
 
-        auto characters = std::make_unique<game::CharacterInstaller>();
+        auto characters = test::TableInstaller<game::CharacterConfig>("CharacterInstaller");
         characters->config.initialCount = 40;
         characters->config.spacingMultiplier = 0.12f;
         characters->config.navigationGround = content::TrackGroundTemplate::kId;
         installers.push_back(std::move(characters));
-        installers.push_back(std::make_unique<game::PlayerInstaller>());
+        installers.push_back(test::TableInstaller<game::PlayerConfig>("PlayerInstaller"));
         return installers;
     }
 };

@@ -15,11 +15,12 @@
 #include "engine/tween/Tweens.h"
 #include "game/frame/Game.h"
 #include "game/run/CounterView.h"
-#include "game/run/EnemyInstaller.h"
+#include "game/run/EnemyConfig.h"
 #include "game/run/EnemyService.h"
 #include "game/run/GateView.h"
 #include "game/shared/CharacterView.h"
 #include "tests/support/EventRecorder.h"
+#include "tests/support/TableInstaller.h"
 #include "tests/support/fakes/FakeCharacterService.h"
 #include "tests/support/fakes/FakeClashingService.h"
 #include "tests/support/fakes/FakeGateService.h"
@@ -48,7 +49,7 @@ const GateDefinition kMinus = Def(GateType::Subtract, 5);
 class EnemyFixture : public testing::Test {
 protected:
     void SetUp() override {
-        installer.config.position = {0.0f, 0.0f, 100.0f};
+        installer->config.position = {0.0f, 0.0f, 100.0f};
         engine.GetTemplates().Register("Counter", [](engine::GameObject& root) {
             root.CreateChild("Label").AddComponent<engine::TextLabel3D>();
             root.AddComponent<game::CounterView>();
@@ -65,7 +66,7 @@ protected:
         container.BindInstance<game::IZoomingService>(zooming);
         container.BindInstance<game::ILightService>(light);
         container.BindInstance<game::IClashingService>(clashing);
-        container.Install(installer);
+        container.Install(*installer);
         ASSERT_TRUE(container.Compose());
         service = container.Resolve<game::EnemyService>();
         ASSERT_NE(service, nullptr);
@@ -106,7 +107,8 @@ protected:
     test::FakeZoomingService zooming;
     test::FakeLightService light;
     test::FakeClashingService clashing;
-    game::EnemyInstaller installer;
+    std::unique_ptr<engine::RecordInstaller<game::EnemyConfig>> installer =
+        test::TableInstaller<game::EnemyConfig>("EnemyInstaller");
     engine::Container container;
     game::EnemyService* service = nullptr;
 };
@@ -163,7 +165,7 @@ class EnemyChoice : public EnemyFixture, public testing::WithParamInterface<Choi
 
 TEST_P(EnemyChoice, PicksByTheRowAndTheRate) {
     const ChoiceCase& c = GetParam();
-    installer.config.successRate = c.successRate;
+    installer->config.successRate = c.successRate;
     characters.poolSize = c.pool;
     Compose();
     ShowRows({{c.first, c.second}});
@@ -204,7 +206,7 @@ TEST_F(EnemyFixture, ASeededDrawDecidesEveryChoiceAndTakesTheBetterGateAboutHalf
 }
 
 TEST_F(EnemyFixture, WalksRowByRowApplyingEachGateThenArrivesAtTheEndOnce) {
-    installer.config.successRate = 1.0f;
+    installer->config.successRate = 1.0f;
     Compose();
     ShowRows({{kMinus, kPlus}, {kPlus, kMinus}, {Def(GateType::Multiply, 2), kMinus}});
     SpawnAndStart();
@@ -234,7 +236,7 @@ TEST_F(EnemyFixture, WalksRowByRowApplyingEachGateThenArrivesAtTheEndOnce) {
 }
 
 TEST_F(EnemyFixture, RedLightStopsTheRivalAndNoGateIsAppliedUntilGreen) {
-    installer.config.successRate = 1.0f;
+    installer->config.successRate = 1.0f;
     Compose();
     ShowRows({{kMinus, kPlus}});
     SpawnAndStart();
@@ -251,7 +253,7 @@ TEST_F(EnemyFixture, RedLightStopsTheRivalAndNoGateIsAppliedUntilGreen) {
 }
 
 TEST_F(EnemyFixture, GatesWithoutADefinitionAreNeitherTestedNorApplied) {
-    installer.config.successRate = 0.0f;
+    installer->config.successRate = 0.0f;
     Compose();
     // row 0: the first gate was never shown, the second shows a positive gate; row 1: nothing shown
     gates.HideOpposite(0);
@@ -307,7 +309,7 @@ TEST_F(EnemyFixture, ARivalKilledDuringRedLightArrivesOnceTheLightIsGreen) {
 }
 
 TEST_F(EnemyFixture, ASpawnResetsTheCrowdToOneMemberAndForgetsTheArrival) {
-    installer.config.successRate = 1.0f;
+    installer->config.successRate = 1.0f;
     Compose();
     ShowRows({{kPlus, kMinus}});
     SpawnAndStart();
@@ -324,7 +326,7 @@ TEST_F(EnemyFixture, ASpawnResetsTheCrowdToOneMemberAndForgetsTheArrival) {
 }
 
 TEST_F(EnemyFixture, TheCounterScalesWithTheZoomFollowsTheFrontAndShowsTheLivingCount) {
-    installer.config.successRate = 1.0f;
+    installer->config.successRate = 1.0f;
     Compose();
     ShowRows({{kPlus, kMinus}});
     stages.SpawnCurrentStage();
@@ -349,16 +351,6 @@ TEST_F(EnemyFixture, TheCounterScalesWithTheZoomFollowsTheFrontAndShowsTheLiving
     EXPECT_EQ(counter->textMeshCached->Text(), "11");
     clashing.started.Raise();
     EXPECT_FALSE(counter->IsShown());
-}
-
-TEST_F(EnemyFixture, AMissingCounterTemplateIsReportedAndTheRivalStillRuns) {
-    installer.config.counterPrefab = "NoCounter";
-    engine::LogCapture log;
-    Compose();
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "NoCounter"), 1);
-    SpawnAndStart();
-    Tick();
-    EXPECT_NE(service->Counter(), nullptr);
 }
 
 }  // namespace

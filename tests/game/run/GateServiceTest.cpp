@@ -21,7 +21,6 @@
 #include "game/frame/interfaces/IPlayerService.h"
 #include "game/frame/interfaces/IStagesService.h"
 #include "game/run/GateConfig.h"
-#include "game/run/GateInstaller.h"
 #include "game/run/GateLayout.h"
 #include "game/run/GateRules.h"
 #include "game/run/GateService.h"
@@ -32,6 +31,7 @@
 #include "game/shared/StageConfig.h"
 #include "tests/game/run/CrowdTestHelpers.h"
 #include "tests/support/EventRecorder.h"
+#include "tests/support/TableInstaller.h"
 #include "tests/support/fakes/FakeCharacterService.h"
 #include "tests/support/fakes/FakePlayerLoop.h"
 #include "tests/support/fakes/FakePlayerService.h"
@@ -237,19 +237,18 @@ GateDefinition Def(GateType type, int value, bool isMoving = false) {
 class GateFixture : public testing::Test {
 protected:
     void SetUp() override {
-        installer.config = ExampleConfig();
-        installer.config.skipRate = 0.0f;
+        installer->config = ExampleConfig();
+        installer->config.skipRate = 0.0f;
     }
     void Compose() {
         game::GateTemplate::Register(engine.GetTemplates());
-        if (registerMaterials)
-            game::GateTemplate::RegisterMaterials(assets);
+        game::GateTemplate::RegisterMaterials(assets);
         game::Game::BindFacilities(container, engine);
         container.BindInstance<game::IPlayerLoop>(loop);
         container.BindInstance<game::IStagesService>(stages);
         container.BindInstance<game::ICharacterService>(characters);
         container.BindInstance<game::IPlayerService>(player);
-        container.Install(installer);
+        container.Install(*installer);
         ASSERT_TRUE(container.Compose());
         service = container.Resolve<game::IGateService>();
         ASSERT_NE(service, nullptr);
@@ -266,7 +265,6 @@ protected:
     GateView& Opposite(std::size_t i) const { return *service->OppositeGates()[i]; }
     static std::string Label(const GateView& gate) { return gate.textMesh->Text(); }
 
-    bool registerMaterials = true;
     engine::Engine engine;
     engine::Assets& assets = engine.GetAssets();
     test::FakePlayerLoop loop;
@@ -275,7 +273,8 @@ protected:
     // Far behind the first row until a test moves it.
     test::FakePlayerService player{Vec3{0.0f, 0.0f, -100.0f}};
     engine::Container container;
-    game::GateInstaller installer;
+    std::unique_ptr<engine::RecordInstaller<game::GateConfig>> installer =
+        test::TableInstaller<game::GateConfig>("GateInstaller");
     game::IGateService* service = nullptr;
 };
 
@@ -354,7 +353,7 @@ TEST_F(GateFixture, MovingGatesLeaveTheNextSlotEmptyOnBothTracks) {
 }
 
 TEST_F(GateFixture, ASkipRateOfOneShowsNothing) {
-    installer.config.skipRate = 1.0f;
+    installer->config.skipRate = 1.0f;
     Compose();
     Spawn({Def(GateType::Add, 1), Def(GateType::Add, 2)});
     for (std::size_t i = 0; i < 6; ++i)
@@ -387,7 +386,7 @@ TEST_F(GateFixture, AGateTriggersOnceWhenTheCrowdComesWithinReach) {
 }
 
 TEST_F(GateFixture, BothGatesOfARowWithinReachTriggerInOneTickFirstGateFirst) {
-    installer.config.triggerDistance = 2.0f;
+    installer->config.triggerDistance = 2.0f;
     Compose();
     Spawn({Def(GateType::Add, 10), Def(GateType::Subtract, 5)});
     test::EventRecorder<const GateDefinition&> triggered(service->OnGateTriggered());
@@ -421,7 +420,7 @@ TEST_F(GateFixture, HiddenGatesNeitherTriggerNorMove) {
 TEST_F(GateFixture, AMovingGateSweepsTheRowInPhaseWithGameTimeAndStopsWhenTriggered) {
     Compose();
     Spawn({Def(GateType::Add, 1), Def(GateType::Add, 1), Def(GateType::Multiply, 2, true)});
-    const GateConfig& config = installer.config;
+    const GateConfig& config = installer->config;
     for (int frame = 0; frame < 40; ++frame) {
         Tick();
         const float p = game::gates::SweepFraction(engine.GetTime().GameTime(), config.sideMoveSpeed);
@@ -447,51 +446,6 @@ TEST_F(GateFixture, NearestGateAlongTheTrackOnEitherSide) {
     EXPECT_EQ(service->GetGate({0, 0, 1000}), &Gate(4));
     EXPECT_EQ(service->GetOppositeGate({0, 0, 84}), &Opposite(2));
     EXPECT_EQ(service->GetOppositeGate({0, 0, 0}), &Opposite(4));
-}
-
-TEST_F(GateFixture, MissingMaterialsAreReportedAndAPlainLookStandsIn) {
-    registerMaterials = false;
-    engine::LogCapture log;
-    Compose();
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "GatePositive"), 1);
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "GateNegative"), 1);
-    Spawn({Def(GateType::Add, 1), Def(GateType::Divide, 2)});
-    ASSERT_NE(Gate(0).rendererCached->SharedMaterial(), nullptr);
-    ASSERT_NE(Gate(1).rendererCached->SharedMaterial(), nullptr);
-    EXPECT_NE(Gate(0).rendererCached->SharedMaterial(), Gate(1).rendererCached->SharedMaterial());
-}
-
-TEST(GateServiceWithoutTemplate, AMissingTemplateIsReportedOnceAndEmptyGatesStandIn) {
-    engine::Engine engine;
-    engine::Assets& assets = engine.GetAssets();
-    test::FakePlayerLoop loop;
-    test::FakeStagesService stages;
-    test::FakeCharacterService characters;
-    // Far behind the first row until a test moves it.
-    test::FakePlayerService player{Vec3{0.0f, 0.0f, -100.0f}};
-    engine::Container container;
-    game::GateInstaller installer;
-    installer.config = ExampleConfig();
-    installer.config.prefab = "NoSuchGate";
-    game::GateTemplate::RegisterMaterials(assets);
-    game::Game::BindFacilities(container, engine);
-    container.BindInstance<game::IPlayerLoop>(loop);
-    container.BindInstance<game::IStagesService>(stages);
-    container.BindInstance<game::ICharacterService>(characters);
-    container.BindInstance<game::IPlayerService>(player);
-    container.Install(installer);
-    engine::LogCapture log;
-    ASSERT_TRUE(container.Compose());
-    auto* service = container.Resolve<game::IGateService>();
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "NoSuchGate"), 1);
-    ASSERT_EQ(service->Gates().size(), 6u);
-    stages.stage.gates = {Def(GateType::Add, 3)};
-    stages.SpawnCurrentStage();
-    EXPECT_TRUE(service->Gates()[0]->IsShown());
-    test::EventRecorder<const GateDefinition&> triggered(service->OnGateTriggered());
-    player.average = {-1.5f, 0, 10};
-    loop.update.Raise();
-    EXPECT_EQ(triggered.Count(), 1u);
 }
 
 }  // namespace

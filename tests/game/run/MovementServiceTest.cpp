@@ -19,13 +19,13 @@
 #include "game/frame/interfaces/IPlayerLoop.h"
 #include "game/frame/interfaces/IStagesService.h"
 #include "game/run/MovementConfig.h"
-#include "game/run/MovementInstaller.h"
 #include "game/run/MovementStep.h"
 #include "game/run/MovementTemplate.h"
 #include "game/run/MovementView.h"
-#include "game/run/PlayerControlInstaller.h"
+#include "game/run/PlayerControlConfig.h"
 #include "game/shared/StageConfig.h"
 #include "tests/support/EventRecorder.h"
+#include "tests/support/TableInstaller.h"
 #include "tests/support/fakes/FakeCameraService.h"
 #include "tests/support/fakes/FakeGateService.h"
 #include "tests/support/fakes/FakePlayerLoop.h"
@@ -136,8 +136,8 @@ protected:
         container.BindInstance<game::IStagesService>(stages);
         container.BindInstance<game::ICameraService>(camera);
         container.BindInstance<game::IGateService>(gates);
-        container.Install(controlInstaller);
-        container.Install(movementInstaller);
+        container.Install(*controlInstaller);
+        container.Install(*movementInstaller);
         ASSERT_TRUE(container.Compose());
         service = container.Resolve<game::IMovementService>();
         ASSERT_NE(service, nullptr);
@@ -173,14 +173,16 @@ protected:
     test::FakeCameraService camera;
     test::FakeGateService gates;
     engine::Container container;
-    game::PlayerControlInstaller controlInstaller;
-    game::MovementInstaller movementInstaller;
+    std::unique_ptr<engine::RecordInstaller<game::PlayerControlConfig>> controlInstaller =
+        test::TableInstaller<game::PlayerControlConfig>("PlayerControlInstaller");
+    std::unique_ptr<engine::RecordInstaller<game::MovementConfig>> movementInstaller =
+        test::TableInstaller<game::MovementConfig>("MovementInstaller");
     game::IMovementService* service = nullptr;
 };
 
 TEST_F(MovementFixture, MoverIsMadeFromItsTemplateAtTheStartPositionAndRotation) {
-    movementInstaller.config.position = {1, 0, 5};
-    movementInstaller.config.rotation = {0, 90, 0};
+    movementInstaller->config.position = {1, 0, 5};
+    movementInstaller->config.rotation = {0, 90, 0};
     Compose();
     ExpectNear(MoverPosition(), {1, 0, 5});
     ExpectNear(service->Movement()->GetTransform().EulerAngles(), {0, 90, 0});
@@ -188,19 +190,8 @@ TEST_F(MovementFixture, MoverIsMadeFromItsTemplateAtTheStartPositionAndRotation)
     ExpectNear(service->EndPosition(), {0, -0.17f, 363});
 }
 
-TEST_F(MovementFixture, AMissingTemplateIsReportedAndAnEmptyMoverStandsIn) {
-    movementInstaller.config.prefab = "NoSuchMover";
-    engine::LogCapture log;
-    Compose();
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "NoSuchMover"), 1);
-    stages.SpawnCurrentStage();
-    stages.StartCurrentStage();
-    Hold(3);
-    EXPECT_GT(MoverPosition().z, 0.0f);
-}
-
 TEST_F(MovementFixture, SpawnPutsTheMoverBackAndCentresTheCameraBeforeRaisingReset) {
-    movementInstaller.config.position = {0.5f, 0, 2};
+    movementInstaller->config.position = {0.5f, 0, 2};
     Compose();
     service->Movement()->GetTransform().SetPosition({3, 1, 50});
     int resets = 0;
@@ -236,7 +227,7 @@ TEST_F(MovementFixture, FullRightDeflectionSlidesAHundredthPerFrameUntilTheLimit
 }
 
 TEST_F(MovementFixture, AStartBeyondTheSideLimitsIsPulledInByTheFirstHeldFrame) {
-    movementInstaller.config.position = {-6, 0, 0};
+    movementInstaller->config.position = {-6, 0, 0};
     Compose();
     SpawnAndStart();
     Hold(1);
@@ -251,7 +242,7 @@ TEST_F(MovementFixture, NothingMovesBeforeTheStageStarts) {
 }
 
 TEST_F(MovementFixture, ReachingTheEndIsAnnouncedOnceAndStopsTheMover) {
-    movementInstaller.config.position = {0, -0.17f, 362.75f};
+    movementInstaller->config.position = {0, -0.17f, 362.75f};
     Compose();
     test::EventRecorder<> reached(service->OnReachedEnd());
     SpawnAndStart();
@@ -285,7 +276,7 @@ TEST_F(MovementFixture, FinishingWhileHeldStopsTheMoverUntilTheNextStart) {
 }
 
 TEST_F(MovementFixture, WithTheJoystickSwitchedOffTheMoverNeverAdvances) {
-    controlInstaller.config.useJoystick = false;
+    controlInstaller->config.useJoystick = false;
     Compose();
     SpawnAndStart();
     Hold(10, 300.0f);

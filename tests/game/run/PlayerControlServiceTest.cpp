@@ -13,9 +13,9 @@
 #include "game/frame/interfaces/IPlayerLoop.h"
 #include "game/run/PlayerControlConfig.h"
 #include "game/run/PlayerControlDragModule.h"
-#include "game/run/PlayerControlInstaller.h"
 #include "game/run/PlayerControlJoystickModule.h"
 #include "tests/support/EventRecorder.h"
+#include "tests/support/TableInstaller.h"
 #include "tests/support/fakes/FakePlayerLoop.h"
 
 namespace {
@@ -32,7 +32,7 @@ protected:
         engine.GetInput().SetScreenSize(1000, 2000);
         game::Game::BindFacilities(container, engine);
         container.BindInstance<game::IPlayerLoop>(loop);
-        container.Install(installer);
+        container.Install(*installer);
         ASSERT_TRUE(container.Compose());
         service = container.Resolve<game::IPlayerControlService>();
         ASSERT_NE(service, nullptr);
@@ -54,7 +54,8 @@ protected:
     engine::Engine engine;
     test::FakePlayerLoop loop;
     engine::Container container;
-    game::PlayerControlInstaller installer;
+    std::unique_ptr<engine::RecordInstaller<game::PlayerControlConfig>> installer =
+        test::TableInstaller<game::PlayerControlConfig>("PlayerControlInstaller");
     game::IPlayerControlService* service = nullptr;
 };
 
@@ -109,8 +110,8 @@ TEST_F(PlayerControlFixture, DragReportsTheMoveSinceTheTouchDownOnTheFirstHeldFr
 }
 
 TEST_F(PlayerControlFixture, SwitchedOffModulesRaiseNothing) {
-    installer.config.useJoystick = false;
-    installer.config.useDrag = false;
+    installer->config.useJoystick = false;
+    installer->config.useDrag = false;
     Compose();
     test::EventRecorder<Vec3> started(service->JoystickModule().OnJoystickStarted());
     test::EventRecorder<Vec3> joystick(service->JoystickModule().OnJoystick());
@@ -122,7 +123,7 @@ TEST_F(PlayerControlFixture, SwitchedOffModulesRaiseNothing) {
 }
 
 TEST_F(PlayerControlFixture, ListedKeysAreReportedInListOrderAndTwiceWhenListedTwice) {
-    installer.config.handledPhysicalButtons = {"Space", "Escape", "Space"};
+    installer->config.handledPhysicalButtons = {"Space", "Escape", "Space"};
     Compose();
     test::EventRecorder<Key> pressed(service->OnPhysicalButtonPressed());
     Frame({}, {Key::Escape, Key::Space, Key::A});
@@ -132,17 +133,6 @@ TEST_F(PlayerControlFixture, ListedKeysAreReportedInListOrderAndTwiceWhenListedT
     EXPECT_EQ(std::get<0>(pressed.Calls()[2]), Key::Space);
     Frame();  // a key is reported on the frame it went down only
     EXPECT_EQ(pressed.Count(), 3u);
-}
-
-TEST_F(PlayerControlFixture, AnUnknownKeyNameIsReportedAndTheOthersStillWork) {
-    installer.config.handledPhysicalButtons = {"Escape", "NoSuchKey"};
-    engine::LogCapture log;
-    Compose();
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "NoSuchKey"), 1);
-    test::EventRecorder<Key> pressed(service->OnPhysicalButtonPressed());
-    Frame({}, {Key::Escape});
-    ASSERT_EQ(pressed.Count(), 1u);
-    EXPECT_EQ(std::get<0>(pressed.Last()), Key::Escape);
 }
 
 TEST_F(PlayerControlFixture, AnEmptyKeyListNeverReportsAKey) {

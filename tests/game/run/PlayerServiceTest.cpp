@@ -18,14 +18,15 @@
 #include "game/frame/Game.h"
 #include "game/frame/interfaces/ICharacterService.h"
 #include "game/frame/interfaces/IPlayerService.h"
-#include "game/run/CharacterInstaller.h"
+#include "game/run/CharacterConfig.h"
 #include "game/run/CounterView.h"
-#include "game/run/PlayerInstaller.h"
+#include "game/run/PlayerConfig.h"
 #include "game/run/PlayerService.h"
 #include "game/shared/CharacterView.h"
 #include "game/shared/CrowdMap.h"
 #include "tests/game/run/CrowdTestHelpers.h"
 #include "tests/support/EventRecorder.h"
+#include "tests/support/TableInstaller.h"
 #include "tests/support/fakes/FakeCameraService.h"
 #include "tests/support/fakes/FakeClashingService.h"
 #include "tests/support/fakes/FakeGateService.h"
@@ -53,8 +54,8 @@ protected:
         }
         content::CharacterTemplate::Register(engine.GetTemplates(), engine.GetAssets(), engine.GetTime());
         content::CounterTemplate::Register(engine.GetTemplates());
-        characterInstaller.config.initialCount = 20;
-        characterInstaller.config.spacingMultiplier = spacing;
+        characterInstaller->config.initialCount = 20;
+        characterInstaller->config.spacingMultiplier = spacing;
         game::Game::BindFacilities(container, engine);
         container.BindInstance<game::IMovementService>(movement);
         container.BindInstance<game::ICameraService>(camera);
@@ -62,8 +63,8 @@ protected:
         container.BindInstance<game::IPlayerLoop>(loop);
         container.BindInstance<game::IGateService>(gates);
         container.BindInstance<game::IClashingService>(clashing);
-        container.Install(characterInstaller);
-        container.Install(playerInstaller);
+        container.Install(*characterInstaller);
+        container.Install(*playerInstaller);
         ASSERT_TRUE(container.Compose());
         player = dynamic_cast<game::PlayerService*>(container.Resolve<game::IPlayerService>());
         characters = container.Resolve<game::ICharacterService>();
@@ -98,8 +99,10 @@ protected:
     test::FakeGateService gates;
     test::FakeClashingService clashing;
     engine::Container container;
-    game::CharacterInstaller characterInstaller;
-    game::PlayerInstaller playerInstaller;
+    std::unique_ptr<engine::RecordInstaller<game::CharacterConfig>> characterInstaller =
+        test::TableInstaller<game::CharacterConfig>("CharacterInstaller");
+    std::unique_ptr<engine::RecordInstaller<game::PlayerConfig>> playerInstaller =
+        test::TableInstaller<game::PlayerConfig>("PlayerInstaller");
     float spacing = 0.1f;
     game::PlayerService* player = nullptr;
     game::ICharacterService* characters = nullptr;
@@ -322,16 +325,6 @@ TEST_F(PlayerFixture, WithoutWalkableGroundMembersArePutAtTheirPlaces) {
     for (std::size_t i = 0; i < 3; ++i)
         ExpectNear(crowd.ViewAt(i)->GetTransform().Position(),
                    Vec3(30.0f, 0.0f, 9.0f) + crowd.DataAt(i).offset);
-}
-
-TEST_F(PlayerFixture, AMissingCounterTemplateIsReportedAndAPlainLabelCounts) {
-    playerInstaller.config.counterPrefab = "NoCounter";
-    engine::LogCapture log;
-    Compose();
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "PlayerConfig.counterPrefab"), 1);
-    Play();
-    loop.late.Raise();
-    EXPECT_EQ(CounterText(), "1");
 }
 
 }  // namespace

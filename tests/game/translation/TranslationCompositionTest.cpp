@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/Content.h"
 #include "engine/Engine.h"
 #include "engine/di/Container.h"
 #include "engine/prefs/MemoryPrefs.h"
@@ -25,6 +26,8 @@ TEST(TranslationComposition, TheGameSceneInjectsItsLabelsAndButtonsFromTheAuthor
     auto* prefs = store.get();
     prefs->SetString("LANG", "en-us");
     engine.SetPrefs(std::move(store));
+    // The authored records name content's templates and scenes, which are checked as they load.
+    content::RegisterAll(engine);
     auto game = std::make_unique<game::Game>(engine, CROWDLIGHT_CONTENT_DIR);
     engine::TextLabel* label = nullptr;
     engine::TextLabel* name = nullptr;

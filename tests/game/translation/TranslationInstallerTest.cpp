@@ -38,8 +38,8 @@ protected:
 
 TEST(TranslationContent, TheAuthoredTableLoadsWithoutProblems) {
     std::string error;
-    auto installer =
-        game::InstallerRegistry::Game().Make("TranslationInstaller", kEntry, CROWDLIGHT_CONTENT_DIR, error);
+    auto installer = game::InstallerRegistry::Game().Make("TranslationInstaller", kEntry,
+                                                          CROWDLIGHT_CONTENT_DIR, {}, error);
     ASSERT_NE(installer, nullptr) << error;
     auto& config = static_cast<game::TranslationInstaller&>(*installer).config;
     const auto table = game::TranslationTable::Parse(config.TableText(), "authored");
@@ -51,8 +51,8 @@ TEST(TranslationContent, TheAuthoredTableLoadsWithoutProblems) {
 
 TEST(TranslationContent, EveryAuthoredLanguageNamesItselfAndTranslatesEveryCode) {
     std::string error;
-    auto installer =
-        game::InstallerRegistry::Game().Make("TranslationInstaller", kEntry, CROWDLIGHT_CONTENT_DIR, error);
+    auto installer = game::InstallerRegistry::Game().Make("TranslationInstaller", kEntry,
+                                                          CROWDLIGHT_CONTENT_DIR, {}, error);
     ASSERT_NE(installer, nullptr) << error;
     auto& config = static_cast<game::TranslationInstaller&>(*installer).config;
     const auto& english = config.GetLanguageData("en-us");
@@ -69,8 +69,8 @@ TEST(TranslationContent, EveryAuthoredLanguageNamesItselfAndTranslatesEveryCode)
 
 TEST(TranslationContent, EveryExpectedLanguageMapsToAColumnOfTheTable) {
     std::string error;
-    auto installer =
-        game::InstallerRegistry::Game().Make("TranslationInstaller", kEntry, CROWDLIGHT_CONTENT_DIR, error);
+    auto installer = game::InstallerRegistry::Game().Make("TranslationInstaller", kEntry,
+                                                          CROWDLIGHT_CONTENT_DIR, {}, error);
     ASSERT_NE(installer, nullptr) << error;
     auto& config = static_cast<game::TranslationInstaller&>(*installer).config;
     ASSERT_FALSE(config.expectedLanguages.empty());
@@ -87,7 +87,7 @@ TEST(TranslationContent, TheGameKnowsTheInstallerByName) {
 TEST_F(TempContent, AMissingTableFileIsRefusedNamingTheFileAndField) {
     Write("translation/translation.json", R"({"translationCSV": "translation/none.csv"})");
     std::string error;
-    EXPECT_EQ(game::InstallerRegistry::Game().Make("TranslationInstaller", kEntry, dir.string(), error),
+    EXPECT_EQ(game::InstallerRegistry::Game().Make("TranslationInstaller", kEntry, dir.string(), {}, error),
               nullptr);
     EXPECT_NE(error.find("translation/none.csv"), std::string::npos) << error;
     EXPECT_NE(error.find("translationCSV"), std::string::npos) << error;
@@ -96,7 +96,7 @@ TEST_F(TempContent, AMissingTableFileIsRefusedNamingTheFileAndField) {
 TEST_F(TempContent, AFolderInPlaceOfTheTableIsRefused) {
     Write("translation/translation.json", R"({"translationCSV": "translation"})");
     std::string error;
-    EXPECT_EQ(game::InstallerRegistry::Game().Make("TranslationInstaller", kEntry, dir.string(), error),
+    EXPECT_EQ(game::InstallerRegistry::Game().Make("TranslationInstaller", kEntry, dir.string(), {}, error),
               nullptr);
     EXPECT_NE(error.find("cannot read"), std::string::npos) << error;
 }
@@ -105,7 +105,7 @@ TEST_F(TempContent, AMalformedTableIsRefusedNamingTheFileAndLine) {
     Write("translation/translation.json", R"({"translationCSV": "translation/t.csv"})");
     Write("translation/t.csv", "T;en-us;de-de\r\nA;a;b\r\nB;only\r\n");
     std::string error;
-    EXPECT_EQ(game::InstallerRegistry::Game().Make("TranslationInstaller", kEntry, dir.string(), error),
+    EXPECT_EQ(game::InstallerRegistry::Game().Make("TranslationInstaller", kEntry, dir.string(), {}, error),
               nullptr);
     EXPECT_NE(error.find((dir / "translation/t.csv").string() + ": line 3"), std::string::npos) << error;
 }
@@ -113,17 +113,17 @@ TEST_F(TempContent, AMalformedTableIsRefusedNamingTheFileAndLine) {
 TEST_F(TempContent, AWrongFieldTypeInTheRecordIsRefusedNamingTheField) {
     Write("translation/translation.json", R"({"translationCSV": "t.csv", "expectedLanguages": "German"})");
     std::string error;
-    EXPECT_EQ(game::InstallerRegistry::Game().Make("TranslationInstaller", kEntry, dir.string(), error),
+    EXPECT_EQ(game::InstallerRegistry::Game().Make("TranslationInstaller", kEntry, dir.string(), {}, error),
               nullptr);
     EXPECT_NE(error.find("expectedLanguages"), std::string::npos) << error;
 }
 
 TEST_F(TempContent, AnEntryWithoutItsConfigIsRefused) {
     std::string error;
-    EXPECT_EQ(
-        game::InstallerRegistry::Game().Make(
-            "TranslationInstaller", nlohmann::json{{"type", "TranslationInstaller"}}, dir.string(), error),
-        nullptr);
+    EXPECT_EQ(game::InstallerRegistry::Game().Make("TranslationInstaller",
+                                                   nlohmann::json{{"type", "TranslationInstaller"}},
+                                                   dir.string(), {}, error),
+              nullptr);
     EXPECT_NE(error.find("config"), std::string::npos) << error;
 }
 
@@ -134,7 +134,7 @@ TEST_F(TempContent, ACrlfTableWithAFinalLineBreakLoadsAndTranslates) {
     Write("translation/t.csv", "T;en-us;ja-jp\r\nHELLO;Hello ;Konnichiwa\r\n");
     std::string error;
     auto installer =
-        game::InstallerRegistry::Game().Make("TranslationInstaller", kEntry, dir.string(), error);
+        game::InstallerRegistry::Game().Make("TranslationInstaller", kEntry, dir.string(), {}, error);
     ASSERT_NE(installer, nullptr) << error;
     test::TranslationFixture f;
     f.installer.config = static_cast<game::TranslationInstaller&>(*installer).config;

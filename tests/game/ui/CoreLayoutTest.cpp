@@ -17,11 +17,12 @@
 #include "engine/ui/UiHitTest.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiPointer.h"
-#include "game/run/PlayerControlInstaller.h"
+#include "game/run/PlayerControlConfig.h"
 #include "game/shared/Window.h"
-#include "game/ui/SettingsPagesInstaller.h"
+#include "game/ui/SettingsPagesConfig.h"
 #include "tests/game/frame/GameFixture.h"
 #include "tests/support/EventRecorder.h"
+#include "tests/support/TableInstaller.h"
 #include "tests/support/fakes/FakeClashingService.h"
 #include "tests/support/fakes/FakeLightService.h"
 #include "tests/support/fakes/FakeTranslationService.h"
@@ -51,10 +52,10 @@ std::vector<std::unique_ptr<engine::Installer>> Installers(test::FakeClashingSer
                                                            test::FakeTranslationService& translation) {
     std::vector<std::unique_ptr<engine::Installer>> list;
     list.push_back(std::make_unique<FakeServicesInstaller>(clashing, light, translation));
-    auto control = std::make_unique<game::PlayerControlInstaller>();
+    auto control = test::TableInstaller<game::PlayerControlConfig>("PlayerControlInstaller");
     control->config.handledPhysicalButtons = {"Escape"};
     list.push_back(std::move(control));
-    list.push_back(std::make_unique<game::SettingsPagesInstaller>());
+    list.push_back(test::TableInstaller<game::SettingsPagesConfig>("SettingsPagesInstaller"));
     return list;
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/data/AssetCheck.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace game {
+
+/// The kinds of id the game's records name, as binding lines declare them.
+namespace asset {
+inline constexpr const char* kTemplate = "template";
+inline constexpr const char* kMaterial = "material";
+inline constexpr const char* kScene = "scene";
+/// A hardware key by its input-script name ("Escape").
+inline constexpr const char* kKey = "key";
+}  // namespace asset
+
+/// Answers for the templates, materials and scenes registered with `engine` (content registers them
+/// before the records are read) and for key names. Holds `engine`, so it must not outlive it.
+engine::AssetLookup ContentAssets(engine::Engine& engine);
+
+}  // namespace game

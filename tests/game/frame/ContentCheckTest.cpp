@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "content/Content.h"
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/data/JsonFile.h"
+#include "engine/di/Binding.h"
+#include "engine/di/Container.h"
+#include "game/frame/ContentAssets.h"
+#include "game/frame/Game.h"
+#include "game/frame/InstallerRegistry.h"
+#include "game/frame/interfaces/IAnimationService.h"
+#include "game/frame/interfaces/IAnnouncementsService.h"
+#include "game/frame/interfaces/ICameraService.h"
+#include "game/frame/interfaces/ICharacterService.h"
+#include "game/frame/interfaces/IClashingService.h"
+#include "game/frame/interfaces/IEnemyService.h"
+#include "game/frame/interfaces/IEnvironmentService.h"
+#include "game/frame/interfaces/IGateService.h"
+#include "game/frame/interfaces/ILightService.h"
+#include "game/frame/interfaces/IMovementService.h"
+#include "game/frame/interfaces/IPlayerControlService.h"
+#include "game/frame/interfaces/IPlayerLoop.h"
+#include "game/frame/interfaces/IPlayerService.h"
+#include "game/frame/interfaces/ISniperService.h"
+#include "game/frame/interfaces/IStagesService.h"
+#include "game/frame/interfaces/ITranslationService.h"
+#include "game/frame/interfaces/IZoomingService.h"
+#include "game/presentation/AnimationConfig.h"
+#include "game/presentation/AnnouncementsConfig.h"
+#include "game/presentation/CameraConfig.h"
+#include "game/presentation/EnvironmentConfig.h"
+#include "game/presentation/ZoomingConfig.h"
+#include "game/redlight/LightConfig.h"
+#include "game/redlight/LightService.h"
+#include "game/redlight/SniperConfig.h"
+#include "game/redlight/SniperService.h"
+#include "game/run/CharacterConfig.h"
+#include "game/run/ClashingConfig.h"
+#include "game/run/ClashingService.h"
+#include "game/run/EnemyConfig.h"
+#include "game/run/EnemyService.h"
+#include "game/run/GateConfig.h"
+#include "game/run/MovementConfig.h"
+#include "game/run/PlayerConfig.h"
+#include "game/run/PlayerControlConfig.h"
+#include "game/shared/StageConfig.h"
+#include "game/translation/TranslationConfig.h"
+#include "game/ui/SettingsPagesConfig.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+/// A copy of the authored content in a folder of its own, with content's assets registered, so one
+/// record can be spoiled at a time.
+class ContentCopy : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(test.begin(), test.end(), '/', '-');
+        dir = fs::temp_directory_path() / ("crowdlight-content-" + std::to_string(::getpid()) + "-" + test);
+        fs::remove_all(dir);
+        fs::copy(CROWDLIGHT_CONTENT_DIR, dir, fs::copy_options::recursive);
+        content::RegisterAll(engine);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    void Edit(const std::string& file, const std::string& pointer, const Json& value) {
+        Json json;
+        ASSERT_TRUE(engine::ReadJsonFile(dir / file, json).ok);
+        json[Json::json_pointer(pointer)] = value;
+        std::ofstream(dir / file) << json.dump(2);
+    }
+
+    bool Prepare() {
+        game = std::make_unique<game::Game>(engine, dir.generic_string());
+        return game->Prepare();
+    }
+
+    engine::Engine engine;
+    fs::path dir;
+    std::unique_ptr<game::Game> game;
+};
+
+TEST_F(ContentCopy, TheAuthoredContentPassesEveryCheck) {
+    engine::LogCapture log;
+    EXPECT_TRUE(Prepare());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+}
+
+TEST_F(ContentCopy, ARecordIsCheckedOnlyOnceContentHasRegisteredItsAssets) {
+    engine::Engine bare;
+    game::Game early(bare, dir.generic_string());
+    engine::LogCapture log;
+    EXPECT_FALSE(early.Prepare());
+    EXPECT_TRUE(log.Contains("names a missing"));
+}
+
+struct BadRecord {
+    const char* name;
+    const char* file;
+    const char* pointer;
+    Json value;
+    const char* field;
+    const char* problem;
+};
+
+class BadRecords : public ContentCopy, public testing::WithParamInterface<BadRecord> {};
+
+TEST_P(BadRecords, StopStartUpWithOneLineNamingTheFileTheFieldAndTheProblem) {
+    const BadRecord& c = GetParam();
+    Edit(c.file, c.pointer, c.value);
+    engine::LogCapture log;
+    EXPECT_FALSE(Prepare());
+    ASSERT_EQ(log.Count(engine::LogLevel::Error), 1);
+    const std::string expected =
+        (dir / c.file).generic_string() + ": field \"" + c.field + "\": " + c.problem;
+    EXPECT_TRUE(log.Contains(expected)) << "expected: " << expected;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadRecords,
+    testing::Values(
+        BadRecord{"MissingTemplate", "run/gates.json", "/prefab", "NoSuchGate", "prefab",
+                  "names a missing template \"NoSuchGate\""},
+        BadRecord{"MissingMover", "run/movement.json", "/prefab", "NoSuchMover", "prefab",
+                  "names a missing template \"NoSuchMover\""},
+        BadRecord{"MissingCameraRig", "presentation/camera.json", "/cameraViewPrefab", "NoSuchRig",
+                  "cameraViewPrefab", "names a missing template \"NoSuchRig\""},
+        BadRecord{"MissingSniperGroup", "redlight/sniper.json", "/prefab", "NoGroup", "prefab",
+                  "names a missing template \"NoGroup\""},
+        BadRecord{"MissingBullet", "redlight/sniper.json", "/sniperBulletPrefab", "NoBullet",
+                  "sniperBulletPrefab", "names a missing template \"NoBullet\""},
+        BadRecord{"MissingPlayerCounter", "run/player.json", "/counterPrefab", "NoCounter", "counterPrefab",
+                  "names a missing template \"NoCounter\""},
+        BadRecord{"MissingRivalCounter", "run/enemy.json", "/counterPrefab", "NoCounter", "counterPrefab",
+                  "names a missing template \"NoCounter\""},
+        BadRecord{"MissingGround", "run/character.json", "/navigationGround", "NoSuchGround",
+                  "navigationGround", "names a missing template \"NoSuchGround\""},
+        BadRecord{"MissingAnnouncementLabel", "presentation/announcements.json", "/labelPrefab",
+                  "NoSuchLabel", "labelPrefab", "names a missing template \"NoSuchLabel\""},
+        BadRecord{"NegativeMemberCount", "run/character.json", "/initialCount", -1, "initialCount",
+                  "-1 must be at least 0"},
+        BadRecord{"MissingMemberTemplate", "run/player.json", "/prefabs",
+                  Json::array({"PlayerCharacter", "Ghost"}), "prefabs[1]",
+                  "names a missing template \"Ghost\""},
+        BadRecord{"MissingMaterial", "redlight/light.json", "/lightMat", "NoSuchMaterial", "lightMat",
+                  "names a missing material \"NoSuchMaterial\""},
+        BadRecord{"MissingGateMaterial", "run/gates.json", "/negativeMaterial", "NoSuchMaterial",
+                  "negativeMaterial", "names a missing material \"NoSuchMaterial\""},
+        BadRecord{"MissingEnvironmentPiece", "presentation/environment.json", "/environments/1/side2Prefab",
+                  "NoSuchSide", "environments[1].side2Prefab", "names a missing template \"NoSuchSide\""},
+        BadRecord{"MissingStageScene", "stages/stages.json", "/stagesSets/0/stages/2/stageScene", "Nowhere",
+                  "stagesSets[0].stages[2].stageScene", "names a missing scene \"Nowhere\""},
+        BadRecord{"UnknownKey", "run/player_control.json", "/handledPhysicalButtons",
+                  Json::array({"NoSuchKey"}), "handledPhysicalButtons[0]",
+                  "names a missing key \"NoSuchKey\""},
+        BadRecord{"NegativeDuration", "redlight/light.json", "/redLightDuration", -1.0, "redLightDuration",
+                  "-1 must be at least 0"},
+        BadRecord{"MinAboveMax", "run/clashing.json", "/minDuration", 5.0, "maxDuration",
+                  "4 is less than minDuration (5)"},
+        BadRecord{"CountZero", "redlight/sniper.json", "/bulletsPerSniper", 0, "bulletsPerSniper",
+                  "0 must be at least 1"},
+        BadRecord{"ChanceAboveOne", "run/gates.json", "/skipRate", 1.5, "skipRate",
+                  "1.5 must be within 0..1"},
+        BadRecord{"NoRowSpacing", "run/gates.json", "/zDistance", 0.0, "zDistance", "0 must be more than 0"},
+        BadRecord{"CameraStateOutOfRange", "presentation/camera.json", "/cameraStates/1/fieldOfView", 200.0,
+                  "cameraStates[1].fieldOfView", "200 must be within 0..180"},
+        BadRecord{"MissingCameraState", "presentation/camera.json", "/cameraStates/2/stateId", "clash",
+                  "cameraStates",
+                  "must hold the states MainMenu, Gameplay, Clashing, StageFinishedSuccess and "
+                  "StageFinishedFailure"},
+        BadRecord{"NoMemberTemplates", "run/enemy.json", "/prefabs", Json::array(), "prefabs",
+                  "must hold at least one item"},
+        BadRecord{"EmptyStageSet", "stages/stages.json", "/stagesSets/0/stages", Json::array(),
+                  "stagesSets[0].stages", "must hold at least one item"}),
+    [](const testing::TestParamInfo<BadRecord>& info) { return info.param.name; });
+
+/// One line of the binding table as the game composes it.
+struct Line {
+    const char* installer;
+    /// Null where the installer does more than one line and its service is asked for anyway.
+    std::optional<bool> eager;
+    std::function<bool(const engine::Container&)> binds;
+};
+
+template <class... T>
+std::function<bool(const engine::Container&)> Binds() {
+    return [](const engine::Container& c) { return (c.IsBound<T>() && ...); };
+}
+
+TEST_F(ContentCopy, TheBindingTableBindsEveryFeatureOfTheAuthoredListAsBefore) {
+    using namespace game;
+    const std::vector<Line> lines = {
+        {"PlayerLoopInstaller", true, Binds<IPlayerLoop>()},
+        {"StagesInstaller", std::nullopt, Binds<IStagesService, std::vector<StageConfig>>()},
+        {"PlayerControlInstaller", true, Binds<IPlayerControlService, PlayerControlConfig>()},
+        {"MovementInstaller", true, Binds<IMovementService, MovementConfig>()},
+        {"CharacterInstaller", true, Binds<ICharacterService, CharacterConfig>()},
+        {"GateInstaller", true, Binds<IGateService, GateConfig>()},
+        {"PlayerInstaller", true, Binds<IPlayerService, PlayerConfig>()},
+        {"EnemyInstaller", true, Binds<IEnemyService, EnemyService, EnemyConfig>()},
+        {"ClashingInstaller", true, Binds<IClashingService, ClashingService, ClashingConfig>()},
+        {"LightInstaller", true, Binds<ILightService, LightService, LightConfig>()},
+        {"SniperInstaller", true, Binds<ISniperService, SniperService, SniperConfig>()},
+        {"CameraInstaller", true, Binds<ICameraService, CameraConfig>()},
+        {"ZoomingInstaller", true, Binds<IZoomingService, ZoomingConfig>()},
+        {"EnvironmentInstaller", true, Binds<IEnvironmentService, EnvironmentConfig>()},
+        {"AnimationInstaller", true, Binds<IAnimationService, AnimationConfig>()},
+        {"AnnouncementsInstaller", true, Binds<IAnnouncementsService, AnnouncementsConfig>()},
+        {"TranslationInstaller", std::nullopt, Binds<ITranslationService, TranslationConfig>()},
+        {"SettingsPagesInstaller", false, Binds<SettingsPagesConfig>()},
+    };
+    Json core;
+    ASSERT_TRUE(engine::ReadJsonFile(dir / "core.json", core).ok);
+    ASSERT_EQ(core["installers"].size(), lines.size());
+    const InstallerRegistry registry = InstallerRegistry::Game();
+    const engine::AssetLookup assets = ContentAssets(engine);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const Line& line = lines[i];
+        const Json& entry = core["installers"][i];
+        ASSERT_EQ(entry["type"], line.installer);
+        std::string error;
+        auto installer = registry.Make(line.installer, entry, dir.generic_string(), assets, error);
+        ASSERT_NE(installer, nullptr) << line.installer << ": " << error;
+        if (line.eager) {
+            auto* bound = dynamic_cast<engine::BoundInstaller*>(installer.get());
+            ASSERT_NE(bound, nullptr) << line.installer;
+            EXPECT_EQ(bound->IsEager(), *line.eager) << line.installer;
+        }
+        engine::Container container;
+        container.Install(*installer);
+        EXPECT_TRUE(line.binds(container)) << line.installer;
+    }
+}
+
+}  // namespace
