@@ -15,7 +15,7 @@
 
 namespace game {
 
-void Game::BindFacilities(engine::Container& container, engine::Engine& engine) {
+void Game::BindFacilities(engine::Container& container, engine::Engine& engine, engine::Scene* gameScene) {
     if (engine.GetPrefs() == nullptr) {
         engine::log::Warning(
             "game: no key-value store was set; an empty one in memory stands in, so what the game "
@@ -33,6 +33,11 @@ void Game::BindFacilities(engine::Container& container, engine::Engine& engine) 
     container.BindInstance(engine.GetNav());
     container.BindInstance(engine.GetAssets());
     container.BindInstance(engine.GetRenderSettings());
+    engine::SceneManager& scenes = engine.GetScenes();
+    if (gameScene == nullptr)
+        gameScene =
+            scenes.GetActiveScene() != nullptr ? scenes.GetActiveScene() : &scenes.CreateScene("Untitled");
+    container.BindInstance(*gameScene);
 }
 
 Game::Game(engine::Engine& engine, std::string contentDir, InstallerRegistry registry)
@@ -98,14 +103,14 @@ bool Game::Start() {
 }
 
 void Game::Compose(engine::Scene& scene) {
-    // Services create their objects in the active scene: the game scene while it composes.
+    // The game scene is active while it composes, and services name it for every object they make.
     auto& scenes = _engine.GetScenes();
     scenes.SetActiveScene(scene);
     if (_layoutBuilder)
         _layoutBuilder(scene);
 
     _container = std::make_unique<engine::Container>();
-    BindFacilities(*_container, _engine);
+    BindFacilities(*_container, _engine, &scene);
     for (auto& installer : _installers)
         _container->Install(*installer);
     if (!_container->Compose()) {

@@ -5,9 +5,9 @@
 
 namespace game {
 
-void PlayerLoop::Construct(engine::SceneManager& scenes) {
-    // Lives in the scene active at composition, as long as the game scene does.
-    auto& object = scenes.CreateGameObject("PlayerLoop");
+void PlayerLoop::Construct(engine::Scene& scene, engine::SceneManager& scenes) {
+    // Lives in the game scene, as long as it does.
+    auto& object = scenes.CreateGameObject(scene, "PlayerLoop");
     object.AddComponent<PlayerLoopController>().Initialize(*this);
 }
 

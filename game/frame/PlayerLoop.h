@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "game/frame/interfaces/IPlayerLoop.h"
 
@@ -23,7 +24,7 @@ private:
     friend class engine::ContainerAccess;
     friend class PlayerLoopController;
 
-    void Construct(engine::SceneManager& scenes);
+    void Construct(engine::Scene& scene, engine::SceneManager& scenes);
 
     void DispatchUpdateTick() { _onUpdateTick.Raise(); }
     void DispatchLateTick() { _onLateTick.Raise(); }

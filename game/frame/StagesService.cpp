@@ -14,9 +14,10 @@ namespace {
 const StageConfig kNoStage{};
 }  // namespace
 
-void StagesService::Construct(std::vector<StageConfig>& stages, IPlayerLoop& playerLoop,
+void StagesService::Construct(std::vector<StageConfig>& stages, IPlayerLoop& playerLoop, engine::Scene& scene,
                               engine::SceneManager& scenes, const engine::Time& time,
                               engine::Application& application, engine::Prefs& prefs) {
+    _scene = &scene;
     _scenes = &scenes;
     _time = &time;
     _prefs = &prefs;
@@ -30,7 +31,7 @@ void StagesService::Construct(std::vector<StageConfig>& stages, IPlayerLoop& pla
                              _currentStageId);
         _currentStageId = 0;
     }
-    auto& spawner = scenes.CreateGameObject("StageSpawner");
+    auto& spawner = scenes.CreateGameObject(scene, "StageSpawner");
     spawner.AddComponent<StageSpawner>().Initialize(*this);
     playerLoop.OnUpdateTick().Subscribe(this, &StagesService::HandleDelayedStageFinished);
 }

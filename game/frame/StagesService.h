@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "game/frame/interfaces/IStagesService.h"
 #include "game/shared/StageConfig.h"
@@ -50,8 +51,9 @@ public:
 private:
     friend class engine::ContainerAccess;
 
-    void Construct(std::vector<StageConfig>& stages, IPlayerLoop& playerLoop, engine::SceneManager& scenes,
-                   const engine::Time& time, engine::Application& application, engine::Prefs& prefs);
+    void Construct(std::vector<StageConfig>& stages, IPlayerLoop& playerLoop, engine::Scene& scene,
+                   engine::SceneManager& scenes, const engine::Time& time, engine::Application& application,
+                   engine::Prefs& prefs);
     void HandleDelayedStageFinished();
     void Finish(bool success, float delay);
     void StoreCurrentStage();
@@ -65,6 +67,7 @@ private:
     engine::Event<int> _onStageSkipped;
 
     const std::vector<StageConfig>* _stages = nullptr;
+    engine::Scene* _scene = nullptr;
     engine::SceneManager* _scenes = nullptr;
     const engine::Time* _time = nullptr;
     engine::Prefs* _prefs = nullptr;

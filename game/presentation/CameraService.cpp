@@ -17,10 +17,11 @@ namespace game {
 
 void CameraService::Construct(const CameraConfig& config, IStagesService& stagesService,
                               IPlayerLoop& playerLoop, IMovementService& movementService,
-                              engine::SceneManager& scenes, engine::Templates& templates,
-                              const engine::Time& time) {
+                              engine::Scene& scene, engine::SceneManager& scenes,
+                              engine::Templates& templates, const engine::Time& time) {
     _config = &config;
     _stagesService = &stagesService;
+    _scene = &scene;
     _scenes = &scenes;
     _templates = &templates;
     _time = &time;
@@ -35,7 +36,7 @@ void CameraService::Construct(const CameraConfig& config, IStagesService& stages
 
 void CameraService::CreateRig() {
     // Content loading refuses a record that names a template nobody registered.
-    engine::GameObject* rig = _templates->Instantiate(_config->cameraViewPrefab, engine::Vec3{0.0f},
+    engine::GameObject* rig = _templates->Instantiate(_config->cameraViewPrefab, *_scene, engine::Vec3{0.0f},
                                                       engine::Quat{1.0f, 0.0f, 0.0f, 0.0f});
     assert(rig != nullptr);
     _cameraView = rig->GetComponent<::game::CameraView>();
@@ -47,7 +48,7 @@ void CameraService::CreateRig() {
         "bare camera",
         _config->cameraViewPrefab);
     rig->Destroy();
-    engine::GameObject& bare = _scenes->CreateGameObject("CameraRig");
+    engine::GameObject& bare = _scenes->CreateGameObject(*_scene, "CameraRig");
     _cameraView = &::game::CameraView::Build(bare);
 }
 

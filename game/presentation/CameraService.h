@@ -4,6 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "game/frame/interfaces/ICameraService.h"
@@ -38,7 +39,7 @@ private:
     friend class engine::ContainerAccess;
 
     void Construct(const CameraConfig& config, IStagesService& stagesService, IPlayerLoop& playerLoop,
-                   IMovementService& movementService, engine::SceneManager& scenes,
+                   IMovementService& movementService, engine::Scene& scene, engine::SceneManager& scenes,
                    engine::Templates& templates, const engine::Time& time);
 
     void CreateRig();
@@ -52,6 +53,7 @@ private:
 
     const CameraConfig* _config = nullptr;
     IStagesService* _stagesService = nullptr;
+    engine::Scene* _scene = nullptr;
     engine::SceneManager* _scenes = nullptr;
     engine::Templates* _templates = nullptr;
     const engine::Time* _time = nullptr;

@@ -28,10 +28,11 @@ const engine::Quat kNoRotation{1.0f, 0.0f, 0.0f, 0.0f};
 void EnvironmentService::Construct(const EnvironmentConfig& config, IStagesService& stagesService,
                                    ICameraService& cameraService, ILightService& lightService,
                                    IPlayerService& playerService, IPlayerLoop& /*playerLoop*/,
-                                   const std::vector<StageConfig>& stages, engine::Templates& templates,
-                                   engine::Tweens& tweens, engine::Assets& assets,
-                                   engine::RenderSettings& renderSettings) {
+                                   const std::vector<StageConfig>& stages, engine::Scene& scene,
+                                   engine::Templates& templates, engine::Tweens& tweens,
+                                   engine::Assets& assets, engine::RenderSettings& renderSettings) {
     _config = &config;
+    _scene = &scene;
     _templates = &templates;
     _tweens = &tweens;
     _assets = &assets;
@@ -118,7 +119,7 @@ EnvironmentView* EnvironmentService::CreatePiece(const std::string& prefab, cons
     if (prefab.empty())
         return nullptr;
     // Instantiate reports an unknown id itself.
-    engine::GameObject* piece = _templates->Instantiate(prefab, position, kNoRotation);
+    engine::GameObject* piece = _templates->Instantiate(prefab, *_scene, position, kNoRotation);
     if (piece == nullptr)
         return nullptr;
     if (auto* view = piece->GetComponent<EnvironmentView>())

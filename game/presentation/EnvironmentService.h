@@ -9,6 +9,7 @@
 #include "engine/render/Assets.h"
 #include "engine/render/PropertyId.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
 #include "engine/tween/Tweens.h"
 #include "game/frame/interfaces/IEnvironmentService.h"
@@ -49,7 +50,7 @@ private:
     // The tick dispatcher is part of the authored signature; nothing here runs per frame.
     void Construct(const EnvironmentConfig& config, IStagesService& stagesService,
                    ICameraService& cameraService, ILightService& lightService, IPlayerService& playerService,
-                   IPlayerLoop& playerLoop, const std::vector<StageConfig>& stages,
+                   IPlayerLoop& playerLoop, const std::vector<StageConfig>& stages, engine::Scene& scene,
                    engine::Templates& templates, engine::Tweens& tweens, engine::Assets& assets,
                    engine::RenderSettings& renderSettings);
 
@@ -74,6 +75,7 @@ private:
     void SetGroundPositions();
 
     const EnvironmentConfig* _config = nullptr;
+    engine::Scene* _scene = nullptr;
     engine::Templates* _templates = nullptr;
     engine::Tweens* _tweens = nullptr;
     engine::Assets* _assets = nullptr;

@@ -37,12 +37,14 @@ class LightSequenceHost final : public engine::Component {};
 void LightService::Construct(const LightConfig& config, const SniperConfig& sniperConfig,
                              IGateService& gateService, IMovementService& movementService,
                              IStagesService& stagesService, IPlayerLoop& playerLoop, engine::Assets& assets,
-                             engine::SceneManager& scenes, engine::Tweens& tweens, const engine::Time& time) {
+                             engine::Scene& scene, engine::SceneManager& scenes, engine::Tweens& tweens,
+                             const engine::Time& time) {
     _config = &config;
     _sniperConfig = &sniperConfig;
     _gateService = &gateService;
     _movementService = &movementService;
     _stagesService = &stagesService;
+    _scene = &scene;
     _scenes = &scenes;
     _tweens = &tweens;
     _time = &time;
@@ -52,7 +54,7 @@ void LightService::Construct(const LightConfig& config, const SniperConfig& snip
     _lightMat = assets.Find<engine::Material>(config.lightMat, "LightConfig.lightMat");
     assert(_lightMat != nullptr);
 
-    engine::GameObject& host = scenes.CreateGameObject("LightSequences");
+    engine::GameObject& host = scenes.CreateGameObject(scene, "LightSequences");
     host.AddComponent<LightSequenceHost>();
     _fallbackHost = &host;
 

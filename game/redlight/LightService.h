@@ -10,6 +10,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/RoutineHandle.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Tweens.h"
 #include "game/frame/interfaces/ILightService.h"
@@ -60,8 +61,8 @@ private:
 
     void Construct(const LightConfig& config, const SniperConfig& sniperConfig, IGateService& gateService,
                    IMovementService& movementService, IStagesService& stagesService, IPlayerLoop& playerLoop,
-                   engine::Assets& assets, engine::SceneManager& scenes, engine::Tweens& tweens,
-                   const engine::Time& time);
+                   engine::Assets& assets, engine::Scene& scene, engine::SceneManager& scenes,
+                   engine::Tweens& tweens, const engine::Time& time);
 
     void Reset(int id, const StageConfig& stage);
     void Kill(int id, bool success);
@@ -83,6 +84,7 @@ private:
     IStagesService* _stagesService = nullptr;
     IGateService* _gateService = nullptr;
     IMovementService* _movementService = nullptr;
+    engine::Scene* _scene = nullptr;
     engine::SceneManager* _scenes = nullptr;
     engine::Tweens* _tweens = nullptr;
     const engine::Time* _time = nullptr;

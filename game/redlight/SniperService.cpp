@@ -32,8 +32,9 @@ void SniperService::Construct(const SniperConfig& config, ILightService& lightSe
                               IPlayerService& playerService, IEnemyService& enemyService,
                               IStagesService& stagesService, IPlayerLoop& playerLoop,
                               IClashingService& clashingService, IGateService& gateService,
-                              engine::SceneManager& scenes, engine::Templates& templates,
-                              engine::Tweens& tweens, const engine::Time& time, engine::Random& random) {
+                              engine::Scene& scene, engine::SceneManager& scenes,
+                              engine::Templates& templates, engine::Tweens& tweens, const engine::Time& time,
+                              engine::Random& random) {
     _config = &config;
     _lightService = &lightService;
     _movementService = &movementService;
@@ -43,6 +44,7 @@ void SniperService::Construct(const SniperConfig& config, ILightService& lightSe
     _stagesService = &stagesService;
     _clashingService = &clashingService;
     _gateService = &gateService;
+    _scene = &scene;
     _scenes = &scenes;
     _templates = &templates;
     _tweens = &tweens;
@@ -69,9 +71,9 @@ SniperParentView* SniperService::MakeGroup(bool turned) {
     engine::Templates& templates = *_templates;
     // Content loading refuses a record that names a template nobody registered.
     engine::GameObject* object =
-        turned ? templates.Instantiate(_config->prefab, engine::Vec3{0.0f},
+        turned ? templates.Instantiate(_config->prefab, *_scene, engine::Vec3{0.0f},
                                        engine::math::FromEulerDegrees({0.0f, 180.0f, 0.0f}))
-               : templates.Instantiate(_config->prefab);
+               : templates.Instantiate(_config->prefab, *_scene);
     assert(object != nullptr);
     SniperParentView* group = object->GetComponent<SniperParentView>();
     if (group == nullptr)

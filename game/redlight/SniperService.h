@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/RoutineHandle.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "engine/tween/Tweens.h"
@@ -71,9 +72,9 @@ private:
     void Construct(const SniperConfig& config, ILightService& lightService, IMovementService& movementService,
                    ICharacterService& characterService, IPlayerService& playerService,
                    IEnemyService& enemyService, IStagesService& stagesService, IPlayerLoop& playerLoop,
-                   IClashingService& clashingService, IGateService& gateService, engine::SceneManager& scenes,
-                   engine::Templates& templates, engine::Tweens& tweens, const engine::Time& time,
-                   engine::Random& random);
+                   IClashingService& clashingService, IGateService& gateService, engine::Scene& scene,
+                   engine::SceneManager& scenes, engine::Templates& templates, engine::Tweens& tweens,
+                   const engine::Time& time, engine::Random& random);
 
     SniperParentView* MakeGroup(bool turned);
     void SetupBullets(SniperView* sniper);
@@ -100,6 +101,7 @@ private:
     IStagesService* _stagesService = nullptr;
     IClashingService* _clashingService = nullptr;
     IGateService* _gateService = nullptr;
+    engine::Scene* _scene = nullptr;
     engine::SceneManager* _scenes = nullptr;
     engine::Templates* _templates = nullptr;
     engine::Tweens* _tweens = nullptr;

@@ -25,10 +25,11 @@ CharacterService::CharacterService() = default;
 CharacterService::~CharacterService() = default;
 
 void CharacterService::Construct(const CharacterConfig& config, IMovementService& /*movementService*/,
-                                 engine::SceneManager& scenes, engine::Templates& templates,
-                                 engine::Tweens& tweens, const engine::Time& time, engine::Random& random,
-                                 engine::NavWorld& nav) {
+                                 engine::Scene& scene, engine::SceneManager& scenes,
+                                 engine::Templates& templates, engine::Tweens& tweens,
+                                 const engine::Time& time, engine::Random& random, engine::NavWorld& nav) {
     _config = &config;
+    _scene = &scene;
     _scenes = &scenes;
     _templates = &templates;
     _tweens = &tweens;
@@ -36,11 +37,11 @@ void CharacterService::Construct(const CharacterConfig& config, IMovementService
     _random = &random;
     _nav = &nav;
     _allCharacters.clear();
-    _poolRoot = &scenes.CreateGameObject("Characters").GetTransform();
+    _poolRoot = &scenes.CreateGameObject(scene, "Characters").GetTransform();
 
     // Content loading refuses a record that names a template nobody registered.
     if (!config.navigationGround.empty())
-        templates.Instantiate(config.navigationGround);
+        templates.Instantiate(config.navigationGround, scene);
     _navigation = std::make_unique<TrackNavigation>(scenes, nav);
 
     engine::NavCrowdSettings crowd = nav.CrowdSettings();

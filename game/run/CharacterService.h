@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/nav/NavWorld.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "engine/tween/Tweens.h"
@@ -62,7 +63,7 @@ private:
     friend class engine::ContainerAccess;
 
     // The mover is part of the authored signature; the formation is placed by the crowd owners.
-    void Construct(const CharacterConfig& config, IMovementService& movementService,
+    void Construct(const CharacterConfig& config, IMovementService& movementService, engine::Scene& scene,
                    engine::SceneManager& scenes, engine::Templates& templates, engine::Tweens& tweens,
                    const engine::Time& time, engine::Random& random, engine::NavWorld& nav);
 
@@ -74,6 +75,7 @@ private:
     void AnnounceIfChanged(const CrowdMap& crowd, int before);
 
     const CharacterConfig* _config = nullptr;
+    engine::Scene* _scene = nullptr;
     engine::SceneManager* _scenes = nullptr;
     engine::Templates* _templates = nullptr;
     engine::Tweens* _tweens = nullptr;

@@ -37,13 +37,15 @@ void EnemyService::Construct(const EnemyConfig& config, ICharacterService& chara
                              IGateService& gateService, IZoomingService& zoomingService,
                              IMovementService& movementService, IStagesService& stagesService,
                              IPlayerLoop& playerLoop, ILightService& lightService,
-                             IClashingService& clashingService, engine::SceneManager& scenes,
-                             engine::Templates& templates, engine::Tweens& tweens, engine::Random& random) {
+                             IClashingService& clashingService, engine::Scene& scene,
+                             engine::SceneManager& scenes, engine::Templates& templates,
+                             engine::Tweens& tweens, engine::Random& random) {
     _config = &config;
     _characterService = &characterService;
     _gateService = &gateService;
     _zoomingService = &zoomingService;
     _movementService = &movementService;
+    _scene = &scene;
     _scenes = &scenes;
     _templates = &templates;
     _tweens = &tweens;
@@ -51,7 +53,7 @@ void EnemyService::Construct(const EnemyConfig& config, ICharacterService& chara
     _position = config.position;
 
     // Content loading refuses a record that names a template nobody registered.
-    engine::GameObject* counter = templates.Instantiate(config.counterPrefab);
+    engine::GameObject* counter = templates.Instantiate(config.counterPrefab, scene);
     assert(counter != nullptr);
     _counter = counter->GetComponent<CounterView>();
     if (_counter == nullptr)

@@ -5,6 +5,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "engine/tween/Tweens.h"
@@ -59,7 +60,7 @@ private:
     void Construct(const EnemyConfig& config, ICharacterService& characterService, IGateService& gateService,
                    IZoomingService& zoomingService, IMovementService& movementService,
                    IStagesService& stagesService, IPlayerLoop& playerLoop, ILightService& lightService,
-                   IClashingService& clashingService, engine::SceneManager& scenes,
+                   IClashingService& clashingService, engine::Scene& scene, engine::SceneManager& scenes,
                    engine::Templates& templates, engine::Tweens& tweens, engine::Random& random);
 
     void InitializeCharacters();
@@ -86,6 +87,7 @@ private:
     IGateService* _gateService = nullptr;
     IMovementService* _movementService = nullptr;
     IZoomingService* _zoomingService = nullptr;
+    engine::Scene* _scene = nullptr;
     engine::SceneManager* _scenes = nullptr;
     engine::Templates* _templates = nullptr;
     engine::Tweens* _tweens = nullptr;

@@ -22,11 +22,13 @@ namespace game {
 
 void GateService::Construct(const GateConfig& config, ICharacterService& characterService,
                             IPlayerService& playerService, IStagesService& stagesService,
-                            IPlayerLoop& playerLoop, engine::Assets& assets, engine::SceneManager& scenes,
-                            engine::Templates& templates, const engine::Time& time, engine::Random& random) {
+                            IPlayerLoop& playerLoop, engine::Assets& assets, engine::Scene& scene,
+                            engine::SceneManager& scenes, engine::Templates& templates,
+                            const engine::Time& time, engine::Random& random) {
     _config = &config;
     _characterService = &characterService;
     _playerService = &playerService;
+    _scene = &scene;
     _scenes = &scenes;
     _templates = &templates;
     _time = &time;
@@ -54,7 +56,7 @@ GateView* GateService::SetupGate(float x, float z, float yRotation) {
     const engine::Vec3 position{x, _config->startPosition.y, z};
     const engine::Quat rotation = engine::math::FromEulerDegrees({0.0f, yRotation, 0.0f});
     // Content loading refuses a record that names a template nobody registered.
-    engine::GameObject* object = _templates->Instantiate(_config->prefab, position, rotation);
+    engine::GameObject* object = _templates->Instantiate(_config->prefab, *_scene, position, rotation);
     assert(object != nullptr);
     GateView* gate = object->GetComponent<GateView>();
     if (gate == nullptr)

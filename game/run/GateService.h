@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Assets.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "game/frame/interfaces/IGateService.h"
@@ -55,8 +56,8 @@ private:
     // Materials are named by id in the config, so the asset registry is one of the collaborators.
     void Construct(const GateConfig& config, ICharacterService& characterService,
                    IPlayerService& playerService, IStagesService& stagesService, IPlayerLoop& playerLoop,
-                   engine::Assets& assets, engine::SceneManager& scenes, engine::Templates& templates,
-                   const engine::Time& time, engine::Random& random);
+                   engine::Assets& assets, engine::Scene& scene, engine::SceneManager& scenes,
+                   engine::Templates& templates, const engine::Time& time, engine::Random& random);
 
     void SetupGates(int id, const StageConfig& stage);
     void OnUpdateTick();
@@ -70,6 +71,7 @@ private:
     const GateConfig* _config = nullptr;
     ICharacterService* _characterService = nullptr;
     IPlayerService* _playerService = nullptr;
+    engine::Scene* _scene = nullptr;
     engine::SceneManager* _scenes = nullptr;
     engine::Templates* _templates = nullptr;
     const engine::Time* _time = nullptr;

@@ -29,12 +29,13 @@ engine::Quat StartRotation(const MovementConfig& config) {
 void MovementService::Construct(const MovementConfig& config, IStagesService& stagesService,
                                 IPlayerLoop& playerLoop, ICameraService& cameraService,
                                 IGateService& /*gateService*/, IPlayerControlService& playerControlService,
-                                engine::SceneManager& scenes, engine::Templates& templates,
-                                engine::Tweens& tweens, const engine::Time& time,
-                                const engine::Input& input) {
+                                engine::Scene& scene, engine::SceneManager& scenes,
+                                engine::Templates& templates, engine::Tweens& tweens,
+                                const engine::Time& time, const engine::Input& input) {
     _config = &config;
     _stagesService = &stagesService;
     _cameraService = &cameraService;
+    _scene = &scene;
     _scenes = &scenes;
     _templates = &templates;
     _tweens = &tweens;
@@ -43,7 +44,8 @@ void MovementService::Construct(const MovementConfig& config, IStagesService& st
     _speed = config.forwardSpeed;
 
     // Content loading refuses a record that names a template nobody registered.
-    engine::GameObject* mover = templates.Instantiate(config.prefab, config.position, StartRotation(config));
+    engine::GameObject* mover =
+        templates.Instantiate(config.prefab, scene, config.position, StartRotation(config));
     assert(mover != nullptr);
     _movement = mover->GetComponent<MovementView>();
     if (_movement == nullptr)

@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "engine/tween/Tweens.h"
@@ -43,9 +44,9 @@ private:
     // The gate service is part of the authored signature but the mover never asks it anything.
     void Construct(const MovementConfig& config, IStagesService& stagesService, IPlayerLoop& playerLoop,
                    ICameraService& cameraService, IGateService& gateService,
-                   IPlayerControlService& playerControlService, engine::SceneManager& scenes,
-                   engine::Templates& templates, engine::Tweens& tweens, const engine::Time& time,
-                   const engine::Input& input);
+                   IPlayerControlService& playerControlService, engine::Scene& scene,
+                   engine::SceneManager& scenes, engine::Templates& templates, engine::Tweens& tweens,
+                   const engine::Time& time, const engine::Input& input);
 
     void OnStageSpawned(int id, const StageConfig& stage);
     void StartMoving(int id);
@@ -58,6 +59,7 @@ private:
     const MovementConfig* _config = nullptr;
     IStagesService* _stagesService = nullptr;
     ICameraService* _cameraService = nullptr;
+    engine::Scene* _scene = nullptr;
     engine::SceneManager* _scenes = nullptr;
     engine::Templates* _templates = nullptr;
     engine::Tweens* _tweens = nullptr;

@@ -37,13 +37,14 @@ void PlayerService::Construct(const PlayerConfig& config, ICharacterService& cha
                               IMovementService& movementService, ICameraService& cameraService,
                               IStagesService& stagesService, IPlayerLoop& playerLoop,
                               IGateService& gateService, IClashingService& clashingService,
-                              engine::SceneManager& scenes, engine::Templates& templates,
-                              engine::Tweens& tweens) {
+                              engine::Scene& scene, engine::SceneManager& scenes,
+                              engine::Templates& templates, engine::Tweens& tweens) {
     _config = &config;
     _characterService = &characterService;
     _movementService = &movementService;
     _cameraService = &cameraService;
     _stagesService = &stagesService;
+    _scene = &scene;
     _scenes = &scenes;
     _templates = &templates;
     _tweens = &tweens;
@@ -63,8 +64,9 @@ void PlayerService::Construct(const PlayerConfig& config, ICharacterService& cha
 
 void PlayerService::CreateCounter() {
     // Content loading refuses a record that names a template nobody registered.
-    engine::GameObject* object = _templates->Instantiate(
-        _config->counterPrefab, AveragePosition() + _config->offset, engine::Quat(1.0f, 0.0f, 0.0f, 0.0f));
+    engine::GameObject* object =
+        _templates->Instantiate(_config->counterPrefab, *_scene, AveragePosition() + _config->offset,
+                                engine::Quat(1.0f, 0.0f, 0.0f, 0.0f));
     assert(object != nullptr);
     _counter = object->GetComponent<CounterView>();
     if (_counter == nullptr)

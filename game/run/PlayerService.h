@@ -2,6 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Tracked.h"
@@ -51,7 +52,7 @@ private:
     void Construct(const PlayerConfig& config, ICharacterService& characterService,
                    IMovementService& movementService, ICameraService& cameraService,
                    IStagesService& stagesService, IPlayerLoop& playerLoop, IGateService& gateService,
-                   IClashingService& clashingService, engine::SceneManager& scenes,
+                   IClashingService& clashingService, engine::Scene& scene, engine::SceneManager& scenes,
                    engine::Templates& templates, engine::Tweens& tweens);
 
     void InitializeCharacters();
@@ -74,6 +75,7 @@ private:
     IMovementService* _movementService = nullptr;
     ICameraService* _cameraService = nullptr;
     IStagesService* _stagesService = nullptr;
+    engine::Scene* _scene = nullptr;
     engine::SceneManager* _scenes = nullptr;
     engine::Templates* _templates = nullptr;
     engine::Tweens* _tweens = nullptr;
