@@ -15,30 +15,14 @@
 #include <vector>
 
 #include "engine/prefs/SqlitePrefs.h"
+#include "tests/support/RunGame.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-    int code = -1;
-    std::string out;
-};
-
-// Runs the game binary through the shell; every argument here is a fixed test path without spaces.
-RunResult RunCrowdlight(const std::string& args) {
-    RunResult r;
-    const std::string command = std::string(CROWDLIGHT_BINARY) + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return r;
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, pipe))
-        r.out += buffer;
-    const int status = pclose(pipe);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
+using test::RunGame;
+using test::RunResult;
 
 int NonEmptyLines(const std::string& text) {
     int count = 0;
@@ -82,7 +66,7 @@ TEST_F(CommandLine, ReadingCommandsNeverChangeMoveOrCreateAFile) {
     const auto before = Listing();
     for (const std::string& args :
          {"prefs list --prefs " + P("notes.txt"), "prefs get CurrentStage --prefs " + P("notes.txt")}) {
-        RunResult r = RunCrowdlight(args);
+        RunResult r = RunGame(args);
         EXPECT_NE(r.code, 0) << args << "\n" << r.out;
         EXPECT_EQ(NonEmptyLines(r.out), 1) << args << "\n" << r.out;
         EXPECT_NE(r.out.find("notes.txt"), std::string::npos) << r.out;
@@ -90,7 +74,7 @@ TEST_F(CommandLine, ReadingCommandsNeverChangeMoveOrCreateAFile) {
     EXPECT_EQ(ReadAll(dir / "notes.txt"), "call the dentist\n");
     EXPECT_EQ(Listing(), before);
 
-    RunResult missing = RunCrowdlight("prefs list --prefs " + P("none.sqlite3"));
+    RunResult missing = RunGame("prefs list --prefs " + P("none.sqlite3"));
     EXPECT_NE(missing.code, 0) << missing.out;
     EXPECT_NE(missing.out.find("no store"), std::string::npos) << missing.out;
     EXPECT_EQ(Listing(), before);
@@ -98,10 +82,10 @@ TEST_F(CommandLine, ReadingCommandsNeverChangeMoveOrCreateAFile) {
 
 TEST_F(CommandLine, SetFailsWhenTheValueWasNotStored) {
     fs::create_directories(dir / "folder");
-    RunResult folder = RunCrowdlight("prefs set CurrentStage 3 --prefs " + P("folder"));
+    RunResult folder = RunGame("prefs set CurrentStage 3 --prefs " + P("folder"));
     EXPECT_NE(folder.code, 0) << folder.out;
 
-    ASSERT_EQ(RunCrowdlight("prefs set CurrentStage 12 --prefs " + P("p.sqlite3")).code, 0);
+    ASSERT_EQ(RunGame("prefs set CurrentStage 12 --prefs " + P("p.sqlite3")).code, 0);
     {
         // Another program keeps the store locked while the command runs.
         sqlite3* other = nullptr;
@@ -109,20 +93,20 @@ TEST_F(CommandLine, SetFailsWhenTheValueWasNotStored) {
         ASSERT_EQ(
             sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr),
             SQLITE_OK);
-        RunResult locked = RunCrowdlight("prefs set CurrentStage 1 --prefs " + P("p.sqlite3"));
+        RunResult locked = RunGame("prefs set CurrentStage 1 --prefs " + P("p.sqlite3"));
         EXPECT_NE(locked.code, 0) << locked.out;
         sqlite3_close(other);
     }
     {
         // A running game owns the store.
         engine::SqlitePrefs game(dir / "p.sqlite3");
-        RunResult owned = RunCrowdlight("prefs set CurrentStage 1 --prefs " + P("p.sqlite3"));
+        RunResult owned = RunGame("prefs set CurrentStage 1 --prefs " + P("p.sqlite3"));
         EXPECT_NE(owned.code, 0) << owned.out;
     }
-    RunResult get = RunCrowdlight("prefs get CurrentStage --prefs " + P("p.sqlite3"));
+    RunResult get = RunGame("prefs get CurrentStage --prefs " + P("p.sqlite3"));
     EXPECT_EQ(get.code, 0) << get.out;
     EXPECT_EQ(get.out, "12\n");
-    EXPECT_EQ(RunCrowdlight("prefs set CurrentStage 3 --prefs ''").code, 2);
+    EXPECT_EQ(RunGame("prefs set CurrentStage 3 --prefs ''").code, 2);
 }
 
 TEST_F(CommandLine, SetLeavesADamagedFileAsItIsAndFails) {
@@ -133,7 +117,7 @@ TEST_F(CommandLine, SetLeavesADamagedFileAsItIsAndFails) {
     }
     for (const char* name : {"p.sqlite3", "notes.txt"}) {
         const std::string before = ReadAll(dir / name);
-        RunResult set = RunCrowdlight("prefs set CurrentStage 4 --prefs " + P(name));
+        RunResult set = RunGame("prefs set CurrentStage 4 --prefs " + P(name));
         EXPECT_NE(set.code, 0) << name << "\n" << set.out;
         EXPECT_EQ(NonEmptyLines(set.out), 1) << name << "\n" << set.out;
         EXPECT_EQ(ReadAll(dir / name), before) << name;
@@ -142,9 +126,9 @@ TEST_F(CommandLine, SetLeavesADamagedFileAsItIsAndFails) {
         EXPECT_EQ(name.find(".corrupt-"), std::string::npos) << name;
 
     // The game itself moves the damaged store aside and keeps what could be read of it.
-    RunResult game = RunCrowdlight("--headless --frames 3 --prefs " + P("p.sqlite3"));
+    RunResult game = RunGame("--headless --frames 3 --prefs " + P("p.sqlite3"));
     EXPECT_EQ(game.code, 0) << game.out;
-    RunResult list = RunCrowdlight("prefs list --prefs " + P("p.sqlite3"));
+    RunResult list = RunGame("prefs list --prefs " + P("p.sqlite3"));
     EXPECT_EQ(list.code, 0) << list.out;
     EXPECT_NE(list.out.find("LANG = \"fr-fr\""), std::string::npos) << list.out;
 }
@@ -161,7 +145,7 @@ TEST_F(CommandLine, BadOptionsAndScriptsAreOneErrorLineAndExitCodeTwo) {
         {"--headless --input " + overflow + " --prefs " + P("p.db"), overflow},
     };
     for (const auto& [args, named] : cases) {
-        RunResult r = RunCrowdlight(args);
+        RunResult r = RunGame(args);
         EXPECT_EQ(r.code, 2) << args << "\n" << r.out;
         EXPECT_EQ(NonEmptyLines(r.out), 1) << args << "\n" << r.out;
         EXPECT_NE(r.out.find(named), std::string::npos) << args << "\n" << r.out;
@@ -176,14 +160,12 @@ long long FramesRun(const std::string& out) {
 
 TEST_F(CommandLine, TheFrameCapOfAnUntilRunIsPerStage) {
     // Each of the first two stages takes the bot about 4000 frames; together they take more than one cap.
-    RunResult two =
-        RunCrowdlight("--headless --bot --until stages:2 --stage-frames 4500 --prefs " + P("p.db"));
+    RunResult two = RunGame("--headless --bot --until stages:2 --stage-frames 4500 --prefs " + P("p.db"));
     EXPECT_EQ(two.code, 0) << two.out;
     EXPECT_GT(FramesRun(two.out), 4500) << two.out;
     EXPECT_NE(two.out.find("2 stage(s) finished"), std::string::npos) << two.out;
 
-    RunResult stuck =
-        RunCrowdlight("--headless --bot --until stages:1 --stage-frames 300 --prefs " + P("q.db"));
+    RunResult stuck = RunGame("--headless --bot --until stages:1 --stage-frames 300 --prefs " + P("q.db"));
     EXPECT_EQ(stuck.code, 1) << stuck.out;
     EXPECT_EQ(FramesRun(stuck.out), 300) << stuck.out;
 }

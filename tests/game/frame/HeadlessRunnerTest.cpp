@@ -10,30 +10,14 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include "tests/support/RunGame.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-    int code = -1;
-    std::string out;
-};
-
-// Runs the game binary through the shell; every argument here is a fixed test path without spaces.
-RunResult RunGame(const std::string& args) {
-    RunResult r;
-    const std::string command = std::string(CROWDLIGHT_BINARY) + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return r;
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, pipe))
-        r.out += buffer;
-    const int status = pclose(pipe);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
+using test::RunGame;
+using test::RunResult;
 
 class HeadlessRunner : public ::testing::Test {
 protected:
