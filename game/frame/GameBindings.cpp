@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "engine/Engine.h"
 #include "engine/data/RecordChecks.h"
 #include "engine/di/Binding.h"
 #include "engine/render/Assets.h"

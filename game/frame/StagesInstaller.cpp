@@ -1,6 +1,5 @@
 #include "game/frame/StagesInstaller.h"
 
-#include "engine/Engine.h"
 #include "engine/di/Container.h"
 #include "game/frame/ContentAssets.h"
 #include "game/frame/StagesService.h"

@@ -4,7 +4,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/Engine.h"
 #include "engine/di/Container.h"
 #include "game/frame/interfaces/ITranslationService.h"
 #include "game/translation/TranslationService.h"
