@@ -72,22 +72,12 @@ namespace {
 using engine::Binding;
 using engine::FieldLimits;
 
-// The entry's file named by `field`, or null after setting `error`; `what` is what the file holds.
-const nlohmann::ordered_json* FileField(const nlohmann::ordered_json& entry, const char* field,
-                                        const char* what, std::string& error) {
-    if (!entry.contains(field) || !entry[field].is_string()) {
-        error = std::string("field \"") + field + "\": expected the name of the " + what + "'s file";
-        return nullptr;
-    }
-    return &entry[field];
-}
-
 // The installer is itself the record, read whole from the entry's "file".
 std::unique_ptr<engine::Installer> MakeStagesInstaller(const nlohmann::ordered_json& entry,
                                                        const std::string& contentDir,
                                                        const engine::AssetLookup& assets,
                                                        std::string& error) {
-    const nlohmann::ordered_json* file = FileField(entry, "file", "installer", error);
+    const nlohmann::ordered_json* file = InstallerRegistry::FileField(entry, "file", "installer", error);
     if (file == nullptr)
         return nullptr;
     const std::string path = contentDir + "/" + file->get<std::string>();
@@ -99,12 +89,8 @@ std::unique_ptr<engine::Installer> MakeStagesInstaller(const nlohmann::ordered_j
         if (!checked.ok)
             read = checked;
     }
-    if (!read.ok) {
-        error = read.error;
+    if (!InstallerRegistry::Accept(read, error))
         return nullptr;
-    }
-    if (!read.warning.empty())
-        engine::log::Warning(read.warning);
     return installer;
 }
 
@@ -113,18 +99,14 @@ std::unique_ptr<engine::Installer> MakeTranslationInstaller(const nlohmann::orde
                                                             const std::string& contentDir,
                                                             const engine::AssetLookup& /*assets*/,
                                                             std::string& error) {
-    const nlohmann::ordered_json* file = FileField(entry, "config", "record", error);
+    const nlohmann::ordered_json* file = InstallerRegistry::FileField(entry, "config", "record", error);
     if (file == nullptr)
         return nullptr;
     auto installer = std::make_unique<TranslationInstaller>();
     const engine::DataResult read =
         engine::ReadRecordFile(contentDir + "/" + file->get<std::string>(), installer->config);
-    if (!read.ok) {
-        error = read.error;
+    if (!InstallerRegistry::Accept(read, error))
         return nullptr;
-    }
-    if (!read.warning.empty())
-        engine::log::Warning(read.warning);
     if (!TranslationInstaller::LoadTable(*installer, contentDir, error))
         return nullptr;
     return installer;

@@ -29,19 +29,32 @@ std::unique_ptr<engine::Installer> InstallerRegistry::ReadLine(
     const std::string& contentDir, const engine::AssetLookup& assets, std::string& error) {
     if (!installer->HasRecord())
         return installer;
-    if (!entry.contains("config") || !entry["config"].is_string()) {
-        error = "field \"config\": expected the name of the record's file";
+    const nlohmann::ordered_json* file = FileField(entry, "config", "record", error);
+    if (file == nullptr)
+        return nullptr;
+    if (!Accept(installer->Load(contentDir + "/" + file->get<std::string>(), assets), error))
+        return nullptr;
+    return installer;
+}
+
+const nlohmann::ordered_json* InstallerRegistry::FileField(const nlohmann::ordered_json& entry,
+                                                           const char* field, const char* what,
+                                                           std::string& error) {
+    if (!entry.contains(field) || !entry[field].is_string()) {
+        error = std::string("field \"") + field + "\": expected the name of the " + what + "'s file";
         return nullptr;
     }
-    const engine::DataResult read =
-        installer->Load(contentDir + "/" + entry["config"].get<std::string>(), assets);
+    return &entry[field];
+}
+
+bool InstallerRegistry::Accept(const engine::DataResult& read, std::string& error) {
     if (!read.ok) {
         error = read.error;
-        return nullptr;
+        return false;
     }
     if (!read.warning.empty())
         engine::log::Warning(read.warning);
-    return installer;
+    return true;
 }
 
 }  // namespace game

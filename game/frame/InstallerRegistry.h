@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/data/AssetCheck.h"
+#include "engine/data/DataResult.h"
 #include "engine/di/Binding.h"
 #include "engine/di/Installer.h"
 
@@ -46,6 +47,13 @@ public:
 
     /// Every installer the game has.
     static InstallerRegistry Game();
+
+    /// The file the entry names in `field`, or null after setting `error`; `what` is what the file holds.
+    static const nlohmann::ordered_json* FileField(const nlohmann::ordered_json& entry, const char* field,
+                                                   const char* what, std::string& error);
+    /// How every read of an installer's data ends: false with its error handed back, or true with its
+    /// warning logged.
+    static bool Accept(const engine::DataResult& read, std::string& error);
 
 private:
     using LineFactory = std::function<std::unique_ptr<engine::BoundInstaller>()>;
