@@ -1,5 +1,9 @@
 #include "game/frame/StagesService.h"
 
+#include <algorithm>
+#include <string>
+#include <variant>
+
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneManager.h"
@@ -12,6 +16,30 @@ namespace game {
 namespace {
 // Only reachable with an empty list, which the installer refuses; keeps CurrentStage total.
 const StageConfig kNoStage{};
+
+int ReadStoredStage(const engine::Prefs& prefs) {
+    const auto stored = prefs.Get(StagesPrefsStrings::CURRENT_STAGE);
+    if (!stored)
+        return 0;
+    if (const auto* text = std::get_if<std::string>(&*stored)) {
+        engine::log::Warning(
+            "StagesService: stored stage number \"{}\" is not a whole number; starting from "
+            "stage 0",
+            *text);
+        return 0;
+    }
+    const int id = std::get<int>(*stored);
+    if (id < 0) {
+        engine::log::Warning("StagesService: stored stage number {} is negative; starting from stage 0", id);
+        return 0;
+    }
+    return std::min(id, StagesService::kLastStageId);
+}
+
+// Saturates, so neither a win nor a skip can wrap the number negative.
+int NextStageId(int id) {
+    return id < StagesService::kLastStageId ? id + 1 : id;
+}
 }  // namespace
 
 void StagesService::Construct(std::vector<StageConfig>& stages, IPlayerLoop& playerLoop, engine::Scene& scene,
@@ -25,12 +53,7 @@ void StagesService::Construct(std::vector<StageConfig>& stages, IPlayerLoop& pla
     // Only one touch is tracked by the steering.
     application.SetMultiTouchEnabled(false);
     _stages = &stages;
-    _currentStageId = prefs.GetInt(StagesPrefsStrings::CURRENT_STAGE, 0);
-    if (_currentStageId < 0) {
-        engine::log::Warning("StagesService: stored stage number {} is negative; starting from stage 0",
-                             _currentStageId);
-        _currentStageId = 0;
-    }
+    _currentStageId = ReadStoredStage(prefs);
     auto& spawner = scenes.CreateGameObject(scene, "StageSpawner");
     spawner.AddComponent<StageSpawner>().Initialize(*this);
     playerLoop.OnUpdateTick().Subscribe(this, &StagesService::HandleDelayedStageFinished);
@@ -83,7 +106,7 @@ void StagesService::StartCurrentStage() {
 
 void StagesService::SkipCurrentStage() {
     _onStageSkipped.Raise(_currentStageId);
-    ++_currentStageId;
+    _currentStageId = NextStageId(_currentStageId);
     StoreCurrentStage();
     SpawnCurrentStage();
 }
@@ -110,7 +133,7 @@ void StagesService::Finish(bool success, float delay) {
     _onStageFinished.Raise(_currentStageId, success);
     // Handlers above still read the number of the finished stage.
     if (success) {
-        ++_currentStageId;
+        _currentStageId = NextStageId(_currentStageId);
         StoreCurrentStage();
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +27,9 @@ class IPlayerLoop;
 /// Owns the stage list, the current stage number and the stage scene; announces every step of a stage.
 class StagesService final : public IStagesService {
 public:
+    /// The stage number stops here, one short of the largest int, so its shown form (number + 1) fits too.
+    static constexpr int kLastStageId = std::numeric_limits<int>::max() - 1;
+
     engine::Subscribable<int, const StageConfig&>& OnStageSpawning() override { return _onStageSpawning; }
     engine::Subscribable<int, const StageConfig&>& OnStageSpawned() override { return _onStageSpawned; }
     engine::Subscribable<int>& OnStageStarted() override { return _onStageStarted; }

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
 #include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
+#include "engine/core/Log.h"
+#include "engine/prefs/MemoryPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/game/frame/GameFixture.h"
 #include "tests/support/EventRecorder.h"
@@ -41,6 +47,56 @@ TEST(StagesService, StoredNumberPicksTheStageModuloTheListAndIsCarried) {
     EXPECT_EQ(std::get<0>(spawned.Last()), 7);
     EXPECT_EQ(std::get<1>(spawned.Last()).stageScene, "S2");
 }
+
+constexpr int kMaxInt = std::numeric_limits<int>::max();
+
+struct StoredStageCase {
+    const char* name;
+    std::optional<engine::PrefValue> stored;
+    int startId;          // the stage spawned first
+    int afterWinAndSkip;  // the number stored after a win and then a skip
+    int warnings;
+};
+
+class StoredStage : public testing::TestWithParam<StoredStageCase> {};
+
+TEST_P(StoredStage, StartsInRangeAndNeverWrapsNegative) {
+    const auto& c = GetParam();
+    auto prefs = std::make_unique<engine::MemoryPrefs>();
+    if (c.stored)
+        std::visit(
+            [&prefs](const auto& v) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, int>)
+                    prefs->SetInt("CurrentStage", v);
+                else
+                    prefs->SetString("CurrentStage", v);
+            },
+            *c.stored);
+    engine::LogCapture log;
+    GameFixture f(MakeStages(3), {}, std::move(prefs));
+    ASSERT_TRUE(f.Compose());
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "stored stage number"), c.warnings);
+    test::EventRecorder<int, const game::StageConfig&> spawned(f.Stages().OnStageSpawned());
+    f.Frame();
+    ASSERT_EQ(spawned.Count(), 1u);
+    EXPECT_EQ(std::get<0>(spawned.Last()), c.startId);
+    f.Stages().StartCurrentStage();
+    f.Stages().FinishStageSuccess(0.0f);
+    f.Stages().SkipCurrentStage();
+    EXPECT_EQ(f.prefsStore->GetInt("CurrentStage", -1), c.afterWinAndSkip);
+    EXPECT_GE(f.Stages().CurrentStageId(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StagesService, StoredStage,
+    testing::Values(StoredStageCase{"Nothing", std::nullopt, 0, 2, 0},
+                    StoredStageCase{"Ordinary", engine::PrefValue{4}, 4, 6, 0},
+                    StoredStageCase{"Negative", engine::PrefValue{-5}, 0, 2, 1},
+                    StoredStageCase{"NotANumber", engine::PrefValue{std::string("twelve")}, 0, 2, 1},
+                    StoredStageCase{"LargestInt", engine::PrefValue{kMaxInt}, kMaxInt - 1, kMaxInt - 1, 0},
+                    StoredStageCase{"OneBelowTheTop", engine::PrefValue{kMaxInt - 2}, kMaxInt - 2,
+                                    kMaxInt - 1, 0}),
+    [](const testing::TestParamInfo<StoredStageCase>& info) { return std::string(info.param.name); });
 
 // The reset phase runs ahead of every handler of the public event, even one subscribed long before it.
 TEST(StagesService, TheResetPhaseOfASpawnOrAFinishIsRaisedJustBeforeThePublicEvent) {
