@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Connections.h"
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
@@ -30,7 +32,8 @@ private:
     IStagesService* _stagesService = nullptr;
     engine::Ref<engine::Button> _button;
     engine::Ref<engine::FadingGroup> _canvasGroup;
-    int _lastFailedStageId = 0;
+    // None until a stage finishes: the first loss of stage 0 is not yet a second loss in a row.
+    std::optional<int> _lastFailedStageId;
     engine::Connections _connections;
 };
 

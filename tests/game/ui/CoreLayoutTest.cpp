@@ -147,6 +147,18 @@ TEST_F(CoreLayoutTest, AStageRunsThroughTheRealButtons) {
     EXPECT_EQ(core->Find("CurrentStageLabel")->GetComponent<engine::TextLabel>()->Text(), "Level 2");
 }
 
+TEST_F(CoreLayoutTest, AtLaunchNoClosedScreenIsEverSeen) {
+    // The first spawn closes the result screen and the gameplay overlay, which were never open.
+    for (int frame = 0; frame < 40; ++frame) {
+        game.Frame();
+        for (const char* name : {"StageFinishedWindow", "GameplayWindow", "QuitGameWindow"}) {
+            const auto* group = WindowNamed(name).GetGameObject().GetComponent<engine::FadingGroup>();
+            ASSERT_NE(group, nullptr) << name;
+            EXPECT_FLOAT_EQ(group->Alpha(), 0.0f) << name << " shows on frame " << frame;
+        }
+    }
+}
+
 TEST_F(CoreLayoutTest, ClosedScreensTakeNoTapsAndTheSkipOfferWaitsForASecondLoss) {
     game.Frame();
     Seconds(0.5f);
@@ -155,11 +167,18 @@ TEST_F(CoreLayoutTest, ClosedScreensTakeNoTapsAndTheSkipOfferWaitsForASecondLoss
         const engine::Vec2 at = engine::UiLayout::Of(button.GetGameObject(), Screen()).OnScreen().Center();
         EXPECT_NE(engine::UiHitTest::FindSelectable(game.engine.GetScenes(), at, Screen()), &button) << name;
     }
-    // Stage 0 offers the skip on its first loss.
+    // Even stage 0 offers the skip only from its second loss in a row.
+    test::EventRecorder<int> skipped(game.Stages().OnStageSkipped());
     ASSERT_TRUE(pointer.TapButton(ButtonNamed("StartButton"), Screen()));
     game.Stages().FinishStageFailure(0.0f);
     Seconds(0.5f);
-    test::EventRecorder<int> skipped(game.Stages().OnStageSkipped());
+    EXPECT_FALSE(pointer.TapButton(ButtonNamed("SkipButton"), Screen()));
+    Seconds(2.0f);  // Continue takes taps a moment after the result shows
+    ASSERT_TRUE(pointer.TapButton(ButtonNamed("ContinueButton"), Screen()));
+    Seconds(0.5f);
+    ASSERT_TRUE(pointer.TapButton(ButtonNamed("StartButton"), Screen()));
+    game.Stages().FinishStageFailure(0.0f);
+    Seconds(0.5f);
     EXPECT_TRUE(pointer.TapButton(ButtonNamed("SkipButton"), Screen()));
     ASSERT_EQ(skipped.Count(), 1u);
     EXPECT_EQ(game.Stages().CurrentStageId(), 1);

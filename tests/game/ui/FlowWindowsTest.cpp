@@ -168,7 +168,9 @@ INSTANTIATE_TEST_SUITE_P(
                     SkipCase{"ThirdLoss", {{3, false}, {3, false}, {3, false}}, true},
                     SkipCase{"WinAfterLosses", {{3, false}, {3, false}, {3, true}}, false},
                     SkipCase{"OtherStageFirstLoss", {{3, false}, {3, false}, {4, false}}, false},
-                    SkipCase{"StageZeroFirstLoss", {{0, false}}, true},
+                    // Nothing has failed before the first finish, not even stage 0.
+                    SkipCase{"StageZeroFirstLoss", {{0, false}}, false},
+                    SkipCase{"StageZeroSecondLoss", {{0, false}, {0, false}}, true},
                     SkipCase{"StageZeroWin", {{0, true}}, false}),
     [](const testing::TestParamInfo<SkipCase>& info) { return std::string(info.param.name); });
 
@@ -206,6 +208,20 @@ TEST_F(QuitFixture, EscapeWhileABlockingPopUpIsOpenLeavesThePromptAlone) {
     blocking->Open();
     control.pressed.Raise(engine::Key::Escape);
     EXPECT_TRUE(prompt->IsOpened()) << "an open prompt is not closed by the key either";
+}
+
+TEST_F(QuitFixture, ThePromptHoldsTheGameStillUntilItCloses) {
+    engine::Time& time = engine.GetTime();
+    time.SetTimeScale(0.5f);
+    control.pressed.Raise(engine::Key::Escape);
+    ASSERT_TRUE(prompt->IsOpened());
+    EXPECT_FLOAT_EQ(time.TimeScale(), 0.0f) << "a held finger must not run the crowd on under the prompt";
+    prompt->Open();  // opened again while open: still the scale it found first comes back
+    control.pressed.Raise(engine::Key::Escape);
+    EXPECT_FALSE(prompt->IsOpened());
+    EXPECT_FLOAT_EQ(time.TimeScale(), 0.5f);
+    prompt->Close();  // a close with nothing paused leaves the scale alone
+    EXPECT_FLOAT_EQ(time.TimeScale(), 0.5f);
 }
 
 TEST_F(QuitFixture, APhysicalButtonInTheOpenPromptIsClickedByTheSamePress) {
