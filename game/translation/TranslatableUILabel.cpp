@@ -15,6 +15,8 @@ void TranslatableUILabel::Construct(ITranslationService& translationService) {
     _translationService = &translationService;
     _connections.Add(
         _translationService->OnLanguageChanged().Connect(this, &TranslatableUILabel::HandleLanguageChanged));
+    // The language was chosen when the service was made, before this label heard of it.
+    UpdateText();
 }
 
 void TranslatableUILabel::OnDestroy() {

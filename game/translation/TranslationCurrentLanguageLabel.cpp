@@ -20,6 +20,8 @@ void TranslationCurrentLanguageLabel::Construct(ITranslationService& translation
     _translationService = &translationService;
     _connections.Add(_translationService->OnLanguageChanged().Connect(
         this, &TranslationCurrentLanguageLabel::HandleLanguageChanged));
+    // The language was chosen when the service was made, before this label heard of it.
+    HandleLanguageChanged({});
 }
 
 void TranslationCurrentLanguageLabel::OnDestroy() {

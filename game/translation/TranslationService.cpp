@@ -1,5 +1,7 @@
 #include "game/translation/TranslationService.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "game/translation/TranslationConfig.h"
@@ -16,13 +18,23 @@ void TranslationService::Construct(TranslationConfig& config, engine::Applicatio
 }
 
 void TranslationService::LoadSelectedLanguage() {
+    const auto& supported = _config->GetSupportedLanguages();
+    auto isSupported = [&supported](const std::string& code) {
+        return std::find(supported.begin(), supported.end(), code) != supported.end();
+    };
     if (_prefs->HasKey(TranslationPrefsStrings::kLanguage)) {
-        ChangeLanguage(_prefs->GetString(TranslationPrefsStrings::kLanguage));
-        return;
+        const std::string stored = _prefs->GetString(TranslationPrefsStrings::kLanguage);
+        if (isSupported(stored)) {
+            ChangeLanguage(stored);
+            return;
+        }
+        // An unknown language would leave both language buttons with no place to step from.
+        engine::log::Warning("translation: stored language \"{}\" is not in the table; using the device's",
+                             stored);
     }
     const std::string systemLanguage = _application->SystemLanguage();
     for (const auto& expected : _config->expectedLanguages) {
-        if (expected.language == systemLanguage) {
+        if (expected.language == systemLanguage && isSupported(expected.code)) {
             ChangeLanguage(expected.code);
             return;
         }

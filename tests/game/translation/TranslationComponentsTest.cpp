@@ -68,14 +68,32 @@ protected:
     game::TranslationService* service = nullptr;
 };
 
-TEST_F(TranslationComponents, InterfaceLabelsKeepTheirAuthoredTextUntilTheFirstChange) {
+TEST_F(TranslationComponents, InterfaceLabelsShowTheCurrentLanguageFromTheirCreation) {
     auto& label = UiLabel("HELLO", "authored");
-    f.engine.Frame(kDt);
-    EXPECT_EQ(label.Text(), "authored");
+    EXPECT_EQ(label.Text(), "Hello") << "the language was chosen before the label was made";
     service->ChangeLanguageToNext();
     EXPECT_EQ(label.Text(), "Hallo");
     service->ChangeLanguageToPrevious();
     EXPECT_EQ(label.Text(), "Hello");
+}
+
+TEST(TranslationComponentsAfterRestart, LabelsMadeAfterAStoredLanguageShowItAtOnce) {
+    test::TranslationFixture f;
+    f.prefs->SetString("LANG", "de-de");
+    ASSERT_NE(f.Service(), nullptr);
+    f.engine.GetScenes().CreateScene("Core");
+    auto& object = f.engine.GetScenes().CreateGameObject("Labels");
+    auto& label = object.AddComponent<engine::TextLabel>();
+    label.SetText("Hello");
+    auto& translatable = object.AddComponent<game::TranslatableUILabel>();
+    translatable.translationCode = "HELLO";
+    ASSERT_TRUE(f.container.Inject(translatable));
+    auto& nameObject = f.engine.GetScenes().CreateGameObject("Language name");
+    auto& name = nameObject.AddComponent<engine::TextLabel>();
+    name.SetText("English");
+    ASSERT_TRUE(f.container.Inject(nameObject.AddComponent<game::TranslationCurrentLanguageLabel>()));
+    EXPECT_EQ(label.Text(), "Hallo");
+    EXPECT_EQ(name.Text(), "Deutsch");
 }
 
 TEST_F(TranslationComponents, AWorldLabelAskedToUpdateOnStartShowsTheCurrentLanguageFromItsFirstFrame) {
@@ -98,8 +116,7 @@ TEST_F(TranslationComponents, TheCurrentLanguageLabelNamesTheLanguageInItself) {
     auto& label = object.AddComponent<engine::TextLabel>();
     label.SetText("authored");
     Inject(object.AddComponent<game::TranslationCurrentLanguageLabel>());
-    f.engine.Frame(kDt);
-    EXPECT_EQ(label.Text(), "authored");
+    EXPECT_EQ(label.Text(), "English");
     service->ChangeLanguageToNext();
     EXPECT_EQ(label.Text(), "Deutsch");
     service->ChangeLanguageToNext();

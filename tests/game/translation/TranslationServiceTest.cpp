@@ -135,20 +135,34 @@ TEST(TranslationService, WithOneLanguageBothStepsReselectItAndAnnounceIt) {
     EXPECT_EQ(service->GetTranslatedString("K"), "only");
 }
 
-TEST(TranslationService, AnUnknownStoredLanguageShowsEnglishKeepsItsIdAndCannotStep) {
+struct UnknownStoredCase {
+    const char* name;
+    const char* deviceLanguage;
+    const char* expected;
+};
+
+class UnknownStoredLanguage : public testing::TestWithParam<UnknownStoredCase> {};
+
+TEST_P(UnknownStoredLanguage, FallsBackWithOneWarningAndTheButtonsStillStep) {
     TranslationFixture f;
+    f.Expect("French", "fr-fr");
+    f.engine.GetApplication().SetSystemLanguageOverride(GetParam().deviceLanguage);
     f.prefs->SetString("LANG", "xx-xx");
+    engine::LogCapture log;
     auto* service = f.Service();
     ASSERT_NE(service, nullptr);
-    EXPECT_EQ(service->CurrentLanguageId(), "xx-xx");
-    EXPECT_EQ(service->GetTranslatedString("HELLO"), "Hello");
-    test::EventRecorder<const std::string&> changes(service->OnLanguageChanged());
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "\"xx-xx\" is not in the table"), 1);
+    EXPECT_EQ(service->CurrentLanguageId(), GetParam().expected);
+    EXPECT_EQ(f.prefs->GetString("LANG"), GetParam().expected);
+    const std::string before = service->CurrentLanguageId();
     service->ChangeLanguageToNext();
-    service->ChangeLanguageToPrevious();
-    EXPECT_EQ(changes.Count(), 0u);
-    EXPECT_EQ(service->CurrentLanguageId(), "xx-xx");
-    EXPECT_EQ(f.prefs->GetString("LANG"), "xx-xx");
+    EXPECT_NE(service->CurrentLanguageId(), before) << "the next button must still step";
 }
+
+INSTANTIATE_TEST_SUITE_P(Fallback, UnknownStoredLanguage,
+                         testing::Values(UnknownStoredCase{"ToTheDeviceLanguage", "French", "fr-fr"},
+                                         UnknownStoredCase{"ElseToEnglish", "Japanese", "en-us"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TranslationService, AnnouncesTheChangeAfterTheTextsSwitchAndBeforeTheIdIsStored) {
     TranslationFixture f;
