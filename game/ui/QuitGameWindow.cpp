@@ -1,6 +1,8 @@
 #include "game/ui/QuitGameWindow.h"
 
+#include "engine/core/Time.h"
 #include "game/frame/interfaces/IPlayerControlService.h"
+#include "game/shared/Window.h"
 #include "game/ui/WindowLookup.h"
 
 namespace game {
@@ -10,10 +12,30 @@ void QuitGameWindow::Awake() {
         _window = OwnWindow(*this, "QuitGameWindow");
 }
 
-void QuitGameWindow::Construct(IPlayerControlService& playerControlService) {
+void QuitGameWindow::Construct(IPlayerControlService& playerControlService, engine::Time& time) {
     _playerControlService = &playerControlService;
+    _time = &time;
     _connections.Add(_playerControlService->OnPhysicalButtonPressed().Connect(
         this, &QuitGameWindow::OnPhysicalButtonPressed));
+    if (Window* window = _window.Get()) {
+        _connections.Add(window->Opened().Connect(this, &QuitGameWindow::Pause));
+        _connections.Add(window->Closed().Connect(this, &QuitGameWindow::Resume));
+    }
+}
+
+void QuitGameWindow::Pause() {
+    if (_paused || _time == nullptr)
+        return;
+    _paused = true;
+    _scaleBeforePause = _time->TimeScale();
+    _time->SetTimeScale(0.0f);
+}
+
+void QuitGameWindow::Resume() {
+    if (!_paused || _time == nullptr)
+        return;
+    _paused = false;
+    _time->SetTimeScale(_scaleBeforePause);
 }
 
 void QuitGameWindow::OnPhysicalButtonPressed(engine::Key key) {

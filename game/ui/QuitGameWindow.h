@@ -8,12 +8,18 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
+namespace engine {
+class Time;
+}
+
 namespace game {
 
 class IPlayerControlService;
 class Window;
 
 /// The quit prompt: the back key (Escape) toggles it, unless one of the authored pop-ups is open.
+/// While it is open the game stands still (time scale 0), so a held finger does not run the crowd on
+/// under it; closing it gives back the time scale it found.
 class QuitGameWindow final : public engine::Component, public engine::Injected<QuitGameWindow> {
 public:
     /// The prompt's window; the one on this object when left empty.
@@ -27,13 +33,18 @@ protected:
 private:
     friend class engine::ContainerAccess;
 
-    void Construct(IPlayerControlService& playerControlService);
+    void Construct(IPlayerControlService& playerControlService, engine::Time& time);
     void OnPhysicalButtonPressed(engine::Key key);
     void CheckAndShowWindow();
+    void Pause();
+    void Resume();
 
     IPlayerControlService* _playerControlService = nullptr;
+    engine::Time* _time = nullptr;
     engine::Ref<Window> _window;
     engine::Connections _connections;
+    bool _paused = false;
+    float _scaleBeforePause = 1.0f;
 };
 
 }  // namespace game
