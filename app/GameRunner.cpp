@@ -21,6 +21,7 @@
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/platform/WindowRenderer.h"
+#include "engine/prefs/MemoryPrefs.h"
 #include "engine/prefs/OpenPrefs.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "game/frame/Game.h"
@@ -170,8 +171,15 @@ int RunGame(Options options) {
         engine.SetRenderBackend(std::move(backend));
     }
 
-    engine.SetPrefs(engine::OpenPrefs(options.prefsPath.empty() ? engine::DefaultPrefsPath()
-                                                                : std::filesystem::path(options.prefsPath)));
+    if (narrate && options.prefsPath.empty()) {
+        // The demo must not save its win into the player's store: their first real game opens at level 1.
+        std::printf("crowdlight: the demo plays on a throwaway store; your progress is left alone\n");
+        engine.SetPrefs(std::make_unique<engine::MemoryPrefs>());
+    } else {
+        engine.SetPrefs(engine::OpenPrefs(options.prefsPath.empty()
+                                              ? engine::DefaultPrefsPath()
+                                              : std::filesystem::path(options.prefsPath)));
+    }
     engine.GetPrefs()->OnWritten().Subscribe(&trace,
                                              [&](const std::string& key, const engine::PrefValue& value) {
                                                  trace.Prefs(engine.FrameCount(), key, ToJson(value));
@@ -211,6 +219,7 @@ int RunGame(Options options) {
                             : options.untilStages || interactive ? std::numeric_limits<long long>::max()
                                                                  : 600;
     long long frame = 0;
+    long long composedAt = -1;
     long long stageBegan = 0;
     int resultsSeen = 0;
     auto last = std::chrono::steady_clock::now();
@@ -225,7 +234,12 @@ int RunGame(Options options) {
             last = now;
         }
         engine.Frame(delta);
-        if (window)
+        if (composedAt < 0 && game.IsComposed())
+            composedAt = engine.FrameCount();
+        // The frame that composes the game draws nothing yet; the window appears with the first stage.
+        if (window && !window->IsShown() && composedAt >= 0 && engine.FrameCount() > composedAt)
+            window->Show();
+        if (window && window->IsShown())
             window->Present();
         if (game.CompositionFailed())
             return 2;

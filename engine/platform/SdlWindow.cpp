@@ -47,9 +47,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(int width, int height, const std::s
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, request.minor);
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-        window->_window =
-            SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        window->_window = SDL_CreateWindow(
+            title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
         if (window->_window) {
             window->_context = SDL_GL_CreateContext(window->_window);
             if (window->_context) {
@@ -96,6 +96,12 @@ void SdlWindow::MakeCurrent() {
 
 std::unique_ptr<InputSource> SdlWindow::CreateInputSource() {
     return std::make_unique<SdlInputSource>(_queue);
+}
+
+void SdlWindow::Show() {
+    if (_window && !_shown)
+        SDL_ShowWindow(_window);
+    _shown = true;
 }
 
 bool SdlWindow::PumpEvents() {

@@ -28,6 +28,11 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
+    /// The window is made hidden, so the player never sees a frame the game has not drawn yet; the
+    /// caller shows it once the first real frame is ready.
+    void Show();
+    bool IsShown() const { return _shown; }
+
     /// Reads the window system's events into the input queue; false once the player closed the window.
     bool PumpEvents();
     /// Shows the frame just drawn, then, when vsync does not pace frames, waits out the rest of the
@@ -58,6 +63,7 @@ private:
 
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
+    bool _shown = false;
     std::shared_ptr<SdlInputQueue> _queue;
     int _pixelWidth = 0;
     int _pixelHeight = 0;

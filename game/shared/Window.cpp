@@ -43,7 +43,8 @@ void Window::Open(float delay) {
 void Window::Close() {
     SetTakesInput(false);
     _isOpened = false;
-    _animationTimer = 1.0f;
+    // From where it stands: closing a window nobody sees must not flash it opaque first.
+    _animationTimer = engine::math::Clamp01(_animationTimer);
     _closed.Raise();
 }
 

@@ -34,7 +34,7 @@ public:
     void Open();
     /// Stays transparent for `delay` seconds, then fades in; takes input only once fully opaque.
     void Open(float delay);
-    /// Stops taking input at once and fades out from opaque, even when already closed.
+    /// Stops taking input at once and fades out from the opacity it has; a closed window stays unseen.
     void Close();
     /// Stops taking input at once but stays fully visible for `delay` seconds before fading out.
     void Close(float delay);

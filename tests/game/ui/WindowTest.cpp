@@ -78,17 +78,28 @@ TEST_F(WindowTest, OpeningAnOpenWindowRestartsItsFadeFromTransparent) {
     EXPECT_NEAR(GroupOf(window).Alpha(), 3.0f * kDt, kEps);
 }
 
-TEST_F(WindowTest, ClosingAClosedWindowFlashesItOpaqueAndFadesItOut) {
+TEST_F(WindowTest, ClosingAClosedWindowShowsNothingAndStillSaysSo) {
     game::Window& window = MakeWindow("Menu");
     Frames(2);
     ASSERT_FLOAT_EQ(GroupOf(window).Alpha(), 0.0f);
     test::EventRecorder<> closed(window.Closed());
     window.Close();
     EXPECT_EQ(closed.Count(), 1u);
+    for (int i = 0; i < 6; ++i) {
+        Frames(1);
+        EXPECT_FLOAT_EQ(GroupOf(window).Alpha(), 0.0f) << "frame " << i;
+    }
+}
+
+TEST_F(WindowTest, ClosingAHalfShownWindowFadesOutFromWhereItStands) {
+    game::Window& window = MakeWindow("Menu");
+    window.Open();
+    Frames(2);
+    const float shown = GroupOf(window).Alpha();
+    ASSERT_NEAR(shown, 6.0f * kDt, kEps);
+    window.Close();
     Frames(1);
-    EXPECT_NEAR(GroupOf(window).Alpha(), 1.0f - 3.0f * kDt, kEps);
-    Frames(6);
-    EXPECT_FLOAT_EQ(GroupOf(window).Alpha(), 0.0f);
+    EXPECT_NEAR(GroupOf(window).Alpha(), shown - 3.0f * kDt, kEps);
 }
 
 TEST_F(WindowTest, OpenOnStartFadesInWithoutRaisingOpened) {
