@@ -14,9 +14,11 @@ struct RunResult {
 
 /// Runs the game binary through the shell and collects what it printed; every argument the tests pass
 /// is a fixed test path without spaces.
-inline RunResult RunGame(const std::string& args) {
+/// `environment`, when given, is a command prefix such as "env -u DISPLAY".
+inline RunResult RunGame(const std::string& args, const std::string& environment = {}) {
     RunResult r;
-    const std::string command = std::string(CROWDLIGHT_BINARY) + " " + args + " 2>&1";
+    const std::string command = (environment.empty() ? "" : environment + " ") +
+                                std::string(CROWDLIGHT_BINARY) + " " + args + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
         return r;

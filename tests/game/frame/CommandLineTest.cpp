@@ -170,4 +170,24 @@ TEST_F(CommandLine, TheFrameCapOfAnUntilRunIsPerStage) {
     EXPECT_EQ(FramesRun(stuck.out), 300) << stuck.out;
 }
 
+TEST_F(CommandLine, TheDemoWithoutADisplayLeavesThePlayersStoreAlone) {
+    // No display: the game says so and the bot plays one stage; the player's real store must not learn of it.
+    const fs::path data = dir / "data";
+    fs::create_directories(data);
+    RunResult demo =
+        RunGame("", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME=" + data.string());
+    EXPECT_EQ(demo.code, 0) << demo.out;
+    EXPECT_NE(demo.out.find("no display here"), std::string::npos) << demo.out;
+    EXPECT_NE(demo.out.find("1 stage(s) finished"), std::string::npos) << demo.out;
+    EXPECT_NE(demo.out.find("throwaway store"), std::string::npos) << demo.out;
+    EXPECT_FALSE(fs::exists(data / "crowdlight" / "prefs.sqlite3"))
+        << "the demo wrote into the player's store";
+}
+
+TEST_F(CommandLine, HelpSaysWhereScriptPositionsCountFrom) {
+    RunResult help = RunGame("--help");
+    EXPECT_EQ(help.code, 0);
+    EXPECT_NE(help.out.find("bottom-left"), std::string::npos) << help.out;
+}
+
 }  // namespace
