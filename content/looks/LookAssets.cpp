@@ -1,5 +1,8 @@
 #include "content/looks/LookAssets.h"
 
+#include "engine/core/FileRead.h"
+#include "engine/data/JsonFile.h"
+
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -51,13 +54,13 @@ const std::vector<engine::GlyphRange> kGlyphRanges = {
 
 bool ReadSource(const std::string& contentDir, const std::string& file, const std::string& field,
                 std::string& out) {
-    std::ifstream in(contentDir + "/" + file, std::ios::binary);
-    if (!in || file.empty()) {
-        engine::log::Error("content: {}/{}: field \"{}\": shader source \"{}\" cannot be read", contentDir,
-                           LookAssets::kFile, field, file);
+    std::string problem = "no file is named";
+    if (file.empty() ||
+        !engine::ReadWholeFile(contentDir + "/" + file, out, problem, engine::kMaxRecordFileBytes)) {
+        engine::log::Error("content: {}/{}: field \"{}\": shader source \"{}\" cannot be read: {}",
+                           contentDir, LookAssets::kFile, field, file, problem);
         return false;
     }
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -39,8 +40,9 @@ int MixVolume(const VoiceSettings& settings) {
     return static_cast<int>(std::lround(std::clamp(settings.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
-bool IsReadable(const std::string& path) {
-    return std::ifstream(path, std::ios::binary).good();
+// A pipe or a device named as a clip would block or never end inside the decoder.
+bool IsReadable(const std::string& path, std::string& problem) {
+    return CheckReadableFile(path, problem) && std::ifstream(path, std::ios::binary).good();
 }
 
 void WarnSilent(const std::string& why) {
@@ -102,8 +104,9 @@ SdlMixerAudioBackend::SdlMixerAudioBackend(SdlMixerSettings settings) : _impl(st
     const std::string& font = impl.settings.soundFont;
     if (font.empty()) {
         log::Warning("Audio: no soundfont given; music is silent, effects still play");
-    } else if (!IsReadable(font)) {
-        log::Warning("Audio: cannot read the soundfont '{}'; music is silent, effects still play", font);
+    } else if (std::string problem; !IsReadable(font, problem)) {
+        log::Warning("Audio: cannot read the soundfont '{}' ({}); music is silent, effects still play", font,
+                     problem.empty() ? "cannot be opened" : problem);
     } else {
         Mix_SetSoundFonts(font.c_str());
         impl.music = true;
@@ -135,8 +138,9 @@ SdlMixerAudioBackend::Impl::Decoded& SdlMixerAudioBackend::Impl::Load(const Audi
         return found->second;
     }
     Decoded& decoded = clips[path];
-    if (!IsReadable(path)) {
-        log::Warning("Audio: cannot read the clip '{}'; it stays silent", path);
+    if (std::string problem; !IsReadable(path, problem)) {
+        log::Warning("Audio: cannot read the clip '{}' ({}); it stays silent", path,
+                     problem.empty() ? "cannot be opened" : problem);
     } else if (!open || (clip.IsMusic() && !music)) {
         // Silent already, and said so once.
     } else if (clip.IsMusic()) {

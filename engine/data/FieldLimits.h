@@ -76,6 +76,33 @@ public:
         return *this;
     }
 
+    /// A list that may hold at most `most` items: every authored count of things the game makes has a
+    /// ceiling, so a typo cannot exhaust memory.
+    template <class Item>
+    FieldLimits& AtMostItems(std::vector<Item> Record::*field, std::size_t most) {
+        _checks.push_back(
+            [field, most, name = FieldName(field)](const Record& r) -> std::optional<LimitFailure> {
+                if ((r.*field).size() <= most)
+                    return std::nullopt;
+                return LimitFailure{name, "holds " + std::to_string((r.*field).size()) +
+                                              " items, more than the " + std::to_string(most) + " allowed"};
+            });
+        return *this;
+    }
+
+    /// A rule over several fields of the record: `holds` is true for an allowed record; a failure is
+    /// reported on `field` with `problem`.
+    template <class V, class Predicate>
+    FieldLimits& Across(V Record::*field, Predicate holds, std::string problem) {
+        _checks.push_back([name = FieldName(field), holds = std::move(holds),
+                           problem = std::move(problem)](const Record& r) -> std::optional<LimitFailure> {
+            if (holds(r))
+                return std::nullopt;
+            return LimitFailure{name, problem};
+        });
+        return *this;
+    }
+
     /// Any other rule: `holds` is true for an allowed value, `required` says what is allowed.
     template <class V, class Predicate>
     FieldLimits& Holds(V Record::*field, Predicate holds, std::string required) {

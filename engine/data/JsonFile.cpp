@@ -6,17 +6,16 @@
 #include <iterator>
 #include <sstream>
 
+#include "engine/core/FileRead.h"
+
 namespace engine {
 
 DataResult ReadJsonFile(const std::filesystem::path& path, nlohmann::ordered_json& out) {
     const std::string name = path.generic_string();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return DataResult::Failure(name + ": cannot open file (" + std::strerror(errno) + ")");
-    }
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        return DataResult::Failure(name + ": cannot read file");
+    std::string text;
+    std::string problem;
+    if (!ReadWholeFile(path, text, problem, kMaxRecordFileBytes)) {
+        return DataResult::Failure(name + ": cannot read file: " + problem);
     }
     try {
         out = nlohmann::ordered_json::parse(text, nullptr, true, true);

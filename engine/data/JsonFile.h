@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 
 #include <nlohmann/json.hpp>
@@ -8,7 +9,11 @@
 
 namespace engine {
 
-/// Parses a JSON file (comments allowed) keeping key order. A missing file or malformed text gives
+/// Authored records and scripts are small; a larger "record" is a mistake (or a device), not content.
+inline constexpr std::uintmax_t kMaxRecordFileBytes = 4u * 1024u * 1024u;
+
+/// Parses a JSON file (comments allowed) keeping key order. Only a regular file of at most
+/// `kMaxRecordFileBytes` is read. A missing file or malformed text gives
 /// an error naming the file and, for bad text, the line and column.
 DataResult ReadJsonFile(const std::filesystem::path& path, nlohmann::ordered_json& out);
 

@@ -1,5 +1,7 @@
 #include "engine/input/ScriptedInputSource.h"
 
+#include "engine/core/FileRead.h"
+
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -124,14 +126,14 @@ std::unique_ptr<ScriptedInputSource> ScriptedInputSource::FromJson(std::string_v
 }
 
 std::unique_ptr<ScriptedInputSource> ScriptedInputSource::FromFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        log::Error("Input script \"{}\": the file cannot be opened; no scripted input is used.", path);
+    std::string text;
+    std::string problem;
+    // Scripts are small; a pipe or a device here would block or never end.
+    if (!ReadWholeFile(path, text, problem, 4u * 1024u * 1024u)) {
+        log::Error("Input script \"{}\": {}; no scripted input is used.", path, problem);
         return nullptr;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return FromJson(text.str(), path);
+    return FromJson(text, path);
 }
 
 void ScriptedInputSource::PointerDownAt(long long frame, Vec2 position) {

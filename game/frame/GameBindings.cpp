@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "engine/data/RecordChecks.h"
 #include "engine/di/Binding.h"
@@ -136,6 +138,20 @@ bool HoldsEveryAskedState(const std::vector<CameraStateConfig>& states) {
     return true;
 }
 
+// Ceilings of what the authored records may ask the game to make: past them a typo would exhaust
+// memory or lay out rows for ever.
+constexpr int kMaxPoolMembers = 1000;
+constexpr int kMaxBulletsPerGun = 64;
+constexpr float kMinRowDistance = 1.0f;
+constexpr int kMaxGateRows = 1000;
+
+bool LaysFewRows(const GateConfig& c) {
+    const float rows =
+        std::max(c.endPosition.z - c.startPosition.z, c.enemyStartPosition.z - c.enemyEndPosition.z) /
+        c.zDistance;
+    return std::isfinite(rows) && rows <= static_cast<float>(kMaxGateRows);
+}
+
 }  // namespace
 
 // Every installer the game scene's authored list may name, one line per feature.
@@ -163,7 +179,7 @@ InstallerRegistry InstallerRegistry::Game() {
                                      .Eager()
                                      .Names(kTemplate, {"navigationGround"})
                                      .Limits(FieldLimits<CharacterConfig>()
-                                                 .AtLeast(&CharacterConfig::initialCount, 0)
+                                                 .Within(&CharacterConfig::initialCount, 0, kMaxPoolMembers)
                                                  .AtLeast(&CharacterConfig::speed, 0.0f)
                                                  .Above(&CharacterConfig::spacingMultiplier, 0.0f)
                                                  .AtLeast(&CharacterConfig::separationWeight, 0.0f)
@@ -176,7 +192,10 @@ InstallerRegistry InstallerRegistry::Game() {
                                 .Names(kTemplate, {"prefab"})
                                 .Names(kMaterial, {"positiveMaterial", "negativeMaterial"})
                                 .Limits(FieldLimits<GateConfig>()
-                                            .Above(&GateConfig::zDistance, 0.0f)
+                                            .AtLeast(&GateConfig::zDistance, kMinRowDistance)
+                                            .Across(&GateConfig::zDistance, &LaysFewRows,
+                                                    "lays out more than " + std::to_string(kMaxGateRows) +
+                                                        " rows between the start and end positions")
                                             .AtLeast(&GateConfig::triggerDistance, 0.0f)
                                             .AtLeast(&GateConfig::sideMoveSpeed, 0.0f)
                                             .Within(&GateConfig::skipRate, 0.0f, 1.0f)));
@@ -219,7 +238,7 @@ InstallerRegistry InstallerRegistry::Game() {
                .AlsoAsItself()
                .Names(kTemplate, {"prefab", "sniperBulletPrefab"})
                .Limits(FieldLimits<SniperConfig>()
-                           .AtLeast(&SniperConfig::bulletsPerSniper, 1)
+                           .Within(&SniperConfig::bulletsPerSniper, 1, kMaxBulletsPerGun)
                            .AtLeast(&SniperConfig::bulletWait, 0.0f)
                            .Ordered(&SniperConfig::bulletMinSpeed, &SniperConfig::bulletMaxSpeed)
                            .AtLeast(&SniperConfig::bulletDuration, 0.0f)

@@ -1,5 +1,8 @@
 #include "game/frame/StagesInstaller.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/di/Container.h"
 #include "game/frame/ContentAssets.h"
 #include "game/frame/StagesService.h"
@@ -21,9 +24,21 @@ std::vector<engine::AssetCheck> StagesInstaller::NamedAssets() {
 }
 
 engine::FieldLimits<StagesInstaller> StagesInstaller::Limits() {
+    auto countsInRange = [](const std::vector<int>& counts) {
+        return std::all_of(counts.begin(), counts.end(),
+                           [](int n) { return n >= 0 && n <= kMaxRedLightRows; });
+    };
+    const auto stage = engine::FieldLimits<StageConfig>()
+                           .AtMostItems(&StageConfig::gates, kMaxGatesPerStage)
+                           .AtMostItems(&StageConfig::gateCountsUntilRedLight, kMaxRedLightsPerStage)
+                           .Holds(&StageConfig::gateCountsUntilRedLight, countsInRange,
+                                  "must hold row counts within 0.." + std::to_string(kMaxRedLightRows));
     return engine::FieldLimits<StagesInstaller>()
         .NotEmpty(&StagesInstaller::stagesSets)
-        .Each(&StagesInstaller::stagesSets, engine::FieldLimits<StagesSet>().NotEmpty(&StagesSet::stages));
+        .Each(&StagesInstaller::stagesSets, engine::FieldLimits<StagesSet>()
+                                                .NotEmpty(&StagesSet::stages)
+                                                .AtMostItems(&StagesSet::stages, kMaxStagesPerSet)
+                                                .Each(&StagesSet::stages, stage));
 }
 
 void StagesInstaller::InstallBindings(engine::Container& container) {

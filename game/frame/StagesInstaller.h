@@ -26,7 +26,13 @@ public:
 
     /// The stage scenes the sets name, checked when the stages load.
     static std::vector<engine::AssetCheck> NamedAssets();
-    /// At least one set, and no set without a stage.
+    /// Ceilings of what one stage may ask the game to make, checked when the stages load.
+    static constexpr std::size_t kMaxStagesPerSet = 1000;
+    static constexpr std::size_t kMaxGatesPerStage = 500;
+    static constexpr std::size_t kMaxRedLightsPerStage = 64;
+    static constexpr int kMaxRedLightRows = 1000;
+
+    /// At least one set, no set without a stage, and no stage past the ceilings above.
     static engine::FieldLimits<StagesInstaller> Limits();
 };
 

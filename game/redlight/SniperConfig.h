@@ -14,7 +14,7 @@ struct SniperConfig {
     std::string prefab = "SniperGroup";
     /// Template id of one bullet (an object carrying a SniperBulletView).
     std::string sniperBulletPrefab = "SniperBullet";
-    /// Bullets made for every gun; volleys cycle through them. [Limit: >= 1]
+    /// Bullets made for every gun; volleys cycle through them. [Limit: 1..64]
     int bulletsPerSniper = 2;
     /// Seconds between volleys. [Limit: >= 0]
     float bulletWait = 1.0f;

@@ -10,7 +10,7 @@ namespace game {
 
 /// Crowd members of both crowds: pool size, formation spacing and how fast their animation blends.
 struct CharacterConfig {
-    /// Members in each crowd's pool; the most a crowd can ever show. [Limit: >= 0]
+    /// Members in each crowd's pool; the most a crowd can ever show. [Limit: 0..1000]
     int initialCount = 100;
     /// Rate per second at which a member's animation blend closes on its target. [Limit: >= 0]
     float speed = 5.0f;

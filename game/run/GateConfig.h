@@ -21,7 +21,8 @@ struct GateConfig {
     engine::Vec3 endPosition{0.0f, 0.0f, 0.0f};
     /// x: second gate of every rival row; z: rival rows stop stepping once they reach it.
     engine::Vec3 enemyEndPosition{0.0f, 0.0f, 0.0f};
-    /// World units between consecutive rows; the layout would never end otherwise. [Limit: > 0]
+    /// World units between consecutive rows; the layout would never end otherwise.
+    /// [Limit: >= 1, and at most 1000 rows between the start and end positions]
     float zDistance = 1.0f;
     /// Horizontal reach of a gate. [Limit: >= 0]
     float triggerDistance = 1.0f;

@@ -1,9 +1,9 @@
 #include "game/translation/TranslationInstaller.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <string>
 
+#include "engine/core/FileRead.h"
+#include "engine/data/JsonFile.h"
 #include "engine/di/Container.h"
 #include "game/frame/interfaces/ITranslationService.h"
 #include "game/translation/TranslationService.h"
@@ -18,23 +18,18 @@ void TranslationInstaller::InstallBindings(engine::Container& container) {
 bool TranslationInstaller::LoadTable(TranslationInstaller& installer, const std::string& contentDir,
                                      std::string& error) {
     const std::string path = contentDir + "/" + installer.config.translationCSV;
-    std::error_code ec;
-    std::ifstream file;
-    if (std::filesystem::is_regular_file(path, ec))
-        file.open(path, std::ios::binary);
-    std::ostringstream text;
-    if (file.is_open())
-        text << file.rdbuf();
-    if (!file.is_open() || file.bad()) {
-        error = path + ": field \"translationCSV\": cannot read the translation table";
+    std::string text;
+    std::string problem;
+    if (!engine::ReadWholeFile(path, text, problem, engine::kMaxRecordFileBytes)) {
+        error = path + ": field \"translationCSV\": cannot read the translation table: " + problem;
         return false;
     }
-    const TranslationTable table = TranslationTable::Parse(text.str(), path);
+    const TranslationTable table = TranslationTable::Parse(text, path);
     if (table.HasError()) {
         error = table.Error();
         return false;
     }
-    installer.config.SetTableText(text.str(), path);
+    installer.config.SetTableText(std::move(text), path);
     return true;
 }
 

@@ -290,7 +290,7 @@ TEST_P(RecordBadFileTest, LogsOneErrorLineNamingTheFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, RecordBadFileTest,
-    ::testing::Values(BadFileCase{"Missing", nullptr, "cannot open file"},
+    ::testing::Values(BadFileCase{"Missing", nullptr, "no such file"},
                       BadFileCase{"Malformed", "{\n  \"count\": 3,\n  \"speed\": \n}",
                                   "malformed JSON: parse error at line 4"},
                       BadFileCase{"Empty", "", "malformed JSON"},

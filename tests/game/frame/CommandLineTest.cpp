@@ -190,4 +190,37 @@ TEST_F(CommandLine, HelpSaysWhereScriptPositionsCountFrom) {
     EXPECT_NE(help.out.find("bottom-left"), std::string::npos) << help.out;
 }
 
+// Where a file should be, a folder, a pipe or a link to a device once aborted or blocked start-up.
+TEST_F(CommandLine, ANonFileWhereContentShouldBeIsOneLineAndExitTwo) {
+    struct Case {
+        const char* file;
+        const char* kind;
+    };
+    for (const Case c : {Case{"run/gates.json", "pipe"}, Case{"translation/translation.csv", "folder"},
+                         Case{"redlight/light.json", "device"}, Case{"shaders/ground.frag", "pipe"}}) {
+        const fs::path content = dir / "content";
+        fs::remove_all(content);
+        fs::copy(CROWDLIGHT_CONTENT_DIR, content, fs::copy_options::recursive);
+        const fs::path target = content / c.file;
+        fs::remove(target);
+        if (std::string(c.kind) == "pipe")
+            ASSERT_EQ(::mkfifo(target.c_str(), 0600), 0);
+        else if (std::string(c.kind) == "folder")
+            fs::create_directories(target);
+        else
+            fs::create_symlink("/dev/zero", target);
+        RunResult r =
+            RunGame("--headless --bot --frames 5 --content " + content.string() + " --prefs " + P("p.db"),
+                    "timeout 20");
+        EXPECT_EQ(r.code, 2) << c.file << ": " << r.out;
+        EXPECT_EQ(NonEmptyLines(r.out), 1) << c.file << ": " << r.out;
+        EXPECT_NE(r.out.find(c.file), std::string::npos) << r.out;
+    }
+    ASSERT_EQ(::mkfifo(P("script.json").c_str(), 0600), 0);
+    RunResult script =
+        RunGame("--headless --frames 5 --input " + P("script.json") + " --prefs " + P("q.db"), "timeout 20");
+    EXPECT_EQ(script.code, 2) << script.out;
+    EXPECT_NE(script.out.find("a pipe"), std::string::npos) << script.out;
+}
+
 }  // namespace
