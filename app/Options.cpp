@@ -30,6 +30,7 @@ bool ParseFloat(const std::string& text, float& out) {
 const char* UsageText() {
     return "usage: crowdlight [options]\n"
            "       crowdlight prefs get|set|delete|list [KEY] [VALUE] [--prefs PATH]\n"
+           "       crowdlight check-content [DIR]   check every authored file without playing\n"
            "\n"
            "  --headless            run without a window (null renderer, scripted or bot input)\n"
            "  --seed N              random seed (default 1)\n"

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CheckContentCommand.h"
 #include "app/GameRunner.h"
 #include "app/Options.h"
 #include "app/PrefsCommand.h"
@@ -10,6 +11,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args[0] == "prefs")
         return app::RunPrefsCommand({args.begin() + 1, args.end()});
+    if (!args.empty() && args[0] == "check-content")
+        return app::RunCheckContentCommand({args.begin() + 1, args.end()});
 
     std::string error;
     auto options = app::ParseOptions(args, error);

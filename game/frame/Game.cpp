@@ -56,41 +56,58 @@ Game::~Game() {
 bool Game::Prepare() {
     if (_prepared)
         return true;
+    return ReadInstallers(true) == 0;
+}
+
+int Game::CheckContent() {
+    return ReadInstallers(false);
+}
+
+int Game::ReadInstallers(bool stopAtFirst) {
     const std::string corePath = _contentDir + "/core.json";
     nlohmann::ordered_json core;
     if (const engine::DataResult read = engine::ReadJsonFile(corePath, core); !read.ok) {
         engine::log::Error("content: {}", read.error);
-        return false;
+        return 1;
     }
     std::string error;
     if (!core.is_object() || !core.contains("installers") || !core["installers"].is_array()) {
         engine::log::Error("content: {}: field \"installers\": expected a list of installers", corePath);
-        return false;
+        return 1;
     }
     // Content has registered its templates, materials and scenes by now, so every id a record names
     // is checked here, before anything is composed.
     const engine::AssetLookup assets = ContentAssets(_engine);
     std::vector<std::unique_ptr<engine::Installer>> installers;
+    int problems = 0;
     const auto& list = core["installers"];
     for (std::size_t i = 0; i < list.size(); ++i) {
         const auto& entry = list[i];
         const std::string where = corePath + ": field \"installers[" + std::to_string(i) + "]";
         if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
             engine::log::Error("content: {}.type\": expected an installer name", where);
-            return false;
+            if (stopAtFirst)
+                return 1;
+            ++problems;
+            continue;
         }
         const std::string type = entry["type"].get<std::string>();
         auto installer = _registry.Make(type, entry, _contentDir, assets, error);
         if (!installer) {
             engine::log::Error("content: {}",
                                (error.rfind(_contentDir, 0) == 0 ? error : where + "\": " + error));
-            return false;
+            if (stopAtFirst)
+                return 1;
+            ++problems;
+            continue;
         }
         installers.push_back(std::move(installer));
     }
+    if (problems > 0 || !stopAtFirst)
+        return problems;
     _installers = std::move(installers);
     _prepared = true;
-    return true;
+    return 0;
 }
 
 bool Game::Start() {

@@ -53,6 +53,9 @@ public:
     /// have registered its templates, materials and scenes first) and the limits of their fields. False
     /// after one error line naming the file, the field and the problem.
     bool Prepare();
+    /// Reads and checks like Prepare but goes on past a bad installer, one error line each, and keeps
+    /// nothing: the author's check of a content folder. The number of problems found.
+    int CheckContent();
     /// Prepare, register the "Core" scene and request its load; composition happens when it completes.
     bool Start();
 
@@ -67,6 +70,9 @@ public:
     const std::string& ContentDir() const { return _contentDir; }
 
 private:
+    // Stops at the first problem when asked; otherwise counts them. Keeps the installers only when all
+    // read and it stopped at the first.
+    int ReadInstallers(bool stopAtFirst);
     void Compose(engine::Scene& scene);
 
     engine::Engine& _engine;

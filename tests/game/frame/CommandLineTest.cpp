@@ -223,4 +223,23 @@ TEST_F(CommandLine, ANonFileWhereContentShouldBeIsOneLineAndExitTwo) {
     EXPECT_NE(script.out.find("a pipe"), std::string::npos) << script.out;
 }
 
+TEST_F(CommandLine, CheckContentNamesEveryProblemOfABrokenCopy) {
+    RunResult shipped = RunGame("check-content " + std::string(CROWDLIGHT_CONTENT_DIR));
+    EXPECT_EQ(shipped.code, 0) << shipped.out;
+    EXPECT_EQ(NonEmptyLines(shipped.out), 1) << shipped.out;
+
+    const fs::path content = dir / "content";
+    fs::copy(CROWDLIGHT_CONTENT_DIR, content, fs::copy_options::recursive);
+    std::ofstream(content / "run" / "gates.json") << R"({"prefab": "Gate", "zDistance": 0.001})";
+    std::ofstream(content / "redlight" / "sniper.json") << R"({"bulletsPerSniper": "many"})";
+    const std::string before = ReadAll(content / "run" / "gates.json");
+    RunResult broken = RunGame("check-content " + content.string());
+    EXPECT_EQ(broken.code, 2) << broken.out;
+    EXPECT_NE(broken.out.find("run/gates.json: field \"zDistance\""), std::string::npos) << broken.out;
+    EXPECT_NE(broken.out.find("redlight/sniper.json: field \"bulletsPerSniper\""), std::string::npos)
+        << broken.out;
+    EXPECT_NE(broken.out.find("2 problem(s)"), std::string::npos) << broken.out;
+    EXPECT_EQ(ReadAll(content / "run" / "gates.json"), before) << "a check changes nothing";
+}
+
 }  // namespace

@@ -1,0 +1,44 @@
+#include "app/CheckContentCommand.h"
+
+#include <cstdio>
+#include <iostream>
+
+#include "content/Content.h"
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/MemoryPrefs.h"
+#include "game/frame/Game.h"
+
+namespace app {
+
+int RunCheckContentCommand(const std::vector<std::string>& args) {
+    if (args.size() > 1 || (!args.empty() && (args[0].empty() || args[0][0] == '-'))) {
+        std::cerr << "usage: crowdlight check-content [DIR]\n";
+        return 2;
+    }
+    const std::string dir = args.empty() ? content::DefaultContentDir() : args[0];
+    engine::Engine engine(1);
+    engine.SetPrefs(std::make_unique<engine::MemoryPrefs>());
+    int problems = 0;
+    {
+        // Every error line is a problem, whichever reader found it.
+        engine::LogCapture log;
+        log.SetListener([&problems](const engine::LogLine& line) {
+            if (line.level == engine::LogLevel::Error)
+                ++problems;
+        });
+        // The looks and templates come first: the records name them.
+        if (content::RegisterAll(engine, dir)) {
+            game::Game game(engine, dir);
+            game.CheckContent();
+        }
+    }
+    if (problems > 0) {
+        std::printf("check-content: %s: %d problem(s)\n", dir.c_str(), problems);
+        return 2;
+    }
+    std::printf("check-content: %s: every record, table, shader and named asset is sound\n", dir.c_str());
+    return 0;
+}
+
+}  // namespace app
