@@ -104,7 +104,8 @@ bool JsonReader::ReadFloats(const Json& json, float* values, std::size_t count, 
                 }
             }
         }
-        for (const auto& [key, value] : json.items()) {
+        for (const auto& item : json.items()) {
+            const std::string& key = item.key();
             const bool known =
                 std::find_if(names, names + count, [&](const char* n) { return key == n; }) != names + count;
             if (!known && !NoteUnknown(key)) {

@@ -264,7 +264,8 @@ bool JsonReader::ReadRecord(const Json& json, T& out) {
     if (!ok) {
         return false;
     }
-    for (const auto& [key, value] : json.items()) {
+    for (const auto& item : json.items()) {
+        const std::string& key = item.key();
         bool known = false;
         boost::mp11::mp_for_each<RecordMembers<T>>([&](auto member) { known = known || key == member.name; });
         if (!known && !NoteUnknown(key)) {
