@@ -1,20 +1,22 @@
 #include "engine/render/gl/FontAtlas.h"
 
-#include <stb_rect_pack.h>
-#include <stb_truetype.h>
+#include <SDL.h>
+#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 
 namespace {
 
-constexpr float kBakePixelHeight = 48.0f;
+// Glyphs are baked this large (points at 72 dpi, about pixels) and scaled down when drawn.
+constexpr int kBakePointSize = 48;
 constexpr int kAtlasWidth = 2048;
 constexpr int kAtlasHeight = 1024;
 constexpr char32_t kReplacement = 0xFFFD;
@@ -133,77 +135,127 @@ std::vector<char32_t> FontAtlas::DecodeUtf8(std::string_view utf8) {
 }
 
 std::unique_ptr<FontAtlas> FontAtlas::Load(const std::string& path, std::span<const GlyphRange> asked) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        log::Error("[RENDER] Font \"{}\" cannot be opened; text is not drawn.", path);
+    std::string text;
+    std::string problem;
+    if (!ReadWholeFile(path, text, problem)) {
+        log::Error("[RENDER] Font \"{}\" cannot be read ({}); text is not drawn.", path, problem);
         return nullptr;
     }
-    const std::vector<unsigned char> data((std::istreambuf_iterator<char>(file)),
-                                          std::istreambuf_iterator<char>());
-    stbtt_fontinfo info;
-    if (!LooksLikeFont(data) || !stbtt_InitFont(&info, data.data(), 0)) {
+    const std::vector<unsigned char> data(text.begin(), text.end());
+    if (!LooksLikeFont(data)) {
         log::Error("[RENDER] Font \"{}\" is not a TrueType font; text is not drawn.", path);
         return nullptr;
     }
+    // FreeType (behind SDL2_ttf) rasterises: it checks what it reads, so a damaged font is refused
+    // instead of being trusted the way a bare TrueType baker trusts it.
+    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+        log::Error("[RENDER] Font \"{}\": the font library cannot start ({}); text is not drawn.", path,
+                   TTF_GetError());
+        return nullptr;
+    }
+    struct FontCloser {
+        void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
+    };
+    std::unique_ptr<TTF_Font, FontCloser> font(
+        TTF_OpenFontRW(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), 1, kBakePointSize));
+    if (!font) {
+        log::Error("[RENDER] Font \"{}\" cannot be opened ({}); text is not drawn.", path, TTF_GetError());
+        return nullptr;
+    }
+    TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
+    const int lineHeight = std::max(1, TTF_FontHeight(font.get()));
+    const float unit = static_cast<float>(lineHeight);
 
     std::unique_ptr<FontAtlas> atlas(new FontAtlas());
     atlas->_width = kAtlasWidth;
     atlas->_height = kAtlasHeight;
     atlas->_bitmap.assign(static_cast<std::size_t>(kAtlasWidth) * kAtlasHeight, 0);
+    atlas->_ascent = static_cast<float>(TTF_FontAscent(font.get())) / unit;
+    atlas->_descent = static_cast<float>(TTF_FontDescent(font.get())) / unit;
 
-    stbtt_pack_context pack;
-    // The last rows stay out of the packing: a white block there lets plain rectangles share the
-    // text's texture and draw call.
-    if (!stbtt_PackBegin(&pack, atlas->_bitmap.data(), kAtlasWidth, kAtlasHeight - kWhiteRows, kAtlasWidth, 1,
-                         nullptr)) {
-        log::Error("[RENDER] Font \"{}\" could not be baked; text is not drawn.", path);
-        return nullptr;
+    // Glyphs go on shelves left to right; the last rows stay free for a white block that lets plain
+    // rectangles share the text's texture and draw call.
+    int shelfX = 1, shelfY = 1, shelfHeight = 0;
+    bool full = false;
+    const SDL_Color white{255, 255, 255, 255};
+    for (const GlyphRange& range : UsableRanges(asked, path)) {
+        for (int c = 0; c < range.count && !full; ++c) {
+            const char32_t cp = range.first + static_cast<char32_t>(c);
+            if (cp != U' ' && !TTF_GlyphIsProvided32(font.get(), cp))
+                continue;
+            int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+            if (TTF_GlyphMetrics32(font.get(), cp, &minX, &maxX, &minY, &maxY, &advance) != 0)
+                continue;
+            Glyph glyph;
+            glyph.advance = static_cast<float>(advance) / unit;
+            std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> rendered(
+                cp == U' ' ? nullptr : TTF_RenderGlyph32_Blended(font.get(), cp, white), &SDL_FreeSurface);
+            std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+                rendered ? SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr,
+                &SDL_FreeSurface);
+            if (!surface) {
+                atlas->_glyphs.emplace(cp, glyph);  // nothing to draw, but it still advances the pen
+                continue;
+            }
+            // The rendered cell is one line high with the baseline at the ascent; only its inked part
+            // is kept.
+            const auto alpha = [&](int x, int y) {
+                const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+                return static_cast<std::uint8_t>(reinterpret_cast<const std::uint32_t*>(row)[x] >> 24);
+            };
+            int left = surface->w, right = -1, top = surface->h, bottom = -1;
+            for (int y = 0; y < surface->h; ++y)
+                for (int x = 0; x < surface->w; ++x)
+                    if (alpha(x, y) != 0) {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                        top = std::min(top, y);
+                        bottom = std::max(bottom, y);
+                    }
+            if (right < left) {
+                atlas->_glyphs.emplace(cp, glyph);
+                continue;
+            }
+            const int w = right - left + 1, h = bottom - top + 1;
+            if (shelfX + w + 1 > kAtlasWidth) {
+                shelfX = 1;
+                shelfY += shelfHeight + 1;
+                shelfHeight = 0;
+            }
+            if (shelfY + h + 1 > kAtlasHeight - kWhiteRows) {
+                log::Warning(
+                    "[RENDER] Font \"{}\": the atlas is full at {}; later glyphs are drawn as \"?\".", path,
+                    CodePointName(cp));
+                full = true;
+                break;
+            }
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    atlas->_bitmap[static_cast<std::size_t>(shelfY + y) * kAtlasWidth + shelfX + x] =
+                        alpha(left + x, top + y);
+            // The cell starts at the pen, or at the glyph's left edge when that reaches behind it.
+            const float cellX = static_cast<float>(std::min(0, minX));
+            const float ascentPx = static_cast<float>(TTF_FontAscent(font.get()));
+            glyph.min =
+                Vec2(cellX + static_cast<float>(left), ascentPx - static_cast<float>(bottom + 1)) / unit;
+            glyph.max =
+                Vec2(cellX + static_cast<float>(right + 1), ascentPx - static_cast<float>(top)) / unit;
+            glyph.uvMin =
+                Vec2(static_cast<float>(shelfX) / kAtlasWidth, static_cast<float>(shelfY + h) / kAtlasHeight);
+            glyph.uvMax =
+                Vec2(static_cast<float>(shelfX + w) / kAtlasWidth, static_cast<float>(shelfY) / kAtlasHeight);
+            atlas->_glyphs.emplace(cp, glyph);
+            shelfX += w + 1;
+            shelfHeight = std::max(shelfHeight, h);
+        }
+        if (full)
+            break;
     }
-    const std::vector<GlyphRange> glyphRanges = UsableRanges(asked, path);
-    std::vector<std::vector<stbtt_packedchar>> packed;
-    std::vector<stbtt_pack_range> ranges;
-    for (const GlyphRange& r : glyphRanges) {
-        packed.emplace_back(static_cast<std::size_t>(r.count));
-        stbtt_pack_range range{};
-        range.font_size = kBakePixelHeight;
-        range.first_unicode_codepoint_in_range = static_cast<int>(r.first);
-        range.num_chars = r.count;
-        range.chardata_for_range = packed.back().data();
-        ranges.push_back(range);
-    }
-    // Missing glyphs still pack (as empty boxes); any real failure leaves that range empty.
-    stbtt_PackFontRanges(&pack, data.data(), 0, ranges.data(), static_cast<int>(ranges.size()));
-    stbtt_PackEnd(&pack);
 
     for (int y = kAtlasHeight - kWhiteRows + 1; y < kAtlasHeight; ++y)
         for (int x = 0; x < kWhiteRows - 1; ++x)
             atlas->_bitmap[static_cast<std::size_t>(y) * kAtlasWidth + x] = 255;
     atlas->_whiteUv = Vec2(1.5f / kAtlasWidth, (kAtlasHeight - 1.5f) / kAtlasHeight);
-
-    const float scale = stbtt_ScaleForPixelHeight(&info, kBakePixelHeight);
-    int ascent = 0, descent = 0, lineGap = 0;
-    stbtt_GetFontVMetrics(&info, &ascent, &descent, &lineGap);
-    atlas->_ascent = static_cast<float>(ascent) * scale / kBakePixelHeight;
-    atlas->_descent = static_cast<float>(descent) * scale / kBakePixelHeight;
-
-    for (std::size_t r = 0; r < ranges.size(); ++r) {
-        for (int c = 0; c < glyphRanges[r].count; ++c) {
-            const char32_t cp = glyphRanges[r].first + static_cast<char32_t>(c);
-            if (cp != ' ' && stbtt_FindGlyphIndex(&info, static_cast<int>(cp)) == 0)
-                continue;
-            float x = 0.0f, y = 0.0f;
-            stbtt_aligned_quad q;
-            stbtt_GetPackedQuad(packed[r].data(), kAtlasWidth, kAtlasHeight, c, &x, &y, &q, 0);
-            Glyph g;
-            // stb measures y downwards from the baseline; ours goes up.
-            g.min = Vec2(q.x0, -q.y1) / kBakePixelHeight;
-            g.max = Vec2(q.x1, -q.y0) / kBakePixelHeight;
-            g.uvMin = Vec2(q.s0, q.t1);
-            g.uvMax = Vec2(q.s1, q.t0);
-            g.advance = x / kBakePixelHeight;
-            atlas->_glyphs.emplace(cp, g);
-        }
-    }
     return atlas;
 }
 

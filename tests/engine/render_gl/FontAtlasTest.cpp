@@ -118,4 +118,17 @@ TEST(FontAtlasLoadTest, MissingOrBrokenFontIsReportedAndGivesNone) {
     EXPECT_EQ(capture.Count(engine::LogLevel::Error, "not a TrueType font"), 1);
 }
 
+// A damaged copy of the interface font once crashed the baker. Now the font library either refuses it
+// (one error line, text off) or bakes what it can read; it never crashes.
+TEST(FontAtlasLoadTest, ADamagedFontNeverCrashesTheBaker) {
+    engine::LogCapture capture;
+    const auto damaged =
+        FontAtlas::Load(CROWDLIGHT_TEST_DATA_DIR "/damaged-font.ttf", {kRanges, std::size(kRanges)});
+    if (damaged == nullptr)
+        EXPECT_EQ(capture.Count(engine::LogLevel::Error, "damaged-font.ttf"), 1);
+    else
+        EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0);
+    RecordProperty("baked", damaged != nullptr ? "yes" : "no");
+}
+
 }  // namespace
