@@ -37,9 +37,7 @@ float SweepFraction(double gameTime, float sideMoveSpeed) {
 }
 
 bool IsWithinReach(const engine::Vec3& gate, const engine::Vec3& player, float triggerDistance) {
-    const float dx = gate.x - player.x;
-    const float dz = gate.z - player.z;
-    return dx * dx + dz * dz <= triggerDistance * triggerDistance;
+    return std::abs(gate.x - player.x) <= triggerDistance && std::abs(gate.z - player.z) <= triggerDistance;
 }
 
 int ClosestIndex(const std::vector<float>& slotZs, float z) {

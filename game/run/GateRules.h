@@ -28,7 +28,9 @@ std::vector<int> AssignDefinitions(int slotCount, const std::vector<GateDefiniti
 /// phase for every gate.
 float SweepFraction(double gameTime, float sideMoveSpeed);
 
-/// Horizontal reach test; height is ignored.
+/// The gate's panel reach: within `triggerDistance` of the gate across the track (half the panel's
+/// drawn width) and along it; height is ignored. A square, not a circle, so the panel's whole width
+/// counts at the moment the crowd runs through it.
 bool IsWithinReach(const engine::Vec3& gate, const engine::Vec3& player, float triggerDistance);
 
 /// Index of the slot nearest to `z` along the track; ties go to the earliest,

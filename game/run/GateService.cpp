@@ -1,6 +1,8 @@
 #include "game/run/GateService.h"
 #include <cassert>
 
+#include <algorithm>
+
 #include "engine/render/Assets.h"
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
@@ -42,11 +44,14 @@ void GateService::Construct(const GateConfig& config, ICharacterService& charact
     for (const GateSlotPlacement& slot : layout.gates) {
         _gates.push_back(SetupGate(slot.x, slot.z, slot.yRotation));
         _gateZs.push_back(slot.z);
+        _gateXs.push_back(slot.x);
     }
     for (const GateSlotPlacement& slot : layout.oppositeGates) {
         _oppositeGates.push_back(SetupGate(slot.x, slot.z, slot.yRotation));
         _oppositeGateZs.push_back(slot.z);
+        _oppositeGateXs.push_back(slot.x);
     }
+    _rowTaken.assign((_gates.size() + 1) / 2, false);
 
     stagesService.OnStageSpawned().Subscribe(this, &GateService::SetupGates);
     playerLoop.OnUpdateTick().Subscribe(this, &GateService::OnUpdateTick);
@@ -78,13 +83,18 @@ void GateService::SetupGates(int /*id*/, const StageConfig& stage) {
         if (assigned[i] == gates::kEmptySlot)
             continue;
         const GateDefinition& def = stage.gates[static_cast<std::size_t>(assigned[i])];
-        ShowGate(*_gates[i], def);
-        ShowGate(*_oppositeGates[i], def);
+        ShowGate(*_gates[i], def, _gateXs[i]);
+        ShowGate(*_oppositeGates[i], def, _oppositeGateXs[i]);
     }
+    std::fill(_rowTaken.begin(), _rowTaken.end(), false);
     _onSetupGates.Raise();
 }
 
-void GateService::ShowGate(GateView& gate, const GateDefinition& gateDef) {
+void GateService::ShowGate(GateView& gate, const GateDefinition& gateDef, float homeX) {
+    engine::Transform& transform = gate.GetTransform();
+    engine::Vec3 position = transform.Position();
+    position.x = homeX;
+    transform.SetPosition(position);
     gate.GetGameObject().SetActive(true);
     gate.Initialize(gateDef.value, GetSymbol(gateDef.type), GetMaterial(gateDef), gateDef);
 }
@@ -108,9 +118,9 @@ std::shared_ptr<engine::Material> GateService::GetMaterial(const GateDefinition&
 }
 
 void GateService::OnUpdateTick() {
-    for (GateView* gate : _gates) {
-        HandleMoving(*gate);
-        HandleTriggering(*gate);
+    for (std::size_t i = 0; i < _gates.size(); ++i) {
+        HandleMoving(*_gates[i]);
+        HandleTriggering(i);
     }
 }
 
@@ -124,13 +134,17 @@ void GateService::HandleMoving(GateView& gate) {
     transform.SetPosition(position);
 }
 
-void GateService::HandleTriggering(GateView& gate) {
-    if (!gate.IsShown() || gate.isTriggered || !gate.gateDef)
+void GateService::HandleTriggering(std::size_t index) {
+    GateView& gate = *_gates[index];
+    // Slots 2k and 2k+1 are row k; in the exact middle of a row its first gate, tested first, wins.
+    const std::size_t row = index / 2;
+    if (!gate.IsShown() || gate.isTriggered || !gate.gateDef || _rowTaken[row])
         return;
     if (!gates::IsWithinReach(gate.GetTransform().Position(), _playerService->AveragePosition(),
                               _config->triggerDistance))
         return;
     gate.Trigger();
+    _rowTaken[row] = true;
     // A copy: a handler may show the gate something else before the others have run.
     const GateDefinition def = *gate.gateDef;
     _onGateTriggered.Raise(def);

@@ -62,9 +62,9 @@ private:
     void SetupGates(int id, const StageConfig& stage);
     void OnUpdateTick();
     void HandleMoving(GateView& gate);
-    void HandleTriggering(GateView& gate);
+    void HandleTriggering(std::size_t index);
     GateView* SetupGate(float x, float z, float yRotation);
-    void ShowGate(GateView& gate, const GateDefinition& gateDef);
+    void ShowGate(GateView& gate, const GateDefinition& gateDef, float homeX);
     static GateView* GetClosestGate(const engine::Vec3& position, const std::vector<GateView*>& gates,
                                     const std::vector<float>& slotZs);
 
@@ -81,6 +81,11 @@ private:
     // Gates only ever move sideways, so the rows' z are kept for the nearest-gate queries.
     std::vector<float> _gateZs;
     std::vector<float> _oppositeGateZs;
+    // Where each slot stands across the track; a moving gate leaves its slot wherever it stopped.
+    std::vector<float> _gateXs;
+    std::vector<float> _oppositeGateXs;
+    // One finger takes one gate of a row: the panels of a row touch, so the second is out of play.
+    std::vector<bool> _rowTaken;
     std::shared_ptr<engine::Material> _positiveMaterial;
     std::shared_ptr<engine::Material> _negativeMaterial;
     engine::Event<const GateDefinition&> _onGateTriggered;

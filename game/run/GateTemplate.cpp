@@ -15,8 +15,9 @@
 namespace game {
 
 namespace {
-// Wide enough that a crowd of a hundred passes through one gate, tall enough to read from the camera.
-const engine::Vec3 kPanelScale{2.2f, 2.0f, 0.1f};
+// As wide as the gate reaches (twice GateConfig.triggerDistance), so the two panels of a row meet in the
+// middle and cover the track; tall enough to read from the camera.
+const engine::Vec3 kPanelScale{2.0f, 2.0f, 0.1f};
 constexpr float kLabelHeight = 2.6f;
 constexpr float kLabelSize = 0.9f;
 constexpr float kEffectSeconds = 0.6f;

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.h"
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
+#include "engine/data/RecordJson.h"
 #include "engine/di/Container.h"
 #include "engine/render/Assets.h"
 #include "engine/render/Material.h"
@@ -26,6 +28,7 @@
 #include "game/run/GateService.h"
 #include "game/run/GateTemplate.h"
 #include "game/run/GateView.h"
+#include "game/run/MovementConfig.h"
 #include "game/shared/CrowdMap.h"
 #include "game/shared/GateDefinition.h"
 #include "game/shared/StageConfig.h"
@@ -203,15 +206,32 @@ INSTANTIATE_TEST_SUITE_P(Table, GateSweep,
                                          SweepCase{2.0 / 3.0, 3.0f, 0.0f}, SweepCase{10.25, 1.0f, 0.25f},
                                          SweepCase{11.25, 1.0f, 0.75f}, SweepCase{5.0, 0.0f, 0.0f}));
 
-TEST(GateReach, IgnoresHeightAndIncludesTheEdge) {
-    EXPECT_TRUE(game::gates::IsWithinReach({0, 0, 10}, {0, 50, 10}, 1.0f));
-    EXPECT_TRUE(game::gates::IsWithinReach({0, 0, 10}, {0.5f, 0, 10.5f}, 1.0f));
-    EXPECT_TRUE(game::gates::IsWithinReach({0, 0, 10}, {0, 0, 9}, 1.0f));
-    EXPECT_FALSE(game::gates::IsWithinReach({0, 0, 10}, {0.8f, 0, 10.8f}, 1.0f));
-    // running between the gates of a row 3 apart, 1.5 from each, reaches neither
-    EXPECT_FALSE(game::gates::IsWithinReach({-1.5f, 0, 10}, {0, 0, 10}, 1.0f));
-    EXPECT_FALSE(game::gates::IsWithinReach({1.5f, 0, 10}, {0, 0, 10}, 1.0f));
+struct ReachCase {
+    const char* name;
+    Vec3 player;
+    bool reached;
+};
+
+class GateReach : public testing::TestWithParam<ReachCase> {};
+
+// The reach is the panel: triggerDistance either side across the track, the same along it.
+TEST_P(GateReach, IsThePanelsWidthAcrossAndTheSameAlongTheTrack) {
+    const ReachCase& c = GetParam();
+    EXPECT_EQ(game::gates::IsWithinReach({0, 0, 10}, c.player, 1.0f), c.reached) << c.name;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, GateReach,
+    testing::Values(ReachCase{"height does not count", {0, 50, 10}, true},
+                    ReachCase{"inside the panel", {0.5f, 0, 10.5f}, true},
+                    ReachCase{"one unit before it", {0, 0, 9}, true},
+                    ReachCase{"a panel's corner is still the panel", {0.8f, 0, 10.8f}, true},
+                    ReachCase{"at the panel's edge", {1.0f, 0, 10}, true},
+                    ReachCase{"at its edge on the other side", {-1.0f, 0, 10}, true},
+                    ReachCase{"just beside it", {1.01f, 0, 10}, false},
+                    ReachCase{"too early", {0, 0, 8.9f}, false},
+                    ReachCase{"already past", {0, 0, 11.1f}, false}),
+    [](const testing::TestParamInfo<ReachCase>& info) { return "Case" + std::to_string(info.index); });
 
 TEST(GateClosest, NearestAlongTheTrackWithTiesToTheEarliest) {
     const std::vector<float> zs{10, 10, 20, 20, 30, 30};
@@ -385,16 +405,45 @@ TEST_F(GateFixture, AGateTriggersOnceWhenTheCrowdComesWithinReach) {
     EXPECT_EQ(triggered.Count(), 2u);
 }
 
-TEST_F(GateFixture, BothGatesOfARowWithinReachTriggerInOneTickFirstGateFirst) {
+TEST_F(GateFixture, OneFingerTakesOneGateOfARowAndInTheExactMiddleTheFirst) {
     installer->config.triggerDistance = 2.0f;
     Compose();
-    Spawn({Def(GateType::Add, 10), Def(GateType::Subtract, 5)});
+    Spawn({Def(GateType::Add, 10), Def(GateType::Subtract, 5), Def(GateType::Add, 1), Def(GateType::Add, 2)});
     test::EventRecorder<const GateDefinition&> triggered(service->OnGateTriggered());
-    player.average = {0, 0, 10};
+    player.average = {0, 0, 10};  // within reach of both
+    Tick();
+    ASSERT_EQ(triggered.Count(), 1u);
+    EXPECT_EQ(std::get<0>(triggered.Last()).type, GateType::Add);
+    // steering into the second gate while still within its reach takes nothing more
+    for (float x = 0.0f; x <= 1.5f; x += 0.25f) {
+        player.average = {x, 0, 10.5f};
+        Tick();
+    }
+    EXPECT_EQ(triggered.Count(), 1u);
+    EXPECT_FALSE(Gate(1).isTriggered);
+    // the next row is open again
+    player.average = {1.5f, 0, 20};
     Tick();
     ASSERT_EQ(triggered.Count(), 2u);
-    EXPECT_EQ(std::get<0>(triggered.Calls()[0]).type, GateType::Add);
-    EXPECT_EQ(std::get<0>(triggered.Calls()[1]).type, GateType::Subtract);
+    EXPECT_TRUE(Gate(3).isTriggered);
+}
+
+TEST_F(GateFixture, AStillGateStandsAtItsRowPlaceAfterAMovingGateStoppedInItsSlot) {
+    Compose();
+    Spawn({Def(GateType::Add, 1, true)});  // slot 0 sweeps
+    for (int frame = 0; frame < 20; ++frame)
+        Tick();
+    player.average = Gate(0).GetTransform().Position();
+    Tick();
+    ASSERT_TRUE(Gate(0).isTriggered);
+    ASSERT_GT(std::abs(Gate(0).GetTransform().Position().x + 1.5f), 0.1f);  // it stopped off its place
+
+    Spawn({Def(GateType::Add, 1), Def(GateType::Add, 2)});  // the next stage's slot 0 stands still
+    ExpectNear(Gate(0).GetTransform().Position(), {-1.5f, 0.2f, 10});
+    ExpectNear(Gate(1).GetTransform().Position(), {1.5f, 0.2f, 10});
+    ExpectNear(Opposite(0).GetTransform().Position(), {4, 0.2f, 90});
+    Tick();
+    ExpectNear(Gate(0).GetTransform().Position(), {-1.5f, 0.2f, 10});
 }
 
 TEST_F(GateFixture, PassingBetweenTwoGatesOutOfReachTriggersNeither) {
@@ -449,3 +498,70 @@ TEST_F(GateFixture, NearestGateAlongTheTrackOnEitherSide) {
 }
 
 }  // namespace
+
+namespace {
+
+/// The authored gates and side limits, played straight down the track at a fixed x.
+class AuthoredGates : public GateFixture {
+protected:
+    void SetUp() override {
+        const std::string dir = CROWDLIGHT_CONTENT_DIR;
+        const engine::DataResult gates = engine::ReadRecordFile(dir + "/run/gates.json", installer->config);
+        ASSERT_TRUE(gates.ok) << gates.error;
+        const engine::DataResult movement =
+            engine::ReadRecordFile(dir + "/run/movement.json", movementConfig);
+        ASSERT_TRUE(movement.ok) << movement.error;
+        installer->config.skipRate = 0.0f;
+    }
+    /// Runs at the mover's speed, one frame at a time, from before the first row to past the last.
+    std::vector<std::size_t> RunStraightAt(float x) {
+        std::vector<std::size_t> taken;
+        std::vector<bool> before(service->Gates().size(), false);
+        const float step = movementConfig.forwardSpeed / 60.0f;
+        for (float z = 0.0f; z < installer->config.endPosition.z + 5.0f; z += step) {
+            player.average = {x, 0, z};
+            Tick();
+            for (std::size_t i = 0; i < service->Gates().size(); ++i)
+                if (Gate(i).isTriggered && !before[i]) {
+                    before[i] = true;
+                    taken.push_back(i);
+                }
+        }
+        return taken;
+    }
+    game::MovementConfig movementConfig;
+};
+
+}  // namespace
+
+TEST_F(AuthoredGates, ThePanelsOfARowMeetAndCoverTheWholeWidthTheCrowdCanRun) {
+    Compose();
+    const GateConfig& config = installer->config;
+    // the drawn panel is as wide as the gate reaches
+    const engine::MeshRenderer* panel = Gate(0).rendererCached;
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NEAR(panel->GetTransform().LossyScale().x, 2.0f * config.triggerDistance, 1e-4f);
+    EXPECT_NEAR(config.endPosition.x - config.startPosition.x, 2.0f * config.triggerDistance, 1e-4f);
+    EXPECT_LE(config.startPosition.x - config.triggerDistance, movementConfig.minX);
+    EXPECT_GE(config.endPosition.x + config.triggerDistance, movementConfig.maxX);
+
+    const std::size_t rows = service->Gates().size() / 2;
+    const std::vector<GateDefinition> defs(rows * 2, Def(GateType::Add, 1));
+    const float middle = (config.startPosition.x + config.endPosition.x) * 0.5f;
+    struct Lane {
+        float x;
+        std::size_t gateOfRow;
+    };
+    // the exact middle, where "hold to run" without steering goes, takes the first gate of each row
+    const Lane lanes[] = {
+        {movementConfig.minX, 0}, {config.startPosition.x, 0}, {middle - 0.01f, 0},     {middle, 0},
+        {middle + 0.01f, 1},      {config.endPosition.x, 1},   {movementConfig.maxX, 1}};
+    for (const Lane& lane : lanes) {
+        SCOPED_TRACE(testing::Message() << "running at x " << lane.x);
+        Spawn(defs);
+        const std::vector<std::size_t> taken = RunStraightAt(lane.x);
+        ASSERT_EQ(taken.size(), rows);
+        for (std::size_t row = 0; row < rows; ++row)
+            EXPECT_EQ(taken[row], row * 2 + lane.gateOfRow) << "row " << row;
+    }
+}
