@@ -50,14 +50,16 @@ void Bot::Attach(engine::Container& container) {
             this, [this](int, bool) { _finishedAt = _engine.GetTime().RealTime(); });
     }
     if (_light) {
-        _light->OnTriggerRedLight().Subscribe(this, &Bot::OnStop);
+        _light->OnStartBlinking().Subscribe(this, &Bot::OnWarning);
         _light->OnEndRedLight().Subscribe(this, &Bot::OnGo);
     }
 }
 
-void Bot::OnStop() {
+void Bot::OnWarning() {
+    if (_neverLifts)
+        return;
     _stopped = true;
-    _liftAt = _engine.GetTime().GameTime() + _reaction;
+    _liftAt = _engine.GetTime().GameTime() + _lift;
 }
 
 void Bot::OnGo() {

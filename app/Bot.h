@@ -22,12 +22,14 @@ struct PlayerControlConfig;
 
 namespace app {
 
-/// Plays like a careful player: holds the finger while the light is green, lifts it a reaction time after
-/// "STOP!", presses again at "GO!", and steers towards the gate of the next row that leaves the biggest
-/// crowd.
+/// Plays like a careful player: holds the finger while the light is green, lifts it a set time after the
+/// warning begins, presses again at "GO!", and steers towards the gate of the next row that leaves the
+/// biggest crowd. One that never lifts runs through every red light.
 class Bot final : public engine::InputSource {
 public:
-    Bot(engine::Engine& engine, float reactionSeconds) : _engine(engine), _reaction(reactionSeconds) {}
+    /// `liftSeconds` counts from the start of the warning; "STOP!" comes when the warning ends.
+    Bot(engine::Engine& engine, float liftSeconds, bool neverLifts = false)
+        : _engine(engine), _lift(liftSeconds), _neverLifts(neverLifts) {}
 
     /// Finds the services it watches; missing ones leave the bot idle in that respect.
     void Attach(engine::Container& container);
@@ -38,12 +40,13 @@ private:
     /// Presses the button of the first visible T a finger could hit; released on the next frame.
     template <typename T>
     bool TapButtonOf(engine::InputEvents& events);
-    void OnStop();
+    void OnWarning();
     void OnGo();
     float SteerTowards() const;
 
     engine::Engine& _engine;
-    float _reaction;
+    float _lift;
+    bool _neverLifts;
     game::IStagesService* _stages = nullptr;
     game::ILightService* _light = nullptr;
     game::IGateService* _gates = nullptr;

@@ -150,7 +150,8 @@ int RunGame(Options options) {
 
     Bot* bot = nullptr;
     if (options.bot) {
-        auto source = std::make_unique<Bot>(engine, options.botReaction);
+        auto source = std::make_unique<Bot>(engine, options.botLift.value_or(options.botReaction),
+                                            options.botNeverLifts);
         bot = source.get();
         engine.SetInputSource(std::move(source));
     } else if (!options.inputFile.empty()) {

@@ -31,6 +31,7 @@ const char* UsageText() {
     return "usage: crowdlight [options]\n"
            "       crowdlight prefs get|set|delete|list [KEY] [VALUE] [--prefs PATH]\n"
            "       crowdlight check-content [DIR]   check every authored file without playing\n"
+           "       crowdlight balance [--stages N] [--seeds K] [--jobs J] [--png FILE] [--content DIR]\n"
            "\n"
            "  --headless            run without a window (null renderer, scripted or bot input)\n"
            "  --seed N              random seed (default 1)\n"
@@ -41,8 +42,10 @@ const char* UsageText() {
            "                        (default 36000, ten minutes of play)\n"
            "  --input FILE          scripted pointer and key events by frame (JSON); pointer positions\n"
            "                        are window pixels counted from the bottom-left corner\n"
-           "  --bot                 play by itself: hold while green, lift at \"STOP!\"\n"
+           "  --bot                 play by itself: hold while green, lift when the warning begins\n"
            "  --bot-reaction SECS   the bot's delay before lifting (default 0.3)\n"
+           "  --bot-lift SECS|never lift this long after the warning begins (the warning lasts until\n"
+           "                        \"STOP!\"), or never lift and run through the red light\n"
            "  --autostart           start every spawned stage without the start button\n"
            "  --prefs PATH          the store file (default under $XDG_DATA_HOME/crowdlight)\n"
            "  --trace FILE          write every stage event, log line and store write as JSON lines\n"
@@ -123,6 +126,18 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             if (!ParseFloat(v, o.botReaction) || o.botReaction < 0.0f) {
                 error = "--bot-reaction takes seconds of at least 0, got \"" + v + "\"";
+                return std::nullopt;
+            }
+        } else if (a == "--bot-lift") {
+            if (!value(v))
+                return std::nullopt;
+            float lift = 0.0f;
+            if (v == "never") {
+                o.botNeverLifts = true;
+            } else if (ParseFloat(v, lift) && lift >= 0.0f) {
+                o.botLift = lift;
+            } else {
+                error = "--bot-lift takes seconds of at least 0 or \"never\", got \"" + v + "\"";
                 return std::nullopt;
             }
         } else if (a == "--window") {

@@ -19,6 +19,10 @@ struct Options {
     std::string inputFile;
     bool bot = false;
     float botReaction = 0.3f;
+    /// Seconds after the warning begins at which the bot lifts; unset, its reaction time.
+    std::optional<float> botLift;
+    /// The bot keeps running through every red light.
+    bool botNeverLifts = false;
     bool autostart = false;
     std::string prefsPath;
     std::string traceFile;

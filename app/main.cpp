@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/CheckContentCommand.h"
+#include "app/BalanceCommand.h"
 #include "app/GameRunner.h"
 #include "app/Options.h"
 #include "app/PrefsCommand.h"
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
         return app::RunPrefsCommand({args.begin() + 1, args.end()});
     if (!args.empty() && args[0] == "check-content")
         return app::RunCheckContentCommand({args.begin() + 1, args.end()});
+    if (!args.empty() && args[0] == "balance")
+        return app::RunBalanceCommand({args.begin() + 1, args.end()}, "/proc/self/exe");
 
     std::string error;
     auto options = app::ParseOptions(args, error);

@@ -16,10 +16,15 @@
 namespace content {
 
 namespace {
-// The zone spans the whole walkable width (the ground is 8 wide), so a crowd cannot slip past at a side;
-// 4 deep, so a crowd that stops within a second of "STOP!" stays short of it.
-const engine::Vec3 kZoneCenter{0.0f, 1.0f, 0.0f};
-const engine::Vec3 kZoneSize{8.0f, 4.0f, 4.0f};
+// The zone spans the whole walkable width (the ground is 8 wide), so a crowd cannot slip past at a side.
+// It begins at the group, which stands SniperConfig.offset beyond the row that set off the warning, and
+// reaches far enough ahead that a crowd still running at "STOP!" stays inside it until "GO!".
+constexpr float kZoneDepth = 27.0f;
+const engine::Vec3 kZoneCenter{0.0f, 1.0f, kZoneDepth * 0.5f};
+const engine::Vec3 kZoneSize{8.0f, 4.0f, kZoneDepth};
+// The zone's footprint on the ground, just above it, shown from the warning on.
+const engine::Vec3 kMarkerCenter{0.0f, 0.03f, kZoneDepth * 0.5f};
+const engine::Vec3 kMarkerScale{8.0f, 0.02f, kZoneDepth};
 constexpr float kGunX = 3.2f;
 const engine::Vec3 kPostScale{0.15f, 1.6f, 0.15f};
 const engine::Vec3 kGunScale{0.12f, 0.12f, 0.6f};
@@ -36,13 +41,20 @@ void SniperTemplates::Register(engine::Templates& templates, engine::Assets& ass
         std::make_shared<engine::Material>(kBulletMaterial, engine::Color{1.0f, 0.85f, 0.3f, 1.0f});
     assets.Register(kGunMaterial, gunMaterial);
     assets.Register(kBulletMaterial, bulletMaterial);
+    auto zoneMaterial =
+        std::make_shared<engine::Material>(kZoneMaterial, engine::Color{0.95f, 0.1f, 0.1f, 0.35f});
+    assets.Register(kZoneMaterial, zoneMaterial);
     assets.Register(kLightMaterial, std::make_shared<engine::Material>(
                                         kLightMaterial, engine::Color{0.0f, 1.0f, 0.0f, 1.0f}));
 
-    templates.Register(kGroupId, [gunMaterial](engine::GameObject& root) {
+    templates.Register(kGroupId, [gunMaterial, zoneMaterial](engine::GameObject& root) {
         auto& zone = root.AddComponent<engine::BoxCollider>();
         zone.SetCenter(kZoneCenter);
         zone.SetSize(kZoneSize);
+        engine::GameObject& marker = root.CreateChild("ZoneMarker");
+        marker.GetTransform().SetLocalPosition(kMarkerCenter);
+        marker.GetTransform().SetLocalScale(kMarkerScale);
+        marker.AddComponent<engine::MeshRenderer>("cube", zoneMaterial);
         for (float x : {-kGunX, kGunX}) {
             engine::GameObject& post = root.CreateChild("Post");
             post.GetTransform().SetLocalPosition({x, kPostScale.y * 0.5f, 0.0f});

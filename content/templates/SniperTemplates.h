@@ -14,6 +14,7 @@ struct SniperTemplates {
     static constexpr const char* kGunMaterial = "SniperGun";
     static constexpr const char* kBulletMaterial = "SniperBullet";
     static constexpr const char* kLightMaterial = "TrafficLight";
+    static constexpr const char* kZoneMaterial = "SniperZone";
 
     static void Register(engine::Templates& templates, engine::Assets& assets);
 };

@@ -62,6 +62,7 @@ void SniperService::Construct(const SniperConfig& config, ILightService& lightSe
 
     enemyService.OnSetupEnemies().Subscribe(this, &SniperService::OnSetupEnemies);
     playerService.OnSetupPlayers().Subscribe(this, &SniperService::OnSetupPlayers);
+    lightService.OnStartBlinking().Subscribe(this, &SniperService::OnStartBlinking);
     lightService.OnTriggerRedLight().Subscribe(this, &SniperService::OnTriggerRedLight);
     lightService.OnEndRedLight().Subscribe(this, &SniperService::OnEndRedLight);
     playerLoop.OnUpdateTick().Subscribe(this, &SniperService::OnUpdateTick);
@@ -141,6 +142,12 @@ const SniperService::Bullet* SniperService::FindBullet(const SniperBulletView& b
     return nullptr;
 }
 
+void SniperService::OnStartBlinking() {
+    // The crowd has just passed the row that set off the warning, so that is the row nearest to it: the
+    // zone lies beyond where a crowd that stops during the warning can stand, and the player sees it.
+    PlacePlayerGroup();
+}
+
 void SniperService::OnTriggerRedLight() {
     _index = 0;
     _isRedLight = true;
@@ -149,7 +156,10 @@ void SniperService::OnTriggerRedLight() {
     for (const CharacterView* character : _playerService->Characters().Views())
         if (character->IsShown())
             ++_livingCount;
-    SetupParents();
+    // A red light without a warning before it still gets its zone.
+    if (!_parent->GetGameObject().ActiveSelf())
+        PlacePlayerGroup();
+    PlaceRivalGroup();
     engine::Random& random = *_random;
     for (Gun& gun : _guns)
         for (Bullet& bullet : gun.bullets) {
@@ -160,12 +170,18 @@ void SniperService::OnTriggerRedLight() {
     _killing = _parent->StartRoutine(HandleKilling());
 }
 
-void SniperService::SetupParents() {
+void SniperService::PlacePlayerGroup() {
     _parent->GetGameObject().SetActive(true);
-    _enemyParent->GetGameObject().SetActive(true);
     const engine::Vec3& offset = _config->offset;
     if (const auto p = _gateService->NearestGatePosition(_movementService->MoverPosition()))
         _parent->GetTransform().SetPosition({0.0f, p->y + offset.y, p->z + offset.z});
+}
+
+void SniperService::PlaceRivalGroup() {
+    // The rival stops at "STOP!" wherever it is, at most half a row from its nearest row, so a zone that
+    // begins farther than that beyond the row never holds it.
+    _enemyParent->GetGameObject().SetActive(true);
+    const engine::Vec3& offset = _config->offset;
     const CrowdMap& rivals = _enemyService->Characters();
     if (!rivals.Empty())
         if (const auto p =

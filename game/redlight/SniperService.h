@@ -37,7 +37,8 @@ struct SniperConfig;
 
 /// The snipers: from "STOP!" to "GO!" two groups stand beyond the gate rows nearest to each crowd and
 /// kill, one per sweep, the characters inside their zones; during the red phase and the clash every
-/// shown gun fires volleys of bullets.
+/// shown gun fires volleys of bullets. The player's group takes its place when the warning begins, so
+/// its zone lies on the ground ahead of the crowd before "STOP!".
 class SniperService final : public ISniperService {
 public:
     /// A sniper has just killed this character (of either crowd).
@@ -82,9 +83,11 @@ private:
     void SetupCrowdGuns(const std::vector<CharacterView*>& characters);
     void OnSetupPlayers();
     void OnSetupEnemies();
+    void OnStartBlinking();
     void OnTriggerRedLight();
     void OnEndRedLight();
-    void SetupParents();
+    void PlacePlayerGroup();
+    void PlaceRivalGroup();
     engine::Routine HandleKilling();
     void TryToKill(CharacterView& character);
     void OnUpdateTick();
