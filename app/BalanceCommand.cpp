@@ -40,6 +40,8 @@ struct BalanceOptions {
     std::string png;
     std::string contentDir;
     std::string game;
+    // A good player who misjudges one row in ten: a perfect one would win every stage it can.
+    std::string mistakes = "0.1";
 };
 
 bool ParseCount(const std::string& text, int& out) {
@@ -62,6 +64,14 @@ bool Parse(const std::vector<std::string>& args, BalanceOptions& o, std::string&
                 error = a + " takes a whole number of at least 1, got \"" + v + "\"";
                 return false;
             }
+        } else if (a == "--mistakes") {
+            float share = 0.0f;
+            const auto [ptr, ec] = std::from_chars(v.data(), v.data() + v.size(), share);
+            if (ec != std::errc() || ptr != v.data() + v.size() || share < 0.0f || share > 1.0f) {
+                error = "--mistakes takes a share from 0 to 1, got \"" + v + "\"";
+                return false;
+            }
+            o.mistakes = v;
         } else if (a == "--png" || a == "--content" || a == "--game") {
             if (v.empty()) {
                 error = "option " + a + " needs a path, got an empty one";
@@ -83,13 +93,14 @@ struct Job {
 };
 
 /// Starts one headless bot game of one stage; its output is not wanted, only its trace.
-pid_t Spawn(const std::string& game, const std::string& contentDir, const Job& job,
-            const std::filesystem::path& prefs) {
+pid_t Spawn(const BalanceOptions& o, const Job& job, const std::filesystem::path& prefs) {
     const std::string seed = std::to_string(job.seed);
     std::vector<std::string> argv{
-        game,       "--headless",     "--bot",         "--until", "finished",         "--seed",
-        seed,       "--prefs",        prefs.string(),  "--trace", job.trace.string(), "--content",
-        contentDir, "--stage-frames", kStageFrameLimit};
+        o.game,       "--headless",     "--bot",         "--until", "finished",         "--seed",
+        seed,         "--prefs",        prefs.string(),  "--trace", job.trace.string(), "--content",
+        o.contentDir, "--stage-frames", kStageFrameLimit};
+    if (o.mistakes != "0")
+        argv.insert(argv.end(), {"--bot-mistakes", o.mistakes});
     std::vector<char*> raw;
     for (std::string& arg : argv)
         raw.push_back(arg.data());
@@ -99,7 +110,7 @@ pid_t Spawn(const std::string& game, const std::string& contentDir, const Job& j
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = -1;
-    if (posix_spawn(&pid, game.c_str(), &actions, nullptr, raw.data(), environ) != 0)
+    if (posix_spawn(&pid, o.game.c_str(), &actions, nullptr, raw.data(), environ) != 0)
         pid = -1;
     posix_spawn_file_actions_destroy(&actions);
     return pid;
@@ -163,7 +174,7 @@ int RunBalanceCommand(const std::vector<std::string>& args, const std::string& s
             const Job& job = jobs[next];
             const std::filesystem::path prefs = work / ("prefs" + std::to_string(next) + ".sqlite3");
             engine::OpenPrefs(prefs)->SetInt(game::StagesPrefsStrings::CURRENT_STAGE, job.stage);
-            const pid_t pid = Spawn(o.game, o.contentDir, job, prefs);
+            const pid_t pid = Spawn(o, job, prefs);
             if (pid < 0) {
                 std::cerr << "crowdlight balance: cannot start " << o.game << "\n";
                 spawnFailed = true;

@@ -67,7 +67,7 @@ void Bot::OnGo() {
     _liftAt.reset();
 }
 
-float Bot::SteerTowards() const {
+float Bot::SteerTowards() {
     if (!_gates || !_movement || !_movement->Movement() || !_characters)
         return 0.0f;
     const engine::Vec3 mover = _movement->MoverPosition();
@@ -81,15 +81,20 @@ float Bot::SteerTowards() const {
     }
     if (rowZ == std::numeric_limits<float>::max())
         return 0.0f;
-    // Of that row, the gate that leaves the biggest crowd.
+    if (rowZ != _judgedRowZ) {
+        _judgedRowZ = rowZ;
+        _errs = _mistakes > 0.0f && std::uniform_real_distribution<float>(0.0f, 1.0f)(_draws) < _mistakes;
+    }
+    // Of that row, the gate that leaves the biggest crowd, or on a misjudged row the smallest.
     const int living = _player ? _characters->GetLivingCount(_player->Characters()) : 1;
+    const int sign = _errs ? -1 : 1;
     float targetX = mover.x;
     int best = std::numeric_limits<int>::min();
     for (std::size_t i = 0; i < _gates->GateCount(); ++i) {
         const game::GateState gate = _gates->GateAt(i);
         if (!open(gate) || std::fabs(gate.position.z - rowZ) > 0.01f)
             continue;
-        const int after = _characters->GetModifiedCount(*gate.definition, living);
+        const int after = sign * _characters->GetModifiedCount(*gate.definition, living);
         if (after > best) {
             best = after;
             targetX = gate.position.x;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <random>
 
 #include "engine/core/Math.h"
 #include "engine/input/InputSource.h"
@@ -28,8 +29,11 @@ namespace app {
 class Bot final : public engine::InputSource {
 public:
     /// `liftSeconds` counts from the start of the warning; "STOP!" comes when the warning ends.
-    Bot(engine::Engine& engine, float liftSeconds, bool neverLifts = false)
-        : _engine(engine), _lift(liftSeconds), _neverLifts(neverLifts) {}
+    /// With `mistakes` above 0 it takes the worse gate of a row that often, drawn from `seed`, like a
+    /// player who misjudges a row now and then.
+    Bot(engine::Engine& engine, float liftSeconds, bool neverLifts = false, float mistakes = 0.0f,
+        unsigned long long seed = 1)
+        : _engine(engine), _lift(liftSeconds), _neverLifts(neverLifts), _mistakes(mistakes), _draws(seed) {}
 
     /// Finds the services it watches; missing ones leave the bot idle in that respect.
     void Attach(engine::Container& container);
@@ -42,11 +46,16 @@ private:
     bool TapButtonOf(engine::InputEvents& events);
     void OnWarning();
     void OnGo();
-    float SteerTowards() const;
+    float SteerTowards();
 
     engine::Engine& _engine;
     float _lift;
     bool _neverLifts;
+    float _mistakes;
+    std::mt19937_64 _draws;
+    // The row the bot has made up its mind about, and whether it errs there.
+    float _judgedRowZ = -1.0f;
+    bool _errs = false;
     game::IStagesService* _stages = nullptr;
     game::ILightService* _light = nullptr;
     game::IGateService* _gates = nullptr;

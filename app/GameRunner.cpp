@@ -151,7 +151,7 @@ int RunGame(Options options) {
     Bot* bot = nullptr;
     if (options.bot) {
         auto source = std::make_unique<Bot>(engine, options.botLift.value_or(options.botReaction),
-                                            options.botNeverLifts);
+                                            options.botNeverLifts, options.botMistakes, options.seed);
         bot = source.get();
         engine.SetInputSource(std::move(source));
     } else if (!options.inputFile.empty()) {

@@ -46,6 +46,7 @@ const char* UsageText() {
            "  --bot-reaction SECS   the bot's delay before lifting (default 0.3)\n"
            "  --bot-lift SECS|never lift this long after the warning begins (the warning lasts until\n"
            "                        \"STOP!\"), or never lift and run through the red light\n"
+           "  --bot-mistakes RATE   share of rows (0..1) on which the bot takes the worse gate\n"
            "  --autostart           start every spawned stage without the start button\n"
            "  --prefs PATH          the store file (default under $XDG_DATA_HOME/crowdlight)\n"
            "  --trace FILE          write every stage event, log line and store write as JSON lines\n"
@@ -138,6 +139,13 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 o.botLift = lift;
             } else {
                 error = "--bot-lift takes seconds of at least 0 or \"never\", got \"" + v + "\"";
+                return std::nullopt;
+            }
+        } else if (a == "--bot-mistakes") {
+            if (!value(v))
+                return std::nullopt;
+            if (!ParseFloat(v, o.botMistakes) || o.botMistakes < 0.0f || o.botMistakes > 1.0f) {
+                error = "--bot-mistakes takes a share from 0 to 1, got \"" + v + "\"";
                 return std::nullopt;
             }
         } else if (a == "--window") {

@@ -23,6 +23,8 @@ struct Options {
     std::optional<float> botLift;
     /// The bot keeps running through every red light.
     bool botNeverLifts = false;
+    /// Share of rows on which the bot takes the worse gate. [Limit: 0..1]
+    float botMistakes = 0.0f;
     bool autostart = false;
     std::string prefsPath;
     std::string traceFile;

@@ -207,8 +207,12 @@ void SniperService::TryToKill(CharacterView& character) {
     // A pooled member is not on the track, whatever its position says.
     if (!character.IsLiving())
         return;
+    // Each group guards its own crowd's track: the zones reach far enough ahead to lie across the end
+    // point, where the other crowd may stand still as it was told to.
     const engine::Vec3 p = character.GetTransform().Position();
-    if (!_parent->IsInZone(p) && !_enemyParent->IsInZone(p))
+    const bool inPlayerZone = _parent->IsInZone(p) && _playerService->Characters().Contains(&character);
+    const bool inRivalZone = _enemyParent->IsInZone(p) && _enemyService->Characters().Contains(&character);
+    if (!inPlayerZone && !inRivalZone)
         return;
     if (!_characterService->KillCharacter(character))
         return;

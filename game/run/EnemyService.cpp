@@ -2,6 +2,7 @@
 #include <cassert>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -20,7 +21,10 @@
 #include "game/run/CounterView.h"
 #include "game/run/EnemyConfig.h"
 #include "game/run/GateView.h"
+#include "game/run/RivalStrength.h"
 #include "game/shared/CharacterView.h"
+#include "game/shared/GateDefinition.h"
+#include "game/shared/StageConfig.h"
 
 namespace game {
 
@@ -134,15 +138,49 @@ void EnemyService::UpdatePosition() {
             GateView* last = usable.back();
             GateView* better = _characterService->GetIsPositive(*first->gateDef) ? first : last;
             const float r = _random->Value();
-            _currentGate =
-                (r < _config->successRate || _characters->Size() <= kAlwaysBetterPool) ? better : first;
+            const float successRate = _strength > 0.0f ? _strength : _config->successRate;
+            _currentGate = (r < successRate || _characters->Size() <= kAlwaysBetterPool) ? better : first;
+            // The rival never walks into a gate that would leave nobody while the row offers another.
+            if (ResultOf(*_currentGate) <= 0)
+                for (GateView* other : usable)
+                    if (ResultOf(*other) > 0) {
+                        _currentGate = other;
+                        break;
+                    }
         }
     }
     _position =
         _currentGate != nullptr ? _currentGate->GetTransform().Position() : _movementService->EndPosition();
 }
 
-void EnemyService::OnStageSpawned(int /*id*/, const StageConfig& /*stage*/) {
+int EnemyService::LivingCount() const {
+    return _characterService->GetLivingCount(*_characters);
+}
+
+int EnemyService::ResultOf(const GateView& gate) const {
+    return gate.gateDef ? _characterService->GetModifiedCount(*gate.gateDef, LivingCount()) : LivingCount();
+}
+
+void EnemyService::ComputeMostMembers() {
+    const int pool = static_cast<int>(_characters->Size());
+    _mostMembers = pool;
+    if (_strength <= 0.0f)
+        return;
+    std::vector<std::vector<GateDefinition>> rows;
+    for (const std::vector<GateView*>& group : _gateGroups) {
+        std::vector<GateDefinition>& row = rows.emplace_back();
+        for (const GateView* gate : group)
+            if (IsUsable(gate))
+                row.push_back(*gate->gateDef);
+    }
+    const int perfect = rival::PerfectCount(rows, 1, pool, [this](const GateDefinition& def, int count) {
+        return _characterService->GetModifiedCount(def, count);
+    });
+    _mostMembers = rival::MostMembers(_strength, perfect);
+}
+
+void EnemyService::OnStageSpawned(int /*id*/, const StageConfig& stage) {
+    _strength = stage.rivalStrength;
     InitializeCharacters();
     _counter->SetShown(false);
     _index = 0;
@@ -157,6 +195,7 @@ void EnemyService::OnStageSpawned(int /*id*/, const StageConfig& /*stage*/) {
 void EnemyService::OnStageStarted(int /*id*/) {
     _counter->SetShown(true);
     FillOutGateGroups();
+    ComputeMostMembers();
     UpdatePosition();
     _isRunning = true;
 }
@@ -193,8 +232,17 @@ void EnemyService::HandleGate() {
         return;
     if (!IsClose(_currentGate->GetTransform().Position()))
         return;
-    if (IsUsable(_currentGate))
-        _characterService->ModifyCountAndOffset(*_characters, *_currentGate->gateDef, _position);
+    if (IsUsable(_currentGate)) {
+        // The stage's strength keeps the rival between one member and the most it allows.
+        const int living = LivingCount();
+        const int result = ResultOf(*_currentGate);
+        const int kept = rival::KeptCount(result, _mostMembers);
+        GateDefinition applied = *_currentGate->gateDef;
+        if (kept != result)
+            applied = GateDefinition{std::abs(kept - living), false,
+                                     kept >= living ? GateType::Add : GateType::Subtract};
+        _characterService->ModifyCountAndOffset(*_characters, applied, _position);
+    }
     ++_index;
     UpdatePosition();
 }

@@ -80,6 +80,9 @@ private:
     void HandleDestination(CharacterView& character, const CharacterData& data);
     bool IsClose(const engine::Vec3& position) const;
     void Arrive();
+    int LivingCount() const;
+    int ResultOf(const GateView& gate) const;
+    void ComputeMostMembers();
     void OnLivingCountChanged(const CrowdMap& crowd, int count);
 
     const EnemyConfig* _config = nullptr;
@@ -106,6 +109,9 @@ private:
     /// The stage has started and the rival has not yet reported its arrival.
     bool _isRunning = false;
     bool _hasReachedEnd = false;
+    // The stage's rival strength, and the most members it allows the rival on this stage.
+    float _strength = 0.0f;
+    int _mostMembers = 0;
 };
 
 }  // namespace game

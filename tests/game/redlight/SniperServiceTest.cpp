@@ -192,6 +192,40 @@ TEST_F(SniperFixture, ARivalInsideTheRivalsZoneDiesAndPooledMembersAreLeftAlone)
     EXPECT_EQ(kills->Count(), 1u);
 }
 
+TEST_F(SniperFixture, AtTheWarningThePlayersZoneTakesItsPlaceBeyondTheRowJustPassedAndKeepsItAtStop) {
+    Compose();
+    Crowds(3, 12.0f);        // stopped during the warning, short of the zone
+    movement.MoveTo(10.1f);  // the row at 10 has just set off the warning
+    light.startBlinking.Raise();
+    EXPECT_TRUE(service->Parent()->GetGameObject().ActiveSelf());  // its zone lies on the ground now
+    EXPECT_FALSE(service->EnemyParent()->GetGameObject().ActiveSelf());
+    EXPECT_EQ(service->Parent()->GetTransform().Position(), engine::Vec3(0.0f, 0.0f, 15.0f));
+    EXPECT_EQ(kills->Count(), 0u);  // nobody is shot before "STOP!"
+
+    movement.MoveTo(16.0f);  // nearer to the row at 20 by "STOP!"
+    light.triggerRed.Raise();
+    EXPECT_EQ(service->Parent()->GetTransform().Position(), engine::Vec3(0.0f, 0.0f, 15.0f));
+    EXPECT_TRUE(service->EnemyParent()->GetGameObject().ActiveSelf());
+    for (int i = 0; i < 10; ++i)
+        Tick();
+    EXPECT_EQ(Dead(player.crowd), 0);
+}
+
+TEST_F(SniperFixture, EachGroupGuardsItsOwnCrowdOnly) {
+    Compose();
+    Crowds(2, 85.0f);  // the rival at 88 puts its zone at 85, where the player's members stand
+    Stop();
+    EXPECT_TRUE(service->EnemyParent()->IsInZone(player.crowd.ViewAt(0)->GetTransform().Position()));
+    // and the rival's member walks into the player's zone
+    enemy.crowd.ViewAt(0)->GetTransform().SetPosition({0.0f, 0.0f, 15.0f});
+    ASSERT_TRUE(service->Parent()->IsInZone(enemy.crowd.ViewAt(0)->GetTransform().Position()));
+    for (int i = 0; i < 10; ++i)
+        Tick();
+    EXPECT_EQ(kills->Count(), 0u);
+    EXPECT_EQ(Dead(player.crowd), 0);
+    EXPECT_EQ(Dead(enemy.crowd), 0);
+}
+
 TEST_F(SniperFixture, TheFirstVolleyLeavesOnTheFirstRedTickAndLaterOnesStrictlyAfterTheWait) {
     Compose();
     Crowds(0, 0.0f);
