@@ -40,8 +40,8 @@ struct BalanceOptions {
     std::string png;
     std::string contentDir;
     std::string game;
-    // A good player who misjudges one row in ten: a perfect one would win every stage it can.
-    std::string mistakes = "0.1";
+    // A good player who misjudges one row in twenty: a perfect one would win every stage it can.
+    std::string mistakes = "0.05";
 };
 
 bool ParseCount(const std::string& text, int& out) {

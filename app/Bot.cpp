@@ -94,7 +94,9 @@ float Bot::SteerTowards() {
         const game::GateState gate = _gates->GateAt(i);
         if (!open(gate) || std::fabs(gate.position.z - rowZ) > 0.01f)
             continue;
-        const int after = sign * _characters->GetModifiedCount(*gate.definition, living);
+        const int result = _characters->GetModifiedCount(*gate.definition, living);
+        // Nobody misjudges a gate that would leave nobody.
+        const int after = _errs && result <= 0 ? std::numeric_limits<int>::min() + 1 : sign * result;
         if (after > best) {
             best = after;
             targetX = gate.position.x;
