@@ -159,10 +159,10 @@ long long FramesRun(const std::string& out) {
 }
 
 TEST_F(CommandLine, TheFrameCapOfAnUntilRunIsPerStage) {
-    // Each of the first two stages takes the bot about 4000 frames; together they take more than one cap.
-    RunResult two = RunGame("--headless --bot --until stages:2 --stage-frames 4500 --prefs " + P("p.db"));
+    // Each of the first two stages takes the bot about 2000 frames; together they take more than one cap.
+    RunResult two = RunGame("--headless --bot --until stages:2 --stage-frames 2500 --prefs " + P("p.db"));
     EXPECT_EQ(two.code, 0) << two.out;
-    EXPECT_GT(FramesRun(two.out), 4500) << two.out;
+    EXPECT_GT(FramesRun(two.out), 2500) << two.out;
     EXPECT_NE(two.out.find("2 stage(s) finished"), std::string::npos) << two.out;
 
     RunResult stuck = RunGame("--headless --bot --until stages:1 --stage-frames 300 --prefs " + P("q.db"));

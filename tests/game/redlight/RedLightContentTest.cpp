@@ -3,14 +3,23 @@
 #include <set>
 #include <string>
 
+#include <cmath>
+
+#include "content/templates/SniperTemplates.h"
+#include "engine/Engine.h"
 #include "engine/data/RecordJson.h"
+#include "engine/render/BoxCollider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
 #include "game/frame/StagesInstaller.h"
 #include "game/redlight/LightConfig.h"
 #include "game/redlight/SniperConfig.h"
+#include "game/run/CharacterConfig.h"
 #include "game/run/ClashingConfig.h"
 #include "game/run/EnemyConfig.h"
 #include "game/run/GateConfig.h"
 #include "game/run/GateLayout.h"
+#include "game/run/MovementConfig.h"
 
 namespace {
 
@@ -60,6 +69,36 @@ TEST(RedLightContent, EveryStageHasOneToThreeRedLightsOnRowsOfTheTrack) {
                 EXPECT_LE(count, static_cast<int>(rows.size())) << set.setId << " stage " << i;
             }
         }
+}
+
+TEST(RedLightContent, TheZoneLiesBeyondAnyStopDuringTheWarningAndOverARunningCrowdUntilGo) {
+    const auto light = Load<game::LightConfig>("redlight/light.json");
+    const auto sniper = Load<game::SniperConfig>("redlight/sniper.json");
+    const auto movement = Load<game::MovementConfig>("run/movement.json");
+    const auto gates = Load<game::GateConfig>("run/gates.json");
+    const auto characters = Load<game::CharacterConfig>("run/character.json");
+    engine::Engine engine;
+    content::SniperTemplates::Register(engine.GetTemplates(), engine.GetAssets());
+    engine::GameObject* group = engine.GetTemplates().Instantiate(content::SniperTemplates::kGroupId);
+    ASSERT_NE(group, nullptr);
+    const auto* box = group->GetComponent<engine::BoxCollider>();
+    ASSERT_NE(box, nullptr);
+    // Measured from the row that set off the warning, along the track.
+    const float zoneStart = sniper.offset.z + box->Center().z - box->Size().z * 0.5f;
+    const float zoneEnd = sniper.offset.z + box->Center().z + box->Size().z * 0.5f;
+    // How far the formation of a full crowd reaches from its centre.
+    const float reach = std::sqrt(static_cast<float>(characters.initialCount)) * characters.spacingMultiplier;
+    const float speed = movement.forwardSpeed;
+    const float atStop = speed * light.waitAfterTriggeringGate;
+    const float atGo =
+        speed * (light.waitAfterTriggeringGate + light.waitBeforeRedLight + light.redLightDuration);
+    EXPECT_GT(zoneStart, atStop + reach)
+        << "a crowd stopped at the end of the warning would stand in the zone";
+    EXPECT_LT(zoneStart, speed * (light.waitAfterTriggeringGate + light.waitBeforeRedLight))
+        << "a crowd still running would reach the zone only after the red phase began";
+    EXPECT_GE(zoneEnd, atGo) << "a crowd still running would leave the zone before \"GO!\"";
+    // The rival stops at "STOP!" within half a row of the row its group is placed by.
+    EXPECT_GT(zoneStart, gates.zDistance * 0.5f + reach) << "a rival that stopped could stand in its zone";
 }
 
 }  // namespace
