@@ -44,6 +44,8 @@ GateDefinition Def(GateType type, int value) {
 
 const GateDefinition kPlus = Def(GateType::Add, 10);
 const GateDefinition kMinus = Def(GateType::Subtract, 5);
+// Negative, yet it leaves a crowd of one standing, so the rival's choice is the draw's alone.
+const GateDefinition kMild = Def(GateType::Divide, 1);
 
 /// Rival rows at z 90, 80, 70 (first gate at x 1.5, second at -1.5); the end point at z 50.
 class EnemyFixture : public testing::Test {
@@ -180,17 +182,17 @@ TEST_P(EnemyChoice, PicksByTheRowAndTheRate) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, EnemyChoice,
-    testing::Values(ChoiceCase{"never better, first negative", 0.0f, 100, kMinus, kPlus, false},
-                    ChoiceCase{"always better, first negative", 1.0f, 100, kMinus, kPlus, true},
-                    ChoiceCase{"never better, first positive", 0.0f, 100, kPlus, kMinus, false},
-                    ChoiceCase{"always better, first positive", 1.0f, 100, kPlus, kMinus, false},
-                    ChoiceCase{"both negative, always better", 1.0f, 100, kMinus, kMinus, true},
-                    ChoiceCase{"a pool of nine always takes the better", 0.0f, 9, kMinus, kPlus, true},
-                    ChoiceCase{"a pool of ten follows the draw", 0.0f, 10, kMinus, kPlus, false}));
+    testing::Values(ChoiceCase{"never better, first negative", 0.0f, 100, kMild, kPlus, false},
+                    ChoiceCase{"always better, first negative", 1.0f, 100, kMild, kPlus, true},
+                    ChoiceCase{"never better, first positive", 0.0f, 100, kPlus, kMild, false},
+                    ChoiceCase{"always better, first positive", 1.0f, 100, kPlus, kMild, false},
+                    ChoiceCase{"both negative, always better", 1.0f, 100, kMild, kMild, true},
+                    ChoiceCase{"a pool of nine always takes the better", 0.0f, 9, kMild, kPlus, true},
+                    ChoiceCase{"a pool of ten follows the draw", 0.0f, 10, kMild, kPlus, false}));
 
 TEST_F(EnemyFixture, ASeededDrawDecidesEveryChoiceAndTakesTheBetterGateAboutHalfTheTime) {
     Compose();
-    ShowRows({{kMinus, kPlus}});
+    ShowRows({{kMild, kPlus}});
     SpawnAndStart();
     engine.GetRandom().Seed(42);
     engine::Random reference(42);
@@ -351,6 +353,42 @@ TEST_F(EnemyFixture, TheCounterScalesWithTheZoomFollowsTheFrontAndShowsTheLiving
     EXPECT_EQ(counter->textMeshCached->Text(), "11");
     clashing.started.Raise();
     EXPECT_FALSE(counter->IsShown());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EnemyFixture, TheStagesStrengthStopsTheRivalAtItsShareOfAPerfectRun) {
+    stages.stage.rivalStrength = 0.5f;
+    Compose();
+    // first gates positive, so every draw takes them: 11, 22, then 44 held at half of a perfect 44
+    ShowRows({{kPlus, kMinus}, {Def(GateType::Multiply, 2), kMinus}, {Def(GateType::Multiply, 2), kMinus}});
+    SpawnAndStart();
+    const int living[] = {11, 22, 22};
+    const float rows[] = {90.0f, 80.0f, 70.0f};
+    for (int row = 0; row < 3; ++row) {
+        WalkTo(rows[row]);
+        EXPECT_EQ(characters.GetLivingCount(service->Characters()), living[row]) << "row " << row;
+    }
+}
+
+TEST_F(EnemyFixture, TheRivalNeverWalksIntoAGateThatLeavesNobodyAndKeepsOneMember) {
+    installer->config.successRate = 0.0f;  // left to the draw it would take the first gate
+    characters.poolSize = 20;
+    Compose();
+    ShowRows({{kMinus, kPlus}, {kMinus, kMinus}});
+    SpawnAndStart();
+    EXPECT_EQ(service->CurrentGate(), Opposite(1));
+    WalkTo(90.0f);
+    EXPECT_EQ(characters.GetLivingCount(service->Characters()), 11);
+    WalkTo(80.0f);
+    EXPECT_EQ(characters.GetLivingCount(service->Characters()), 6);
+    ShowRows({{kMinus, kMinus}});
+    SpawnAndStart();  // one member again, and a row where either gate would empty it
+    WalkTo(90.0f);
+    EXPECT_EQ(characters.GetLivingCount(service->Characters()), 1);
+    EXPECT_NE(service->FirstCharacter(), nullptr);
 }
 
 }  // namespace
