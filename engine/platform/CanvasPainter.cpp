@@ -24,9 +24,8 @@ namespace engine {
 
 namespace {
 
-// A pressed button sinks by this many reference pixels and darkens by this share.
-constexpr float kPressedDrop = 8.0f;
-constexpr float kPressedShade = 0.82f;
+// A pressed button's face sinks by this many reference pixels.
+constexpr float kPressedDrop = 10.0f;
 constexpr float kTurn = 6.2831853f;
 
 Vec2 AlignmentAnchor(TextAlignment alignment) {
@@ -55,10 +54,6 @@ Vec2 AlignmentAnchor(TextAlignment alignment) {
 
 Color Faded(Color color, float alpha) {
     return SetAlpha(color, color.a * alpha);
-}
-
-Color Shaded(Color color, float share) {
-    return Color{color.r * share, color.g * share, color.b * share, color.a};
 }
 
 bool HasCanvasAbove(const GameObject& object) {
@@ -154,11 +149,7 @@ void PaintObject(const GameObject& object, const UiLayout& layout, const glm::ma
         return;
     ScreenPainter& painter = context.painter;
     const ScreenRect rect = layout.OnScreen();
-    glm::mat3 transform = Turned(parentTransform, object, rect);
-    const Selectable* selectable = object.GetComponent<Selectable>();
-    const bool pressed = selectable && selectable->IsPressed() && selectable->IsInteractableInHierarchy();
-    if (pressed)
-        transform = Translation(Vec2(0.0f, -kPressedDrop * layout.scale.y)) * transform;
+    const glm::mat3 transform = Turned(parentTransform, object, rect);
     painter.SetTransform(transform);
 
     const Image* image = object.GetComponent<Image>();
@@ -170,19 +161,22 @@ void PaintObject(const GameObject& object, const UiLayout& layout, const glm::ma
         effect && context.assets && effect->IsEnabled() && effect->InInterface() && effect->IsPlaying();
     if (drawsImage || drawsLabel || drawsEffect) {
         const float alpha = FadingGroup::EffectOn(object).alpha;
-        if (drawsImage && alpha > 0.0f) {
-            const Color color = Faded(image->GetColor(), alpha);
-            PaintImage(*image, rect, layout.scale.y, pressed ? Shaded(color, kPressedShade) : color, painter);
-        }
+        if (drawsImage && alpha > 0.0f)
+            PaintImage(*image, rect, layout.scale.y, Faded(image->GetColor(), alpha), painter);
         if (drawsLabel && alpha > 0.0f)
             PaintLabel(*label, layout, alpha, painter);
         if (drawsEffect && alpha > 0.0f && context.assets->Has<ParticleLook>(effect->LookId()))
             PaintParticles(*effect, *context.assets->Find<ParticleLook>(effect->LookId()), rect,
                            layout.scale.y, alpha, transform, painter);
     }
+    // A pressed button's face (what lies on it) sinks onto its own image, which stays as its base.
+    const Selectable* selectable = object.GetComponent<Selectable>();
+    const bool pressed = selectable && selectable->IsPressed() && selectable->IsInteractableInHierarchy();
+    const glm::mat3 inner =
+        pressed ? Translation(Vec2(0.0f, -kPressedDrop * layout.scale.y)) * transform : transform;
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
         const GameObject& child = object.GetChild(i);
-        PaintObject(child, layout.Child(child), transform, context);
+        PaintObject(child, layout.Child(child), inner, context);
     }
 }
 

@@ -11,8 +11,8 @@ class ScreenPainter;
 /// is drawn last lies on top, as taps see it. Images are their rectangles (rounded, soft-edged, or the
 /// picture their sprite names, filled from the left by their fill amount), labels their text fitted
 /// to its box with its outline, interface particle effects their sparks in the looks of `assets`;
-/// fading groups fade all of them, rotations turn them about their pivots, and a pressed button sinks
-/// a little and darkens.
+/// fading groups fade all of them, rotations turn them about their pivots, and what lies on a pressed
+/// button (its face) sinks a little onto the button's own image.
 class CanvasPainter {
 public:
     static void Paint(SceneManager& scenes, ScreenPainter& painter, const Assets* assets = nullptr);

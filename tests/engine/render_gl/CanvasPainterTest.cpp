@@ -235,23 +235,25 @@ TEST_F(CanvasPainterTest, RotationTurnsAnElementAndItsChildrenAboutItsPivot) {
     EXPECT_TRUE(Near(image.At(72, 480), kGreen));
 }
 
-TEST_F(CanvasPainterTest, RoundedCornersAreCutAndAPressedButtonSinksAndDarkens) {
+TEST_F(CanvasPainterTest, RoundedCornersAreCutAndAPressedButtonsFaceSinksOntoItsBase) {
     GameObject& canvas = MakeCanvas("Canvas");
-    GameObject& panel = MakeRect(canvas, "Panel", Vec2(0.5f), Vec2(0.5f), Vec2(400.0f, 200.0f));
-    AddImage(panel, kGreen).SetCornerRadius(60.0f);
-    auto& button = panel.AddComponent<engine::Button>();
+    GameObject& button = MakeRect(canvas, "Button", Vec2(0.5f), Vec2(0.5f), Vec2(400.0f, 200.0f));
+    AddImage(button, kGreen).SetCornerRadius(60.0f);
+    auto& selectable = button.AddComponent<engine::Button>();
+    GameObject& face = MakeRect(button, "Face", Vec2(0.0f, 0.5f), Vec2(1.0f));
+    AddImage(face, kRed).SetCornerRadius(20.0f);
     engine::RenderedImage image = RenderFrame();
-    // (70, 380) is the panel's bottom-left corner; (80, 390) lies inside its square but outside the curve.
+    // (70, 380) is the button's bottom-left corner; (82, 392) lies inside its square but outside the curve.
     EXPECT_TRUE(Near(image.At(82, 392), kBlack));
     EXPECT_TRUE(Near(image.At(270, 385), kGreen));
-    EXPECT_TRUE(Near(image.At(270, 575), kGreen));
+    EXPECT_TRUE(Near(image.At(270, 475), kGreen));
+    EXPECT_TRUE(Near(image.At(270, 575), kRed));
 
-    button.SetPressed(true);
+    selectable.SetPressed(true);
     image = RenderFrame();
-    EXPECT_TRUE(Near(image.At(270, 575), kBlack)) << "the top edge sank";
-    const Color pressed = image.At(270, 480);
-    EXPECT_LT(pressed.g, 0.95f);
-    EXPECT_GT(pressed.g, 0.6f);
+    EXPECT_TRUE(Near(image.At(270, 475), kRed)) << "the face sank";
+    EXPECT_TRUE(Near(image.At(270, 385), kGreen)) << "the base stays";
+    EXPECT_TRUE(Near(image.At(270, 575), kGreen));
 }
 
 TEST_F(CanvasPainterTest, TooLongCaptionsShrinkAndWrapInsideTheirBoxes) {
