@@ -115,7 +115,8 @@ void BuildHud(GameObject& root) {
     GameObject& lamp = Element(housing, "LightImage", {0.5f, 0.5f}, {120.0f, 120.0f});
     Decor(lamp, kLampGreen, 60.0f);
     lamp.AddComponent<game::LightView>();
-    GameObject& lightName = Element(hud, "CurrentLightLabel", {1.0f, 0.0f}, {300.0f, 56.0f}, {-95.0f, -50.0f});
+    GameObject& lightName =
+        Element(hud, "CurrentLightLabel", {1.0f, 0.0f}, {300.0f, 56.0f}, {-95.0f, -50.0f});
     Text(lightName, game::CurrentLightTextView::kGreenText, 40.0f, kWhite, true);
     lightName.AddComponent<game::CurrentLightTextView>();
 }
@@ -132,8 +133,8 @@ void BuildGameplay(GameObject& canvas) {
 
     BuildHud(root);
 
-    GameObject& countdown = Element(root, "Countdown", {0.5f, 0.5f}, {300.0f, 300.0f}, {0.0f, 330.0f});
-    Text(countdown, "3", 220.0f, kWhite, true);
+    GameObject& countdown = Element(root, "Countdown", {0.5f, 0.5f}, {300.0f, 260.0f}, {0.0f, 560.0f});
+    Text(countdown, "3", 200.0f, kWhite, true);
     countdown.AddComponent<game::LightCountdownTextView>();
 
     // The light service writes, colours and scales it; it starts at scale zero on every spawn. It
@@ -195,28 +196,28 @@ void BuildStageFinished(GameObject& canvas) {
     Text(stage, "", 72.0f, kWhite, true);
     stage.AddComponent<game::CurrentStageLabel>().prefixTranslationCode = "LEVEL";
 
-    GameObject& shine = Element(panel, "Shine", {0.5f, 1.0f}, {560.0f, 560.0f}, {0.0f, -330.0f});
+    GameObject& shine = Element(panel, "Shine", {0.5f, 1.0f}, {540.0f, 540.0f}, {0.0f, -300.0f});
     engine::Image& rays = Decor(shine, kShine);
     rays.SetSpriteId("uilook-rays");
     shine.AddComponent<game::RotateUIView>();
-    engine::Image& icon = Icon(panel, "ResultIcon", "crown", {0.5f, 1.0f}, {280.0f, 280.0f}, {0.0f, -330.0f});
+    engine::Image& icon = Icon(panel, "ResultIcon", "crown", {0.5f, 1.0f}, {260.0f, 260.0f}, {0.0f, -300.0f});
     auto& iconView = icon.GetGameObject().AddComponent<game::StageResultIconView>();
     iconView.successSpriteId = "crown";
     iconView.failureSpriteId = "skull";
     iconView.shine = &rays;
 
-    GameObject& result = Element(panel, "ResultLabel", {0.5f, 1.0f}, {820.0f, 150.0f}, {0.0f, -570.0f});
+    GameObject& result = Element(panel, "ResultLabel", {0.5f, 1.0f}, {820.0f, 140.0f}, {0.0f, -520.0f});
     Text(result, "", 110.0f, kInk);
     auto& resultLabel = result.AddComponent<game::StageResultLabel>();
     resultLabel.successTranslationCode = "WIN";
     resultLabel.failureTranslationCode = "LOSE";
 
     // Where the gold earned on the stage shows: the coin on the left, the amount's label in the rest.
-    GameObject& gold = Element(panel, "EarnedGoldSlot", {0.5f, 0.5f}, {520.0f, 120.0f}, {0.0f, -80.0f});
+    GameObject& gold = Element(panel, "EarnedGoldSlot", {0.5f, 0.5f}, {520.0f, 110.0f}, {0.0f, -90.0f});
     Decor(gold, kPanelLine, 60.0f);
     Icon(gold, "Coin", "coin", {0.0f, 0.5f}, {100.0f, 100.0f}, {62.0f, 0.0f});
 
-    CaptionButton(panel, "ContinueButton", {0.5f, 0.0f}, {620.0f, 180.0f}, {0.0f, 310.0f}, kit::kGreen,
+    CaptionButton(panel, "ContinueButton", {0.5f, 0.0f}, {620.0f, 180.0f}, {0.0f, 330.0f}, kit::kGreen,
                   "CONTINUE", "Continue")
         .GetGameObject()
         .AddComponent<game::ContinueButton>();
@@ -247,10 +248,12 @@ game::Window& BuildQuitPrompt(GameObject& canvas) {
     panel.AddComponent<game::WindowPopUpAnimation>();
     Translated(Element(panel, "Prompt", {0.5f, 1.0f}, {760.0f, 200.0f}, {0.0f, -170.0f}), "QUIT_PROMPT",
                "Quit the game?", 76.0f);
-    CaptionButton(panel, "YesButton", {0.5f, 0.0f}, {340.0f, 160.0f}, {-190.0f, 150.0f}, kit::kRed, "YES", "Yes")
+    CaptionButton(panel, "YesButton", {0.5f, 0.0f}, {340.0f, 160.0f}, {-190.0f, 150.0f}, kit::kRed, "YES",
+                  "Yes")
         .GetGameObject()
         .AddComponent<game::QuitGameButton>();
-    CaptionButton(panel, "NoButton", {0.5f, 0.0f}, {340.0f, 160.0f}, {190.0f, 150.0f}, kit::kGreen, "NO", "No")
+    CaptionButton(panel, "NoButton", {0.5f, 0.0f}, {340.0f, 160.0f}, {190.0f, 150.0f}, kit::kGreen, "NO",
+                  "No")
         .GetGameObject()
         .AddComponent<game::WindowCloseButton>();
     return window;
@@ -285,10 +288,10 @@ game::Window& BuildSettings(GameObject& canvas) {
 
     engine::Button& privacy = CaptionButton(panel, "PrivacyButton", {0.5f, 0.0f}, {390.0f, 120.0f},
                                             {-205.0f, 330.0f}, kit::kGrey, "PRIVACY", "Privacy policy");
-    engine::Button& terms = CaptionButton(panel, "TermsButton", {0.5f, 0.0f}, {390.0f, 120.0f}, {205.0f, 330.0f},
-                                          kit::kGrey, "TERMS", "Terms of use");
-    engine::Button& close = CaptionButton(panel, "CloseButton", {0.5f, 0.0f}, {520.0f, 160.0f}, {0.0f, 140.0f},
-                                          kit::kGreen, "CLOSE", "Close");
+    engine::Button& terms = CaptionButton(panel, "TermsButton", {0.5f, 0.0f}, {390.0f, 120.0f},
+                                          {205.0f, 330.0f}, kit::kGrey, "TERMS", "Terms of use");
+    engine::Button& close = CaptionButton(panel, "CloseButton", {0.5f, 0.0f}, {520.0f, 160.0f},
+                                          {0.0f, 140.0f}, kit::kGreen, "CLOSE", "Close");
     close.GetGameObject().AddComponent<game::WindowCloseButton>();
     // The back key closes the settings as the close button does.
     close.GetGameObject().AddComponent<game::PhysicalButton>().triggerKey = engine::Key::Escape;
