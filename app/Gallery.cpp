@@ -11,6 +11,7 @@
 #include "engine/di/Container.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/gl/GlRenderBackend.h"
+#include "engine/render/gl/RenderedImage.h"
 #include "engine/scene/SceneManager.h"
 #include "game/frame/interfaces/IClashingService.h"
 #include "game/frame/interfaces/ILightService.h"
@@ -26,7 +27,7 @@ namespace {
 // Frames each moment waits after its event: long enough for windows to fade in and pop-ups to grow,
 // short enough that the next event has not come.
 constexpr int kMenuFrames = 26;
-constexpr int kRunFrames = 200;
+constexpr int kRunFrames = 330;
 constexpr int kWarningFrames = 40;
 constexpr int kRedFrames = 40;
 constexpr int kClashFrames = 50;
@@ -68,7 +69,8 @@ struct Gallery::State {
 Gallery::Gallery(engine::Engine& engine, std::string folder)
     : _engine(engine), _folder(std::move(folder)), _state(std::make_unique<State>()) {
     std::error_code error;
-    std::filesystem::create_directories(_folder, error);
+    if (!_folder.empty())
+        std::filesystem::create_directories(_folder, error);
     _engine.OnFrameEnd().Subscribe(this, &Gallery::FrameEnd);
 }
 
@@ -151,13 +153,18 @@ void Gallery::FrameEnd() {
     if (!s.renderer)
         return;
     if (s.drawing) {
-        const std::string path = _folder + "/" + *s.drawing + ".png";
-        if (s.renderer->Renderer().SaveScreenshot(path)) {
-            std::printf("gallery: %s\n", path.c_str());
-        } else {
-            engine::log::Error("gallery: moment \"{}\" could not be written to \"{}\"", *s.drawing, path);
-            _failed = true;
+        const engine::RenderedImage frame = s.renderer->Renderer().ReadPixels();
+        if (!_folder.empty()) {
+            const std::string path = _folder + "/" + *s.drawing + ".png";
+            if (frame.SavePng(path)) {
+                std::printf("gallery: %s\n", path.c_str());
+            } else {
+                engine::log::Error("gallery: moment \"{}\" could not be written to \"{}\"", *s.drawing, path);
+                _failed = true;
+            }
         }
+        if (_listener)
+            _listener(*s.drawing, frame);
         s.written.insert(*s.drawing);
         s.drawing.reset();
         s.renderer->draw = false;

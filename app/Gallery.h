@@ -10,6 +10,7 @@ class Container;
 class Engine;
 class GlRenderBackend;
 class RenderBackend;
+struct RenderedImage;
 }  // namespace engine
 
 namespace app {
@@ -23,6 +24,7 @@ public:
     static constexpr const char* kMoments[] = {"menu",  "run", "warning", "red",
                                                "clash", "win", "loss",    "settings-de"};
 
+    /// Writes `<folder>/<moment>.png`; an empty folder writes nothing (the listener still hears).
     Gallery(engine::Engine& engine, std::string folder);
     ~Gallery();
 
@@ -31,6 +33,10 @@ public:
     std::unique_ptr<engine::RenderBackend> Wrap(std::unique_ptr<engine::GlRenderBackend> renderer);
     void Attach(engine::Container& container);
 
+    /// Called with each moment's frame as it is drawn, while the game stands at that moment.
+    using Listener = std::function<void(const std::string& moment, const engine::RenderedImage& frame)>;
+    void SetListener(Listener listener) { _listener = std::move(listener); }
+
     bool IsDone() const;
     /// False, with a line naming the moment, when a picture could not be written.
     bool Failed() const { return _failed; }
@@ -38,7 +44,6 @@ public:
     std::vector<std::string> Missing() const;
 
 private:
-    struct Step;
     void FrameEnd();
     void Due(const std::string& moment, int frames);
 
@@ -46,6 +51,7 @@ private:
     std::string _folder;
     struct State;
     std::unique_ptr<State> _state;
+    Listener _listener;
     bool _failed = false;
 };
 

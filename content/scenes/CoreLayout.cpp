@@ -233,7 +233,7 @@ void BuildStageFinished(GameObject& canvas) {
     // Confetti rains from the top of the screen over everything of a won stage.
     GameObject& celebration = Element(root, "Celebration", {0.5f, 1.0f}, {10.0f, 10.0f}, {0.0f, -260.0f});
     auto& particles = celebration.AddComponent<engine::ParticleEffect>();
-    particles.SetDuration(2.4f);
+    particles.SetDuration(3.0f);
     particles.SetLookId(LookAssets::kConfetti);
     particles.SetInInterface(true);
     celebration.AddComponent<game::StageFinishedParticleSystem>();
