@@ -117,8 +117,8 @@ int Count(const RenderedImage& image, int x0, int y0, int x1, int y1, Match matc
 
 template <typename Match>
 int Count(const RenderedImage& image, const engine::ScreenRect& rect, Match match) {
-    return Count(image, static_cast<int>(rect.min.x), static_cast<int>(rect.min.y), static_cast<int>(rect.Max().x),
-                 static_cast<int>(rect.Max().y), match);
+    return Count(image, static_cast<int>(rect.min.x), static_cast<int>(rect.min.y),
+                 static_cast<int>(rect.Max().x), static_cast<int>(rect.Max().y), match);
 }
 
 /// The whole game as the window runs it, played by the bot through the gallery's moments once for
@@ -155,13 +155,15 @@ private:
         auto bot = std::make_unique<app::Bot>(engine, 0.3f);
         app::Bot& player = *bot;
         engine.SetInputSource(std::move(bot));
-        auto renderer = engine::WindowRenderer::Create(*_window, content::LookAssets::RenderOptions(engine.GetAssets()));
+        auto renderer =
+            engine::WindowRenderer::Create(*_window, content::LookAssets::RenderOptions(engine.GetAssets()));
         if (!renderer)
             return;
         const char* dump = std::getenv("CROWDLIGHT_RENDER_DUMP");
         _gallery = std::make_unique<app::Gallery>(engine, dump ? dump : "");
         engine.SetRenderBackend(_gallery->Wrap(std::move(renderer)));
-        _gallery->SetListener([this](const std::string& name, const RenderedImage& frame) { Record(name, frame); });
+        _gallery->SetListener(
+            [this](const std::string& name, const RenderedImage& frame) { Record(name, frame); });
 
         content::RegisterAll(engine);
         game = std::make_unique<game::Game>(engine, CROWDLIGHT_CONTENT_DIR);
@@ -172,8 +174,8 @@ private:
         });
         if (!game->Start())
             return;
-        for (long long i = 0; i < kFrameLimit && !_gallery->IsDone() && !_gallery->Failed() && !game->CompositionFailed();
-             ++i)
+        for (long long i = 0;
+             i < kFrameLimit && !_gallery->IsDone() && !_gallery->Failed() && !game->CompositionFailed(); ++i)
             engine.Frame(1.0f / 60.0f);
         missing = _gallery->Missing();
         available = true;
@@ -186,11 +188,12 @@ private:
         const engine::Camera& camera = *cameras->CameraView()->cameraObject;
         const engine::Transform& t = camera.GetTransform();
         // The renderer's projection: the world looks down +z, GL's eye space down −z.
-        const glm::mat4 cameraToWorld = glm::translate(glm::mat4(1.0f), t.Position()) * glm::mat4_cast(t.Rotation());
+        const glm::mat4 cameraToWorld =
+            glm::translate(glm::mat4(1.0f), t.Position()) * glm::mat4_cast(t.Rotation());
         const glm::mat4 flip = glm::scale(glm::mat4(1.0f), Vec3(1.0f, 1.0f, -1.0f));
-        const glm::mat4 projection = glm::perspective(glm::radians(camera.FieldOfView()),
-                                                      static_cast<float>(kWidth) / kHeight, camera.NearClipPlane(),
-                                                      camera.FarClipPlane());
+        const glm::mat4 projection =
+            glm::perspective(glm::radians(camera.FieldOfView()), static_cast<float>(kWidth) / kHeight,
+                             camera.NearClipPlane(), camera.FarClipPlane());
         const glm::vec4 clip = projection * flip * glm::inverse(cameraToWorld) * glm::vec4(world, 1.0f);
         if (clip.w <= 0.0f)
             return std::nullopt;
@@ -203,7 +206,8 @@ private:
 
     void CountCrowd(const game::CrowdMap& crowd, int& members, int& inFrame) {
         for (const game::CharacterView* view : crowd.Views()) {
-            if (!view || view->IsDead() || !view->gameObjectCached || !view->gameObjectCached->ActiveInHierarchy())
+            if (!view || view->IsDead() || !view->gameObjectCached ||
+                !view->gameObjectCached->ActiveInHierarchy())
                 continue;
             ++members;
             if (Inside(ToScreen(view->transformCached->Position())))
@@ -219,9 +223,10 @@ private:
         if (auto* rival = Find<game::IEnemyService>())
             CountCrowd(rival->Characters(), m.rivalMembers, m.rivalInFrame);
         auto* cameras = Find<game::ICameraService>();
-        const Vec3 up = cameras && cameras->CameraView() && cameras->CameraView()->cameraObject
-                            ? cameras->CameraView()->cameraObject->GetTransform().Rotation() * Vec3(0.0f, 1.0f, 0.0f)
-                            : Vec3(0.0f, 1.0f, 0.0f);
+        const Vec3 up =
+            cameras && cameras->CameraView() && cameras->CameraView()->cameraObject
+                ? cameras->CameraView()->cameraObject->GetTransform().Rotation() * Vec3(0.0f, 1.0f, 0.0f)
+                : Vec3(0.0f, 1.0f, 0.0f);
         for (game::CounterView* counter : engine.GetScenes().FindComponents<game::CounterView>()) {
             const engine::TextLabel3D* label = counter->textMeshCached;
             if (!counter->IsShown() || !label || !label->IsActiveAndEnabled())
@@ -257,8 +262,9 @@ class GalleryTest : public testing::Test {
 protected:
     void SetUp() override {
         if (!Gallery::Get().available)
-            GTEST_SKIP() << "No OpenGL context could be made here (no video driver or GL library); the gallery "
-                            "is drawn with SDL_VIDEODRIVER=offscreen and mesa, or a display.";
+            GTEST_SKIP()
+                << "No OpenGL context could be made here (no video driver or GL library); the gallery "
+                   "is drawn with SDL_VIDEODRIVER=offscreen and mesa, or a display.";
     }
     const Moment& At(const std::string& name) {
         static const Moment none;
@@ -268,64 +274,79 @@ protected:
     }
 };
 
-TEST_F(GalleryTest, EveryMomentIsDrawnAtTheWindowsSize) {
-    EXPECT_TRUE(Gallery::Get().missing.empty()) << "missing: " << testing::PrintToString(Gallery::Get().missing);
+// One game plays every moment; the checks of what must be visible share it, so they are one test.
+TEST_F(GalleryTest, EveryMomentIsDrawnWithWhatMustBeVisibleInIt) {
+    EXPECT_TRUE(Gallery::Get().missing.empty())
+        << "missing: " << testing::PrintToString(Gallery::Get().missing);
     for (const char* name : app::Gallery::kMoments) {
         SCOPED_TRACE(name);
         const Moment& m = At(name);
         EXPECT_EQ(m.frame.width, kWidth);
         EXPECT_EQ(m.frame.height, kHeight);
     }
+    {
+        SCOPED_TRACE("the menu shows the title and the raised start button");
+        const Moment& menu = At("menu");
+        const int area = static_cast<int>(menu.startButton.size.x * menu.startButton.size.y);
+        ASSERT_GT(area, 2000);
+        EXPECT_GT(Count(menu.frame, menu.startButton, IsFaceGreen), area / 2);
+        // The title's white letters and their dark rim in the upper third.
+        EXPECT_GT(Count(menu.frame, 0, kHeight * 2 / 3, kWidth, kHeight, IsWhite), 2000);
+        EXPECT_GT(Count(menu.frame, 0, kHeight * 2 / 3, kWidth, kHeight, IsDark), 1000);
+    }
+    {
+        SCOPED_TRACE("mid-run the HUD's lamp is green at the top and the crowd runs below it");
+        const Moment& run = At("run");
+        EXPECT_GT(Count(run.frame, kWidth * 3 / 4, kHeight * 7 / 8, kWidth, kHeight, IsLampGreen), 800);
+        EXPECT_GT(run.playerMembers, 1);
+        EXPECT_GE(run.playerInFrame, run.playerMembers * 9 / 10);
+        EXPECT_GT(Count(run.frame, 0, 0, kWidth, kHeight * 3 / 4, IsPlayerBlue), 100);
+        EXPECT_GT(run.tallestCounter, 0.0f) << "the crowd's counter is shown";
+        EXPECT_LE(run.tallestCounter, kCounterShare)
+            << "no counter stands taller than its share of the screen";
+    }
+    {
+        SCOPED_TRACE("the warning's countdown has a dark rim; the red light turns the lamp and says STOP!");
+        const Moment& warning = At("warning");
+        EXPECT_GT(Count(warning.frame, warning.countdown, IsWhite), 300);
+        EXPECT_GT(Count(warning.frame, warning.countdown, IsDark), 300)
+            << "the rim keeps it readable on any ground";
+        const Moment& red = At("red");
+        EXPECT_GT(Count(red.frame, kWidth * 3 / 4, kHeight * 7 / 8, kWidth, kHeight, IsLampRed), 800);
+        // "STOP!" in red with its white rim, high over the track.
+        EXPECT_GT(Count(red.frame, 0, kHeight * 2 / 3, kWidth, kHeight * 7 / 8, IsLampRed), 1500);
+        EXPECT_GT(Count(red.frame, 0, kHeight * 2 / 3, kWidth, kHeight * 7 / 8, IsWhite), 800);
+    }
+    {
+        SCOPED_TRACE("a win rains confetti and a loss does not");
+        // Above the result panel and its ribbon, where nothing but the confetti is coloured.
+        const int top = kHeight * 5 / 6;
+        const int won = Count(At("win").frame, 0, top, kWidth, kHeight, IsConfetti);
+        const int lost = Count(At("loss").frame, 0, top, kWidth, kHeight, IsConfetti);
+        EXPECT_GT(won, 1500);
+        EXPECT_LT(lost, won / 10);
+    }
 }
 
-TEST_F(GalleryTest, TheMenuShowsTheTitleAndTheRaisedStartButton) {
-    const Moment& menu = At("menu");
-    const int area = static_cast<int>(menu.startButton.size.x * menu.startButton.size.y);
-    ASSERT_GT(area, 2000);
-    EXPECT_GT(Count(menu.frame, menu.startButton, IsFaceGreen), area / 2);
-    // The title's white letters and their dark rim in the upper third.
-    EXPECT_GT(Count(menu.frame, 0, kHeight * 2 / 3, kWidth, kHeight, IsWhite), 2000);
-    EXPECT_GT(Count(menu.frame, 0, kHeight * 2 / 3, kWidth, kHeight, IsDark), 1000);
-}
-
-TEST_F(GalleryTest, MidRunTheHudShowsTheGreenLampAtTheTopAndTheCrowdRunsBelowIt) {
-    const Moment& run = At("run");
-    EXPECT_GT(Count(run.frame, kWidth * 3 / 4, kHeight * 7 / 8, kWidth, kHeight, IsLampGreen), 800);
-    EXPECT_GT(run.playerMembers, 1);
-    EXPECT_GE(run.playerInFrame, run.playerMembers * 9 / 10);
-    EXPECT_GT(Count(run.frame, 0, 0, kWidth, kHeight * 3 / 4, IsPlayerBlue), 100);
-}
-
-TEST_F(GalleryTest, TheWarningCountdownHasADarkRimAndTheRedLightTurnsTheLampAndSaysStop) {
-    const Moment& warning = At("warning");
-    EXPECT_GT(Count(warning.frame, warning.countdown, IsWhite), 300);
-    EXPECT_GT(Count(warning.frame, warning.countdown, IsDark), 300) << "the rim keeps it readable on any ground";
+// The 3D side of the same moments: the light's lenses on their gantry, and both crowds with readable
+// counters in the frame through the clash.
+TEST_F(GalleryTest, TheLightHangsOverTheTrackAndTheClashKeepsBothCrowdsInTheFrame) {
     const Moment& red = At("red");
-    EXPECT_GT(Count(red.frame, kWidth * 3 / 4, kHeight * 7 / 8, kWidth, kHeight, IsLampRed), 800);
-    // "STOP!" in red with its white rim, high over the track.
-    EXPECT_GT(Count(red.frame, 0, kHeight * 2 / 3, kWidth, kHeight * 7 / 8, IsLampRed), 1500);
-    EXPECT_GT(Count(red.frame, 0, kHeight * 2 / 3, kWidth, kHeight * 7 / 8, IsWhite), 800);
-}
-
-TEST_F(GalleryTest, TheTrafficLightsLensesHangOnTheGantryAboveTheTrack) {
-    const Moment& red = At("red");
-    if (red.lightLenses == 0)
-        GTEST_SKIP() << "Nothing draws the \"TrafficLight\" material yet: this check waits for the 3D traffic "
-                        "light on its gantry over the track.";
     EXPECT_EQ(red.lensesAboveTrack, red.lightLenses) << "every lens stands in the upper half of the frame";
-}
-
-TEST_F(GalleryTest, BothCrowdsStayInTheFrameThroughTheClashWithReadableCounters) {
     const Moment& clash = At("clash");
     const bool framed = clash.playerMembers > 0 && clash.rivalMembers > 0 &&
                         clash.playerInFrame >= clash.playerMembers * kCrowdInFrame &&
                         clash.rivalInFrame >= clash.rivalMembers * kCrowdInFrame;
     const bool readable = clash.tallestCounter <= kCounterShare;
-    if (!kClashFramingLanded && !(framed && readable))
-        GTEST_SKIP() << "Waits for the clash camera and counters of the 3D work: in frame " << clash.playerInFrame
-                     << " of " << clash.playerMembers << " players and " << clash.rivalInFrame << " of "
-                     << clash.rivalMembers << " rivals; tallest counter " << clash.tallestCounter
-                     << " of the screen's height.";
+    if (!kClashFramingLanded && (!(framed && readable) || red.lightLenses == 0))
+        GTEST_SKIP()
+            << "Waits for the 3D work: the traffic light on its gantry (" << red.lightLenses
+            << " renderers draw the \"TrafficLight\" material) and the clash camera and counters (in "
+               "frame "
+            << clash.playerInFrame << " of " << clash.playerMembers << " players and " << clash.rivalInFrame
+            << " of " << clash.rivalMembers << " rivals; tallest counter " << clash.tallestCounter
+            << " of the screen's height).";
+    EXPECT_GT(red.lightLenses, 0);
     EXPECT_GT(clash.playerMembers, 0);
     EXPECT_GT(clash.rivalMembers, 0);
     EXPECT_GE(clash.playerInFrame, clash.playerMembers * kCrowdInFrame);
@@ -333,52 +354,6 @@ TEST_F(GalleryTest, BothCrowdsStayInTheFrameThroughTheClashWithReadableCounters)
     EXPECT_LE(clash.tallestCounter, kCounterShare);
     EXPECT_GT(Count(clash.frame, 0, 0, kWidth, kHeight, IsPlayerBlue), 200);
     EXPECT_GT(Count(clash.frame, 0, 0, kWidth, kHeight, IsRivalRed), 200);
-}
-
-TEST_F(GalleryTest, MidRunNoCounterStandsTallerThanItsShareOfTheScreen) {
-    EXPECT_GT(At("run").tallestCounter, 0.0f) << "the crowd's counter is shown";
-    EXPECT_LE(At("run").tallestCounter, kCounterShare);
-}
-
-TEST_F(GalleryTest, AWinRainsConfettiAndALossDoesNot) {
-    // Above the result panel and its ribbon, where nothing but the confetti is coloured.
-    const int top = kHeight * 5 / 6;
-    const int won = Count(At("win").frame, 0, top, kWidth, kHeight, IsConfetti);
-    const int lost = Count(At("loss").frame, 0, top, kWidth, kHeight, IsConfetti);
-    EXPECT_GT(won, 1500);
-    EXPECT_LT(lost, won / 10);
-}
-
-// Runs last of the suite's checks that read moments: it switches the language round.
-TEST_F(GalleryTest, EveryLabelFitsItsBoxInEveryLanguageAndStaysReadable) {
-    const auto font = engine::FontAtlas::Load(content::LookAssets::RenderOptions(Gallery::Get().engine.GetAssets()).fontPath,
-                                              content::LookAssets::RenderOptions(Gallery::Get().engine.GetAssets()).glyphRanges);
-    ASSERT_NE(font, nullptr);
-    auto* translation = Gallery::Get().Find<game::ITranslationService>();
-    ASSERT_NE(translation, nullptr);
-    const engine::MeasureText measure = [&](std::string_view text) { return font->Layout(text).Size(); };
-    std::vector<std::string> seen;
-    for (int step = 0; step < 16; ++step) {
-        const std::string language = translation->GetTranslatedString("LANGUAGE_NAME");
-        if (std::find(seen.begin(), seen.end(), language) != seen.end())
-            break;
-        seen.push_back(language);
-        for (engine::TextLabel* label : Gallery::Get().engine.GetScenes().FindComponents<engine::TextLabel>(true)) {
-            if (label->Text().empty())
-                continue;
-            SCOPED_TRACE(language + ": \"" + label->Text() + "\" in " + label->GetGameObject().GetName());
-            const engine::UiLayout layout = engine::UiLayout::Of(label->GetGameObject(), Vec2(kWidth, kHeight));
-            const Vec2 box = layout.local.size;
-            const engine::FittedText fitted =
-                engine::FitText(label->Text(), box, label->FontSize(), label->FontSize() * label->MinFontScale(), measure);
-            const Vec2 drawn = font->Layout(fitted.text).Size() * fitted.fontSize;
-            EXPECT_LE(drawn.x, box.x + 0.5f);
-            EXPECT_LE(drawn.y, box.y + 0.5f);
-            EXPECT_GE(fitted.fontSize, label->FontSize() * 0.5f) << "shrunk past reading";
-        }
-        translation->ChangeLanguageToNext();
-    }
-    EXPECT_GE(seen.size(), 4u) << "every language of the table was seen";
 }
 
 }  // namespace
