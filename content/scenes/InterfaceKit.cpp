@@ -65,14 +65,15 @@ engine::Image& Decor(GameObject& object, engine::Color color, float cornerRadius
     return image;
 }
 
-engine::Image& Icon(GameObject& parent, const std::string& name, const std::string& spriteId, Vec2 anchor, Vec2 size,
-                    Vec2 position, engine::Color tint) {
+engine::Image& Icon(GameObject& parent, const std::string& name, const std::string& spriteId, Vec2 anchor,
+                    Vec2 size, Vec2 position, engine::Color tint) {
     engine::Image& image = Decor(Element(parent, name, anchor, size, position), tint);
     image.SetSpriteId(spriteId);
     return image;
 }
 
-engine::TextLabel& Text(GameObject& object, const std::string& text, float size, engine::Color color, bool rim) {
+engine::TextLabel& Text(GameObject& object, const std::string& text, float size, engine::Color color,
+                        bool rim) {
     auto& label = object.AddComponent<engine::TextLabel>();
     label.SetText(text);
     label.SetFontSize(size);
@@ -82,8 +83,8 @@ engine::TextLabel& Text(GameObject& object, const std::string& text, float size,
     return label;
 }
 
-engine::TextLabel& Translated(GameObject& object, const std::string& code, const std::string& text, float size,
-                              engine::Color color, bool rim) {
+engine::TextLabel& Translated(GameObject& object, const std::string& code, const std::string& text,
+                              float size, engine::Color color, bool rim) {
     engine::TextLabel& label = Text(object, text, size, color, rim);
     object.AddComponent<game::TranslatableUILabel>().translationCode = code;
     return label;
@@ -99,9 +100,9 @@ GameObject& Panel(GameObject& parent, const std::string& name, Vec2 anchor, Vec2
     return panel;
 }
 
-engine::Button& CaptionButton(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 position,
-                              ButtonStyle style, const std::string& code, const std::string& caption,
-                              const std::string& icon) {
+engine::Button& CaptionButton(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 size,
+                              Vec2 position, ButtonStyle style, const std::string& code,
+                              const std::string& caption, const std::string& icon) {
     GameObject& object = Element(parent, name, anchor, size, position);
     const float radius = std::min(size.y * 0.3f, 48.0f);
     object.AddComponent<engine::Image>().SetColor(style.base);
@@ -118,13 +119,15 @@ engine::Button& CaptionButton(GameObject& parent, const std::string& name, Vec2 
         rect->SetSize({-72.0f - iconSize - 20.0f, -28.0f});
         rect->SetAnchoredPosition({(iconSize + 20.0f) * 0.5f, 0.0f});
     }
-    engine::TextLabel& text = Translated(label, code, caption, std::min(64.0f, (size.y - kLift) * 0.45f), kWhite);
+    engine::TextLabel& text =
+        Translated(label, code, caption, std::min(64.0f, (size.y - kLift) * 0.45f), kWhite);
     text.SetOutline(Darker(style.base, 0.7f), 0.06f);
     return button;
 }
 
-engine::Button& RoundButton(GameObject& parent, const std::string& name, Vec2 anchor, float size, Vec2 position,
-                            ButtonStyle style, const std::string& icon, const std::string& sign) {
+engine::Button& RoundButton(GameObject& parent, const std::string& name, Vec2 anchor, float size,
+                            Vec2 position, ButtonStyle style, const std::string& icon,
+                            const std::string& sign) {
     GameObject& object = Element(parent, name, anchor, {size, size}, position);
     auto& base = object.AddComponent<engine::Image>();
     base.SetColor(style.base);

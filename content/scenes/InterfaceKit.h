@@ -40,7 +40,8 @@ inline constexpr ButtonStyle kRed{{0.95f, 0.34f, 0.3f, 1.0f}, {0.66f, 0.16f, 0.1
 engine::GameObject& Element(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor,
                             engine::Vec2 size, engine::Vec2 position = {0.0f, 0.0f});
 /// A rectangle filling its parent, less `margin` on each side.
-engine::GameObject& Fill(engine::GameObject& parent, const std::string& name, engine::Vec2 margin = {0.0f, 0.0f});
+engine::GameObject& Fill(engine::GameObject& parent, const std::string& name,
+                         engine::Vec2 margin = {0.0f, 0.0f});
 
 /// A picture or colour that lets taps through to what lies under it.
 engine::Image& Decor(engine::GameObject& object, engine::Color color, float cornerRadius = 0.0f);
@@ -50,8 +51,8 @@ engine::Image& Icon(engine::GameObject& parent, const std::string& name, const s
                     engine::Color tint = kWhite);
 
 /// Text; `rim` gives it the dark outline that keeps it readable over the track.
-engine::TextLabel& Text(engine::GameObject& object, const std::string& text, float size, engine::Color color = kInk,
-                        bool rim = false);
+engine::TextLabel& Text(engine::GameObject& object, const std::string& text, float size,
+                        engine::Color color = kInk, bool rim = false);
 /// Text whose code is translated from the first language change on; `text` is the English until then.
 engine::TextLabel& Translated(engine::GameObject& object, const std::string& code, const std::string& text,
                               float size, engine::Color color = kInk, bool rim = false);
@@ -62,11 +63,12 @@ engine::GameObject& Panel(engine::GameObject& parent, const std::string& name, e
 /// A raised rounded button with a translated caption and, when `icon` names one, a picture before
 /// it. Its "Face" child sinks onto its base while pressed.
 engine::Button& CaptionButton(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor,
-                              engine::Vec2 size, engine::Vec2 position, ButtonStyle style, const std::string& code,
-                              const std::string& caption, const std::string& icon = {});
+                              engine::Vec2 size, engine::Vec2 position, ButtonStyle style,
+                              const std::string& code, const std::string& caption,
+                              const std::string& icon = {});
 /// A round raised button showing only a picture (settings) or a sign ("<", ">").
-engine::Button& RoundButton(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor, float size,
-                            engine::Vec2 position, ButtonStyle style, const std::string& icon,
+engine::Button& RoundButton(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor,
+                            float size, engine::Vec2 position, ButtonStyle style, const std::string& icon,
                             const std::string& sign = {});
 
 }  // namespace content::kit
