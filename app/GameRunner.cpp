@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "app/Bot.h"
+#include "app/Gallery.h"
 #include "app/GameTrace.h"
 #include "app/TraceWriter.h"
 #include "content/Content.h"
@@ -116,14 +117,19 @@ int RunGame(Options options) {
     // A window is opened for play and for screenshots; with no display, play falls back to the bot.
     std::unique_ptr<engine::SdlWindow> window;
     bool narrate = false;
-    if (!options.headless || !options.screenshotFile.empty()) {
+    const bool gallery = !options.galleryDir.empty();
+    if (gallery) {
+        options.bot = true;
+        options.screenshotFile.clear();
+    }
+    if (!options.headless || !options.screenshotFile.empty() || gallery) {
         // SDL may find a driver with no screen behind it (offscreen, a bare console): a window is only
         // for play when there is a display, or when SDL_VIDEODRIVER names one on purpose.
         const bool display =
             std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER");
-        if (display || !options.screenshotFile.empty())
+        if (display || !options.screenshotFile.empty() || gallery)
             window = engine::SdlWindow::Create(options.windowWidth, options.windowHeight, "Crowdlight");
-        if (!window && !options.screenshotFile.empty()) {
+        if (!window && (!options.screenshotFile.empty() || gallery)) {
             std::cerr << "crowdlight: no display or OpenGL driver for the screenshot\n";
             return 2;
         }
@@ -137,6 +143,8 @@ int RunGame(Options options) {
         }
     }
     engine::Engine engine(options.seed);
+    std::unique_ptr<Gallery> moments =
+        gallery ? std::make_unique<Gallery>(engine, options.galleryDir) : nullptr;
     TraceWriter trace;
     std::string error;
     if (!options.traceFile.empty() && !trace.Open(options.traceFile, error)) {
@@ -169,7 +177,10 @@ int RunGame(Options options) {
         if (!backend)
             return 2;
         renderer = backend.get();
-        engine.SetRenderBackend(std::move(backend));
+        if (moments)
+            engine.SetRenderBackend(moments->Wrap(std::move(backend)));
+        else
+            engine.SetRenderBackend(std::move(backend));
     }
 
     if (narrate && options.prefsPath.empty()) {
@@ -206,17 +217,22 @@ int RunGame(Options options) {
         gameTrace.Attach(container);
         if (bot)
             bot->Attach(container);
+        if (moments)
+            moments->Attach(container);
     });
     if (!game.Start())
         return 2;
 
     const bool interactive =
-        window && options.screenshotFile.empty() && !options.frames && !options.untilStages;
+        window && options.screenshotFile.empty() && !gallery && !options.frames && !options.untilStages;
     if (window && !interactive)
         window->SetTargetFrameRate(0);
     // An --until run has no frame cap of its own: each stage gets options.stageFrameLimit, so any
     // number of stages can be asked for.
+    // A gallery ends when its last moment is written, or gives up after this many frames of play.
+    constexpr long long kGalleryFrames = 60LL * 60 * 8;
     const long long limit = options.frames                       ? *options.frames
+                            : gallery                            ? kGalleryFrames
                             : options.untilStages || interactive ? std::numeric_limits<long long>::max()
                                                                  : 600;
     long long frame = 0;
@@ -244,7 +260,7 @@ int RunGame(Options options) {
             window->Present();
         if (game.CompositionFailed())
             return 2;
-        if (engine.GetApplication().QuitRequested())
+        if (engine.GetApplication().QuitRequested() || (moments && (moments->IsDone() || moments->Failed())))
             break;
         if (options.untilStages) {
             if (watcher.Results() >= *options.untilStages) {
@@ -263,6 +279,14 @@ int RunGame(Options options) {
     }
     if (renderer && !options.screenshotFile.empty() && !renderer->SaveScreenshot(options.screenshotFile))
         return 2;
+    if (moments && (moments->Failed() || !moments->IsDone())) {
+        std::string missing;
+        for (const std::string& name : moments->Missing())
+            missing += " " + name;
+        std::fprintf(stderr, "crowdlight: the gallery stopped after %lld frames without:%s\n", frame,
+                     missing.c_str());
+        return 1;
+    }
     std::printf("crowdlight: ran %lld frames%s; %d stage(s) finished: %d won, %d lost\n", frame,
                 window ? " in a window" : " headless", watcher.Results(), watcher.Won(), watcher.Lost());
     if (options.untilStages && watcher.Results() < *options.untilStages) {

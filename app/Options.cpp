@@ -52,6 +52,8 @@ const char* UsageText() {
            "  --trace FILE          write every stage event, log line and store write as JSON lines\n"
            "  --content DIR         authored content folder\n"
            "  --screenshot FILE     write the last frame as a PNG\n"
+           "  --gallery DIR         play with the bot and write the golden moments as PNGs into DIR\n"
+           "                        (menu, run, warning, red, clash, win, loss, settings-de)\n"
            "  --window WxH          window size in pixels (default 540x960)\n"
            "  --help                this text\n";
 }
@@ -171,6 +173,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
         } else if (a == "--screenshot") {
             if (!path(o.screenshotFile))
+                return std::nullopt;
+        } else if (a == "--gallery") {
+            if (!path(o.galleryDir))
                 return std::nullopt;
         } else {
             error = "unknown option \"" + a + "\" (see --help)";

@@ -30,6 +30,8 @@ struct Options {
     std::string traceFile;
     std::string contentDir;
     std::string screenshotFile;
+    /// Where --gallery writes one PNG per golden moment.
+    std::string galleryDir;
     int windowWidth = 540;
     int windowHeight = 960;
     float fixedDelta = 1.0f / 60.0f;

@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,9 @@
 #include "engine/platform/WindowRenderer.h"
 #include "engine/prefs/MemoryPrefs.h"
 #include "engine/render/gl/GlRenderBackend.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
 #include "game/frame/Game.h"
 #include "game/frame/interfaces/ICharacterService.h"
 #include "game/frame/interfaces/IPlayerService.h"
@@ -123,6 +127,30 @@ void BM_MidRunRenderOnly(benchmark::State& state) {
     Report(state, *run);
 }
 BENCHMARK(BM_MidRunRenderOnly)->Unit(benchmark::kMillisecond);
+
+// The same frame without the interface: the difference to the one above is the 2D pass (the HUD's
+// panels, bar, lamp and outlined text).
+void BM_MidRunRenderWithoutInterface(benchmark::State& state) {
+    MidRun* run = SharedMidRun();
+    if (!run) {
+        state.SkipWithError("no game window (needs SDL_VIDEODRIVER=offscreen with mesa, or a display)");
+        return;
+    }
+    std::vector<engine::GameObject*> canvases;
+    for (engine::Canvas* canvas : run->engine.GetScenes().FindComponents<engine::Canvas>())
+        if (canvas->GetGameObject().ActiveSelf())
+            canvases.push_back(&canvas->GetGameObject());
+    for (engine::GameObject* canvas : canvases)
+        canvas->SetActive(false);
+    for (auto _ : state) {
+        run->renderer->Render(run->engine.GetScenes(), run->engine.GetRenderSettings());
+        run->renderer->Finish();
+    }
+    for (engine::GameObject* canvas : canvases)
+        canvas->SetActive(true);
+    Report(state, *run);
+}
+BENCHMARK(BM_MidRunRenderWithoutInterface)->Unit(benchmark::kMillisecond);
 
 void BM_MidRunWholeFrame(benchmark::State& state) {
     MidRun* run = SharedMidRun();

@@ -3,6 +3,7 @@
 #include "engine/core/FileRead.h"
 #include "engine/data/JsonFile.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -91,10 +92,21 @@ bool LookAssets::Register(engine::Assets& assets, const std::string& contentDir)
     return true;
 }
 
-engine::GlRenderOptions LookAssets::RenderOptions(const engine::Assets& assets) {
+engine::GlRenderOptions LookAssets::RenderOptions(const engine::Assets& assets,
+                                                  const std::string& contentDir) {
     engine::GlRenderOptions options;
     options.assets = &assets;
     options.glyphRanges = kGlyphRanges;
+    options.spriteFolder = contentDir + "/" + kIconFolder;
+    if (std::filesystem::exists(kFontPath)) {
+        options.fontPath = kFontPath;
+    } else {
+        engine::log::Warning(
+            "content: the interface font \"{}\" is not installed (scripts/setup installs it); "
+            "text is drawn in \"{}\".",
+            kFontPath, kFallbackFontPath);
+        options.fontPath = kFallbackFontPath;
+    }
     return options;
 }
 

@@ -10,20 +10,32 @@ class Assets;
 
 namespace content {
 
+std::string DefaultContentDir();
+
 /// The game's look that the engine draws but does not choose: the shaders materials name, the looks
 /// of particle effects (both authored in `presentation/looks.json`) and the characters text must show.
 struct LookAssets {
     static constexpr const char* kFile = "presentation/looks.json";
     /// Gates, members and the celebration all burst in the same sparks.
     static constexpr const char* kSparks = "sparks";
+    /// Paper strips in the team colours over the result screen of a won stage.
+    static constexpr const char* kConfetti = "confetti";
+    /// The interface's font: bold and round enough to read at a glance, with every glyph the
+    /// translation table and the gate signs need.
+    static constexpr const char* kFontPath = "/usr/share/fonts/truetype/lato/Lato-Black.ttf";
+    /// Where a machine without it still finds a bold font.
+    static constexpr const char* kFallbackFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    /// The interface's pictures, `<id>.svg`, inside the content folder.
+    static constexpr const char* kIconFolder = "icons";
 
     /// Registers every authored shader and particle look. False, with one error line naming the file,
     /// the field and the problem, when the record or a shader file cannot be read.
     static bool Register(engine::Assets& assets, const std::string& contentDir);
 
-    /// How the game's window renders: assets from `assets`, and glyphs for every language of the
-    /// translation table and the gate labels' signs.
-    static engine::GlRenderOptions RenderOptions(const engine::Assets& assets);
+    /// How the game's window renders: assets from `assets`, the interface's font with glyphs for every
+    /// language of the translation table and the gate labels' signs, and the pictures of `contentDir`.
+    static engine::GlRenderOptions RenderOptions(const engine::Assets& assets,
+                                                 const std::string& contentDir = DefaultContentDir());
 };
 
 }  // namespace content

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/looks/LookAssets.h"
+#include "content/scenes/InterfaceKit.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -33,8 +34,6 @@
 #include "game/ui/LightCountdownTextView.h"
 #include "game/ui/LightWarningView.h"
 #include "game/ui/MainMenuWindow.h"
-#include "game/ui/NextStageLabel.h"
-#include "game/ui/NextStageLabelBackground.h"
 #include "game/ui/PhysicalButton.h"
 #include "game/ui/QuitGameButton.h"
 #include "game/ui/QuitGameWindow.h"
@@ -46,6 +45,7 @@
 #include "game/ui/StageFinishedParticleSystem.h"
 #include "game/ui/StageFinishedWindow.h"
 #include "game/ui/StageProgressBar.h"
+#include "game/ui/StageResultIconView.h"
 #include "game/ui/StageResultLabel.h"
 #include "game/ui/StartGameButton.h"
 #include "game/ui/UIAnimationSwing.h"
@@ -61,73 +61,14 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
+using namespace kit;
 
 // A portrait phone in reference pixels; the canvas fits its height to the screen.
 constexpr Vec2 kReference{1080.0f, 1920.0f};
 
-const Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-const Color kInk{0.12f, 0.12f, 0.16f, 1.0f};
-const Color kDim{0.0f, 0.0f, 0.0f, 0.55f};
-const Color kPanel{0.96f, 0.95f, 0.92f, 1.0f};
-const Color kGreen{0.18f, 0.72f, 0.36f, 1.0f};
-const Color kBlue{0.22f, 0.47f, 0.86f, 1.0f};
-const Color kGrey{0.55f, 0.57f, 0.6f, 1.0f};
-const Color kRed{0.86f, 0.24f, 0.22f, 1.0f};
-const Color kGold{1.0f, 0.78f, 0.2f, 1.0f};
-
-/// A rectangle anchored at one point of its parent (fractions), `position` from that point.
-GameObject& Element(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 size,
-                    Vec2 position = {0, 0}) {
-    GameObject& object = parent.CreateChild(name);
-    auto& rect = object.AddComponent<engine::UiRect>();
-    rect.SetAnchors(anchor, anchor);
-    rect.SetSize(size);
-    rect.SetAnchoredPosition(position);
-    return object;
-}
-
-/// A rectangle filling its parent.
-GameObject& Fill(GameObject& parent, const std::string& name) {
-    GameObject& object = parent.CreateChild(name);
-    auto& rect = object.AddComponent<engine::UiRect>();
-    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    rect.SetSize({0.0f, 0.0f});
-    return object;
-}
-
-/// A picture that lets taps through to what lies under it.
-engine::Image& Decor(GameObject& object, Color color) {
-    auto& image = object.AddComponent<engine::Image>();
-    image.SetColor(color);
-    image.SetTapTarget(false);
-    return image;
-}
-
-engine::TextLabel& Text(GameObject& object, const std::string& text, float size, Color color = kInk) {
-    auto& label = object.AddComponent<engine::TextLabel>();
-    label.SetText(text);
-    label.SetFontSize(size);
-    label.SetColor(color);
-    return label;
-}
-
-/// Text whose code is translated from the first language change on; `text` is the English until then.
-void Translated(GameObject& object, const std::string& code, const std::string& text, float size,
-                Color color = kInk) {
-    Text(object, text, size, color);
-    object.AddComponent<game::TranslatableUILabel>().translationCode = code;
-}
-
-/// A coloured button with a translated caption.
-engine::Button& CaptionButton(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 size,
-                              Vec2 position, Color color, const std::string& code,
-                              const std::string& caption) {
-    GameObject& object = Element(parent, name, anchor, size, position);
-    object.AddComponent<engine::Image>().SetColor(color);
-    auto& button = object.AddComponent<engine::Button>();
-    Translated(Fill(object, "Caption"), code, caption, 56.0f, kWhite);
-    return button;
-}
+const Color kLampGreen{0.25f, 0.9f, 0.4f, 1.0f};
+const Color kStopRed{0.98f, 0.22f, 0.2f, 1.0f};
+const Color kShine{1.0f, 0.86f, 0.35f, 0.75f};
 
 /// A full-screen window that starts closed: transparent and taking no input.
 game::Window& ClosedWindow(GameObject& parent, const std::string& name) {
@@ -144,6 +85,42 @@ void Backdrop(GameObject& window) {
     Fill(window, "Backdrop").AddComponent<engine::Image>().SetColor(kDim);
 }
 
+/// "Level 3" over the bar that fills towards the next red light, and the light itself at the bar's end:
+/// one compact strip at the top that covers nothing of the track ahead.
+void BuildHud(GameObject& root) {
+    GameObject& hud = Element(root, "TopBar", {0.5f, 1.0f}, {940.0f, 190.0f}, {0.0f, -130.0f});
+    Decor(hud, kHudBack, 60.0f);
+
+    GameObject& stage = Element(hud, "HudStageLabel", {0.0f, 1.0f}, {560.0f, 84.0f}, {330.0f, -52.0f});
+    engine::TextLabel& stageText = Text(stage, "", 64.0f, kWhite, true);
+    stageText.SetAlignment(engine::TextAlignment::Left);
+    stage.AddComponent<game::CurrentStageLabel>().prefixTranslationCode = "LEVEL";
+
+    constexpr float kBarWidth = 640.0f;
+    GameObject& progress = Element(hud, "StageProgress", {0.0f, 0.0f}, {kBarWidth, 46.0f}, {370.0f, 52.0f});
+    Decor(progress, kTrack, 23.0f);
+    GameObject& fill = progress.CreateChild("Fill");
+    auto& fillRect = fill.AddComponent<engine::UiRect>();
+    fillRect.SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
+    fillRect.SetPivot({0.0f, 0.5f});
+    fillRect.SetSize({0.0f, 0.0f});
+    Decor(fill, kLampGreen, 23.0f);
+    auto& bar = fill.AddComponent<game::StageProgressBar>();
+    bar.minWidth = 0.0f;
+    bar.maxWidth = kBarWidth;
+
+    // The light the bar runs to, in its housing; its name stands small beneath it.
+    GameObject& housing = Element(hud, "LightHousing", {1.0f, 0.5f}, {150.0f, 150.0f}, {-95.0f, 0.0f});
+    Decor(housing, kRim, 75.0f);
+    GameObject& lamp = Element(housing, "LightImage", {0.5f, 0.5f}, {120.0f, 120.0f});
+    Decor(lamp, kLampGreen, 60.0f);
+    lamp.AddComponent<game::LightView>();
+    GameObject& lightName =
+        Element(hud, "CurrentLightLabel", {1.0f, 0.0f}, {300.0f, 56.0f}, {-95.0f, -50.0f});
+    Text(lightName, game::CurrentLightTextView::kGreenText, 40.0f, kWhite, true);
+    lightName.AddComponent<game::CurrentLightTextView>();
+}
+
 void BuildGameplay(GameObject& canvas) {
     game::Window& window = ClosedWindow(canvas, "GameplayWindow");
     GameObject& root = window.GetGameObject();
@@ -152,43 +129,18 @@ void BuildGameplay(GameObject& canvas) {
     // The warning pulses over the whole screen, under everything else of the overlay.
     GameObject& warning = Fill(root, "LightWarning");
     Decor(warning, Color{1.0f, 0.0f, 0.0f, 0.0f});
-    warning.AddComponent<game::LightWarningView>().color = Color{1.0f, 0.1f, 0.1f, 0.35f};
+    warning.AddComponent<game::LightWarningView>().color = Color{1.0f, 0.1f, 0.1f, 0.3f};
 
-    GameObject& progress = Element(root, "StageProgress", {0.5f, 1.0f}, {640.0f, 44.0f}, {-40.0f, -140.0f});
-    Decor(progress, kGrey);
-    GameObject& fill = progress.CreateChild("Fill");
-    auto& fillRect = fill.AddComponent<engine::UiRect>();
-    fillRect.SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
-    fillRect.SetPivot({0.0f, 0.5f});
-    fillRect.SetSize({0.0f, 0.0f});
-    Decor(fill, kGreen);
-    auto& bar = fill.AddComponent<game::StageProgressBar>();
-    bar.minWidth = 0.0f;
-    bar.maxWidth = 640.0f;
+    BuildHud(root);
 
-    GameObject& next = Element(root, "NextStage", {0.5f, 1.0f}, {120.0f, 120.0f}, {360.0f, -140.0f});
-    Decor(next, kGold);
-    next.AddComponent<game::NextStageLabelBackground>();
-    GameObject& nextLabel = Fill(next, "NextStageLabel");
-    Text(nextLabel, "", 56.0f);
-    nextLabel.AddComponent<game::NextStageLabel>();
-
-    GameObject& lightImage = Element(root, "LightImage", {0.5f, 1.0f}, {150.0f, 150.0f}, {0.0f, -300.0f});
-    Decor(lightImage, kGreen);
-    lightImage.AddComponent<game::LightView>();
-
-    GameObject& lightName =
-        Element(root, "CurrentLightLabel", {0.5f, 1.0f}, {600.0f, 80.0f}, {0.0f, -430.0f});
-    Text(lightName, game::CurrentLightTextView::kGreenText, 64.0f, kWhite);
-    lightName.AddComponent<game::CurrentLightTextView>();
-
-    GameObject& countdown = Element(root, "Countdown", {0.5f, 0.5f}, {300.0f, 300.0f}, {0.0f, 200.0f});
-    Text(countdown, "3", 220.0f, kWhite);
+    GameObject& countdown = Element(root, "Countdown", {0.5f, 0.5f}, {300.0f, 260.0f}, {0.0f, 560.0f});
+    Text(countdown, "3", 200.0f, kWhite, true);
     countdown.AddComponent<game::LightCountdownTextView>();
 
-    // The light service writes, colours and scales it; it starts at scale zero on every spawn.
-    GameObject& stopGo = Element(root, "StopGoPopUp", {0.5f, 0.5f}, {900.0f, 260.0f}, {0.0f, 420.0f});
-    Text(stopGo, "", 180.0f, kRed);
+    // The light service writes, colours and scales it; it starts at scale zero on every spawn. It
+    // stands high, above the gate rows close to the crowd, with a white rim that reads on red ground.
+    GameObject& stopGo = Element(root, "StopGoPopUp", {0.5f, 0.5f}, {900.0f, 260.0f}, {0.0f, 560.0f});
+    Text(stopGo, "", 180.0f, kStopRed).SetOutline(kWhite, 0.1f);
     stopGo.GetTransform().SetLocalScale(engine::Vec3(0.0f));
     stopGo.AddComponent<game::LightTextView>();
 }
@@ -198,24 +150,30 @@ void BuildMainMenu(GameObject& canvas, game::Window*& settingsOpener) {
     GameObject& root = window.GetGameObject();
     root.AddComponent<game::MainMenuWindow>();
 
-    GameObject& title = Element(root, "Title", {0.5f, 1.0f}, {1000.0f, 200.0f}, {0.0f, -300.0f});
-    Text(title, "CROWDLIGHT", 120.0f, kWhite);
+    GameObject& title = Element(root, "Title", {0.5f, 1.0f}, {1000.0f, 200.0f}, {0.0f, -330.0f});
+    Text(title, "CROWDLIGHT", 150.0f, kWhite, true);
 
-    GameObject& stage = Element(root, "CurrentStageLabel", {0.5f, 1.0f}, {700.0f, 100.0f}, {0.0f, -460.0f});
-    Text(stage, "", 72.0f, kWhite);
+    GameObject& stagePill = Element(root, "StagePill", {0.5f, 1.0f}, {460.0f, 110.0f}, {0.0f, -500.0f});
+    Decor(stagePill, kHudBack, 55.0f);
+    GameObject& stage = Fill(stagePill, "CurrentStageLabel", {30.0f, 10.0f});
+    Text(stage, "", 68.0f, kWhite, true);
     stage.AddComponent<game::CurrentStageLabel>().prefixTranslationCode = "LEVEL";
 
-    CaptionButton(root, "StartButton", {0.5f, 0.0f}, {640.0f, 180.0f}, {0.0f, 480.0f}, kGreen, "START",
-                  "Tap to play")
+    CaptionButton(root, "StartButton", {0.5f, 0.0f}, {660.0f, 200.0f}, {0.0f, 520.0f}, kit::kGreen, "START",
+                  "Tap to play", "play")
         .GetGameObject()
         .AddComponent<game::StartGameButton>();
 
-    GameObject& hint = Element(root, "HoldToRunHint", {0.5f, 0.0f}, {700.0f, 90.0f}, {0.0f, 300.0f});
-    Translated(hint, "HOLD_TO_RUN", "Hold to run", 52.0f, kWhite);
-    hint.AddComponent<game::UIAnimationSwing>();
+    // The hand rocks about its wrist beside the words.
+    GameObject& hint = Element(root, "HoldToRunHint", {0.5f, 0.0f}, {760.0f, 120.0f}, {0.0f, 330.0f});
+    Translated(Fill(hint, "Caption", {90.0f, 0.0f}), "HOLD_TO_RUN", "Hold to run", 56.0f, kWhite, true);
+    GameObject& hand = Element(hint, "Hand", {0.0f, 0.5f}, {120.0f, 120.0f}, {60.0f, -10.0f});
+    hand.GetComponent<engine::UiRect>()->SetPivot({0.5f, 0.1f});
+    Decor(hand, kWhite).SetSpriteId("hand");
+    hand.AddComponent<game::UIAnimationSwing>();
 
-    engine::Button& settings = CaptionButton(root, "SettingsButton", {1.0f, 1.0f}, {300.0f, 110.0f},
-                                             {-190.0f, -100.0f}, kBlue, "SETTINGS", "Settings");
+    engine::Button& settings =
+        RoundButton(root, "SettingsButton", {1.0f, 1.0f}, 140.0f, {-110.0f, -120.0f}, kit::kBlue, "cog");
     settings.GetGameObject().AddComponent<game::SettingsOpenButton>();
     // A first-time player meets a bare menu; the settings appear from the second stage on.
     settings.GetGameObject().AddComponent<game::HideUIElementUntilStage>().showOnLevel = 1;
@@ -228,41 +186,57 @@ void BuildStageFinished(GameObject& canvas) {
     root.AddComponent<game::StageFinishedWindow>();
     Backdrop(root);
 
-    GameObject& celebration = Element(root, "Celebration", {0.5f, 1.0f}, {10.0f, 10.0f}, {0.0f, -200.0f});
-    auto& particles = celebration.AddComponent<engine::ParticleEffect>();
-    particles.SetDuration(1.5f);
-    particles.SetLookId(LookAssets::kSparks);
-    celebration.AddComponent<game::StageFinishedParticleSystem>();
-
-    GameObject& panel = Element(root, "Panel", {0.5f, 0.5f}, {900.0f, 1100.0f});
-    panel.AddComponent<engine::Image>().SetColor(kPanel);
+    GameObject& panel = Panel(root, "Panel", {0.5f, 0.5f}, {900.0f, 1180.0f}, {0.0f, -40.0f});
     panel.AddComponent<game::WindowPopUpAnimation>();
 
-    GameObject& shine = Element(panel, "Shine", {0.5f, 1.0f}, {420.0f, 420.0f}, {0.0f, -260.0f});
-    Decor(shine, Color{1.0f, 0.85f, 0.3f, 0.5f});
-    shine.AddComponent<game::RotateUIView>();
+    // The finished stage's number heads the panel on a ribbon.
+    GameObject& ribbon = Element(panel, "Ribbon", {0.5f, 1.0f}, {620.0f, 130.0f}, {0.0f, 0.0f});
+    Decor(ribbon, kit::kBlue.face, 40.0f);
+    GameObject& stage = Fill(ribbon, "ResultStageLabel", {30.0f, 12.0f});
+    Text(stage, "", 72.0f, kWhite, true);
+    stage.AddComponent<game::CurrentStageLabel>().prefixTranslationCode = "LEVEL";
 
-    GameObject& result = Element(panel, "ResultLabel", {0.5f, 1.0f}, {860.0f, 140.0f}, {0.0f, -260.0f});
-    Text(result, "", 96.0f);
+    GameObject& shine = Element(panel, "Shine", {0.5f, 1.0f}, {540.0f, 540.0f}, {0.0f, -300.0f});
+    engine::Image& rays = Decor(shine, kShine);
+    rays.SetSpriteId("uilook-rays");
+    shine.AddComponent<game::RotateUIView>();
+    engine::Image& icon = Icon(panel, "ResultIcon", "crown", {0.5f, 1.0f}, {260.0f, 260.0f}, {0.0f, -300.0f});
+    auto& iconView = icon.GetGameObject().AddComponent<game::StageResultIconView>();
+    iconView.successSpriteId = "crown";
+    iconView.failureSpriteId = "skull";
+    iconView.shine = &rays;
+
+    GameObject& result = Element(panel, "ResultLabel", {0.5f, 1.0f}, {820.0f, 140.0f}, {0.0f, -520.0f});
+    Text(result, "", 110.0f, kInk);
     auto& resultLabel = result.AddComponent<game::StageResultLabel>();
     resultLabel.successTranslationCode = "WIN";
     resultLabel.failureTranslationCode = "LOSE";
 
-    // Where the gold earned on the stage will show.
-    Element(panel, "EarnedGoldSlot", {0.5f, 0.5f}, {600.0f, 120.0f}, {0.0f, 60.0f});
+    // Where the gold earned on the stage shows: the coin on the left, the amount's label in the rest.
+    GameObject& gold = Element(panel, "EarnedGoldSlot", {0.5f, 0.5f}, {520.0f, 110.0f}, {0.0f, -90.0f});
+    Decor(gold, kPanelLine, 60.0f);
+    Icon(gold, "Coin", "coin", {0.0f, 0.5f}, {100.0f, 100.0f}, {62.0f, 0.0f});
 
-    CaptionButton(panel, "ContinueButton", {0.5f, 0.0f}, {600.0f, 160.0f}, {0.0f, 330.0f}, kGreen, "CONTINUE",
-                  "Continue")
+    CaptionButton(panel, "ContinueButton", {0.5f, 0.0f}, {620.0f, 180.0f}, {0.0f, 330.0f}, kit::kGreen,
+                  "CONTINUE", "Continue")
         .GetGameObject()
         .AddComponent<game::ContinueButton>();
 
-    engine::Button& skip = CaptionButton(panel, "SkipButton", {0.5f, 0.0f}, {600.0f, 130.0f}, {0.0f, 140.0f},
-                                         kGrey, "SKIP", "Skip level");
+    engine::Button& skip = CaptionButton(panel, "SkipButton", {0.5f, 0.0f}, {520.0f, 130.0f}, {0.0f, 130.0f},
+                                         kit::kGrey, "SKIP", "Skip level");
     auto& skipGroup = skip.GetGameObject().AddComponent<engine::FadingGroup>();
     skipGroup.SetAlpha(0.0f);
     skipGroup.SetInteractable(false);
     skipGroup.SetBlocksInput(false);
     skip.GetGameObject().AddComponent<game::SkipStageButton>();
+
+    // Confetti rains from the top of the screen over everything of a won stage.
+    GameObject& celebration = Element(root, "Celebration", {0.5f, 1.0f}, {10.0f, 10.0f}, {0.0f, -260.0f});
+    auto& particles = celebration.AddComponent<engine::ParticleEffect>();
+    particles.SetDuration(3.0f);
+    particles.SetLookId(LookAssets::kConfetti);
+    particles.SetInInterface(true);
+    celebration.AddComponent<game::StageFinishedParticleSystem>();
 }
 
 game::Window& BuildQuitPrompt(GameObject& canvas) {
@@ -270,15 +244,16 @@ game::Window& BuildQuitPrompt(GameObject& canvas) {
     GameObject& root = window.GetGameObject();
     root.AddComponent<game::QuitGameWindow>();
     Backdrop(root);
-    GameObject& panel = Element(root, "Panel", {0.5f, 0.5f}, {860.0f, 600.0f});
-    panel.AddComponent<engine::Image>().SetColor(kPanel);
+    GameObject& panel = Panel(root, "Panel", {0.5f, 0.5f}, {860.0f, 620.0f});
     panel.AddComponent<game::WindowPopUpAnimation>();
-    Translated(Element(panel, "Prompt", {0.5f, 1.0f}, {800.0f, 160.0f}, {0.0f, -150.0f}), "QUIT_PROMPT",
-               "Quit the game?", 72.0f);
-    CaptionButton(panel, "YesButton", {0.5f, 0.0f}, {340.0f, 150.0f}, {-190.0f, 150.0f}, kRed, "YES", "Yes")
+    Translated(Element(panel, "Prompt", {0.5f, 1.0f}, {760.0f, 200.0f}, {0.0f, -170.0f}), "QUIT_PROMPT",
+               "Quit the game?", 76.0f);
+    CaptionButton(panel, "YesButton", {0.5f, 0.0f}, {340.0f, 160.0f}, {-190.0f, 150.0f}, kit::kRed, "YES",
+                  "Yes")
         .GetGameObject()
         .AddComponent<game::QuitGameButton>();
-    CaptionButton(panel, "NoButton", {0.5f, 0.0f}, {340.0f, 150.0f}, {190.0f, 150.0f}, kGreen, "NO", "No")
+    CaptionButton(panel, "NoButton", {0.5f, 0.0f}, {340.0f, 160.0f}, {190.0f, 150.0f}, kit::kGreen, "NO",
+                  "No")
         .GetGameObject()
         .AddComponent<game::WindowCloseButton>();
     return window;
@@ -288,38 +263,35 @@ game::Window& BuildSettings(GameObject& canvas) {
     game::Window& window = ClosedWindow(canvas, "SettingsWindow");
     GameObject& root = window.GetGameObject();
     Backdrop(root);
-    GameObject& panel = Element(root, "Panel", {0.5f, 0.5f}, {900.0f, 1200.0f});
-    panel.AddComponent<engine::Image>().SetColor(kPanel);
+    GameObject& panel = Panel(root, "Panel", {0.5f, 0.5f}, {920.0f, 1280.0f});
     panel.AddComponent<game::WindowPopUpAnimation>();
-    Translated(Element(panel, "Title", {0.5f, 1.0f}, {800.0f, 140.0f}, {0.0f, -120.0f}), "SETTINGS",
-               "Settings", 88.0f);
+    GameObject& header = Element(panel, "Header", {0.5f, 1.0f}, {640.0f, 140.0f}, {0.0f, 0.0f});
+    Decor(header, kit::kBlue.face, 44.0f);
+    Translated(Fill(header, "Title", {30.0f, 12.0f}), "SETTINGS", "Settings", 84.0f, kWhite, true);
 
-    Translated(Element(panel, "LanguageTitle", {0.5f, 1.0f}, {800.0f, 90.0f}, {0.0f, -300.0f}), "LANGUAGE",
+    Translated(Element(panel, "LanguageTitle", {0.5f, 1.0f}, {800.0f, 90.0f}, {0.0f, -190.0f}), "LANGUAGE",
                "Language", 56.0f);
-    GameObject& previous =
-        Element(panel, "LanguagePrevious", {0.5f, 1.0f}, {120.0f, 120.0f}, {-330.0f, -420.0f});
-    previous.AddComponent<engine::Image>().SetColor(kBlue);
-    previous.AddComponent<engine::Button>();
-    Text(Fill(previous, "Caption"), "<", 72.0f, kWhite);
-    previous.AddComponent<game::TranslationPreviousLanguageButton>();
-    GameObject& language = Element(panel, "LanguageName", {0.5f, 1.0f}, {480.0f, 120.0f}, {0.0f, -420.0f});
+    GameObject& row = Element(panel, "LanguageRow", {0.5f, 1.0f}, {800.0f, 140.0f}, {0.0f, -320.0f});
+    Decor(row, kPanelLine, 70.0f);
+    RoundButton(row, "LanguagePrevious", {0.0f, 0.5f}, 130.0f, {70.0f, 4.0f}, kit::kBlue, "", "<")
+        .GetGameObject()
+        .AddComponent<game::TranslationPreviousLanguageButton>();
+    GameObject& language = Element(row, "LanguageName", {0.5f, 0.5f}, {480.0f, 120.0f});
     Text(language, "English", 64.0f);
     language.AddComponent<game::TranslationCurrentLanguageLabel>();
-    GameObject& next = Element(panel, "LanguageNext", {0.5f, 1.0f}, {120.0f, 120.0f}, {330.0f, -420.0f});
-    next.AddComponent<engine::Image>().SetColor(kBlue);
-    next.AddComponent<engine::Button>();
-    Text(Fill(next, "Caption"), ">", 72.0f, kWhite);
-    next.AddComponent<game::TranslationNextLanguageButton>();
+    RoundButton(row, "LanguageNext", {1.0f, 0.5f}, 130.0f, {-70.0f, 4.0f}, kit::kBlue, "", ">")
+        .GetGameObject()
+        .AddComponent<game::TranslationNextLanguageButton>();
 
     // Room for the music, effects and vibration switches.
     Element(panel, "TogglesSlot", {0.5f, 0.5f}, {800.0f, 300.0f}, {0.0f, 0.0f});
 
-    engine::Button& privacy = CaptionButton(panel, "PrivacyButton", {0.5f, 0.0f}, {380.0f, 110.0f},
-                                            {-200.0f, 330.0f}, kGrey, "PRIVACY", "Privacy policy");
-    engine::Button& terms = CaptionButton(panel, "TermsButton", {0.5f, 0.0f}, {380.0f, 110.0f},
-                                          {200.0f, 330.0f}, kGrey, "TERMS", "Terms of use");
-    engine::Button& close = CaptionButton(panel, "CloseButton", {0.5f, 0.0f}, {500.0f, 140.0f},
-                                          {0.0f, 140.0f}, kGreen, "CLOSE", "Close");
+    engine::Button& privacy = CaptionButton(panel, "PrivacyButton", {0.5f, 0.0f}, {390.0f, 120.0f},
+                                            {-205.0f, 330.0f}, kit::kGrey, "PRIVACY", "Privacy policy");
+    engine::Button& terms = CaptionButton(panel, "TermsButton", {0.5f, 0.0f}, {390.0f, 120.0f},
+                                          {205.0f, 330.0f}, kit::kGrey, "TERMS", "Terms of use");
+    engine::Button& close = CaptionButton(panel, "CloseButton", {0.5f, 0.0f}, {520.0f, 160.0f},
+                                          {0.0f, 140.0f}, kit::kGreen, "CLOSE", "Close");
     close.GetGameObject().AddComponent<game::WindowCloseButton>();
     // The back key closes the settings as the close button does.
     close.GetGameObject().AddComponent<game::PhysicalButton>().triggerKey = engine::Key::Escape;

@@ -1,20 +1,32 @@
 #include "engine/platform/CanvasPainter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
+#include "engine/render/Assets.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/render/ParticleLook.h"
 #include "engine/render/gl/ScreenPainter.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FadingGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/TextFit.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiLayout.h"
+#include "engine/ui/UiRect.h"
 
 namespace engine {
 
 namespace {
+
+// A pressed button's face sinks by this many reference pixels.
+constexpr float kPressedDrop = 10.0f;
+constexpr float kTurn = 6.2831853f;
 
 Vec2 AlignmentAnchor(TextAlignment alignment) {
     switch (alignment) {
@@ -51,34 +63,126 @@ bool HasCanvasAbove(const GameObject& object) {
     return false;
 }
 
-void PaintObject(const GameObject& object, const UiLayout& layout, ScreenPainter& painter) {
+glm::mat3 Translation(const Vec2& by) {
+    glm::mat3 m(1.0f);
+    m[2] = Vec3(by, 1.0f);
+    return m;
+}
+
+glm::mat3 Rotation(float radians) {
+    const float c = std::cos(radians);
+    const float s = std::sin(radians);
+    glm::mat3 m(1.0f);
+    m[0] = Vec3(c, s, 0.0f);
+    m[1] = Vec3(-s, c, 0.0f);
+    return m;
+}
+
+/// Turns about the object's pivot by its rotation about the screen's axis.
+glm::mat3 Turned(const glm::mat3& parent, const GameObject& object, const ScreenRect& rect) {
+    const Quat& q = object.GetTransform().LocalRotation();
+    const float degrees = math::ToEulerDegrees(q).z;
+    if (std::abs(degrees) < 1e-3f)
+        return parent;
+    const UiRect* uiRect = object.GetComponent<UiRect>();
+    const Vec2 pivot = rect.min + rect.size * (uiRect ? uiRect->Pivot() : Vec2(0.5f));
+    return parent * Translation(pivot) * Rotation(glm::radians(degrees)) * Translation(-pivot);
+}
+
+struct PaintContext {
+    ScreenPainter& painter;
+    const Assets* assets;
+};
+
+void PaintImage(const Image& image, const ScreenRect& rect, float unit, Color color, ScreenPainter& painter) {
+    const Vec2 size(rect.size.x * image.FillAmount(), rect.size.y);
+    if (!image.SpriteId().empty() && painter.DrawSprite(image.SpriteId(), rect.min, size, color))
+        return;
+    if (image.CornerRadius() > 0.0f || image.Softness() > 0.0f)
+        painter.FillRoundedRect(rect.min, size, image.CornerRadius() * unit, image.Softness() * unit, color);
+    else
+        painter.FillRect(rect.min, size, color);
+}
+
+void PaintLabel(const TextLabel& label, const UiLayout& layout, float alpha, ScreenPainter& painter) {
+    const ScreenRect rect = layout.OnScreen();
+    const FittedText fitted =
+        FitText(label.Text(), layout.local.size, label.FontSize(), label.FontSize() * label.MinFontScale(),
+                [&](std::string_view text) { return painter.MeasureText(text, 1.0f); });
+    const Vec2 anchor = AlignmentAnchor(label.Alignment());
+    const TextOutline outline{Faded(label.OutlineColor(), alpha), label.OutlineWidth()};
+    painter.DrawText(fitted.text, rect.min + rect.size * anchor, fitted.fontSize * layout.scale.y, anchor,
+                     Faded(label.GetColor(), alpha), outline);
+}
+
+void PaintParticles(const ParticleEffect& effect, const ParticleLook& look, const ScreenRect& rect,
+                    float unit, float alpha, const glm::mat3& transform, ScreenPainter& painter) {
+    const float duration = effect.Duration() > 0.0f ? effect.Duration() : 1.0f;
+    float t = effect.Elapsed() / duration;
+    t = effect.IsLooping() ? t - std::floor(t) : math::Clamp01(t);
+    const Vec2 centre = rect.Center();
+    const float size = look.size * (1.0f - look.shrink * t) * unit;
+    const Color fade = math::Lerp(look.startColor, look.endColor, t);
+    const std::size_t speeds = look.speeds.size();
+    for (int i = 0; i < look.count; ++i) {
+        // Evenly turned spokes spread the sparks without any random state, as in the world.
+        const float angle = static_cast<float>(i) * look.spokeAngle;
+        const float speed = (speeds ? look.speeds[static_cast<std::size_t>(i) % speeds] : 0.0f) * unit;
+        const Vec2 offset(std::cos(angle) * speed * t,
+                          std::sin(angle) * speed * t + (look.rise - look.fall * t) * t * speed);
+        Color color = fade;
+        if (!look.palette.empty()) {
+            const Color tint = look.palette[static_cast<std::size_t>(i) % look.palette.size()];
+            color = Color{fade.r * tint.r, fade.g * tint.g, fade.b * tint.b, fade.a * tint.a};
+        }
+        const float direction = i % 2 ? 1.0f : -1.0f;
+        painter.SetTransform(transform * Translation(centre + offset) *
+                             Rotation(angle + direction * look.spin * t * kTurn));
+        painter.FillRect(Vec2(-size * 0.5f, -size * 0.3f), Vec2(size, size * 0.6f), Faded(color, alpha));
+    }
+    painter.SetTransform(transform);
+}
+
+void PaintObject(const GameObject& object, const UiLayout& layout, const glm::mat3& parentTransform,
+                 PaintContext& context) {
     if (!object.ActiveInHierarchy())
         return;
+    ScreenPainter& painter = context.painter;
+    const ScreenRect rect = layout.OnScreen();
+    const glm::mat3 transform = Turned(parentTransform, object, rect);
+    painter.SetTransform(transform);
+
     const Image* image = object.GetComponent<Image>();
     const TextLabel* label = object.GetComponent<TextLabel>();
+    const ParticleEffect* effect = object.GetComponent<ParticleEffect>();
     const bool drawsImage = image && image->IsEnabled();
     const bool drawsLabel = label && label->IsEnabled() && !label->Text().empty();
-    if (drawsImage || drawsLabel) {
+    const bool drawsEffect =
+        effect && context.assets && effect->IsEnabled() && effect->InInterface() && effect->IsPlaying();
+    if (drawsImage || drawsLabel || drawsEffect) {
         const float alpha = FadingGroup::EffectOn(object).alpha;
-        const ScreenRect rect = layout.OnScreen();
         if (drawsImage && alpha > 0.0f)
-            painter.FillRect(rect.min, Vec2(rect.size.x * image->FillAmount(), rect.size.y),
-                             Faded(image->GetColor(), alpha));
-        if (drawsLabel && alpha > 0.0f) {
-            const Vec2 anchor = AlignmentAnchor(label->Alignment());
-            painter.DrawText(label->Text(), rect.min + rect.size * anchor, label->FontSize() * layout.scale.y,
-                             anchor, Faded(label->GetColor(), alpha));
-        }
+            PaintImage(*image, rect, layout.scale.y, Faded(image->GetColor(), alpha), painter);
+        if (drawsLabel && alpha > 0.0f)
+            PaintLabel(*label, layout, alpha, painter);
+        if (drawsEffect && alpha > 0.0f && context.assets->Has<ParticleLook>(effect->LookId()))
+            PaintParticles(*effect, *context.assets->Find<ParticleLook>(effect->LookId()), rect,
+                           layout.scale.y, alpha, transform, painter);
     }
+    // A pressed button's face (what lies on it) sinks onto its own image, which stays as its base.
+    const Selectable* selectable = object.GetComponent<Selectable>();
+    const bool pressed = selectable && selectable->IsPressed() && selectable->IsInteractableInHierarchy();
+    const glm::mat3 inner =
+        pressed ? Translation(Vec2(0.0f, -kPressedDrop * layout.scale.y)) * transform : transform;
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
         const GameObject& child = object.GetChild(i);
-        PaintObject(child, layout.Child(child), painter);
+        PaintObject(child, layout.Child(child), inner, context);
     }
 }
 
 }  // namespace
 
-void CanvasPainter::Paint(SceneManager& scenes, ScreenPainter& painter) {
+void CanvasPainter::Paint(SceneManager& scenes, ScreenPainter& painter, const Assets* assets) {
     std::vector<Canvas*> canvases;
     for (Canvas* canvas : scenes.GetRegistries().Of<Canvas>())
         // An inner canvas is laid out and drawn as part of the one around it.
@@ -87,8 +191,11 @@ void CanvasPainter::Paint(SceneManager& scenes, ScreenPainter& painter) {
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->SortOrder() < b->SortOrder(); });
     const Vec2 screen = painter.ScreenSize();
+    PaintContext context{painter, assets};
     for (const Canvas* canvas : canvases)
-        PaintObject(canvas->GetGameObject(), UiLayout::Root(screen, canvas->ScaleFactor(screen)), painter);
+        PaintObject(canvas->GetGameObject(), UiLayout::Root(screen, canvas->ScaleFactor(screen)),
+                    glm::mat3(1.0f), context);
+    painter.SetTransform(glm::mat3(1.0f));
 }
 
 }  // namespace engine

@@ -7,9 +7,12 @@ namespace engine {
 
 std::unique_ptr<GlRenderBackend> WindowRenderer::Create(SdlWindow& window, GlRenderOptions options) {
     window.MakeCurrent();
+    const Assets* assets = options.assets;
     auto backend = GlRenderBackend::Create(window, std::move(options));
     if (backend)
-        backend->SetOverlay(&CanvasPainter::Paint);
+        backend->SetOverlay([assets](SceneManager& scenes, ScreenPainter& painter) {
+            CanvasPainter::Paint(scenes, painter, assets);
+        });
     return backend;
 }
 

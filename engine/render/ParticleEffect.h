@@ -32,6 +32,11 @@ public:
     const std::string& LookId() const { return _lookId; }
     void SetLookId(std::string lookId) { _lookId = std::move(lookId); }
 
+    /// Drawn by the interface's painter in its canvas (sizes and speeds in reference pixels) instead
+    /// of in the world: a celebration over the result screen.
+    bool InInterface() const { return _inInterface; }
+    void SetInInterface(bool inInterface) { _inInterface = inInterface; }
+
     /// Moves the effect on by `deltaTime` seconds; Update calls it with the frame's scaled delta.
     void Advance(float deltaTime);
 
@@ -47,6 +52,7 @@ private:
     int _playCount = 0;
     bool _playing = false;
     bool _looping = false;
+    bool _inInterface = false;
 };
 
 }  // namespace engine

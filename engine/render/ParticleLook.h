@@ -28,9 +28,14 @@ struct ParticleLook {
     float shrink = 0.5f;
     Color startColor{1.0f, 1.0f, 1.0f, 1.0f};
     Color endColor{1.0f, 1.0f, 1.0f, 0.0f};
+    /// Colours the sparks take in turn, tinting the fade from start to end (confetti); empty: none.
+    std::vector<Color> palette;
+    /// Turns per run of each spark about its centre, alternating in direction (fluttering paper).
+    float spin = 0.0f;
 };
 
 BOOST_DESCRIBE_STRUCT(ParticleLook, (),
-                      (count, spokeAngle, speeds, rise, fall, size, shrink, startColor, endColor))
+                      (count, spokeAngle, speeds, rise, fall, size, shrink, startColor, endColor, palette,
+                       spin))
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <string>
 
 #include "engine/core/Math.h"
@@ -24,8 +26,16 @@ public:
     bool FacesCamera() const { return _facesCamera; }
     void SetFacesCamera(bool faces) { _facesCamera = faces; }
 
+    /// The rim round the glyphs that keeps the text readable on any ground: unless set, a dark one
+    /// round light text and a light one round dark text. Its width in line heights, 0 for none.
+    Color OutlineColor() const;
+    float OutlineWidth() const { return _outlineWidth; }
+    void SetOutline(Color color, float width);
+
 private:
     std::string _text;
+    std::optional<Color> _outlineColor;
+    float _outlineWidth = 0.07f;
     Color _color;
     float _size = 1.0f;
     bool _facesCamera = true;

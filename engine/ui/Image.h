@@ -7,7 +7,8 @@
 
 namespace engine {
 
-/// A coloured rectangle, optionally showing a sprite named by id and filled only partly (progress).
+/// A coloured rectangle, optionally rounded or soft-edged, optionally showing a picture named by id
+/// (`content/icons/<id>.svg`, tinted by the colour) and filled only partly (progress).
 class Image final : public Component {
 public:
     Color GetColor() const { return _color; }
@@ -21,6 +22,14 @@ public:
     float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount) { _fillAmount = math::Clamp01(amount); }
 
+    /// Corners rounded by this many reference pixels. [Limit: >= 0]
+    float CornerRadius() const { return _cornerRadius; }
+    void SetCornerRadius(float radius) { _cornerRadius = radius > 0.0f ? radius : 0.0f; }
+    /// Reference pixels over which the edge fades out, for soft shadows; 0 for a crisp edge.
+    /// [Limit: >= 0]
+    float Softness() const { return _softness; }
+    void SetSoftness(float softness) { _softness = softness > 0.0f ? softness : 0.0f; }
+
     /// Whether it stops taps from reaching what lies under it.
     bool IsTapTarget() const { return _tapTarget; }
     void SetTapTarget(bool target) { _tapTarget = target; }
@@ -29,6 +38,8 @@ private:
     Color _color;
     std::string _spriteId;
     float _fillAmount = 1.0f;
+    float _cornerRadius = 0.0f;
+    float _softness = 0.0f;
     bool _tapTarget = true;
 };
 

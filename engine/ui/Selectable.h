@@ -14,11 +14,16 @@ public:
     /// Interactable, active, enabled, and no fading group above forbids it.
     bool IsInteractableInHierarchy() const;
 
+    /// A finger is down on it (drawn pressed).
+    bool IsPressed() const { return _pressed; }
+    void SetPressed(bool pressed) { _pressed = pressed; }
+
     /// What a tap that ends on this element does.
     virtual void OnTap() = 0;
 
 private:
     bool _interactable = true;
+    bool _pressed = false;
 };
 
 }  // namespace engine

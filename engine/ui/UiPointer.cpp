@@ -8,12 +8,19 @@
 namespace engine {
 
 void UiPointer::Down(const Vec2& position, const Vec2& screenSize) {
-    _pressed = Ref<Selectable>(UiHitTest::FindSelectable(_scenes, position, screenSize));
+    if (Selectable* previous = _pressed.Get())
+        previous->SetPressed(false);
+    Selectable* pressed = UiHitTest::FindSelectable(_scenes, position, screenSize);
+    if (pressed)
+        pressed->SetPressed(true);
+    _pressed = Ref<Selectable>(pressed);
 }
 
 Selectable* UiPointer::Up(const Vec2& position, const Vec2& screenSize) {
     Selectable* pressed = _pressed.Get();
     _pressed.Reset();
+    if (pressed)
+        pressed->SetPressed(false);
     if (!pressed || UiHitTest::FindSelectable(_scenes, position, screenSize) != pressed)
         return nullptr;
     pressed->OnTap();

@@ -26,11 +26,11 @@
 #include "engine/render/TextLabel3D.h"
 #include "engine/render/gl/GlMesh.h"
 #include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlScreenPainter.h"
 #include "engine/render/gl/GlSurface.h"
 #include "engine/render/gl/MeshShader.h"
 #include "engine/render/gl/PrimitiveMeshes.h"
 #include "engine/render/gl/QuadBatch.h"
-#include "engine/render/gl/ScreenPainter.h"
 #include "engine/render/gl/ShaderSources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -83,7 +83,7 @@ CameraView MakeCameraView(const Camera& camera, float aspect) {
 
 }  // namespace
 
-struct GlRenderBackend::Impl final : ScreenPainter {
+struct GlRenderBackend::Impl {
     const GlSurface* surface = nullptr;
     GlRenderOptions options;
     // Mesh shaders by id: the built-ins, and the registered ones once a material names them. An id
@@ -95,6 +95,7 @@ struct GlRenderBackend::Impl final : ScreenPainter {
     std::unique_ptr<GlProgram> quad;
     std::unique_ptr<FontAtlas> font;
     std::unique_ptr<QuadBatch> batch;
+    std::unique_ptr<GlScreenPainter> screen;
     GLuint atlasTexture = 0;
     GLuint instanceBuffer = 0;
     GLuint framebuffer = 0;
@@ -111,9 +112,10 @@ struct GlRenderBackend::Impl final : ScreenPainter {
     GLint quadTransform = -1;
     GLint quadAtlas = -1;
 
-    ~Impl() override {
+    ~Impl() {
         meshes.clear();
         batch.reset();
+        screen.reset();
         glDeleteTextures(1, &atlasTexture);
         glDeleteBuffers(1, &instanceBuffer);
         glDeleteRenderbuffers(1, &colorBuffer);
@@ -153,7 +155,13 @@ struct GlRenderBackend::Impl final : ScreenPainter {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        // Coverage reads as white with that alpha, so the quad shader draws pictures and glyphs alike.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
         glBindTexture(GL_TEXTURE_2D, 0);
+        screen = std::make_unique<GlScreenPainter>(*quad, font.get(), atlasTexture, options.spriteFolder);
         return true;
     }
 
@@ -341,7 +349,8 @@ struct GlRenderBackend::Impl final : ScreenPainter {
 
     void AddParticles(SceneManager& scenes, const CameraView& view) {
         for (ParticleEffect* effect : scenes.GetRegistries().Of<ParticleEffect>()) {
-            if (!effect->IsActiveAndEnabled() || !effect->IsPlaying())
+            // The interface's effects are the canvas painter's.
+            if (!effect->IsActiveAndEnabled() || !effect->IsPlaying() || effect->InInterface())
                 continue;
             const ParticleLook* look = FindLook(effect->LookId());
             if (!look)
@@ -392,9 +401,24 @@ struct GlRenderBackend::Impl final : ScreenPainter {
             const Vec3 up = (label.FacesCamera() ? view.up : transform.Up()) * (label.Size() * scale.y);
             const Vec3 origin = transform.Position();
             auto at = [&](float x, float y) { return origin + right * (x - center.x) + up * (y - center.y); };
-            for (const GlyphQuad& g : layout.glyphs)
-                batch->Add(at(g.min.x, g.min.y), at(g.max.x, g.min.y), at(g.max.x, g.max.y),
-                           at(g.min.x, g.max.y), g.uvMin, g.uvMax, label.GetColor());
+            auto glyphs = [&](const Vec2& shift, Color color) {
+                for (const GlyphQuad& g : layout.glyphs)
+                    batch->Add(at(g.min.x + shift.x, g.min.y + shift.y),
+                               at(g.max.x + shift.x, g.min.y + shift.y),
+                               at(g.max.x + shift.x, g.max.y + shift.y),
+                               at(g.min.x + shift.x, g.max.y + shift.y), g.uvMin, g.uvMax, color);
+            };
+            // The rim first: copies pushed out all round, under the text itself.
+            const Color rim = label.OutlineColor();
+            if (label.OutlineWidth() > 0.0f && rim.a > 0.0f) {
+                constexpr int kCopies = 12;
+                const Color faded = SetAlpha(rim, rim.a * label.GetColor().a);
+                for (int i = 0; i < kCopies; ++i) {
+                    const float a = static_cast<float>(i) * 6.2831853f / kCopies;
+                    glyphs(Vec2(std::cos(a), std::sin(a)) * label.OutlineWidth(), faded);
+                }
+            }
+            glyphs(Vec2(0.0f), label.GetColor());
             ++stats.labels;
         }
     }
@@ -451,8 +475,9 @@ struct GlRenderBackend::Impl final : ScreenPainter {
             glDisable(GL_DEPTH_TEST);
             glEnable(GL_BLEND);
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-            overlay(scenes, *this);
-            FlushBatch(glm::ortho(0.0f, static_cast<float>(w), 0.0f, static_cast<float>(h), -1.0f, 1.0f));
+            screen->Begin(Vec2(static_cast<float>(w), static_cast<float>(h)));
+            overlay(scenes, *screen);
+            stats.drawCalls += screen->End();
         }
 
         glDepthMask(GL_TRUE);
@@ -461,38 +486,6 @@ struct GlRenderBackend::Impl final : ScreenPainter {
         glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         hasFrame = true;
-    }
-
-    // ScreenPainter, for the overlay.
-    Vec2 ScreenSize() const override { return Vec2(static_cast<float>(width), static_cast<float>(height)); }
-
-    void FillRect(const Vec2& min, const Vec2& size, Color color) override {
-        if (size.x <= 0.0f || size.y <= 0.0f || color.a <= 0.0f)
-            return;
-        const Vec2 uv = WhiteUv();
-        const Vec2 max = min + size;
-        batch->Add(Vec3(min, 0.0f), Vec3(max.x, min.y, 0.0f), Vec3(max, 0.0f), Vec3(min.x, max.y, 0.0f), uv,
-                   uv, color);
-    }
-
-    Vec2 MeasureText(std::string_view utf8, float lineHeight) const override {
-        if (!font || utf8.empty())
-            return Vec2(0.0f);
-        return font->Layout(utf8).Size() * lineHeight;
-    }
-
-    void DrawText(std::string_view utf8, const Vec2& position, float lineHeight, const Vec2& anchor,
-                  Color color) override {
-        if (!font || utf8.empty() || lineHeight <= 0.0f || color.a <= 0.0f)
-            return;
-        const TextLayout layout = font->Layout(utf8);
-        const Vec2 origin = position - anchor * (layout.Size() * lineHeight) - layout.min * lineHeight;
-        for (const GlyphQuad& g : layout.glyphs) {
-            const Vec2 a = origin + g.min * lineHeight;
-            const Vec2 c = origin + g.max * lineHeight;
-            batch->Add(Vec3(a, 0.0f), Vec3(c.x, a.y, 0.0f), Vec3(c, 0.0f), Vec3(a.x, c.y, 0.0f), g.uvMin,
-                       g.uvMax, color);
-        }
     }
 };
 

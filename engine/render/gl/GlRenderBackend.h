@@ -22,6 +22,8 @@ struct GlRenderOptions {
     std::string fontPath = FontAtlas::kDefaultFontPath;
     /// The characters text may show; the rest are drawn as "?".
     std::vector<GlyphRange> glyphRanges{FontAtlas::kAsciiRange};
+    /// Where the pictures that interface images name are: `<folder>/<sprite id>.svg`. Empty: none.
+    std::string spriteFolder;
 };
 
 /// Draws every loaded scene through OpenGL (3.3 core or GLES 3.0): mesh renderers with the shader

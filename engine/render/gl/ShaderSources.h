@@ -68,7 +68,8 @@ void main() {
 }
 )";
 
-/// Textured quads: text glyphs, plain rectangles (a white texel of the font atlas) and particles.
+/// Textured quads: text glyphs, plain rectangles (a white texel of the font atlas), particles and the
+/// interface's pictures; one-channel masks are read as white with that coverage.
 inline constexpr std::string_view kQuadVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -89,7 +90,7 @@ in vec4 vColor;
 uniform sampler2D uAtlas;
 out vec4 fragColor;
 void main() {
-    fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv).r);
+    fragColor = vColor * texture(uAtlas, vUv);
 }
 )";
 

@@ -1,6 +1,7 @@
 #include "tests/engine/render_gl/GlTestWindow.h"
 
 #include <cstdlib>
+#include <string>
 
 #include "engine/platform/WindowRenderer.h"
 
@@ -17,6 +18,7 @@ GlTestWindow::GlTestWindow() {
     engine::GlRenderOptions options;
     options.assets = &_assets;
     options.glyphRanges = {engine::FontAtlas::kAsciiRange, {0xA0, 0x60}};
+    options.spriteFolder = std::string(CROWDLIGHT_TEST_DATA_DIR) + "/icons";
     _backend = engine::GlRenderBackend::Create(*_window, options);
     _windowBackend = engine::WindowRenderer::Create(*_window, options);
     if (!_windowBackend)

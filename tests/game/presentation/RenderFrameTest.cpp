@@ -218,7 +218,8 @@ TEST_F(RenderFrameTest, TheMainMenuShowsSkyTrackCrowdGatesAndTheStartButton) {
     ExpectCrowd(image);
     ExpectNextRowOfGates(image);
 
-    const Region button = Around(ButtonCentre("StartButton"), 20, 10);
+    // The caption fills the middle of the raised face; the band above it shows the face's colour.
+    const Region button = Around(ButtonCentre("StartButton") + Vec2(0.0f, 38.0f), 20, 5);
     EXPECT_GT(Share(image, button, IsButtonGreen), 0.8f)
         << "the start button is painted over the world: " << Describe(Mean(image, button));
 }

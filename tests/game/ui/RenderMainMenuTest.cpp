@@ -210,6 +210,18 @@ protected:
         return found.size() == 1 ? found.front() : nullptr;
     }
 
+    /// The menu's stage label (the HUD and the result screen show the stage too).
+    game::CurrentStageLabel* MenuStageLabel() {
+        std::vector<game::CurrentStageLabel*> inMenu;
+        for (game::CurrentStageLabel* label :
+             engine.GetScenes().FindComponents<game::CurrentStageLabel>(true))
+            for (const engine::GameObject* o = &label->GetGameObject(); o; o = o->GetParent())
+                if (o->GetComponent<game::MainMenuWindow>())
+                    inMenu.push_back(label);
+        EXPECT_EQ(inMenu.size(), 1u);
+        return inMenu.size() == 1 ? inMenu.front() : nullptr;
+    }
+
     template <typename T>
     T* Service() {
         engine::Container* container = game.GetContainer();
@@ -244,33 +256,48 @@ TEST_F(RenderMainMenuTest, TheStartButtonIsPaintedInItsColourWhereItIsLaidOut) {
     auto* startButton = Only<game::StartGameButton>();
     ASSERT_NE(startButton, nullptr);
     auto& start = *startButton;
-    const auto* image = start.GetComponent<engine::Image>();
-    ASSERT_NE(image, nullptr) << "the start button is a coloured rectangle";
-    const Color authored = image->GetColor();
+    // A raised button: its face stands on its own image, the darker base that shows along the bottom.
+    const auto* base = start.GetComponent<engine::Image>();
+    ASSERT_NE(base, nullptr) << "the start button stands on a coloured base";
+    const engine::GameObject* faceObject = nullptr;
+    for (std::size_t i = 0; i < start.GetGameObject().ChildCount(); ++i)
+        if (start.GetGameObject().GetChild(i).GetName() == "Face")
+            faceObject = &start.GetGameObject().GetChild(i);
+    ASSERT_NE(faceObject, nullptr);
+    const auto* face = faceObject->GetComponent<engine::Image>();
+    ASSERT_NE(face, nullptr) << "the start button's face is a coloured rectangle";
+    const Color authored = face->GetColor();
     const PixelBox box = OnScreen(start);
     ASSERT_GT(box.Area(), 2000) << "a button a thumb can hit: " << Describe(box);
 
     const RenderedImage frame = Frame();
     Save(frame, "main_menu");
-    // The caption lies over the middle of the button, so its colour dominates rather than fills it.
+    // The caption and its picture lie over the middle of the face, and its corners are round, so the
+    // colour dominates rather than fills it.
     const float inside = ShareNear(frame, {box.Inset(2)}, authored, kFillTolerance);
-    EXPECT_GT(inside, 0.8f) << "button " << Describe(box) << " in " << Describe(authored);
+    EXPECT_GT(inside, 0.6f) << "button " << Describe(box) << " in " << Describe(authored);
     const float around = ShareNear(frame, Surround(box, 3, 12), authored, kFillTolerance);
     EXPECT_LT(around, 0.1f) << "the world around the button is not in its colour";
 
-    // The edges sit where the layout says, within a pixel of rounding.
-    for (const PixelBox& edge : {PixelBox{box.x0 + 1, box.y0 + 2, box.x0 + 3, box.y1 - 2},
-                                 PixelBox{box.x1 - 3, box.y0 + 2, box.x1 - 1, box.y1 - 2},
-                                 PixelBox{box.x0 + 2, box.y0 + 1, box.x1 - 2, box.y0 + 3},
-                                 PixelBox{box.x0 + 2, box.y1 - 3, box.x1 - 2, box.y1 - 1}})
+    // The edges sit where the layout says, within a pixel of rounding, away from the round corners.
+    const int midX0 = box.x0 + (box.x1 - box.x0) / 4;
+    const int midX1 = box.x1 - (box.x1 - box.x0) / 4;
+    const int midY0 = box.y0 + (box.y1 - box.y0) / 3;
+    const int midY1 = box.y1 - (box.y1 - box.y0) / 4;
+    for (const PixelBox& edge :
+         {PixelBox{box.x0 + 1, midY0, box.x0 + 3, midY1}, PixelBox{box.x1 - 3, midY0, box.x1 - 1, midY1},
+          PixelBox{midX0, box.y1 - 3, midX1, box.y1 - 1}})
         EXPECT_GT(ShareNear(frame, {edge}, authored, kFillTolerance), 0.9f)
             << "inner edge " << Describe(edge);
+    const PixelBox bottom{midX0, box.y0 + 1, midX1, box.y0 + 3};
+    EXPECT_GT(ShareNear(frame, {bottom}, base->GetColor(), kFillTolerance), 0.9f)
+        << "the base along the bottom " << Describe(bottom);
 }
 
 TEST_F(RenderMainMenuTest, TheStageLabelReadsTheFirstStageAndItsTextIsDrawnInItsRectangle) {
     if (!std::filesystem::exists(engine::FontAtlas::kDefaultFontPath))
         GTEST_SKIP() << "No font at " << engine::FontAtlas::kDefaultFontPath << ", so no text is drawn here.";
-    auto* currentStageLabel = Only<game::CurrentStageLabel>();
+    auto* currentStageLabel = MenuStageLabel();
     ASSERT_NE(currentStageLabel, nullptr);
     auto& stageLabel = *currentStageLabel;
     auto* label = stageLabel.GetComponent<engine::TextLabel>();
@@ -313,7 +340,7 @@ TEST_F(RenderMainMenuTest, TheStageLabelReadsTheFirstStageAndItsTextIsDrawnInIts
 }
 
 TEST_F(RenderMainMenuTest, EveryLanguageOfTheSwitchWritesTheStageLabelInIt) {
-    auto* currentStageLabel = Only<game::CurrentStageLabel>();
+    auto* currentStageLabel = MenuStageLabel();
     ASSERT_NE(currentStageLabel, nullptr);
     auto& stageLabel = *currentStageLabel;
     auto* label = stageLabel.GetComponent<engine::TextLabel>();

@@ -1,0 +1,187 @@
+#include "app/Gallery.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <set>
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/di/Container.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/gl/GlRenderBackend.h"
+#include "engine/render/gl/RenderedImage.h"
+#include "engine/scene/SceneManager.h"
+#include "game/frame/interfaces/IClashingService.h"
+#include "game/frame/interfaces/ILightService.h"
+#include "game/frame/interfaces/IStagesService.h"
+#include "game/frame/interfaces/ITranslationService.h"
+#include "game/shared/Window.h"
+#include "game/ui/SettingsWindow.h"
+
+namespace app {
+
+namespace {
+
+// Frames each moment waits after its event: long enough for windows to fade in and pop-ups to grow,
+// short enough that the next event has not come.
+constexpr int kMenuFrames = 26;
+constexpr int kRunFrames = 330;
+constexpr int kWarningFrames = 40;
+constexpr int kRedFrames = 40;
+constexpr int kClashFrames = 50;
+constexpr int kResultFrames = 70;
+constexpr int kSettingsFrames = 45;
+// The result the first stage did not give is finished by hand this far into the next one.
+constexpr int kForcedFinishFrames = 150;
+
+/// Draws only the frames asked for; the others cost nothing on the GPU.
+class DrawWhenAsked final : public engine::RenderBackend {
+public:
+    explicit DrawWhenAsked(std::unique_ptr<engine::GlRenderBackend> renderer)
+        : _renderer(std::move(renderer)) {}
+    void Render(engine::SceneManager& scenes, const engine::RenderSettings& settings) override {
+        if (draw)
+            _renderer->Render(scenes, settings);
+    }
+    engine::GlRenderBackend& Renderer() { return *_renderer; }
+    bool draw = false;
+
+private:
+    std::unique_ptr<engine::GlRenderBackend> _renderer;
+};
+
+}  // namespace
+
+struct Gallery::State {
+    DrawWhenAsked* renderer = nullptr;
+    game::IStagesService* stages = nullptr;
+    game::ITranslationService* translation = nullptr;
+    std::set<std::string> written;
+    std::vector<std::pair<std::string, long long>> pending;
+    std::optional<std::string> drawing;
+    std::optional<std::pair<bool, long long>> forcedFinish;
+    bool started = false;
+    bool settingsAsked = false;
+};
+
+Gallery::Gallery(engine::Engine& engine, std::string folder)
+    : _engine(engine), _folder(std::move(folder)), _state(std::make_unique<State>()) {
+    std::error_code error;
+    if (!_folder.empty())
+        std::filesystem::create_directories(_folder, error);
+    _engine.OnFrameEnd().Subscribe(this, &Gallery::FrameEnd);
+}
+
+Gallery::~Gallery() {
+    _engine.OnFrameEnd().Unsubscribe(this, &Gallery::FrameEnd);
+}
+
+std::unique_ptr<engine::RenderBackend> Gallery::Wrap(std::unique_ptr<engine::GlRenderBackend> renderer) {
+    auto wrapped = std::make_unique<DrawWhenAsked>(std::move(renderer));
+    _state->renderer = wrapped.get();
+    return wrapped;
+}
+
+bool Gallery::IsDone() const {
+    return Missing().empty();
+}
+
+std::vector<std::string> Gallery::Missing() const {
+    std::vector<std::string> missing;
+    for (const char* moment : kMoments)
+        if (!_state->written.contains(moment))
+            missing.emplace_back(moment);
+    return missing;
+}
+
+void Gallery::Due(const std::string& moment, int frames) {
+    State& s = *_state;
+    const bool known =
+        s.written.contains(moment) ||
+        std::any_of(s.pending.begin(), s.pending.end(), [&](const auto& p) { return p.first == moment; });
+    if (!known)
+        s.pending.emplace_back(moment, _engine.FrameCount() + frames);
+}
+
+void Gallery::Attach(engine::Container& container) {
+    State& s = *_state;
+    s.stages = container.Resolve<game::IStagesService>();
+    s.translation = container.Resolve<game::ITranslationService>();
+    auto* light = container.Resolve<game::ILightService>();
+    auto* clashing = container.Resolve<game::IClashingService>();
+    if (!s.stages || !s.translation || !light || !clashing) {
+        engine::log::Error("gallery: the game binds no stages, translation, light or clash service");
+        _failed = true;
+        return;
+    }
+    s.stages->OnStageSpawned().Subscribe(this, [this](int, const game::StageConfig&) {
+        Due("menu", kMenuFrames);
+        if (_state->written.contains("win") && _state->written.contains("loss") && !_state->settingsAsked) {
+            // The settings in German over the menu of the next stage.
+            _state->settingsAsked = true;
+            for (int i = 0; i < 8 && _state->translation->GetTranslatedString("LANGUAGE_NAME") != "Deutsch";
+                 ++i)
+                _state->translation->ChangeLanguageToNext();
+            for (game::SettingsWindow* settings :
+                 _engine.GetScenes().GetRegistries().Of<game::SettingsWindow>())
+                if (auto* window = settings->GetComponent<game::Window>())
+                    window->Open();
+            Due("settings-de", kSettingsFrames);
+        }
+    });
+    s.stages->OnStageStarted().Subscribe(this, [this](int) {
+        Due("run", kRunFrames);
+        State& st = *_state;
+        if (st.started && !st.forcedFinish && (st.written.contains("win") != st.written.contains("loss")))
+            st.forcedFinish =
+                std::make_pair(!st.written.contains("win"), _engine.FrameCount() + kForcedFinishFrames);
+        st.started = true;
+    });
+    light->OnStartBlinking().Subscribe(this, [this] { Due("warning", kWarningFrames); });
+    light->OnTriggerRedLight().Subscribe(this, [this] { Due("red", kRedFrames); });
+    clashing->OnStartedClashing().Subscribe(this, [this] { Due("clash", kClashFrames); });
+    s.stages->OnStageFinished().Subscribe(this, [this](int, bool success) {
+        Due(success ? "win" : "loss", kResultFrames);
+        _state->forcedFinish.reset();
+    });
+}
+
+void Gallery::FrameEnd() {
+    State& s = *_state;
+    if (!s.renderer)
+        return;
+    if (s.drawing) {
+        const engine::RenderedImage frame = s.renderer->Renderer().ReadPixels();
+        if (!_folder.empty()) {
+            const std::string path = _folder + "/" + *s.drawing + ".png";
+            if (frame.SavePng(path)) {
+                std::printf("gallery: %s\n", path.c_str());
+            } else {
+                engine::log::Error("gallery: moment \"{}\" could not be written to \"{}\"", *s.drawing, path);
+                _failed = true;
+            }
+        }
+        if (_listener)
+            _listener(*s.drawing, frame);
+        s.written.insert(*s.drawing);
+        s.drawing.reset();
+        s.renderer->draw = false;
+    }
+    if (s.forcedFinish && _engine.FrameCount() >= s.forcedFinish->second && s.stages->IsStagePlaying()) {
+        const bool success = s.forcedFinish->first;
+        s.forcedFinish.reset();
+        success ? s.stages->FinishStageSuccess(0.0f) : s.stages->FinishStageFailure(0.0f);
+    }
+    // The frame drawn is the next one, so a moment is asked for one frame early.
+    auto due = std::find_if(s.pending.begin(), s.pending.end(),
+                            [&](const auto& p) { return p.second <= _engine.FrameCount() + 1; });
+    if (due != s.pending.end()) {
+        s.drawing = due->first;
+        s.renderer->draw = true;
+        s.pending.erase(due);
+    }
+}
+
+}  // namespace app

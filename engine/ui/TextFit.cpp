@@ -1,0 +1,89 @@
+#include "engine/ui/TextFit.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+// Wrapping tries sizes from the minimum down in small steps, as far as this share of it.
+constexpr float kWrapStep = 0.94f;
+constexpr float kWrapFloor = 0.45f;
+
+bool Fits(const Vec2& size, float fontSize, const Vec2& box) {
+    return size.x * fontSize <= box.x + 1e-3f && size.y * fontSize <= box.y + 1e-3f;
+}
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find(separator, start);
+        parts.push_back(
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos)
+            return parts;
+        start = end + 1;
+    }
+}
+
+}  // namespace
+
+std::string WrapText(std::string_view text, float width, const MeasureText& measure) {
+    std::string out;
+    bool firstParagraph = true;
+    for (std::string_view paragraph : Split(text, '\n')) {
+        if (!firstParagraph)
+            out += '\n';
+        firstParagraph = false;
+        std::string line;
+        for (std::string_view word : Split(paragraph, ' ')) {
+            if (word.empty())
+                continue;
+            if (line.empty()) {
+                line = word;
+                continue;
+            }
+            std::string longer = line + ' ' + std::string(word);
+            if (measure(longer).x <= width) {
+                line = std::move(longer);
+            } else {
+                out += line + '\n';
+                line = word;
+            }
+        }
+        out += line;
+    }
+    return out;
+}
+
+FittedText FitText(std::string_view text, const Vec2& box, float fontSize, float minFontSize,
+                   const MeasureText& measure) {
+    FittedText fitted{std::string(text), fontSize};
+    if (text.empty() || box.x <= 0.0f || box.y <= 0.0f || fontSize <= 0.0f)
+        return fitted;
+    const Vec2 oneLine = measure(text);
+    if (oneLine.x <= 0.0f || oneLine.y <= 0.0f || Fits(oneLine, fontSize, box))
+        return fitted;
+    const float largest = std::min(box.x / oneLine.x, box.y / oneLine.y);
+    minFontSize = std::clamp(minFontSize, 0.0f, fontSize);
+    if (largest >= minFontSize) {
+        fitted.fontSize = largest;
+        return fitted;
+    }
+    for (float size = minFontSize; size >= minFontSize * kWrapFloor && size > 0.0f; size *= kWrapStep) {
+        std::string wrapped = WrapText(text, box.x / size, measure);
+        const Vec2 block = measure(wrapped);
+        if (Fits(block, size, box)) {
+            // The lines fit at this size; grow them to the largest size that still fits.
+            fitted.fontSize = std::min({minFontSize, box.x / block.x, box.y / block.y});
+            fitted.text = std::move(wrapped);
+            return fitted;
+        }
+    }
+    fitted.fontSize = largest;
+    return fitted;
+}
+
+}  // namespace engine

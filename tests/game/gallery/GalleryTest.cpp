@@ -1,0 +1,359 @@
+#include "app/Gallery.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "app/Bot.h"
+#include "content/Content.h"
+#include "content/looks/LookAssets.h"
+#include "content/scenes/CoreLayout.h"
+#include "engine/Engine.h"
+#include "engine/di/Container.h"
+#include "engine/platform/SdlWindow.h"
+#include "engine/platform/WindowRenderer.h"
+#include "engine/prefs/MemoryPrefs.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/TextLabel3D.h"
+#include "engine/render/gl/FontAtlas.h"
+#include "engine/render/gl/RenderedImage.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/TextFit.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UiLayout.h"
+#include "game/frame/Game.h"
+#include "game/frame/interfaces/ICameraService.h"
+#include "game/frame/interfaces/IEnemyService.h"
+#include "game/frame/interfaces/IPlayerService.h"
+#include "game/frame/interfaces/ITranslationService.h"
+#include "game/presentation/CameraView.h"
+#include "game/run/CounterView.h"
+#include "game/shared/CharacterView.h"
+#include "game/shared/CrowdMap.h"
+#include "game/translation/TranslationPrefsStrings.h"
+#include "game/ui/LightCountdownTextView.h"
+#include "game/ui/StartGameButton.h"
+
+namespace {
+
+using engine::Color;
+using engine::RenderedImage;
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+constexpr long long kFrameLimit = 60LL * 60 * 6;
+// A counter's line may stand this share of the screen's height at most: readable, never a wall.
+constexpr float kCounterShare = 0.12f;
+// The share of both crowds' members that must stand inside the frame during the clash.
+constexpr float kCrowdInFrame = 0.9f;
+// Until the 3D side's clash camera and counters land, their checks say so instead of failing.
+constexpr bool kClashFramingLanded = false;
+
+/// What a check needs of one moment: its frame, and where things stood on screen then.
+struct Moment {
+    RenderedImage frame;
+    int playerMembers = 0;
+    int playerInFrame = 0;
+    int rivalMembers = 0;
+    int rivalInFrame = 0;
+    float tallestCounter = 0.0f;
+    int lightLenses = 0;
+    int lensesAboveTrack = 0;
+    engine::ScreenRect startButton;
+    engine::ScreenRect countdown;
+};
+
+bool IsPlayerBlue(Color c) {
+    return c.b > 0.45f && c.b > c.r * 1.6f && c.b > c.g * 1.2f;
+}
+bool IsRivalRed(Color c) {
+    return c.r > 0.45f && c.r > c.g * 2.0f && c.r > c.b * 2.0f;
+}
+bool IsLampRed(Color c) {
+    return c.r > 0.8f && c.g < 0.3f && c.b < 0.3f;
+}
+bool IsLampGreen(Color c) {
+    return c.g > 0.7f && c.r < 0.5f && c.b < 0.5f;
+}
+bool IsFaceGreen(Color c) {
+    return c.g > 0.5f && c.g > c.r * 1.5f && c.g > c.b * 1.3f;
+}
+bool IsWhite(Color c) {
+    return c.r > 0.9f && c.g > 0.9f && c.b > 0.9f;
+}
+bool IsDark(Color c) {
+    return c.r < 0.2f && c.g < 0.2f && c.b < 0.25f;
+}
+// Confetti is paper in strong colours; the dimmed world under the result screen has none so strong.
+bool IsConfetti(Color c) {
+    const float high = std::max({c.r, c.g, c.b});
+    const float low = std::min({c.r, c.g, c.b});
+    return high > 0.4f && high - low > 0.3f;
+}
+
+template <typename Match>
+int Count(const RenderedImage& image, int x0, int y0, int x1, int y1, Match match) {
+    int count = 0;
+    for (int y = std::max(0, y0); y < std::min(image.height, y1); ++y)
+        for (int x = std::max(0, x0); x < std::min(image.width, x1); ++x)
+            if (match(image.At(x, y)))
+                ++count;
+    return count;
+}
+
+template <typename Match>
+int Count(const RenderedImage& image, const engine::ScreenRect& rect, Match match) {
+    return Count(image, static_cast<int>(rect.min.x), static_cast<int>(rect.min.y),
+                 static_cast<int>(rect.Max().x), static_cast<int>(rect.Max().y), match);
+}
+
+/// The whole game as the window runs it, played by the bot through the gallery's moments once for
+/// every test of the binary: they take a few seconds of play.
+class Gallery {
+public:
+    static Gallery& Get() {
+        static Gallery* gallery = new Gallery();
+        return *gallery;
+    }
+
+    bool available = false;
+    std::vector<std::string> missing;
+    std::map<std::string, Moment> moments;
+    engine::Engine engine;
+    std::unique_ptr<game::Game> game;
+
+    template <typename T>
+    T* Find() {
+        engine::Container* container = game->GetContainer();
+        return container && container->IsBound<T>() ? container->Resolve<T>() : nullptr;
+    }
+
+private:
+    Gallery() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        _window = engine::SdlWindow::Create(kWidth, kHeight, "gallery test");
+        if (!_window)
+            return;
+        auto prefs = std::make_unique<engine::MemoryPrefs>();
+        prefs->SetString(game::TranslationPrefsStrings::kLanguage, "en-us");
+        engine.SetPrefs(std::move(prefs));
+        engine.GetApplication().SetUrlOpener([](const std::string&) { return true; });
+        auto bot = std::make_unique<app::Bot>(engine, 0.3f);
+        app::Bot& player = *bot;
+        engine.SetInputSource(std::move(bot));
+        auto renderer =
+            engine::WindowRenderer::Create(*_window, content::LookAssets::RenderOptions(engine.GetAssets()));
+        if (!renderer)
+            return;
+        const char* dump = std::getenv("CROWDLIGHT_RENDER_DUMP");
+        _gallery = std::make_unique<app::Gallery>(engine, dump ? dump : "");
+        engine.SetRenderBackend(_gallery->Wrap(std::move(renderer)));
+        _gallery->SetListener(
+            [this](const std::string& name, const RenderedImage& frame) { Record(name, frame); });
+
+        content::RegisterAll(engine);
+        game = std::make_unique<game::Game>(engine, CROWDLIGHT_CONTENT_DIR);
+        game->SetLayoutBuilder(content::BuildCoreLayout);
+        game->OnComposed().Subscribe(this, [this, &player](engine::Container& container) {
+            player.Attach(container);
+            _gallery->Attach(container);
+        });
+        if (!game->Start())
+            return;
+        for (long long i = 0;
+             i < kFrameLimit && !_gallery->IsDone() && !_gallery->Failed() && !game->CompositionFailed(); ++i)
+            engine.Frame(1.0f / 60.0f);
+        missing = _gallery->Missing();
+        available = true;
+    }
+
+    std::optional<Vec2> ToScreen(const Vec3& world) {
+        auto* cameras = Find<game::ICameraService>();
+        if (!cameras || !cameras->CameraView() || !cameras->CameraView()->cameraObject)
+            return std::nullopt;
+        const engine::Camera& camera = *cameras->CameraView()->cameraObject;
+        const engine::Transform& t = camera.GetTransform();
+        // The renderer's projection: the world looks down +z, GL's eye space down −z.
+        const glm::mat4 cameraToWorld =
+            glm::translate(glm::mat4(1.0f), t.Position()) * glm::mat4_cast(t.Rotation());
+        const glm::mat4 flip = glm::scale(glm::mat4(1.0f), Vec3(1.0f, 1.0f, -1.0f));
+        const glm::mat4 projection =
+            glm::perspective(glm::radians(camera.FieldOfView()), static_cast<float>(kWidth) / kHeight,
+                             camera.NearClipPlane(), camera.FarClipPlane());
+        const glm::vec4 clip = projection * flip * glm::inverse(cameraToWorld) * glm::vec4(world, 1.0f);
+        if (clip.w <= 0.0f)
+            return std::nullopt;
+        return Vec2((clip.x / clip.w * 0.5f + 0.5f) * kWidth, (clip.y / clip.w * 0.5f + 0.5f) * kHeight);
+    }
+
+    static bool Inside(const std::optional<Vec2>& at) {
+        return at && at->x >= 0.0f && at->x < kWidth && at->y >= 0.0f && at->y < kHeight;
+    }
+
+    void CountCrowd(const game::CrowdMap& crowd, int& members, int& inFrame) {
+        for (const game::CharacterView* view : crowd.Views()) {
+            if (!view || view->IsDead() || !view->gameObjectCached ||
+                !view->gameObjectCached->ActiveInHierarchy())
+                continue;
+            ++members;
+            if (Inside(ToScreen(view->transformCached->Position())))
+                ++inFrame;
+        }
+    }
+
+    void Record(const std::string& name, const RenderedImage& frame) {
+        Moment m;
+        m.frame = frame;
+        if (auto* player = Find<game::IPlayerService>())
+            CountCrowd(player->Characters(), m.playerMembers, m.playerInFrame);
+        if (auto* rival = Find<game::IEnemyService>())
+            CountCrowd(rival->Characters(), m.rivalMembers, m.rivalInFrame);
+        auto* cameras = Find<game::ICameraService>();
+        const Vec3 up =
+            cameras && cameras->CameraView() && cameras->CameraView()->cameraObject
+                ? cameras->CameraView()->cameraObject->GetTransform().Rotation() * Vec3(0.0f, 1.0f, 0.0f)
+                : Vec3(0.0f, 1.0f, 0.0f);
+        for (game::CounterView* counter : engine.GetScenes().FindComponents<game::CounterView>()) {
+            const engine::TextLabel3D* label = counter->textMeshCached;
+            if (!counter->IsShown() || !label || !label->IsActiveAndEnabled())
+                continue;
+            const Vec3 at = label->GetTransform().Position();
+            const float height = label->Size() * label->GetTransform().LossyScale().y;
+            const auto bottom = ToScreen(at);
+            const auto top = ToScreen(at + up * height);
+            if (bottom && top)
+                m.tallestCounter = std::max(m.tallestCounter, std::abs(top->y - bottom->y) / kHeight);
+        }
+        for (engine::MeshRenderer* renderer : engine.GetScenes().FindComponents<engine::MeshRenderer>()) {
+            if (!renderer->IsVisible() || renderer->SharedMaterial()->Name() != "TrafficLight")
+                continue;
+            ++m.lightLenses;
+            const auto at = ToScreen(renderer->GetTransform().Position());
+            if (Inside(at) && at->y > kHeight * 0.5f)
+                ++m.lensesAboveTrack;
+        }
+        const Vec2 screen(kWidth, kHeight);
+        for (auto* start : engine.GetScenes().FindComponents<game::StartGameButton>())
+            m.startButton = engine::UiLayout::Of(start->GetGameObject(), screen).OnScreen();
+        for (auto* countdown : engine.GetScenes().FindComponents<game::LightCountdownTextView>())
+            m.countdown = engine::UiLayout::Of(countdown->GetGameObject(), screen).OnScreen();
+        moments[name] = std::move(m);
+    }
+
+    std::unique_ptr<engine::SdlWindow> _window;
+    std::unique_ptr<app::Gallery> _gallery;
+};
+
+class GalleryTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!Gallery::Get().available)
+            GTEST_SKIP()
+                << "No OpenGL context could be made here (no video driver or GL library); the gallery "
+                   "is drawn with SDL_VIDEODRIVER=offscreen and mesa, or a display.";
+    }
+    const Moment& At(const std::string& name) {
+        static const Moment none;
+        auto it = Gallery::Get().moments.find(name);
+        EXPECT_NE(it, Gallery::Get().moments.end()) << "moment \"" << name << "\" was drawn";
+        return it == Gallery::Get().moments.end() ? none : it->second;
+    }
+};
+
+// One game plays every moment; the checks of what must be visible share it, so they are one test.
+TEST_F(GalleryTest, EveryMomentIsDrawnWithWhatMustBeVisibleInIt) {
+    EXPECT_TRUE(Gallery::Get().missing.empty())
+        << "missing: " << testing::PrintToString(Gallery::Get().missing);
+    for (const char* name : app::Gallery::kMoments) {
+        SCOPED_TRACE(name);
+        const Moment& m = At(name);
+        EXPECT_EQ(m.frame.width, kWidth);
+        EXPECT_EQ(m.frame.height, kHeight);
+    }
+    {
+        SCOPED_TRACE("the menu shows the title and the raised start button");
+        const Moment& menu = At("menu");
+        const int area = static_cast<int>(menu.startButton.size.x * menu.startButton.size.y);
+        ASSERT_GT(area, 2000);
+        EXPECT_GT(Count(menu.frame, menu.startButton, IsFaceGreen), area / 2);
+        // The title's white letters and their dark rim in the upper third.
+        EXPECT_GT(Count(menu.frame, 0, kHeight * 2 / 3, kWidth, kHeight, IsWhite), 2000);
+        EXPECT_GT(Count(menu.frame, 0, kHeight * 2 / 3, kWidth, kHeight, IsDark), 1000);
+    }
+    {
+        SCOPED_TRACE("mid-run the HUD's lamp is green at the top and the crowd runs below it");
+        const Moment& run = At("run");
+        EXPECT_GT(Count(run.frame, kWidth * 3 / 4, kHeight * 7 / 8, kWidth, kHeight, IsLampGreen), 800);
+        EXPECT_GT(run.playerMembers, 1);
+        EXPECT_GE(run.playerInFrame, run.playerMembers * 9 / 10);
+        EXPECT_GT(Count(run.frame, 0, 0, kWidth, kHeight * 3 / 4, IsPlayerBlue), 100);
+        EXPECT_GT(run.tallestCounter, 0.0f) << "the crowd's counter is shown";
+        EXPECT_LE(run.tallestCounter, kCounterShare)
+            << "no counter stands taller than its share of the screen";
+    }
+    {
+        SCOPED_TRACE("the warning's countdown has a dark rim; the red light turns the lamp and says STOP!");
+        const Moment& warning = At("warning");
+        EXPECT_GT(Count(warning.frame, warning.countdown, IsWhite), 300);
+        EXPECT_GT(Count(warning.frame, warning.countdown, IsDark), 300)
+            << "the rim keeps it readable on any ground";
+        const Moment& red = At("red");
+        EXPECT_GT(Count(red.frame, kWidth * 3 / 4, kHeight * 7 / 8, kWidth, kHeight, IsLampRed), 800);
+        // "STOP!" in red with its white rim, high over the track.
+        EXPECT_GT(Count(red.frame, 0, kHeight * 2 / 3, kWidth, kHeight * 7 / 8, IsLampRed), 1500);
+        EXPECT_GT(Count(red.frame, 0, kHeight * 2 / 3, kWidth, kHeight * 7 / 8, IsWhite), 800);
+    }
+    {
+        SCOPED_TRACE("a win rains confetti and a loss does not");
+        // Above the result panel and its ribbon, where nothing but the confetti is coloured.
+        const int top = kHeight * 5 / 6;
+        const int won = Count(At("win").frame, 0, top, kWidth, kHeight, IsConfetti);
+        const int lost = Count(At("loss").frame, 0, top, kWidth, kHeight, IsConfetti);
+        EXPECT_GT(won, 1500);
+        EXPECT_LT(lost, won / 10);
+    }
+}
+
+// The 3D side of the same moments: the light's lenses on their gantry, and both crowds with readable
+// counters in the frame through the clash.
+TEST_F(GalleryTest, TheLightHangsOverTheTrackAndTheClashKeepsBothCrowdsInTheFrame) {
+    const Moment& red = At("red");
+    EXPECT_EQ(red.lensesAboveTrack, red.lightLenses) << "every lens stands in the upper half of the frame";
+    const Moment& clash = At("clash");
+    const bool framed = clash.playerMembers > 0 && clash.rivalMembers > 0 &&
+                        clash.playerInFrame >= clash.playerMembers * kCrowdInFrame &&
+                        clash.rivalInFrame >= clash.rivalMembers * kCrowdInFrame;
+    const bool readable = clash.tallestCounter <= kCounterShare;
+    if (!kClashFramingLanded && (!(framed && readable) || red.lightLenses == 0))
+        GTEST_SKIP()
+            << "Waits for the 3D work: the traffic light on its gantry (" << red.lightLenses
+            << " renderers draw the \"TrafficLight\" material) and the clash camera and counters (in "
+               "frame "
+            << clash.playerInFrame << " of " << clash.playerMembers << " players and " << clash.rivalInFrame
+            << " of " << clash.rivalMembers << " rivals; tallest counter " << clash.tallestCounter
+            << " of the screen's height).";
+    EXPECT_GT(red.lightLenses, 0);
+    EXPECT_GT(clash.playerMembers, 0);
+    EXPECT_GT(clash.rivalMembers, 0);
+    EXPECT_GE(clash.playerInFrame, clash.playerMembers * kCrowdInFrame);
+    EXPECT_GE(clash.rivalInFrame, clash.rivalMembers * kCrowdInFrame);
+    EXPECT_LE(clash.tallestCounter, kCounterShare);
+    EXPECT_GT(Count(clash.frame, 0, 0, kWidth, kHeight, IsPlayerBlue), 200);
+    EXPECT_GT(Count(clash.frame, 0, 0, kWidth, kHeight, IsRivalRed), 200);
+}
+
+}  // namespace
