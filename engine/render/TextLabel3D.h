@@ -24,11 +24,30 @@ public:
     bool FacesCamera() const { return _facesCamera; }
     void SetFacesCamera(bool faces) { _facesCamera = faces; }
 
+    /// Bounds on the share of the screen's height one line may fill, whatever its distance: a label
+    /// near the camera shrinks to `maxShare`, a far one grows to `minShare`. 0 leaves that side free.
+    /// [Limit: 0 <= min <= max <= 1]
+    void SetScreenHeightLimits(float minShare, float maxShare);
+    float MinScreenShare() const { return _minShare; }
+    float MaxScreenShare() const { return _maxShare; }
+    /// The factor the size is drawn with when one line would fill `share` of the screen's height.
+    float ScreenFitScale(float share) const;
+
+    /// A rim of `color` around every glyph, `width` a share of the line height; 0 draws none. It keeps
+    /// the text readable on grounds of any colour. [Limit: 0..0.3]
+    void SetOutline(Color color, float width);
+    Color OutlineColor() const { return _outlineColor; }
+    float OutlineWidth() const { return _outlineWidth; }
+
 private:
     std::string _text;
     Color _color;
     float _size = 1.0f;
     bool _facesCamera = true;
+    float _minShare = 0.0f;
+    float _maxShare = 0.0f;
+    Color _outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
+    float _outlineWidth = 0.0f;
 };
 
 }  // namespace engine
