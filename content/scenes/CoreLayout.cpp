@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/looks/LookAssets.h"
+#include "content/scenes/LightGantryLayout.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -173,13 +174,13 @@ void BuildGameplay(GameObject& canvas) {
     Text(nextLabel, "", 56.0f);
     nextLabel.AddComponent<game::NextStageLabel>();
 
-    GameObject& lightImage = Element(root, "LightImage", {0.5f, 1.0f}, {150.0f, 150.0f}, {0.0f, -300.0f});
+    GameObject& lightImage = Element(root, "LightImage", {0.0f, 1.0f}, {84.0f, 84.0f}, {70.0f, -140.0f});
     Decor(lightImage, kGreen);
     lightImage.AddComponent<game::LightView>();
 
     GameObject& lightName =
-        Element(root, "CurrentLightLabel", {0.5f, 1.0f}, {600.0f, 80.0f}, {0.0f, -430.0f});
-    Text(lightName, game::CurrentLightTextView::kGreenText, 64.0f, kWhite);
+        Element(root, "CurrentLightLabel", {0.5f, 1.0f}, {600.0f, 60.0f}, {-40.0f, -205.0f});
+    Text(lightName, game::CurrentLightTextView::kGreenText, 44.0f, kWhite);
     lightName.AddComponent<game::CurrentLightTextView>();
 
     GameObject& countdown = Element(root, "Countdown", {0.5f, 0.5f}, {300.0f, 300.0f}, {0.0f, 200.0f});
@@ -352,6 +353,7 @@ void BuildCoreLayout(engine::Scene& scene) {
     canvas.SetActive(true);
 
     scene.CreateGameObject("UiPointer").AddComponent<game::UiPointerView>();
+    BuildLightGantry(scene);
 }
 
 }  // namespace content
