@@ -62,8 +62,9 @@ void LightView3D::SetShown(bool shown) {
 void LightView3D::LateUpdate() {
     if (_movementService == nullptr)
         return;
-    const engine::Vec3 mover = _movementService->MoverPosition();
-    GetTransform().SetPosition({0.0f, 0.0f, mover.z + leadDistance});
+    const float ahead = _movementService->MoverPosition().z + leadDistance;
+    const float last = _movementService->EndPosition().z - endMargin;
+    GetTransform().SetPosition({0.0f, 0.0f, ahead < last ? ahead : last});
 }
 
 }  // namespace game

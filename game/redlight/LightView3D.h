@@ -21,8 +21,8 @@ class IStagesService;
 
 /// The traffic light on its gantry over the track: it stands a little ahead of the player's crowd, its
 /// green lens lit while the crowd may run, the yellow one blinking through the warning and the red one
-/// from "STOP!" to "GO!". It only shows the light's state; nothing reads it back. It steps aside for the
-/// clash, so the two crowds meet in the open.
+/// from "STOP!" to "GO!". It only shows the light's state; nothing reads it back. Near the end of the
+/// track it stays behind, and it is hidden for the clash, so the two crowds meet in the open.
 class LightView3D : public engine::Component, public engine::Injected<LightView3D> {
 public:
     enum Lens { kRed = 0, kYellow = 1, kGreen = 2 };
@@ -36,6 +36,9 @@ public:
                                             engine::Color{0.15f, 1.0f, 0.35f, 1.0f}};
     /// How far ahead of the mover along the track the gantry stands. [Limit: >= 0]
     float leadDistance = 14.0f;
+    /// Short of the track's end by this much it stops and lets the crowd run under it, so the final
+    /// stretch and the rival waiting there are in the open. [Limit: >= 0]
+    float endMargin = 40.0f;
 
     /// How lit each lens is now, 0 dark to 1 fully lit.
     float LensLight(Lens lens) const { return _light[static_cast<std::size_t>(lens)]; }
