@@ -41,8 +41,7 @@ engine::MeshRenderer& Piece(engine::GameObject& parent, const char* name, const 
 
 void BuildLightGantry(engine::Scene& scene) {
     auto steel = std::make_shared<engine::Material>("LightGantry", engine::Color{0.3f, 0.32f, 0.36f, 1.0f});
-    auto housing =
-        std::make_shared<engine::Material>("LightHousing", engine::Color{0.1f, 0.1f, 0.12f, 1.0f});
+    auto housing = std::make_shared<engine::Material>("LightHousing", engine::Color{0.1f, 0.1f, 0.12f, 1.0f});
     auto lens = std::make_shared<engine::Material>("LightLens", engine::Color{1.0f, 1.0f, 1.0f, 1.0f},
                                                    engine::Material::kUnlitShader);
 

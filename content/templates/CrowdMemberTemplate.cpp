@@ -78,66 +78,66 @@ void CrowdMemberTemplate::Register(engine::Templates& templates, engine::Assets&
     if (!spec.hatMeshId.empty())
         hat = Shared(assets, std::string(spec.materialId) + "Hat", spec.hatColor);
 
-    templates.Register(spec.id, [material, legs, skin, hat, time = &time,
-                                 spec = std::move(spec)](engine::GameObject& root) {
-        engine::GameObject& body = root.CreateChild("Body");
-        body.GetTransform().SetLocalScale(kBodyScale);
-        body.GetTransform().SetLocalPosition({0.0f, kLegLength + kBodyScale.y, 0.0f});
-        body.AddComponent<engine::MeshRenderer>("capsule", material);
-        body.AddComponent<engine::Animator>();
-        AddLimb(root, "LegLeft", {-kHipX, kLegLength, 0.0f}, kLegScale, legs);
-        AddLimb(root, "LegRight", {kHipX, kLegLength, 0.0f}, kLegScale, legs);
-        AddLimb(root, "ArmLeft", {-kShoulderX, kShoulderY, 0.0f}, kArmScale, material);
-        AddLimb(root, "ArmRight", {kShoulderX, kShoulderY, 0.0f}, kArmScale, material);
+    templates.Register(
+        spec.id, [material, legs, skin, hat, time = &time, spec = std::move(spec)](engine::GameObject& root) {
+            engine::GameObject& body = root.CreateChild("Body");
+            body.GetTransform().SetLocalScale(kBodyScale);
+            body.GetTransform().SetLocalPosition({0.0f, kLegLength + kBodyScale.y, 0.0f});
+            body.AddComponent<engine::MeshRenderer>("capsule", material);
+            body.AddComponent<engine::Animator>();
+            AddLimb(root, "LegLeft", {-kHipX, kLegLength, 0.0f}, kLegScale, legs);
+            AddLimb(root, "LegRight", {kHipX, kLegLength, 0.0f}, kLegScale, legs);
+            AddLimb(root, "ArmLeft", {-kShoulderX, kShoulderY, 0.0f}, kArmScale, material);
+            AddLimb(root, "ArmRight", {kShoulderX, kShoulderY, 0.0f}, kArmScale, material);
 
-        engine::GameObject& head = root.CreateChild(kHeadName);
-        head.GetTransform().SetLocalScale(kHeadScale);
-        // The capsule is two units tall, so the chest reaches twice its scale above the hips.
-        head.GetTransform().SetLocalPosition(
-            {0.0f, kLegLength + kBodyScale.y * 2.0f + kHeadScale.y * 0.4f, 0.0f});
-        head.AddComponent<engine::MeshRenderer>("sphere", skin);
-        if (hat) {
-            // Rides on the head, so it follows every pose; sized in head units.
-            engine::GameObject& cap = head.CreateChild(kHatName);
-            cap.GetTransform().SetLocalPosition({0.0f, 0.45f, 0.0f});
-            cap.GetTransform().SetLocalScale(spec.hatScale);
-            cap.AddComponent<engine::MeshRenderer>(spec.hatMeshId, hat);
-        }
+            engine::GameObject& head = root.CreateChild(kHeadName);
+            head.GetTransform().SetLocalScale(kHeadScale);
+            // The capsule is two units tall, so the chest reaches twice its scale above the hips.
+            head.GetTransform().SetLocalPosition(
+                {0.0f, kLegLength + kBodyScale.y * 2.0f + kHeadScale.y * 0.4f, 0.0f});
+            head.AddComponent<engine::MeshRenderer>("sphere", skin);
+            if (hat) {
+                // Rides on the head, so it follows every pose; sized in head units.
+                engine::GameObject& cap = head.CreateChild(kHatName);
+                cap.GetTransform().SetLocalPosition({0.0f, 0.45f, 0.0f});
+                cap.GetTransform().SetLocalScale(spec.hatScale);
+                cap.AddComponent<engine::MeshRenderer>(spec.hatMeshId, hat);
+            }
 
-        // Guns stay hidden until the clash draws them.
-        engine::GameObject& gun = root.CreateChild("Gun");
-        gun.GetTransform().SetLocalScale(kGunScale);
-        gun.GetTransform().SetLocalPosition({0.06f, 0.18f, 0.08f});
-        gun.AddComponent<engine::MeshRenderer>("cube", legs);
-        auto& sniper = gun.AddComponent<game::SniperView>();
-        gun.SetActive(false);
+            // Guns stay hidden until the clash draws them.
+            engine::GameObject& gun = root.CreateChild("Gun");
+            gun.GetTransform().SetLocalScale(kGunScale);
+            gun.GetTransform().SetLocalPosition({0.06f, 0.18f, 0.08f});
+            gun.AddComponent<engine::MeshRenderer>("cube", legs);
+            auto& sniper = gun.AddComponent<game::SniperView>();
+            gun.SetActive(false);
 
-        auto& showEffect = root.CreateChild("ShowEffect").AddComponent<engine::ParticleEffect>();
-        showEffect.SetDuration(kShowSeconds);
-        showEffect.SetLookId(LookAssets::kSparks);
-        auto& killEffect = root.CreateChild("KillEffect").AddComponent<engine::ParticleEffect>();
-        killEffect.SetDuration(kKillSeconds);
-        killEffect.SetLookId(spec.burstLookId.empty() ? LookAssets::kSparks : spec.burstLookId);
+            auto& showEffect = root.CreateChild("ShowEffect").AddComponent<engine::ParticleEffect>();
+            showEffect.SetDuration(kShowSeconds);
+            showEffect.SetLookId(LookAssets::kSparks);
+            auto& killEffect = root.CreateChild("KillEffect").AddComponent<engine::ParticleEffect>();
+            killEffect.SetDuration(kKillSeconds);
+            killEffect.SetLookId(spec.burstLookId.empty() ? LookAssets::kSparks : spec.burstLookId);
 
-        auto& agent = root.AddComponent<engine::NavAgent>();
-        engine::NavAgentParams params = agent.Params();
-        params.radius = kAgentRadius;
-        params.height = kAgentHeight;
-        params.speed = spec.agentSpeed;
-        params.acceleration = spec.agentAcceleration;
-        params.separationWeight = kSeparationWeight;
-        params.collisionQueryRange = kCollisionQueryRange;
-        agent.SetParams(params);
-        agent.SetStoppingDistance(0.0f);
+            auto& agent = root.AddComponent<engine::NavAgent>();
+            engine::NavAgentParams params = agent.Params();
+            params.radius = kAgentRadius;
+            params.height = kAgentHeight;
+            params.speed = spec.agentSpeed;
+            params.acceleration = spec.agentAcceleration;
+            params.separationWeight = kSeparationWeight;
+            params.collisionQueryRange = kCollisionQueryRange;
+            agent.SetParams(params);
+            agent.SetStoppingDistance(0.0f);
 
-        auto& character = root.AddComponent<game::CharacterView>();
-        character.gunCached = &sniper;
-        character.showEffect = &showEffect;
-        character.killEffect = &killEffect;
-        root.AddComponent<game::CharacterPoseView>().SetClock(*time);
-        if (spec.mark)
-            spec.mark(root, character);
-    });
+            auto& character = root.AddComponent<game::CharacterView>();
+            character.gunCached = &sniper;
+            character.showEffect = &showEffect;
+            character.killEffect = &killEffect;
+            root.AddComponent<game::CharacterPoseView>().SetClock(*time);
+            if (spec.mark)
+                spec.mark(root, character);
+        });
 }
 
 }  // namespace content

@@ -40,8 +40,9 @@ float TextLabel3D::ScreenFitScale(float share) const {
 
 void TextLabel3D::SetOutline(Color color, float width) {
     if (!(width >= 0.0f && width <= 0.3f)) {
-        log::Warning("[RENDER] 3D text outline width must lie in 0..0.3 of a line, got {:f}; outline unchanged.",
-                     width);
+        log::Warning(
+            "[RENDER] 3D text outline width must lie in 0..0.3 of a line, got {:f}; outline unchanged.",
+            width);
         return;
     }
     _outlineColor = color;

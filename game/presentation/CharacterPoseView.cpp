@@ -72,7 +72,7 @@ struct Pose {
 Pose Mix(const Pose& a, const Pose& b, float t) {
     return Pose{a.offset + (b.offset - a.offset) * t, a.tilt + (b.tilt - a.tilt) * t,
                 a.breath + (b.breath - a.breath) * t, a.gunRaise + (b.gunRaise - a.gunRaise) * t,
-                a.swing + (b.swing - a.swing) * t, a.armRaise + (b.armRaise - a.armRaise) * t};
+                a.swing + (b.swing - a.swing) * t,    a.armRaise + (b.armRaise - a.armRaise) * t};
 }
 
 /// Angle of a cycle running `perSecond` times a second; the whole turns are dropped in double

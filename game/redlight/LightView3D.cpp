@@ -37,8 +37,8 @@ void LightView3D::Construct(ILightService& lightService, IMovementService& movem
         Show(0.0f, 0.0f, 1.0f);
     }));
     _connections.Add(clashingService.OnStartedClashing().Connect([this] { SetShown(false); }));
-    _connections.Add(stagesService.OnStageSpawned().Connect(
-        [this](int, const StageConfig&) { SetShown(true); }));
+    _connections.Add(
+        stagesService.OnStageSpawned().Connect([this](int, const StageConfig&) { SetShown(true); }));
     Show(0.0f, 0.0f, 1.0f);
 }
 

@@ -65,7 +65,8 @@ void GateView::Initialize(int value, const std::string& symbol, std::shared_ptr<
     }
     if (announcement != nullptr) {
         announcement->SetText(text);
-        announcement->SetOutline(rim, announcement->OutlineWidth() > 0.0f ? announcement->OutlineWidth() : 0.1f);
+        announcement->SetOutline(rim,
+                                 announcement->OutlineWidth() > 0.0f ? announcement->OutlineWidth() : 0.1f);
     }
     if (rendererCached != nullptr)
         rendererCached->SetSharedMaterial(std::move(mat));

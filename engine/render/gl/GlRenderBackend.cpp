@@ -430,7 +430,8 @@ struct GlRenderBackend::Impl final : ScreenPainter {
 
         if (camera) {
             stats.cameraFound = true;
-            const CameraView view = CameraProjection::Of(*camera, static_cast<float>(w) / static_cast<float>(h));
+            const CameraView view =
+                CameraProjection::Of(*camera, static_cast<float>(w) / static_cast<float>(h));
             DrawMeshes(scenes, view, settings);
             glEnable(GL_BLEND);
             glDepthMask(GL_FALSE);

@@ -63,8 +63,8 @@ protected:
             bot->Attach(composed);
             composed.Resolve<game::IStagesService>()->OnStageFinished().Subscribe(
                 this, [this](int, bool) { finished = true; });
-            composed.Resolve<game::IEnemyService>()->OnReachedEnd().Subscribe(this,
-                                                                              [this] { rivalArrived = true; });
+            composed.Resolve<game::IEnemyService>()->OnReachedEnd().Subscribe(
+                this, [this] { rivalArrived = true; });
         });
         ASSERT_TRUE(game->Start());
     }
@@ -129,12 +129,12 @@ TEST_F(ClashFramingTest, BothCrowdsAndTheirCountersStayInFrameFromTheRivalsArriv
             for (const auto& [what, point] : MustSee()) {
                 ++checked;
                 const auto at = view.ToViewport(point);
-                const bool inside = at && at->x >= kEdge && at->x <= 1.0f - kEdge && at->y >= kEdge &&
-                                    at->y <= kTopEdge;
+                const bool inside =
+                    at && at->x >= kEdge && at->x <= 1.0f - kEdge && at->y >= kEdge && at->y <= kTopEdge;
                 if (!inside && firstMiss.empty()) {
                     std::ostringstream out;
-                    out << what << " at z " << point.z << " is off screen at aspect " << aspect << " on frame "
-                        << frames;
+                    out << what << " at z " << point.z << " is off screen at aspect " << aspect
+                        << " on frame " << frames;
                     if (at)
                         out << " (" << at->x << ", " << at->y << ")";
                     firstMiss = out.str();

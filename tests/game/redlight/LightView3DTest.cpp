@@ -66,7 +66,8 @@ TEST_F(LightView3DTest, EachLensOfTheGantryLightsWithItsPhaseOfTheLight) {
         EXPECT_FLOAT_EQ(view->LensLight(LightView3D::kGreen), green);
     };
     lit(0.0f, 0.0f, 1.0f);
-    EXPECT_GT(Drawn(LightView3D::kGreen), 2.0f * Drawn(LightView3D::kRed)) << "the lit lens outshines the dark";
+    EXPECT_GT(Drawn(LightView3D::kGreen), 2.0f * Drawn(LightView3D::kRed))
+        << "the lit lens outshines the dark";
 
     light.startBlinking.Raise();
     light.blink.Raise(0.75f);
