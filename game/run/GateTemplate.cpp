@@ -27,7 +27,7 @@ constexpr float kLabelMaxShare = 0.075f;
 constexpr float kOutline = 0.1f;
 constexpr float kAnnouncementSize = 1.1f;
 constexpr float kEffectSeconds = 1.0f;
-const engine::Color kFrameColor{0.95f, 0.95f, 0.97f, 1.0f};
+const engine::Color kFrameColor{0.7f, 0.74f, 0.82f, 1.0f};
 // Authored with the game's other particle looks.
 constexpr const char* kEffectLook = "sparks";
 }  // namespace

@@ -22,6 +22,10 @@ constexpr float kPi = 3.14159265f;
 engine::Color Darker(engine::Color c, float factor) {
     return {c.r * factor, c.g * factor, c.b * factor, 1.0f};
 }
+
+engine::Color Paler(engine::Color c, float share) {
+    return {c.r + (1.0f - c.r) * share, c.g + (1.0f - c.g) * share, c.b + (1.0f - c.b) * share, 1.0f};
+}
 }  // namespace
 
 void GateView::Awake() {
@@ -59,12 +63,15 @@ void GateView::Initialize(int value, const std::string& symbol, std::shared_ptr<
     const std::string text = symbol + std::to_string(value);
     // The rim takes the panel's hue, so the sign reads at a glance and the number on any ground.
     const engine::Color rim = mat ? Darker(mat->GetColor(), 0.45f) : engine::Color{0.1f, 0.1f, 0.1f, 1.0f};
+    const engine::Color ink = mat ? Paler(mat->GetColor(), 0.6f) : engine::Color{1.0f, 1.0f, 1.0f, 1.0f};
     if (textMesh != nullptr) {
         textMesh->SetText(text);
+        textMesh->SetColor(ink);
         textMesh->SetOutline(rim, textMesh->OutlineWidth() > 0.0f ? textMesh->OutlineWidth() : 0.1f);
     }
     if (announcement != nullptr) {
         announcement->SetText(text);
+        announcement->SetColor({ink.r, ink.g, ink.b, 0.0f});
         announcement->SetOutline(rim,
                                  announcement->OutlineWidth() > 0.0f ? announcement->OutlineWidth() : 0.1f);
     }
