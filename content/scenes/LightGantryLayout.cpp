@@ -42,8 +42,9 @@ engine::MeshRenderer& Piece(engine::GameObject& parent, const char* name, const 
 void BuildLightGantry(engine::Scene& scene) {
     auto steel = std::make_shared<engine::Material>("LightGantry", engine::Color{0.3f, 0.32f, 0.36f, 1.0f});
     auto housing = std::make_shared<engine::Material>("LightHousing", engine::Color{0.1f, 0.1f, 0.12f, 1.0f});
-    auto lens = std::make_shared<engine::Material>("LightLens", engine::Color{1.0f, 1.0f, 1.0f, 1.0f},
-                                                   engine::Material::kUnlitShader);
+    // Lit like the rest of the world but brighter than white, so a lit lens glows even where the sun
+    // barely reaches it; each lens's tint gives its colour.
+    auto lens = std::make_shared<engine::Material>("LightLens", engine::Color{1.6f, 1.6f, 1.6f, 1.0f});
 
     engine::GameObject& root = scene.CreateGameObject("LightGantry");
     // Authored before it wakes up, like the interface.

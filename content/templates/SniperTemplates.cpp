@@ -68,10 +68,11 @@ void AddTower(engine::GameObject& root, float x, const Looks& m) {
 void SniperTemplates::Register(engine::Templates& templates, engine::Assets& assets) {
     auto gunMaterial =
         std::make_shared<engine::Material>(kGunMaterial, engine::Color{0.15f, 0.15f, 0.18f, 1.0f});
-    auto bulletMaterial = std::make_shared<engine::Material>(
-        kBulletMaterial, engine::Color{1.0f, 0.95f, 0.6f, 1.0f}, engine::Material::kUnlitShader);
-    auto trailMaterial = std::make_shared<engine::Material>(
-        "SniperTracer", engine::Color{1.0f, 0.75f, 0.3f, 0.35f}, engine::Material::kUnlitShader);
+    // Brighter than white, so the tracers glow under the world's light from any side.
+    auto bulletMaterial =
+        std::make_shared<engine::Material>(kBulletMaterial, engine::Color{1.8f, 1.7f, 1.0f, 1.0f});
+    auto trailMaterial =
+        std::make_shared<engine::Material>("SniperTracer", engine::Color{1.8f, 1.3f, 0.5f, 0.35f});
     assets.Register(kGunMaterial, gunMaterial);
     assets.Register(kBulletMaterial, bulletMaterial);
     assets.Register(kLightMaterial, std::make_shared<engine::Material>(
