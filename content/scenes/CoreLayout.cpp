@@ -4,6 +4,7 @@
 
 #include "content/looks/LookAssets.h"
 #include "content/scenes/InterfaceKit.h"
+#include "content/scenes/LightGantryLayout.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -324,6 +325,7 @@ void BuildCoreLayout(engine::Scene& scene) {
     canvas.SetActive(true);
 
     scene.CreateGameObject("UiPointer").AddComponent<game::UiPointerView>();
+    BuildLightGantry(scene);
 }
 
 }  // namespace content

@@ -21,6 +21,7 @@ void CharacterTemplate::Register(engine::Templates& templates, engine::Assets& a
     spec.id = kPlayerId;
     spec.materialId = kPlayerMaterial;
     spec.color = engine::Color{0.2f, 0.45f, 0.95f, 1.0f};
+    spec.burstLookId = "burstPlayer";
     spec.agentSpeed = kAgentSpeed;
     spec.agentAcceleration = kAgentAcceleration;
     spec.mark = [](engine::GameObject& root, game::CharacterView&) { root.AddComponent<game::PlayerView>(); };

@@ -9,6 +9,11 @@ namespace content {
 
 namespace {
 constexpr float kLabelSize = 0.6f;
+// Readable from the far end of the zoom, never so big that it hides the crowd under it.
+constexpr float kMinScreenShare = 0.03f;
+constexpr float kMaxScreenShare = 0.06f;
+constexpr float kOutline = 0.09f;
+const engine::Color kInk{0.1f, 0.1f, 0.14f, 1.0f};
 }  // namespace
 
 void CounterTemplate::Register(engine::Templates& templates) {
@@ -18,6 +23,8 @@ void CounterTemplate::Register(engine::Templates& templates) {
         text.SetSize(kLabelSize);
         text.SetColor(engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
         text.SetText("1");
+        text.SetScreenHeightLimits(kMinScreenShare, kMaxScreenShare);
+        text.SetOutline(kInk, kOutline);
         root.AddComponent<game::CounterView>().textMeshCached = &text;
     });
 }

@@ -114,6 +114,11 @@ void RegisterGround(engine::Templates& templates, const std::string& id, const M
         const Vec3 center{0.0f, -kGroundThickness * 0.5f, (kStartZ + kEndZ) * 0.5f};
         const Vec3 size{kTrackHalfWidth * 2.0f, kGroundThickness, length};
         AddBox(root, "Surface", center, size, "cube", m.ground);
+        // Ground behind the start line for the camera to look over; not walkable, so the crowd's
+        // navigation is the same with or without it.
+        const float apronStart = kStartZ - kSideMargin;
+        AddBox(root, "Apron", {0.0f, -kGroundThickness * 0.5f, (apronStart + kStartZ) * 0.5f},
+               {kTrackHalfWidth * 2.0f, kGroundThickness, kStartZ - apronStart}, "cube", m.ground);
         // A thin line between the player's track and the rival's.
         AddBox(root, "Divider", {0.0f, 0.005f, center.z}, {0.08f, 0.01f, length}, "cube", m.stripe);
         // Only the shown ground is walkable: the navigation mesh is built from switched-on surfaces.

@@ -21,6 +21,7 @@ void RivalCharacterTemplate::Register(engine::Templates& templates, engine::Asse
     spec.id = kId;
     spec.materialId = kMaterial;
     spec.color = engine::Color{0.9f, 0.25f, 0.2f, 1.0f};
+    spec.burstLookId = "burstRival";
     spec.agentSpeed = kAgentSpeed;
     spec.agentAcceleration = kAgentAcceleration;
     spec.mark = [](engine::GameObject& root, game::CharacterView& character) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-
 #include <string>
 
 #include "engine/core/Math.h"
@@ -26,8 +25,18 @@ public:
     bool FacesCamera() const { return _facesCamera; }
     void SetFacesCamera(bool faces) { _facesCamera = faces; }
 
+    /// Bounds on the share of the screen's height one line may fill, whatever its distance: a label
+    /// near the camera shrinks to `maxShare`, a far one grows to `minShare`. 0 leaves that side free.
+    /// [Limit: 0 <= min <= max <= 1]
+    void SetScreenHeightLimits(float minShare, float maxShare);
+    float MinScreenShare() const { return _minShare; }
+    float MaxScreenShare() const { return _maxShare; }
+    /// The factor the size is drawn with when one line would fill `share` of the screen's height.
+    float ScreenFitScale(float share) const;
+
     /// The rim round the glyphs that keeps the text readable on any ground: unless set, a dark one
     /// round light text and a light one round dark text. Its width in line heights, 0 for none.
+    /// [Limit: 0..0.3]
     Color OutlineColor() const;
     float OutlineWidth() const { return _outlineWidth; }
     void SetOutline(Color color, float width);
@@ -39,6 +48,8 @@ private:
     Color _color;
     float _size = 1.0f;
     bool _facesCamera = true;
+    float _minShare = 0.0f;
+    float _maxShare = 0.0f;
 };
 
 }  // namespace engine

@@ -33,6 +33,12 @@ constexpr float kRunBob = 0.07f;
 constexpr float kRunLeanDegrees = 10.0f;
 constexpr float kRunSwayDegrees = 5.0f;
 constexpr float kRunTwistDegrees = 6.0f;
+// Legs swing this far either way of straight down at each stride, arms a little less against them.
+constexpr float kLegSwingDegrees = 38.0f;
+constexpr float kArmSwingShare = 0.8f;
+// Arms held forward along the gun while aiming, and thrown up while dancing.
+constexpr float kAimArmDegrees = 80.0f;
+constexpr float kDanceArmDegrees = 150.0f;
 
 // Shoulder height, a little forward of the chest: where a gun held in aim sits.
 constexpr float kGunRaisedBelowTop = 0.15f;
@@ -57,11 +63,16 @@ struct Pose {
     float breath = 0.0f;
     /// 0 at the hip, 1 held up in aim.
     float gunRaise = 0.0f;
+    /// Degrees the left leg swings forward (the right one back, the arms against them).
+    float swing = 0.0f;
+    /// Degrees both arms are raised forward from hanging.
+    float armRaise = 0.0f;
 };
 
 Pose Mix(const Pose& a, const Pose& b, float t) {
     return Pose{a.offset + (b.offset - a.offset) * t, a.tilt + (b.tilt - a.tilt) * t,
-                a.breath + (b.breath - a.breath) * t, a.gunRaise + (b.gunRaise - a.gunRaise) * t};
+                a.breath + (b.breath - a.breath) * t, a.gunRaise + (b.gunRaise - a.gunRaise) * t,
+                a.swing + (b.swing - a.swing) * t,    a.armRaise + (b.armRaise - a.armRaise) * t};
 }
 
 /// Angle of a cycle running `perSecond` times a second; the whole turns are dropped in double
@@ -88,6 +99,7 @@ Pose Running(const Clock& clock, float height) {
     // Highest between footfalls, twice a stride.
     pose.offset.y = kRunBob * height * std::fabs(stride);
     pose.tilt = {kRunLeanDegrees, kRunTwistDegrees * stride, kRunSwayDegrees * stride};
+    pose.swing = kLegSwingDegrees * stride;
     return pose;
 }
 
@@ -96,6 +108,7 @@ Pose Shooting(const Clock& clock) {
     // Holding aim steadies the breath.
     pose.breath *= 0.5f;
     pose.gunRaise = 1.0f;
+    pose.armRaise = kAimArmDegrees;
     return pose;
 }
 
@@ -106,6 +119,7 @@ Pose Dancing(const Clock& clock, float height) {
     Pose pose;
     pose.offset.y = kDanceHop * height * (hop > 0.0f ? hop : 0.0f);
     pose.tilt = {0.0f, kDanceTurnDegrees * turn, kDanceSwayDegrees * hop};
+    pose.armRaise = kDanceArmDegrees * (hop > 0.0f ? hop : 0.0f);
     return pose;
 }
 
@@ -144,6 +158,10 @@ bool CharacterPoseView::Bind() {
     _body = keep(root.Find("Body"));
     _head = keep(root.Find("Head"));
     _gun = keep(root.Find("Gun"));
+    _legs[0] = keep(root.Find("LegLeft"));
+    _legs[1] = keep(root.Find("LegRight"));
+    _arms[0] = keep(root.Find("ArmLeft"));
+    _arms[1] = keep(root.Find("ArmRight"));
     _animator = _body.transform != nullptr ? _body.transform->GetComponent<engine::Animator>() : nullptr;
     if (_animator == nullptr) {
         engine::log::Warning(
@@ -210,6 +228,18 @@ void CharacterPoseView::LateUpdate() {
                                           figure * (_head.position + Vec3{0.0f, stretch, 0.0f}));
         _head.transform->SetLocalRotation(figure * _head.rotation);
     }
+    // A limb turns about its pivot; raising an arm forward turns its hanging end towards +z.
+    const auto limb = [&](Part& part, float degrees) {
+        if (part.transform == nullptr)
+            return;
+        part.transform->SetLocalPosition(pose.offset + figure * part.position);
+        part.transform->SetLocalRotation(figure * engine::math::FromEulerDegrees({-degrees, 0.0f, 0.0f}) *
+                                         part.rotation);
+    };
+    limb(_legs[0], pose.swing);
+    limb(_legs[1], -pose.swing);
+    limb(_arms[0], -pose.swing * kArmSwingShare + pose.armRaise);
+    limb(_arms[1], pose.swing * kArmSwingShare + pose.armRaise);
     // Only where the gun is held: its aim swing owns its rotation, the clash whether it is shown.
     if (_gun.transform != nullptr)
         _gun.transform->SetLocalPosition(

@@ -15,7 +15,9 @@ namespace game {
 /// Poses a crowd member's parts from its body's animation blend, after everything else has moved it:
 /// idle breathes, running bobs and leans, shooting raises the gun, dancing hops and turns, dying falls
 /// flat. Between two whole blend values it mixes the two neighbouring poses. Sits on the member's root,
-/// next to the "Body", "Head" and "Gun" children whose authored transforms are its rest pose.
+/// next to the "Body", "Head" and "Gun" children whose authored transforms are its rest pose. Optional
+/// "LegLeft", "LegRight", "ArmLeft" and "ArmRight" children, pivoted at hip and shoulder, swing in the
+/// run cycle and hold the gun up in aim.
 class CharacterPoseView : public engine::Component {
 public:
     /// The animator parameter the member's animations are blended by.
@@ -47,6 +49,8 @@ private:
     Part _body;
     Part _head;
     Part _gun;
+    Part _legs[2];
+    Part _arms[2];
     engine::Animator* _animator = nullptr;
     const engine::Time* _time = nullptr;
     // From the ground to the top of the body; bobs and hops scale with it.

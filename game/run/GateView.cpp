@@ -1,5 +1,7 @@
 #include "game/run/GateView.h"
 
+#include <cmath>
+
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
@@ -8,6 +10,23 @@
 #include "engine/scene/Transform.h"
 
 namespace game {
+
+namespace {
+// The panel swells by this share at the height of its pop, then thins to a ghost of itself.
+constexpr float kPopSwell = 0.3f;
+constexpr float kPassedAlpha = 0.18f;
+// The floating number rises this far over the pop and fades out in its second half.
+constexpr float kAnnouncementRise = 2.0f;
+constexpr float kPi = 3.14159265f;
+
+engine::Color Darker(engine::Color c, float factor) {
+    return {c.r * factor, c.g * factor, c.b * factor, 1.0f};
+}
+
+engine::Color Paler(engine::Color c, float share) {
+    return {c.r + (1.0f - c.r) * share, c.g + (1.0f - c.g) * share, c.b + (1.0f - c.b) * share, 1.0f};
+}
+}  // namespace
 
 void GateView::Awake() {
     CacheReferences();
@@ -25,17 +44,42 @@ void GateView::CacheReferences() {
         textMesh = GetGameObject().GetComponentInChildren<engine::TextLabel3D>(true);
     if (effect == nullptr)
         effect = GetGameObject().GetComponentInChildren<engine::ParticleEffect>(true);
+    if (announcement == nullptr)
+        if (engine::Transform* child = GetTransform().Find("Announcement"))
+            announcement = child->GetComponent<engine::TextLabel3D>();
+    if (announcement == textMesh)
+        announcement = nullptr;
+    if (!_restKept && rendererCached != nullptr) {
+        _restKept = true;
+        _panelScale = rendererCached->GetTransform().LocalScale();
+        if (announcement != nullptr)
+            _announcementPosition = announcement->GetTransform().LocalPosition();
+    }
 }
 
 void GateView::Initialize(int value, const std::string& symbol, std::shared_ptr<engine::Material> mat,
                           const GateDefinition& definition) {
     CacheReferences();
-    if (textMesh != nullptr)
-        textMesh->SetText(symbol + std::to_string(value));
+    const std::string text = symbol + std::to_string(value);
+    // The rim takes the panel's hue, so the sign reads at a glance and the number on any ground.
+    const engine::Color rim = mat ? Darker(mat->GetColor(), 0.45f) : engine::Color{0.1f, 0.1f, 0.1f, 1.0f};
+    const engine::Color ink = mat ? Paler(mat->GetColor(), 0.6f) : engine::Color{1.0f, 1.0f, 1.0f, 1.0f};
+    if (textMesh != nullptr) {
+        textMesh->SetText(text);
+        textMesh->SetColor(ink);
+        textMesh->SetOutline(rim, textMesh->OutlineWidth() > 0.0f ? textMesh->OutlineWidth() : 0.1f);
+    }
+    if (announcement != nullptr) {
+        announcement->SetText(text);
+        announcement->SetColor({ink.r, ink.g, ink.b, 0.0f});
+        announcement->SetOutline(rim,
+                                 announcement->OutlineWidth() > 0.0f ? announcement->OutlineWidth() : 0.1f);
+    }
     if (rendererCached != nullptr)
         rendererCached->SetSharedMaterial(std::move(mat));
     gateDef = definition;
     isTriggered = false;
+    ShowPop(0.0f);
 }
 
 void GateView::Trigger() {
@@ -43,6 +87,46 @@ void GateView::Trigger() {
     isTriggered = true;
     if (effect != nullptr)
         effect->Play(true);
+}
+
+float GateView::PopProgress() const {
+    if (!isTriggered)
+        return 0.0f;
+    if (effect == nullptr || !effect->IsPlaying() || effect->Duration() <= 0.0f)
+        return 1.0f;
+    return engine::math::Clamp01(effect->Elapsed() / effect->Duration());
+}
+
+void GateView::LateUpdate() {
+    if (isTriggered)
+        ShowPop(PopProgress());
+}
+
+void GateView::ShowPop(float t) {
+    if (rendererCached != nullptr) {
+        const float swell = t < 1.0f ? 1.0f + kPopSwell * std::sin(kPi * t) : 1.0f;
+        rendererCached->GetTransform().SetLocalScale(_panelScale * swell);
+        if (t > 0.0f) {
+            // A passed panel stays as a faint ghost, so the row still reads as a row.
+            engine::Color tint{1.0f, 1.0f, 1.0f, engine::math::Lerp(1.0f, kPassedAlpha, t)};
+            rendererCached->SetTint(tint);
+        } else {
+            rendererCached->ClearTint();
+        }
+    }
+    if (textMesh != nullptr) {
+        engine::Color c = textMesh->GetColor();
+        c.a = t > 0.0f ? 0.0f : 1.0f;
+        textMesh->SetColor(c);
+    }
+    if (announcement != nullptr) {
+        const bool shown = t > 0.0f && t < 1.0f;
+        engine::Color c = announcement->GetColor();
+        c.a = shown ? engine::math::Clamp01(2.0f - 2.0f * t) : 0.0f;
+        announcement->SetColor(c);
+        announcement->GetTransform().SetLocalPosition(_announcementPosition +
+                                                      engine::Vec3{0.0f, kAnnouncementRise * t, 0.0f});
+    }
 }
 
 bool GateView::IsShown() const {

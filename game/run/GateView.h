@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "game/shared/GateDefinition.h"
 
@@ -18,8 +19,10 @@ class Transform;
 
 namespace game {
 
-/// One gate slot: shows an operation and its number, and bursts when the crowd runs through it.
-/// The references are filled from this object and its children when left empty by the template.
+/// One gate slot: shows an operation and its number, and bursts when the crowd runs through it: the
+/// panel pops and fades, and its number floats up and away. The pop runs on the burst's own clock, so
+/// it stands still with the game's time. The references are filled from this object and its children
+/// when left empty by the template; the floating number is the 3D label on a child "Announcement".
 class GateView : public engine::Component {
 public:
     engine::Transform* transformCached = nullptr;
@@ -30,6 +33,8 @@ public:
     /// Reads symbol and value, "+10" or "÷3".
     engine::TextLabel3D* textMesh = nullptr;
     engine::ParticleEffect* effect = nullptr;
+    /// Carries the floating "+15" when passed; may be missing.
+    engine::TextLabel3D* announcement = nullptr;
 
     /// The player's crowd has passed this gate in the current stage.
     bool isTriggered = false;
@@ -43,11 +48,20 @@ public:
     /// Shown, and so taking part in the run.
     bool IsShown() const;
 
+    /// How far the pop has run, 0 before the gate is passed and 1 once it is over.
+    float PopProgress() const;
+
 protected:
     void Awake() override;
+    void LateUpdate() override;
 
 private:
     void CacheReferences();
+    void ShowPop(float t);
+
+    engine::Vec3 _panelScale{1.0f};
+    engine::Vec3 _announcementPosition{0.0f};
+    bool _restKept = false;
 };
 
 }  // namespace game

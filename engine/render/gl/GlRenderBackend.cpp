@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Assets.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraProjection.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -54,32 +55,7 @@ MeshInstance MakeInstance(const glm::mat4& model, Color color) {
     return instance;
 }
 
-struct CameraView {
-    glm::mat4 viewProjection{1.0f};
-    Vec3 position{0.0f};
-    Vec3 right{1.0f, 0.0f, 0.0f};
-    Vec3 up{0.0f, 1.0f, 0.0f};
-    Vec3 forward{0.0f, 0.0f, 1.0f};
-};
-
-CameraView MakeCameraView(const Camera& camera, float aspect) {
-    const Transform& t = camera.GetTransform();
-    CameraView view;
-    view.position = t.Position();
-    const Quat rotation = t.Rotation();
-    view.right = rotation * Vec3(1.0f, 0.0f, 0.0f);
-    view.up = rotation * Vec3(0.0f, 1.0f, 0.0f);
-    view.forward = rotation * Vec3(0.0f, 0.0f, 1.0f);
-    const glm::mat4 cameraToWorld = glm::translate(glm::mat4(1.0f), view.position) * glm::mat4_cast(rotation);
-    // The world looks down +z; GL's eye space looks down −z, so z flips between them.
-    const glm::mat4 flip = glm::scale(glm::mat4(1.0f), Vec3(1.0f, 1.0f, -1.0f));
-    const float fov = math::Clamp(camera.FieldOfView(), 1.0f, 179.0f);
-    const float nearPlane = camera.NearClipPlane() > 0.0f ? camera.NearClipPlane() : 0.01f;
-    const float farPlane = camera.FarClipPlane() > nearPlane ? camera.FarClipPlane() : nearPlane + 1.0f;
-    const glm::mat4 projection = glm::perspective(glm::radians(fov), aspect, nearPlane, farPlane);
-    view.viewProjection = projection * flip * glm::inverse(cameraToWorld);
-    return view;
-}
+using CameraView = CameraProjection;
 
 }  // namespace
 
@@ -396,9 +372,10 @@ struct GlRenderBackend::Impl {
             const TextLayout layout = font->Layout(label.Text());
             const Vec2 center = (layout.min + layout.max) * 0.5f;
             const Vec3 scale = transform.LossyScale();
+            const float fit = label.ScreenFitScale(view.HeightShare(label.Size() * scale.y, placed.depth));
             const Vec3 right =
-                (label.FacesCamera() ? view.right : transform.Right()) * (label.Size() * scale.x);
-            const Vec3 up = (label.FacesCamera() ? view.up : transform.Up()) * (label.Size() * scale.y);
+                (label.FacesCamera() ? view.right : transform.Right()) * (label.Size() * scale.x * fit);
+            const Vec3 up = (label.FacesCamera() ? view.up : transform.Up()) * (label.Size() * scale.y * fit);
             const Vec3 origin = transform.Position();
             auto at = [&](float x, float y) { return origin + right * (x - center.x) + up * (y - center.y); };
             auto glyphs = [&](const Vec2& shift, Color color) {
@@ -462,7 +439,8 @@ struct GlRenderBackend::Impl {
 
         if (camera) {
             stats.cameraFound = true;
-            const CameraView view = MakeCameraView(*camera, static_cast<float>(w) / static_cast<float>(h));
+            const CameraView view =
+                CameraProjection::Of(*camera, static_cast<float>(w) / static_cast<float>(h));
             DrawMeshes(scenes, view, settings);
             glEnable(GL_BLEND);
             glDepthMask(GL_FALSE);

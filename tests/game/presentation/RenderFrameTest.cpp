@@ -90,8 +90,8 @@ bool IsTrack(Color c) {
 bool IsPlayerBlue(Color c) {
     return c.b > 0.45f && c.b > c.r * 1.4f && c.b > c.g * 1.15f;
 }
-bool IsGreenTint(Color c) {
-    return c.g > c.r + 0.06f && c.g > c.b - 0.02f;
+bool IsBlueTint(Color c) {
+    return c.b > c.r + 0.06f && c.b > c.g - 0.02f;
 }
 bool IsRedTint(Color c) {
     return c.r > c.g + 0.06f && c.r > c.b + 0.02f;
@@ -193,11 +193,13 @@ protected:
             if (!gate->IsShown() || !gate->gateDef ||
                 std::fabs(gate->transformCached->Position().z - rowZ) > 0.01f)
                 continue;
-            const auto at = session->ToScreen(gate->rendererCached->GetTransform().Position());
+            // Below the number that stands in the middle of the panel.
+            const auto at =
+                session->ToScreen(gate->rendererCached->GetTransform().Position() - Vec3(0.0f, 0.6f, 0.0f));
             ASSERT_TRUE(at.has_value());
             const Region panel = Around(*at, 4, 3);
             const bool positive = characters->GetIsPositive(*gate->gateDef);
-            EXPECT_GT(Share(image, panel, positive ? IsGreenTint : IsRedTint), 0.5f)
+            EXPECT_GT(Share(image, panel, positive ? IsBlueTint : IsRedTint), 0.5f)
                 << (positive ? "positive" : "negative") << " gate at z " << rowZ << " on screen at (" << at->x
                 << ", " << at->y << "): " << Describe(Mean(image, panel));
             ++checked;

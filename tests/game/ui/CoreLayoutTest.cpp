@@ -25,6 +25,7 @@
 #include "tests/support/TableInstaller.h"
 #include "tests/support/fakes/FakeClashingService.h"
 #include "tests/support/fakes/FakeLightService.h"
+#include "tests/support/fakes/FakeMovementService.h"
 #include "tests/support/fakes/FakeTranslationService.h"
 
 namespace {
@@ -39,6 +40,9 @@ public:
         container.BindInstance<game::IClashingService>(_clashing);
         container.BindInstance<game::ILightService>(_light);
         container.BindInstance<game::ITranslationService>(_translation);
+        // The track's light gantry follows the mover; a still one at the start serves this run.
+        static test::FakeMovementService movement;
+        container.BindInstance<game::IMovementService>(movement);
     }
 
 private:
