@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/looks/LookAssets.h"
+#include "content/scenes/ShopLayout.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -191,6 +192,7 @@ void BuildGameplay(GameObject& canvas) {
     Text(stopGo, "", 180.0f, kRed);
     stopGo.GetTransform().SetLocalScale(engine::Vec3(0.0f));
     stopGo.AddComponent<game::LightTextView>();
+    BuildGoldCounter(root, 190.0f, -260.0f);
 }
 
 void BuildMainMenu(GameObject& canvas, game::Window*& settingsOpener) {
@@ -248,8 +250,7 @@ void BuildStageFinished(GameObject& canvas) {
     resultLabel.successTranslationCode = "WIN";
     resultLabel.failureTranslationCode = "LOSE";
 
-    // Where the gold earned on the stage will show.
-    Element(panel, "EarnedGoldSlot", {0.5f, 0.5f}, {600.0f, 120.0f}, {0.0f, 60.0f});
+    BuildEarnedGold(Element(panel, "EarnedGoldSlot", {0.5f, 0.5f}, {600.0f, 120.0f}, {0.0f, 60.0f}));
 
     CaptionButton(panel, "ContinueButton", {0.5f, 0.0f}, {600.0f, 160.0f}, {0.0f, 330.0f}, kGreen, "CONTINUE",
                   "Continue")
@@ -349,6 +350,7 @@ void BuildCoreLayout(engine::Scene& scene) {
     game::Window& quit = BuildQuitPrompt(canvas);
     game::Window& settings = BuildSettings(canvas);
     quit.GetComponent<game::QuitGameWindow>()->blockingPopUps.push_back(&settings);
+    quit.GetComponent<game::QuitGameWindow>()->blockingPopUps.push_back(&BuildShop(canvas, *mainMenu));
     canvas.SetActive(true);
 
     scene.CreateGameObject("UiPointer").AddComponent<game::UiPointerView>();

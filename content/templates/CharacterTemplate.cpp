@@ -4,6 +4,7 @@
 
 #include "content/templates/CrowdMemberTemplate.h"
 #include "engine/scene/GameObject.h"
+#include "game/progression/CrowdSkinView.h"
 #include "game/run/PlayerView.h"
 #include "game/shared/CharacterView.h"
 
@@ -23,7 +24,12 @@ void CharacterTemplate::Register(engine::Templates& templates, engine::Assets& a
     spec.color = engine::Color{0.2f, 0.45f, 0.95f, 1.0f};
     spec.agentSpeed = kAgentSpeed;
     spec.agentAcceleration = kAgentAcceleration;
-    spec.mark = [](engine::GameObject& root, game::CharacterView&) { root.AddComponent<game::PlayerView>(); };
+    spec.mark = [](engine::GameObject& root, game::CharacterView&) {
+        root.AddComponent<game::PlayerView>();
+        // The shop's skins recolour what wears the crowd's colour and put their hat on the head.
+        engine::GameObject* head = root.FindChild("Head");
+        game::CrowdSkinView::AddTo(root, head != nullptr ? *head : root, kPlayerMaterial);
+    };
     CrowdMemberTemplate::Register(templates, assets, time, std::move(spec));
 }
 

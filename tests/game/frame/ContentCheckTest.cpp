@@ -27,9 +27,11 @@
 #include "game/frame/interfaces/ICameraService.h"
 #include "game/frame/interfaces/ICharacterService.h"
 #include "game/frame/interfaces/IClashingService.h"
+#include "game/frame/interfaces/ICrowdSkinService.h"
 #include "game/frame/interfaces/IEnemyService.h"
 #include "game/frame/interfaces/IEnvironmentService.h"
 #include "game/frame/interfaces/IGateService.h"
+#include "game/frame/interfaces/IGoldService.h"
 #include "game/frame/interfaces/ILightService.h"
 #include "game/frame/interfaces/IMovementService.h"
 #include "game/frame/interfaces/IPlayerControlService.h"
@@ -38,12 +40,16 @@
 #include "game/frame/interfaces/ISniperService.h"
 #include "game/frame/interfaces/IStagesService.h"
 #include "game/frame/interfaces/ITranslationService.h"
+#include "game/frame/interfaces/IUnlockablesService.h"
 #include "game/frame/interfaces/IZoomingService.h"
+#include "game/gold/GoldConfig.h"
 #include "game/presentation/AnimationConfig.h"
 #include "game/presentation/AnnouncementsConfig.h"
 #include "game/presentation/CameraConfig.h"
 #include "game/presentation/EnvironmentConfig.h"
 #include "game/presentation/ZoomingConfig.h"
+#include "game/progression/CrowdSkinConfig.h"
+#include "game/progression/UnlockablesConfig.h"
 #include "game/redlight/LightConfig.h"
 #include "game/redlight/LightService.h"
 #include "game/redlight/SniperConfig.h"
@@ -245,6 +251,9 @@ TEST_F(ContentCopy, TheBindingTableBindsEveryFeatureOfTheAuthoredListAsBefore) {
         {"AnnouncementsInstaller", true, Binds<IAnnouncementsService, AnnouncementsConfig>()},
         {"TranslationInstaller", std::nullopt, Binds<ITranslationService, TranslationConfig>()},
         {"SettingsPagesInstaller", false, Binds<SettingsPagesConfig>()},
+        {"GoldInstaller", false, Binds<IGoldService, GoldConfig>()},
+        {"UnlockablesInstaller", std::nullopt, Binds<IUnlockablesService, UnlockablesConfig>()},
+        {"CrowdSkinsInstaller", true, Binds<ICrowdSkinService, CrowdSkinsConfig>()},
     };
     Json core;
     ASSERT_TRUE(engine::ReadJsonFile(dir / "core.json", core).ok);
