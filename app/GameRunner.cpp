@@ -152,6 +152,7 @@ int RunGame(Options options) {
     if (options.bot) {
         auto source = std::make_unique<Bot>(engine, options.botReaction);
         bot = source.get();
+        bot->SetShopping(options.botShops);
         engine.SetInputSource(std::move(source));
     } else if (!options.inputFile.empty()) {
         auto source = engine::ScriptedInputSource::FromFile(options.inputFile);

@@ -43,6 +43,7 @@ const char* UsageText() {
            "                        are window pixels counted from the bottom-left corner\n"
            "  --bot                 play by itself: hold while green, lift at \"STOP!\"\n"
            "  --bot-reaction SECS   the bot's delay before lifting (default 0.3)\n"
+           "  --bot-shops           the bot buys in the shop on the menu whenever it can\n"
            "  --autostart           start every spawned stage without the start button\n"
            "  --prefs PATH          the store file (default under $XDG_DATA_HOME/crowdlight)\n"
            "  --trace FILE          write every stage event, log line and store write as JSON lines\n"
@@ -81,6 +82,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.headless = true;
         } else if (a == "--bot") {
             o.bot = true;
+        } else if (a == "--bot-shops") {
+            o.botShops = true;
         } else if (a == "--autostart") {
             o.autostart = true;
         } else if (a == "--seed") {

@@ -19,6 +19,8 @@ struct Options {
     std::string inputFile;
     bool bot = false;
     float botReaction = 0.3f;
+    /// The bot visits the shop on the main menu whenever it can buy something.
+    bool botShops = false;
     bool autostart = false;
     std::string prefsPath;
     std::string traceFile;
