@@ -214,7 +214,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadRecord{"NoMemberTemplates", "run/enemy.json", "/prefabs", Json::array(), "prefabs",
                   "must hold at least one item"},
         BadRecord{"EmptyStageSet", "stages/stages.json", "/stagesSets/0/stages", Json::array(),
-                  "stagesSets[0].stages", "must hold at least one item"}),
+                  "stagesSets[0].stages", "must hold at least one item"},
+        BadRecord{"MissingShopTile", "progression/unlockables.json", "/widgetPrefab", "NoTile",
+                  "widgetPrefab", "names a missing template \"NoTile\""},
+        BadRecord{"SeparatorInItemId", "progression/unlockables.json", "/unlockables/1/id", "a;b",
+                  "unlockables", "must hold each id once, none with a \";\" in it"},
+        BadRecord{"RepeatedItemId", "progression/unlockables.json", "/unlockables/1/id", "skin-ember",
+                  "unlockables", "must hold each id once, none with a \";\" in it"},
+        BadRecord{"NegativeStageReward", "gold/gold.json", "/stageFailureGold", -5, "stageFailureGold",
+                  "-5 must be at least 0"},
+        BadRecord{"UnknownHat", "progression/skins.json", "/skins/0/hat", "Sombrero", "skins[0].hat",
+                  "\"Sombrero\" is not one of"}),
     [](const testing::TestParamInfo<BadRecord>& info) { return info.param.name; });
 
 /// One line of the binding table as the game composes it.
