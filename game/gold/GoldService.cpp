@@ -31,8 +31,9 @@ void GoldService::Construct(const GoldConfig& config, IStagesService& stagesServ
     _stagesService = &stagesService;
     _prefs = &prefs;
     LoadGoldAmount();
-    _stagesService->OnStageFinished().Subscribe(this, &GoldService::CalculateGoldForStageFinished);
-    _stagesService->OnStageSpawned().Subscribe(this, &GoldService::ResetEarnedGold);
+    _connections.Add(
+        _stagesService->OnStageFinished().Connect(this, &GoldService::CalculateGoldForStageFinished));
+    _connections.Add(_stagesService->OnStageSpawned().Connect(this, &GoldService::ResetEarnedGold));
     _onGoldAmountChanged.Raise(_goldAmount);
 }
 

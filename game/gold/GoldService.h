@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/core/Connections.h"
 #include "engine/core/Event.h"
 #include "game/frame/interfaces/IGoldService.h"
 
@@ -51,6 +52,8 @@ private:
     engine::Prefs* _prefs = nullptr;
     int _goldAmount = 0;
     int _goldEarnedOnStage = 0;
+    // A service made again on the same conductor (a restart in tests and tools) leaves nothing behind.
+    engine::Connections _connections;
 };
 
 }  // namespace game

@@ -24,9 +24,9 @@ void CrowdSkinService::Construct(const CrowdSkinsConfig& config, IUnlockablesSer
             CrowdSkinLook{
                 skin.itemId, std::make_shared<engine::Material>("CrowdSkin-" + skin.itemId, skin.bodyColor),
                 std::make_shared<engine::Material>("CrowdHat-" + skin.itemId, skin.hatColor), skin.hat});
-    stagesService.OnStageSpawned().Subscribe(this, &CrowdSkinService::OnStageSpawned);
+    _connections.Add(stagesService.OnStageSpawned().Connect(this, &CrowdSkinService::OnStageSpawned));
     // The pool is made during the first spawn, perhaps after this service heard it.
-    playerService.OnSetupPlayers().Subscribe(this, &CrowdSkinService::DressCrowd);
+    _connections.Add(playerService.OnSetupPlayers().Connect(this, &CrowdSkinService::DressCrowd));
 }
 
 void CrowdSkinService::OnStageSpawned(int /*stageId*/, const StageConfig& /*stage*/) {

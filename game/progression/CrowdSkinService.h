@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "engine/core/Connections.h"
 #include "engine/core/Event.h"
 #include "game/frame/interfaces/ICrowdSkinService.h"
 #include "game/progression/CrowdSkinView.h"
@@ -40,6 +41,7 @@ private:
     // By item id; made once, so every member of a skin shares its materials.
     std::map<std::string, CrowdSkinLook> _looks;
     std::string _wornSkinId;
+    engine::Connections _connections;
 };
 
 }  // namespace game
