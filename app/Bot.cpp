@@ -19,10 +19,16 @@
 #include "game/frame/interfaces/IMovementService.h"
 #include "game/frame/interfaces/IPlayerService.h"
 #include "game/frame/interfaces/IStagesService.h"
+#include "game/frame/interfaces/IUnlockablesService.h"
+#include "game/progression/ShopOpenButton.h"
+#include "game/progression/UnlockablePurchaseButtonView.h"
+#include "game/progression/UnlockableWidgetView.h"
 #include "game/run/PlayerControlConfig.h"
+#include "game/shared/Window.h"
 #include "game/ui/ContinueButton.h"
 #include "game/ui/SkipStageButton.h"
 #include "game/ui/StartGameButton.h"
+#include "game/ui/WindowCloseButton.h"
 
 namespace app {
 
@@ -43,9 +49,12 @@ void Bot::Attach(engine::Container& container) {
     _characters = Find<game::ICharacterService>(container);
     _player = Find<game::IPlayerService>(container);
     _controls = Find<game::PlayerControlConfig>(container);
+    _unlockables = Find<game::IUnlockablesService>(container);
     if (_stages) {
-        _stages->OnStageSpawned().Subscribe(
-            this, [this](int, const game::StageConfig&) { _spawnedAt = _engine.GetTime().RealTime(); });
+        _stages->OnStageSpawned().Subscribe(this, [this](int, const game::StageConfig&) {
+            _spawnedAt = _engine.GetTime().RealTime();
+            _shopVisit = ShopVisit::NotYet;
+        });
         _stages->OnStageFinished().Subscribe(
             this, [this](int, bool) { _finishedAt = _engine.GetTime().RealTime(); });
     }
@@ -107,23 +116,73 @@ float Bot::SteerTowards() {
 
 template <typename T>
 bool Bot::TapButtonOf(engine::InputEvents& events) {
+    for (T* owner : _engine.GetScenes().GetRegistries().Of<T>())
+        if (TapButton(owner->template GetComponent<engine::Button>(), events))
+            return true;
+    return false;
+}
+
+bool Bot::TapButton(engine::Button* button, engine::InputEvents& events) {
+    auto* rect = button != nullptr ? button->GetComponent<engine::UiRect>() : nullptr;
+    if (!rect)
+        return false;
     auto& scenes = _engine.GetScenes();
     const auto& input = _engine.GetInput();
     const engine::Vec2 screen{static_cast<float>(input.ScreenWidth()),
                               static_cast<float>(input.ScreenHeight())};
-    for (T* owner : scenes.GetRegistries().Of<T>()) {
-        auto* button = owner->template GetComponent<engine::Button>();
-        auto* rect = owner->template GetComponent<engine::UiRect>();
-        if (!button || !rect)
-            continue;
-        const engine::ScreenRect r = rect->ComputeScreenRect(screen);
-        const engine::Vec2 centre = r.min + r.size * 0.5f;
-        // Only what a finger would really hit: nothing over it, and it may act.
-        if (engine::UiHitTest::Find(scenes, centre, screen).selectable != button)
-            continue;
-        events.pointer.push_back({engine::PointerEvent::Kind::Down, centre});
-        _releaseAt = centre;
-        return true;
+    const engine::ScreenRect r = rect->ComputeScreenRect(screen);
+    const engine::Vec2 centre = r.min + r.size * 0.5f;
+    // Only what a finger would really hit: nothing over it, and it may act.
+    if (engine::UiHitTest::Find(scenes, centre, screen).selectable != button)
+        return false;
+    events.pointer.push_back({engine::PointerEvent::Kind::Down, centre});
+    _releaseAt = centre;
+    return true;
+}
+
+bool Bot::VisitShop(engine::InputEvents& events) {
+    const auto& registries = _engine.GetScenes().GetRegistries();
+    const auto& openers = registries.Of<game::ShopOpenButton>();
+    const auto& purchases = registries.Of<game::UnlockablePurchaseButtonView>();
+    game::Window* shop = openers.begin() != openers.end() ? (*openers.begin())->shopWindow.Get() : nullptr;
+    engine::Button* purchase =
+        purchases.begin() != purchases.end() ? (*purchases.begin())->GetComponent<engine::Button>() : nullptr;
+    if (shop == nullptr || purchase == nullptr || _unlockables == nullptr)
+        _shopVisit = ShopVisit::Done;
+    switch (_shopVisit) {
+        case ShopVisit::NotYet:
+            // A player goes in only when something can be bought.
+            if (!purchase->Interactable() ||
+                !TapButton((*openers.begin())->GetComponent<engine::Button>(), events)) {
+                _shopVisit = ShopVisit::Done;
+                return false;
+            }
+            _shopVisit = ShopVisit::Buying;
+            return true;
+        case ShopVisit::Buying:
+            if (purchase->Interactable() && TapButton(purchase, events))
+                return true;
+            _shopVisit = ShopVisit::Selecting;
+            [[fallthrough]];
+        case ShopVisit::Selecting:
+            _shopVisit = ShopVisit::Closing;
+            // Tries on another owned skin: the first tile that is unlocked but not worn.
+            for (game::UnlockableWidgetView* tile : registries.Of<game::UnlockableWidgetView>()) {
+                const game::UnlockableConfig* item = tile->Item();
+                if (item != nullptr && _unlockables->IsItemUnlocked(*item) &&
+                    !_unlockables->IsItemSelected(*item))
+                    return TapButton(tile->GetComponent<engine::Button>(), events) || VisitShop(events);
+            }
+            [[fallthrough]];
+        case ShopVisit::Closing:
+            _shopVisit = ShopVisit::Done;
+            for (game::WindowCloseButton* close : registries.Of<game::WindowCloseButton>())
+                if (close->GetComponentInParent<game::Window>(true) == shop &&
+                    TapButton(close->GetComponent<engine::Button>(), events))
+                    return true;
+            return false;
+        case ShopVisit::Done:
+            return false;
     }
     return false;
 }
@@ -141,8 +200,11 @@ void Bot::Poll(long long, engine::InputEvents& events) {
     if (_stages && !_holding) {
         // The buttons, as a player taps them: Start once the menu has settled, Continue once the
         // result has been read.
-        if (!_stages->IsStagePlaying() && !_stages->IsStageFinished() && now - _spawnedAt >= kMenuPause &&
-            TapButtonOf<game::StartGameButton>(events))
+        const bool onMenu =
+            !_stages->IsStagePlaying() && !_stages->IsStageFinished() && now - _spawnedAt >= kMenuPause;
+        if (onMenu && _shopping && VisitShop(events))
+            return;
+        if (onMenu && TapButtonOf<game::StartGameButton>(events))
             return;
         // After two losses in a row the result offers Skip, and a player stuck on a stage takes it.
         if (_stages->IsStageFinished() && now - _finishedAt >= kResultPause &&

@@ -7,6 +7,7 @@
 #include "engine/input/InputSource.h"
 
 namespace engine {
+class Button;
 class Container;
 class Engine;
 }  // namespace engine
@@ -18,6 +19,7 @@ class ILightService;
 class IMovementService;
 class IPlayerService;
 class IStagesService;
+class IUnlockablesService;
 struct PlayerControlConfig;
 }  // namespace game
 
@@ -40,11 +42,19 @@ public:
 
     void Poll(long long frame, engine::InputEvents& events) override;
 
+    /// On the main menu, before starting, visit the shop whenever the next item is affordable: buy
+    /// while the balance allows, select another owned item by tapping its tile, and close the shop.
+    void SetShopping(bool shopping) { _shopping = shopping; }
+
 private:
     /// Presses the button of the first visible T a finger could hit; released on the next frame.
     template <typename T>
     bool TapButtonOf(engine::InputEvents& events);
     void OnWarning();
+    /// Presses `button` if a finger could hit it now; released on the next frame.
+    bool TapButton(engine::Button* button, engine::InputEvents& events);
+    /// One tap of the shop visit, or false when there is nothing (more) to do in the shop.
+    bool VisitShop(engine::InputEvents& events);
     void OnGo();
     float SteerTowards();
 
@@ -74,6 +84,10 @@ private:
     double _spawnedAt = 0.0;
     double _finishedAt = 0.0;
     std::optional<engine::Vec2> _releaseAt;
+    enum class ShopVisit { NotYet, Buying, Selecting, Closing, Done };
+    bool _shopping = false;
+    ShopVisit _shopVisit = ShopVisit::NotYet;
+    game::IUnlockablesService* _unlockables = nullptr;
 };
 
 }  // namespace app

@@ -161,6 +161,7 @@ int RunGame(Options options) {
         auto source = std::make_unique<Bot>(engine, options.botLift.value_or(options.botReaction),
                                             options.botNeverLifts, options.botMistakes, options.seed);
         bot = source.get();
+        bot->SetShopping(options.botShops);
         engine.SetInputSource(std::move(source));
     } else if (!options.inputFile.empty()) {
         auto source = engine::ScriptedInputSource::FromFile(options.inputFile);

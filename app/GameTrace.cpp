@@ -3,6 +3,7 @@
 #include <boost/describe/enum_to_string.hpp>
 
 #include "app/SniperTrace.h"
+#include "app/ShopTrace.h"
 #include "app/TraceWriter.h"
 #include "engine/Engine.h"
 #include "engine/di/Container.h"
@@ -49,6 +50,7 @@ void GameTrace::Attach(engine::Container& container) {
         _clash->OnStartedClashing().Subscribe(this, &GameTrace::ClashStarted);
     _engine.OnFrameEnd().Subscribe(this, &GameTrace::FrameEnd);
     AttachSniperTrace(this, container, _engine, _trace);
+    AttachShopTrace(container, _engine, _trace);
 }
 
 int GameTrace::Living(bool player) const {

@@ -47,6 +47,7 @@ const char* UsageText() {
            "  --bot-lift SECS|never lift this long after the warning begins (the warning lasts until\n"
            "                        \"STOP!\"), or never lift and run through the red light\n"
            "  --bot-mistakes RATE   share of rows (0..1) on which the bot takes the worse gate\n"
+           "  --bot-shops           the bot buys in the shop on the menu whenever it can\n"
            "  --autostart           start every spawned stage without the start button\n"
            "  --prefs PATH          the store file (default under $XDG_DATA_HOME/crowdlight)\n"
            "  --trace FILE          write every stage event, log line and store write as JSON lines\n"
@@ -87,6 +88,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.headless = true;
         } else if (a == "--bot") {
             o.bot = true;
+        } else if (a == "--bot-shops") {
+            o.botShops = true;
         } else if (a == "--autostart") {
             o.autostart = true;
         } else if (a == "--seed") {

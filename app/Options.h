@@ -25,6 +25,8 @@ struct Options {
     bool botNeverLifts = false;
     /// Share of rows on which the bot takes the worse gate. [Limit: 0..1]
     float botMistakes = 0.0f;
+    /// The bot visits the shop on the main menu whenever it can buy something.
+    bool botShops = false;
     bool autostart = false;
     std::string prefsPath;
     std::string traceFile;

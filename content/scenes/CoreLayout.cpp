@@ -5,6 +5,7 @@
 #include "content/looks/LookAssets.h"
 #include "content/scenes/InterfaceKit.h"
 #include "content/scenes/LightGantryLayout.h"
+#include "content/scenes/ShopLayout.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -144,6 +145,7 @@ void BuildGameplay(GameObject& canvas) {
     Text(stopGo, "", 180.0f, kStopRed).SetOutline(kWhite, 0.1f);
     stopGo.GetTransform().SetLocalScale(engine::Vec3(0.0f));
     stopGo.AddComponent<game::LightTextView>();
+    BuildGoldCounter(root, 190.0f, -260.0f);
 }
 
 void BuildMainMenu(GameObject& canvas, game::Window*& settingsOpener) {
@@ -213,10 +215,10 @@ void BuildStageFinished(GameObject& canvas) {
     resultLabel.successTranslationCode = "WIN";
     resultLabel.failureTranslationCode = "LOSE";
 
-    // Where the gold earned on the stage shows: the coin on the left, the amount's label in the rest.
+    // Where the gold earned on the stage shows: the coin and the amount on a soft strip.
     GameObject& gold = Element(panel, "EarnedGoldSlot", {0.5f, 0.5f}, {520.0f, 110.0f}, {0.0f, -90.0f});
     Decor(gold, kPanelLine, 60.0f);
-    Icon(gold, "Coin", "coin", {0.0f, 0.5f}, {100.0f, 100.0f}, {62.0f, 0.0f});
+    BuildEarnedGold(gold);
 
     CaptionButton(panel, "ContinueButton", {0.5f, 0.0f}, {620.0f, 180.0f}, {0.0f, 330.0f}, kit::kGreen,
                   "CONTINUE", "Continue")
@@ -322,6 +324,7 @@ void BuildCoreLayout(engine::Scene& scene) {
     game::Window& quit = BuildQuitPrompt(canvas);
     game::Window& settings = BuildSettings(canvas);
     quit.GetComponent<game::QuitGameWindow>()->blockingPopUps.push_back(&settings);
+    quit.GetComponent<game::QuitGameWindow>()->blockingPopUps.push_back(&BuildShop(canvas, *mainMenu));
     canvas.SetActive(true);
 
     scene.CreateGameObject("UiPointer").AddComponent<game::UiPointerView>();

@@ -4,6 +4,7 @@
 
 #include "content/templates/CrowdMemberTemplate.h"
 #include "engine/scene/GameObject.h"
+#include "game/progression/CrowdSkinView.h"
 #include "game/run/PlayerView.h"
 #include "game/shared/CharacterView.h"
 
@@ -24,7 +25,12 @@ void CharacterTemplate::Register(engine::Templates& templates, engine::Assets& a
     spec.burstLookId = "burstPlayer";
     spec.agentSpeed = kAgentSpeed;
     spec.agentAcceleration = kAgentAcceleration;
-    spec.mark = [](engine::GameObject& root, game::CharacterView&) { root.AddComponent<game::PlayerView>(); };
+    spec.mark = [](engine::GameObject& root, game::CharacterView&) {
+        root.AddComponent<game::PlayerView>();
+        // The shop's skins recolour what wears the crowd's colour and put their hat on the head.
+        engine::GameObject* head = root.FindChild("Head");
+        game::CrowdSkinView::AddTo(root, head != nullptr ? *head : root, kPlayerMaterial);
+    };
     CrowdMemberTemplate::Register(templates, assets, time, std::move(spec));
 }
 

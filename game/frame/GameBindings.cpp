@@ -4,6 +4,7 @@
 
 #include "engine/data/RecordChecks.h"
 #include "engine/di/Binding.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/Assets.h"
 #include "game/frame/ContentAssets.h"
 #include "game/frame/InstallerRegistry.h"
@@ -15,6 +16,7 @@
 #include "game/frame/interfaces/ICameraService.h"
 #include "game/frame/interfaces/ICharacterService.h"
 #include "game/frame/interfaces/IClashingService.h"
+#include "game/frame/interfaces/ICrowdSkinService.h"
 #include "game/frame/interfaces/IEnemyService.h"
 #include "game/frame/interfaces/IEnvironmentService.h"
 #include "game/frame/interfaces/IFeatureUnlockService.h"
@@ -34,6 +36,8 @@
 #include "game/frame/interfaces/ITutorialService.h"
 #include "game/frame/interfaces/IUnlockablesService.h"
 #include "game/frame/interfaces/IZoomingService.h"
+#include "game/gold/GoldConfig.h"
+#include "game/gold/GoldService.h"
 #include "game/presentation/AnimationConfig.h"
 #include "game/presentation/AnimationService.h"
 #include "game/presentation/AnnouncementsConfig.h"
@@ -44,6 +48,9 @@
 #include "game/presentation/EnvironmentService.h"
 #include "game/presentation/ZoomingConfig.h"
 #include "game/presentation/ZoomingService.h"
+#include "game/progression/CrowdSkinConfig.h"
+#include "game/progression/CrowdSkinService.h"
+#include "game/progression/UnlockablesInstaller.h"
 #include "game/redlight/LightConfig.h"
 #include "game/redlight/LightService.h"
 #include "game/redlight/SniperConfig.h"
@@ -110,6 +117,32 @@ std::unique_ptr<engine::Installer> MakeTranslationInstaller(const nlohmann::orde
     if (!InstallerRegistry::Accept(read, error))
         return nullptr;
     if (!TranslationInstaller::LoadTable(*installer, contentDir, error))
+        return nullptr;
+    return installer;
+}
+
+// The catalogue from the entry's "config" file, checked; lists that disagree are allowed but warned of.
+std::unique_ptr<engine::Installer> MakeUnlockablesInstaller(const nlohmann::ordered_json& entry,
+                                                            const std::string& contentDir,
+                                                            const engine::AssetLookup& assets,
+                                                            std::string& error) {
+    const nlohmann::ordered_json* file = InstallerRegistry::FileField(entry, "config", "record", error);
+    if (file == nullptr)
+        return nullptr;
+    const std::string path = contentDir + "/" + file->get<std::string>();
+    auto installer = std::make_unique<UnlockablesInstaller>();
+    engine::DataResult read = engine::ReadRecordFile(path, installer->config);
+    if (read.ok) {
+        const engine::DataResult checked =
+            engine::CheckRecord(installer->config, path, UnlockablesInstaller::NamedAssets(), assets,
+                                UnlockablesInstaller::Limits());
+        if (!checked.ok)
+            read = checked;
+        else if (const std::string disagreements = UnlockablesInstaller::Disagreements(installer->config);
+                 !disagreements.empty())
+            read.warning += (read.warning.empty() ? "" : "; ") + path + ": " + disagreements;
+    }
+    if (!InstallerRegistry::Accept(read, error))
         return nullptr;
     return installer;
 }
@@ -271,6 +304,14 @@ InstallerRegistry InstallerRegistry::Game() {
     r.Register("TranslationInstaller", &MakeTranslationInstaller);
     // The settings window's page addresses; there is no service behind them.
     r.Bind("SettingsPagesInstaller", Binding::OfRecord<SettingsPagesConfig>());
+    r.Bind("GoldInstaller", Binding::Of<IGoldService, GoldService, GoldConfig>().Limits(
+                                FieldLimits<GoldConfig>()
+                                    .AtLeast(&GoldConfig::startingGold, 0)
+                                    .AtLeast(&GoldConfig::stageSuccessGold, 0)
+                                    .AtLeast(&GoldConfig::stageFailureGold, 0)));
+    r.Register("UnlockablesInstaller", &MakeUnlockablesInstaller);
+    r.Bind("CrowdSkinsInstaller",
+           Binding::Of<ICrowdSkinService, CrowdSkinService, CrowdSkinsConfig>().Eager());
     return r;
 }
 

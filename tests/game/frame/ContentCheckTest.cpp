@@ -27,9 +27,11 @@
 #include "game/frame/interfaces/ICameraService.h"
 #include "game/frame/interfaces/ICharacterService.h"
 #include "game/frame/interfaces/IClashingService.h"
+#include "game/frame/interfaces/ICrowdSkinService.h"
 #include "game/frame/interfaces/IEnemyService.h"
 #include "game/frame/interfaces/IEnvironmentService.h"
 #include "game/frame/interfaces/IGateService.h"
+#include "game/frame/interfaces/IGoldService.h"
 #include "game/frame/interfaces/ILightService.h"
 #include "game/frame/interfaces/IMovementService.h"
 #include "game/frame/interfaces/IPlayerControlService.h"
@@ -38,12 +40,16 @@
 #include "game/frame/interfaces/ISniperService.h"
 #include "game/frame/interfaces/IStagesService.h"
 #include "game/frame/interfaces/ITranslationService.h"
+#include "game/frame/interfaces/IUnlockablesService.h"
 #include "game/frame/interfaces/IZoomingService.h"
+#include "game/gold/GoldConfig.h"
 #include "game/presentation/AnimationConfig.h"
 #include "game/presentation/AnnouncementsConfig.h"
 #include "game/presentation/CameraConfig.h"
 #include "game/presentation/EnvironmentConfig.h"
 #include "game/presentation/ZoomingConfig.h"
+#include "game/progression/CrowdSkinConfig.h"
+#include "game/progression/UnlockablesConfig.h"
 #include "game/redlight/LightConfig.h"
 #include "game/redlight/LightService.h"
 #include "game/redlight/SniperConfig.h"
@@ -208,7 +214,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadRecord{"NoMemberTemplates", "run/enemy.json", "/prefabs", Json::array(), "prefabs",
                   "must hold at least one item"},
         BadRecord{"EmptyStageSet", "stages/stages.json", "/stagesSets/0/stages", Json::array(),
-                  "stagesSets[0].stages", "must hold at least one item"}),
+                  "stagesSets[0].stages", "must hold at least one item"},
+        BadRecord{"MissingShopTile", "progression/unlockables.json", "/widgetPrefab", "NoTile",
+                  "widgetPrefab", "names a missing template \"NoTile\""},
+        BadRecord{"SeparatorInItemId", "progression/unlockables.json", "/unlockables/1/id", "a;b",
+                  "unlockables", "must hold each id once, none with a \";\" in it"},
+        BadRecord{"RepeatedItemId", "progression/unlockables.json", "/unlockables/1/id", "skin-ember",
+                  "unlockables", "must hold each id once, none with a \";\" in it"},
+        BadRecord{"NegativeStageReward", "gold/gold.json", "/stageFailureGold", -5, "stageFailureGold",
+                  "-5 must be at least 0"},
+        BadRecord{"UnknownHat", "progression/skins.json", "/skins/0/hat", "Sombrero", "skins[0].hat",
+                  "\"Sombrero\" is not one of"}),
     [](const testing::TestParamInfo<BadRecord>& info) { return info.param.name; });
 
 /// One line of the binding table as the game composes it.
@@ -245,6 +261,9 @@ TEST_F(ContentCopy, TheBindingTableBindsEveryFeatureOfTheAuthoredListAsBefore) {
         {"AnnouncementsInstaller", true, Binds<IAnnouncementsService, AnnouncementsConfig>()},
         {"TranslationInstaller", std::nullopt, Binds<ITranslationService, TranslationConfig>()},
         {"SettingsPagesInstaller", false, Binds<SettingsPagesConfig>()},
+        {"GoldInstaller", false, Binds<IGoldService, GoldConfig>()},
+        {"UnlockablesInstaller", std::nullopt, Binds<IUnlockablesService, UnlockablesConfig>()},
+        {"CrowdSkinsInstaller", true, Binds<ICrowdSkinService, CrowdSkinsConfig>()},
     };
     Json core;
     ASSERT_TRUE(engine::ReadJsonFile(dir / "core.json", core).ok);

@@ -17,6 +17,8 @@
 #include "engine/ui/UiHitTest.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiPointer.h"
+#include "game/gold/GoldConfig.h"
+#include "game/progression/UnlockablesInstaller.h"
 #include "game/run/PlayerControlConfig.h"
 #include "game/shared/Window.h"
 #include "game/ui/SettingsPagesConfig.h"
@@ -60,6 +62,9 @@ std::vector<std::unique_ptr<engine::Installer>> Installers(test::FakeClashingSer
     control->config.handledPhysicalButtons = {"Escape"};
     list.push_back(std::move(control));
     list.push_back(test::TableInstaller<game::SettingsPagesConfig>("SettingsPagesInstaller"));
+    // The shop and the gold labels; an empty catalogue makes no tiles.
+    list.push_back(test::TableInstaller<game::GoldConfig>("GoldInstaller"));
+    list.push_back(std::make_unique<game::UnlockablesInstaller>());
     return list;
 }
 

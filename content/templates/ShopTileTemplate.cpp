@@ -1,0 +1,93 @@
+#include "content/templates/ShopTileTemplate.h"
+
+#include <string>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/FadingGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiRect.h"
+#include "game/progression/UnlockableWidgetView.h"
+
+namespace content {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+const Color kCard{1.0f, 1.0f, 1.0f, 1.0f};
+const Color kShade{0.1f, 0.1f, 0.14f, 0.6f};
+const Color kOwned{0.55f, 0.57f, 0.6f, 1.0f};
+const Color kChosen{0.18f, 0.72f, 0.36f, 1.0f};
+constexpr float kFrame = 14.0f;
+
+GameObject& Part(GameObject& parent, const std::string& name, Vec2 anchorMin, Vec2 anchorMax, Vec2 size,
+                 Vec2 position = {0.0f, 0.0f}) {
+    GameObject& object = parent.CreateChild(name);
+    auto& rect = object.AddComponent<engine::UiRect>();
+    rect.SetAnchors(anchorMin, anchorMax);
+    rect.SetSize(size);
+    rect.SetAnchoredPosition(position);
+    return object;
+}
+
+// Taps go through the pictures to the tile's own button.
+engine::Image& Picture(GameObject& object, Color color, const std::string& sprite = {}) {
+    auto& image = object.AddComponent<engine::Image>();
+    image.SetColor(color);
+    image.SetTapTarget(false);
+    if (!sprite.empty())
+        image.SetSpriteId(sprite);
+    return image;
+}
+
+engine::FadingGroup& Look(GameObject& tile, const std::string& name, float alpha) {
+    GameObject& object = Part(tile, name, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f});
+    auto& group = object.AddComponent<engine::FadingGroup>();
+    group.SetAlpha(alpha);
+    group.SetBlocksInput(false);
+    return group;
+}
+
+// A frame of four bars around the tile's edge.
+void Frame(GameObject& look, Color color) {
+    Picture(Part(look, "Top", {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, kFrame}, {0.0f, -kFrame * 0.5f}), color);
+    Picture(Part(look, "Bottom", {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, kFrame}, {0.0f, kFrame * 0.5f}), color);
+    Picture(Part(look, "Left", {0.0f, 0.0f}, {0.0f, 1.0f}, {kFrame, 0.0f}, {kFrame * 0.5f, 0.0f}), color);
+    Picture(Part(look, "Right", {1.0f, 0.0f}, {1.0f, 1.0f}, {kFrame, 0.0f}, {-kFrame * 0.5f, 0.0f}), color);
+}
+
+}  // namespace
+
+void ShopTileTemplate::Register(engine::Templates& templates) {
+    templates.Register(kId, [](GameObject& root) {
+        auto& rect = root.AddComponent<engine::UiRect>();
+        rect.SetSize({kSize, kSize});
+        root.AddComponent<engine::Image>().SetColor(kCard);
+        root.AddComponent<engine::Button>();
+
+        GameObject& picture =
+            Part(root, "Picture", {0.5f, 0.5f}, {0.5f, 0.5f}, {kSize - 40.0f, kSize - 40.0f});
+        engine::Image& image = Picture(picture, Color{1.0f, 1.0f, 1.0f, 1.0f});
+
+        engine::FadingGroup& locked = Look(root, "LockedState", 1.0f);
+        Picture(locked.GetGameObject(), kShade);
+        Picture(Part(locked.GetGameObject(), "Padlock", {0.5f, 0.5f}, {0.5f, 0.5f}, {110.0f, 110.0f}),
+                Color{1.0f, 1.0f, 1.0f, 1.0f}, "shop-locked");
+        engine::FadingGroup& unlocked = Look(root, "UnlockedState", 0.0f);
+        Frame(unlocked.GetGameObject(), kOwned);
+        engine::FadingGroup& selected = Look(root, "SelectedState", 0.0f);
+        Frame(selected.GetGameObject(), kChosen);
+
+        auto& view = root.AddComponent<game::UnlockableWidgetView>();
+        view._uiImage = &image;
+        view._lockedState = &locked;
+        view._unlockedState = &unlocked;
+        view._selectedState = &selected;
+    });
+}
+
+}  // namespace content

@@ -1,0 +1,27 @@
+#include "game/gold/EarnedGoldAmountLabelView.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/TextLabel.h"
+#include "game/frame/interfaces/IGoldService.h"
+
+namespace game {
+
+void EarnedGoldAmountLabelView::Construct(IGoldService& goldService) {
+    _goldService = &goldService;
+    _label = GetComponent<engine::TextLabel>();
+    if (!_label)
+        engine::log::Error("EarnedGoldAmountLabelView \"{}\": no text label on its object",
+                           GetGameObject().GetName());
+    _connections.Add(_goldService->OnGoldEarned().Connect(this, &EarnedGoldAmountLabelView::UpdateGoldLabel));
+    UpdateGoldLabel(_goldService->GoldEarnedOnStage());
+}
+
+void EarnedGoldAmountLabelView::UpdateGoldLabel(int goldAmount) {
+    if (engine::TextLabel* label = _label.Get())
+        label->SetText("+" + std::to_string(goldAmount));
+}
+
+}  // namespace game

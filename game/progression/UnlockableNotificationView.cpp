@@ -1,0 +1,46 @@
+#include "game/progression/UnlockableNotificationView.h"
+
+#include <cmath>
+
+#include "engine/core/Time.h"
+#include "engine/scene/Transform.h"
+#include "game/frame/interfaces/IGoldService.h"
+#include "game/frame/interfaces/IUnlockablesService.h"
+
+namespace game {
+
+void UnlockableNotificationView::Construct(IUnlockablesService& service, IGoldService& goldService,
+                                           const engine::Time& time) {
+    _transformCached = &GetTransform();
+    _unlockablesService = &service;
+    _goldService = &goldService;
+    _time = &time;
+    _connections.Add(
+        _goldService->OnGoldAmountChanged().Connect(this, &UnlockableNotificationView::OnGoldAmountChanged));
+}
+
+void UnlockableNotificationView::Start() {
+    RefreshNotification();
+}
+
+void UnlockableNotificationView::RefreshNotification() {
+    if (_unlockablesService == nullptr)
+        return;
+    _isVisible = _goldService->HasGold(_unlockablesService->GetItemPrice(type));
+    _transformCached->SetLocalScale(engine::Vec3(_isVisible ? 1.0f : 0.0f));
+}
+
+void UnlockableNotificationView::Update() {
+    engine::Transform* animated = _animatedTransform.Get();
+    if (!_isVisible || animated == nullptr || _time == nullptr)
+        return;
+    const float t = static_cast<float>(_time->GameTime());
+    animated->SetLocalPosition(engine::Vec3(0.0f, 1.0f, 0.0f) *
+                               std::abs(std::sin(t * _animationFrequency) * _animationMagnitude));
+}
+
+void UnlockableNotificationView::OnGoldAmountChanged(int /*goldAmount*/) {
+    RefreshNotification();
+}
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#include "game/progression/UnlockablePurchaseButtonView.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TextLabel.h"
+#include "game/frame/interfaces/IGoldService.h"
+#include "game/frame/interfaces/IUnlockablesService.h"
+
+namespace game {
+
+void UnlockablePurchaseButtonView::Construct(IUnlockablesService& unlockablesService,
+                                             IGoldService& goldService) {
+    _unlockablesService = &unlockablesService;
+    _goldService = &goldService;
+    _buttonCached = GetComponent<engine::Button>();
+    _costLabel = GetGameObject().GetComponentInChildren<engine::TextLabel>(true);
+    if (engine::Button* button = _buttonCached.Get())
+        _connections.Add(
+            button->OnClick().Connect(this, &UnlockablePurchaseButtonView::DispatchPurchaseRequest));
+    else
+        engine::log::Error("UnlockablePurchaseButtonView \"{}\": no Button on its object; taps do nothing",
+                           GetGameObject().GetName());
+    _connections.Add(_goldService->OnGoldAmountChanged().Connect(
+        this, &UnlockablePurchaseButtonView::OnGoldAmountChanged));
+    _connections.Add(
+        _unlockablesService->OnItemUnlocked().Connect(this, &UnlockablePurchaseButtonView::OnItemUnlocked));
+}
+
+void UnlockablePurchaseButtonView::Start() {
+    RefreshButton();
+}
+
+void UnlockablePurchaseButtonView::RefreshButton() {
+    if (_unlockablesService == nullptr)
+        return;
+    const int price = _unlockablesService->GetItemPrice(type);
+    if (engine::TextLabel* label = _costLabel.Get())
+        label->SetText(std::to_string(price));
+    if (engine::Button* button = _buttonCached.Get())
+        button->SetInteractable(_goldService->HasGold(price));
+}
+
+void UnlockablePurchaseButtonView::DispatchPurchaseRequest() {
+    _unlockablesService->UnlockItem(type);
+}
+
+void UnlockablePurchaseButtonView::OnGoldAmountChanged(int /*goldAmount*/) {
+    RefreshButton();
+}
+
+void UnlockablePurchaseButtonView::OnItemUnlocked(const UnlockableConfig& /*item*/) {
+    RefreshButton();
+}
+
+}  // namespace game

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/templates/CharacterTemplate.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Templates.h"
+#include "game/progression/CrowdSkinConfig.h"
+#include "game/progression/CrowdSkinService.h"
+#include "game/progression/CrowdSkinView.h"
+#include "game/shared/CharacterView.h"
+#include "tests/game/progression/ProgressionFixture.h"
+#include "tests/support/EventRecorder.h"
+#include "tests/support/fakes/FakePlayerService.h"
+
+namespace {
+
+using game::CrowdHat;
+using game::CrowdSkinView;
+using game::EUnlockableType;
+
+const engine::Color kRed{0.9f, 0.1f, 0.1f, 1.0f};
+
+/// Player members made from the game's own template, in a crowd the skin service dresses.
+class CrowdSkin : public test::ProgressionFixture {
+protected:
+    void SetUp() override {
+        ProgressionFixture::SetUp();
+        content::CharacterTemplate::Register(engine.GetTemplates(), engine.GetAssets(), engine.GetTime());
+        skins.skins = {{"a", kRed, {0.1f, 0.1f, 0.1f, 1.0f}, CrowdHat::TopHat},
+                       {"b", {0.1f, 0.9f, 0.1f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}, CrowdHat::Halo}};
+        for (int i = 0; i < 3; ++i) {
+            engine::GameObject* member = engine.GetTemplates().Instantiate(
+                content::CharacterTemplate::kPlayerId, engine.GetScenes().CreateScene("Run"));
+            ASSERT_NE(member, nullptr);
+            members.push_back(member->GetComponent<CrowdSkinView>());
+            ASSERT_NE(members.back(), nullptr);
+            player.crowd.Insert(member->GetComponent<game::CharacterView>(), {});
+        }
+        ownColor = members[0]->BodyColor();
+        Start();
+    }
+
+    void BindMore(engine::Container& c) override {
+        c.BindInstance<game::IPlayerService>(player);
+        c.BindInstance(skins);
+        c.Bind<game::ICrowdSkinService, game::CrowdSkinService>().Eager();
+    }
+
+    game::ICrowdSkinService& Skins() { return *container->Resolve<game::ICrowdSkinService>(); }
+
+    int HatPiecesShown(const CrowdSkinView& view) const {
+        int shown = 0;
+        for (auto* r : view.GetGameObject().GetComponentsInChildren<engine::MeshRenderer>(false))
+            shown += r->GetGameObject().GetName().rfind("HatPiece", 0) == 0 ? 1 : 0;
+        return shown;
+    }
+
+    test::FakePlayerService player;
+    game::CrowdSkinsConfig skins;
+    std::vector<CrowdSkinView*> members;
+    engine::Color ownColor;
+};
+
+TEST_F(CrowdSkin, TheTemplatesMembersRecolourTheirCrowdColouredPartsAndStartInTheirOwnLook) {
+    EXPECT_GE(members[0]->BodyRendererCount(), 1u);
+    EXPECT_EQ(members[0]->WornSkinId(), "");
+    EXPECT_EQ(HatPiecesShown(*members[0]), 0);
+}
+
+TEST_F(CrowdSkin, TheSelectedSkinIsWornByEveryMemberFromTheNextSpawnOn) {
+    gold->AddGold(500);
+    unlockables->UnlockItem(EUnlockableType::None);
+    // Bought and selected, but the stage under way keeps the crowd as it was.
+    EXPECT_EQ(members[1]->WornSkinId(), "");
+    test::EventRecorder<const std::string&> worn(Skins().OnSkinWorn());
+    stages.SpawnCurrentStage();
+    for (CrowdSkinView* member : members) {
+        EXPECT_EQ(member->WornSkinId(), "a");
+        EXPECT_EQ(member->WornHat(), CrowdHat::TopHat);
+        EXPECT_EQ(member->BodyColor(), kRed);
+        EXPECT_EQ(HatPiecesShown(*member), 2);
+    }
+    ASSERT_EQ(worn.Count(), 1u);
+    EXPECT_EQ(std::get<0>(worn.Last()), "a");
+    EXPECT_EQ(Skins().WornSkinId(), "a");
+}
+
+TEST_F(CrowdSkin, AnItemWithoutASkinPutsTheCrowdBackInItsOwnLook) {
+    gold->AddGold(500 + 1000 + 1500);
+    unlockables->UnlockItem(EUnlockableType::None);
+    stages.SpawnCurrentStage();
+    unlockables->UnlockItem(EUnlockableType::None);
+    unlockables->UnlockItem(EUnlockableType::None);  // "c" has no skin
+    stages.SpawnCurrentStage();
+    EXPECT_EQ(members[0]->WornSkinId(), "");
+    EXPECT_EQ(members[0]->BodyColor(), ownColor);
+    EXPECT_EQ(HatPiecesShown(*members[0]), 0);
+}
+
+TEST_F(CrowdSkin, TheCrowdWearsTheRestoredSelectionAfterARestart) {
+    gold->AddGold(1500);
+    unlockables->UnlockItem(EUnlockableType::None);
+    unlockables->UnlockItem(EUnlockableType::None);
+    unlockables->SelectItem(Catalogue(0));
+    Restart();
+    stages.SpawnCurrentStage();
+    EXPECT_EQ(members[2]->WornSkinId(), "a");
+}
+
+}  // namespace
