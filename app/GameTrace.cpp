@@ -2,6 +2,7 @@
 
 #include <boost/describe/enum_to_string.hpp>
 
+#include "app/SoundTrace.h"
 #include "app/TraceWriter.h"
 #include "engine/Engine.h"
 #include "engine/di/Container.h"
@@ -47,6 +48,7 @@ void GameTrace::Attach(engine::Container& container) {
     if (_clash)
         _clash->OnStartedClashing().Subscribe(this, &GameTrace::ClashStarted);
     _engine.OnFrameEnd().Subscribe(this, &GameTrace::FrameEnd);
+    TraceSound(container, _engine, _trace);
 }
 
 int GameTrace::Living(bool player) const {

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "content/looks/LookAssets.h"
+#include "content/scenes/SoundLayout.h"
+#include "content/scenes/TapFeedback.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -205,10 +207,10 @@ void BuildMainMenu(GameObject& canvas, game::Window*& settingsOpener) {
     Text(stage, "", 72.0f, kWhite);
     stage.AddComponent<game::CurrentStageLabel>().prefixTranslationCode = "LEVEL";
 
-    CaptionButton(root, "StartButton", {0.5f, 0.0f}, {640.0f, 180.0f}, {0.0f, 480.0f}, kGreen, "START",
-                  "Tap to play")
-        .GetGameObject()
-        .AddComponent<game::StartGameButton>();
+    engine::Button& start = CaptionButton(root, "StartButton", {0.5f, 0.0f}, {640.0f, 180.0f}, {0.0f, 480.0f},
+                                          kGreen, "START", "Tap to play");
+    start.GetGameObject().AddComponent<game::StartGameButton>();
+    AddTapFeedback(start);
 
     GameObject& hint = Element(root, "HoldToRunHint", {0.5f, 0.0f}, {700.0f, 90.0f}, {0.0f, 300.0f});
     Translated(hint, "HOLD_TO_RUN", "Hold to run", 52.0f, kWhite);
@@ -217,6 +219,7 @@ void BuildMainMenu(GameObject& canvas, game::Window*& settingsOpener) {
     engine::Button& settings = CaptionButton(root, "SettingsButton", {1.0f, 1.0f}, {300.0f, 110.0f},
                                              {-190.0f, -100.0f}, kBlue, "SETTINGS", "Settings");
     settings.GetGameObject().AddComponent<game::SettingsOpenButton>();
+    AddTapFeedback(settings);
     // A first-time player meets a bare menu; the settings appear from the second stage on.
     settings.GetGameObject().AddComponent<game::HideUIElementUntilStage>().showOnLevel = 1;
     settingsOpener = &window;
@@ -251,10 +254,10 @@ void BuildStageFinished(GameObject& canvas) {
     // Where the gold earned on the stage will show.
     Element(panel, "EarnedGoldSlot", {0.5f, 0.5f}, {600.0f, 120.0f}, {0.0f, 60.0f});
 
-    CaptionButton(panel, "ContinueButton", {0.5f, 0.0f}, {600.0f, 160.0f}, {0.0f, 330.0f}, kGreen, "CONTINUE",
-                  "Continue")
-        .GetGameObject()
-        .AddComponent<game::ContinueButton>();
+    engine::Button& next = CaptionButton(panel, "ContinueButton", {0.5f, 0.0f}, {600.0f, 160.0f},
+                                         {0.0f, 330.0f}, kGreen, "CONTINUE", "Continue");
+    next.GetGameObject().AddComponent<game::ContinueButton>();
+    AddTapFeedback(next);
 
     engine::Button& skip = CaptionButton(panel, "SkipButton", {0.5f, 0.0f}, {600.0f, 130.0f}, {0.0f, 140.0f},
                                          kGrey, "SKIP", "Skip level");
@@ -263,6 +266,7 @@ void BuildStageFinished(GameObject& canvas) {
     skipGroup.SetInteractable(false);
     skipGroup.SetBlocksInput(false);
     skip.GetGameObject().AddComponent<game::SkipStageButton>();
+    AddTapFeedback(skip);
 }
 
 game::Window& BuildQuitPrompt(GameObject& canvas) {
@@ -275,12 +279,14 @@ game::Window& BuildQuitPrompt(GameObject& canvas) {
     panel.AddComponent<game::WindowPopUpAnimation>();
     Translated(Element(panel, "Prompt", {0.5f, 1.0f}, {800.0f, 160.0f}, {0.0f, -150.0f}), "QUIT_PROMPT",
                "Quit the game?", 72.0f);
-    CaptionButton(panel, "YesButton", {0.5f, 0.0f}, {340.0f, 150.0f}, {-190.0f, 150.0f}, kRed, "YES", "Yes")
-        .GetGameObject()
-        .AddComponent<game::QuitGameButton>();
-    CaptionButton(panel, "NoButton", {0.5f, 0.0f}, {340.0f, 150.0f}, {190.0f, 150.0f}, kGreen, "NO", "No")
-        .GetGameObject()
-        .AddComponent<game::WindowCloseButton>();
+    engine::Button& yes = CaptionButton(panel, "YesButton", {0.5f, 0.0f}, {340.0f, 150.0f}, {-190.0f, 150.0f},
+                                        kRed, "YES", "Yes");
+    yes.GetGameObject().AddComponent<game::QuitGameButton>();
+    AddTapFeedback(yes);
+    engine::Button& no = CaptionButton(panel, "NoButton", {0.5f, 0.0f}, {340.0f, 150.0f}, {190.0f, 150.0f},
+                                       kGreen, "NO", "No");
+    no.GetGameObject().AddComponent<game::WindowCloseButton>();
+    AddTapFeedback(no, TapSound::Negative);
     return window;
 }
 
@@ -299,7 +305,7 @@ game::Window& BuildSettings(GameObject& canvas) {
     GameObject& previous =
         Element(panel, "LanguagePrevious", {0.5f, 1.0f}, {120.0f, 120.0f}, {-330.0f, -420.0f});
     previous.AddComponent<engine::Image>().SetColor(kBlue);
-    previous.AddComponent<engine::Button>();
+    AddTapFeedback(previous.AddComponent<engine::Button>());
     Text(Fill(previous, "Caption"), "<", 72.0f, kWhite);
     previous.AddComponent<game::TranslationPreviousLanguageButton>();
     GameObject& language = Element(panel, "LanguageName", {0.5f, 1.0f}, {480.0f, 120.0f}, {0.0f, -420.0f});
@@ -307,12 +313,12 @@ game::Window& BuildSettings(GameObject& canvas) {
     language.AddComponent<game::TranslationCurrentLanguageLabel>();
     GameObject& next = Element(panel, "LanguageNext", {0.5f, 1.0f}, {120.0f, 120.0f}, {330.0f, -420.0f});
     next.AddComponent<engine::Image>().SetColor(kBlue);
-    next.AddComponent<engine::Button>();
+    AddTapFeedback(next.AddComponent<engine::Button>());
     Text(Fill(next, "Caption"), ">", 72.0f, kWhite);
     next.AddComponent<game::TranslationNextLanguageButton>();
 
     // Room for the music, effects and vibration switches.
-    Element(panel, "TogglesSlot", {0.5f, 0.5f}, {800.0f, 300.0f}, {0.0f, 0.0f});
+    BuildSoundToggles(Element(panel, "TogglesSlot", {0.5f, 0.5f}, {800.0f, 300.0f}, {0.0f, 0.0f}));
 
     engine::Button& privacy = CaptionButton(panel, "PrivacyButton", {0.5f, 0.0f}, {380.0f, 110.0f},
                                             {-200.0f, 330.0f}, kGrey, "PRIVACY", "Privacy policy");
@@ -321,6 +327,9 @@ game::Window& BuildSettings(GameObject& canvas) {
     engine::Button& close = CaptionButton(panel, "CloseButton", {0.5f, 0.0f}, {500.0f, 140.0f},
                                           {0.0f, 140.0f}, kGreen, "CLOSE", "Close");
     close.GetGameObject().AddComponent<game::WindowCloseButton>();
+    AddTapFeedback(close, TapSound::Negative);
+    AddTapFeedback(privacy);
+    AddTapFeedback(terms);
     // The back key closes the settings as the close button does.
     close.GetGameObject().AddComponent<game::PhysicalButton>().triggerKey = engine::Key::Escape;
 

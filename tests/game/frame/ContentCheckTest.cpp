@@ -19,6 +19,10 @@
 #include "engine/data/JsonFile.h"
 #include "engine/di/Binding.h"
 #include "engine/di/Container.h"
+#include "game/audio/MusicConfig.h"
+#include "game/audio/MusicService.h"
+#include "game/audio/SfxConfig.h"
+#include "game/audio/SfxService.h"
 #include "game/frame/ContentAssets.h"
 #include "game/frame/Game.h"
 #include "game/frame/InstallerRegistry.h"
@@ -30,15 +34,20 @@
 #include "game/frame/interfaces/IEnemyService.h"
 #include "game/frame/interfaces/IEnvironmentService.h"
 #include "game/frame/interfaces/IGateService.h"
+#include "game/frame/interfaces/IHapticFeedbackService.h"
 #include "game/frame/interfaces/ILightService.h"
 #include "game/frame/interfaces/IMovementService.h"
+#include "game/frame/interfaces/IMusicService.h"
 #include "game/frame/interfaces/IPlayerControlService.h"
 #include "game/frame/interfaces/IPlayerLoop.h"
 #include "game/frame/interfaces/IPlayerService.h"
+#include "game/frame/interfaces/ISfxService.h"
 #include "game/frame/interfaces/ISniperService.h"
 #include "game/frame/interfaces/IStagesService.h"
 #include "game/frame/interfaces/ITranslationService.h"
 #include "game/frame/interfaces/IZoomingService.h"
+#include "game/haptics/HapticFeedbackConfig.h"
+#include "game/haptics/HapticFeedbackService.h"
 #include "game/presentation/AnimationConfig.h"
 #include "game/presentation/AnnouncementsConfig.h"
 #include "game/presentation/CameraConfig.h"
@@ -245,6 +254,10 @@ TEST_F(ContentCopy, TheBindingTableBindsEveryFeatureOfTheAuthoredListAsBefore) {
         {"AnnouncementsInstaller", true, Binds<IAnnouncementsService, AnnouncementsConfig>()},
         {"TranslationInstaller", std::nullopt, Binds<ITranslationService, TranslationConfig>()},
         {"SettingsPagesInstaller", false, Binds<SettingsPagesConfig>()},
+        {"AudioInstaller", std::nullopt,
+         Binds<IMusicService, MusicService, MusicConfig, ISfxService, SfxService, SfxConfig>()},
+        {"HapticFeedbackInstaller", true,
+         Binds<IHapticFeedbackService, HapticFeedbackService, HapticFeedbackConfig>()},
     };
     Json core;
     ASSERT_TRUE(engine::ReadJsonFile(dir / "core.json", core).ok);

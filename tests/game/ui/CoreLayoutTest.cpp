@@ -25,6 +25,8 @@
 #include "tests/support/TableInstaller.h"
 #include "tests/support/fakes/FakeClashingService.h"
 #include "tests/support/fakes/FakeLightService.h"
+#include "tests/support/fakes/FakeMusicService.h"
+#include "tests/support/fakes/FakeSfxService.h"
 #include "tests/support/fakes/FakeTranslationService.h"
 
 namespace {
@@ -39,7 +41,13 @@ public:
         container.BindInstance<game::IClashingService>(_clashing);
         container.BindInstance<game::ILightService>(_light);
         container.BindInstance<game::ITranslationService>(_translation);
+        container.BindInstance<game::ISfxService>(sfx);
+        container.BindInstance<game::IMusicService>(music);
     }
+
+    // Every button taps, so the interface needs the effects and the music switch.
+    inline static test::FakeSfxService sfx;
+    inline static test::FakeMusicService music;
 
 private:
     test::FakeClashingService& _clashing;
