@@ -56,6 +56,9 @@ void MusicService::PlayTheme(const std::shared_ptr<engine::AudioClip>& clip) {
         return;
     // A playing source starts the new clip at once; while paused it only takes it for the resume.
     source->SetClip(clip);
+    // After a stretch without a theme (a record that names none) the source has stopped.
+    if (clip && !_paused && !source->IsPlaying())
+        source->Play();
     if (clip)
         _onThemePlayed.Raise(clip->Name(), source->IsMuted());
 }
