@@ -31,7 +31,7 @@ const Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 const Color kInk{0.12f, 0.12f, 0.16f, 1.0f};
 const Color kPlate{0.22f, 0.47f, 0.86f, 1.0f};
 
-constexpr float kButton = 190.0f;
+constexpr float kButton = 170.0f;
 constexpr float kSpacing = 260.0f;
 
 GameObject& Element(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 position) {
@@ -56,7 +56,7 @@ void ShowsState(Toggle& toggle, engine::Image& symbol, const std::string& featur
 // A round switch at `x` from the slot's centre; returns its object, where the toggle goes.
 GameObject& Switch(GameObject& slot, const std::string& name, float x, const std::string& code,
                    const std::string& caption, engine::Image*& symbol) {
-    GameObject& object = Element(slot, name, {0.5f, 0.5f}, {kButton, kButton}, {x, 40.0f});
+    GameObject& object = Element(slot, name, {0.5f, 0.5f}, {kButton, kButton}, {x, 0.0f});
     object.AddComponent<engine::Image>().SetColor(kPlate);
     auto& button = object.AddComponent<engine::Button>();
     AddTapFeedback(button);
@@ -64,7 +64,7 @@ GameObject& Switch(GameObject& slot, const std::string& name, float x, const std
     symbol = &picture.AddComponent<engine::Image>();
     symbol->SetColor(kWhite);
     symbol->SetTapTarget(false);
-    GameObject& label = Element(slot, name + "Label", {0.5f, 0.5f}, {kSpacing, 70.0f}, {x, -100.0f});
+    GameObject& label = Element(slot, name + "Label", {0.5f, 0.5f}, {kSpacing, 70.0f}, {x, -125.0f});
     auto& text = label.AddComponent<engine::TextLabel>();
     text.SetText(caption);
     text.SetFontSize(44.0f);
