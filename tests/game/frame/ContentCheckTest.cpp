@@ -217,7 +217,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadRecord{"NoMemberTemplates", "run/enemy.json", "/prefabs", Json::array(), "prefabs",
                   "must hold at least one item"},
         BadRecord{"EmptyStageSet", "stages/stages.json", "/stagesSets/0/stages", Json::array(),
-                  "stagesSets[0].stages", "must hold at least one item"}),
+                  "stagesSets[0].stages", "must hold at least one item"},
+        BadRecord{"MissingTheme", "audio/music.json", "/themeGameplay", "no-such-theme", "themeGameplay",
+                  "names a missing audio clip \"no-such-theme\""},
+        BadRecord{"MusicTooLoud", "audio/music.json", "/volume", 1.5, "volume", "1.5 must be within 0..1"},
+        BadRecord{"MissingEffect", "audio/sfx.json", "/stageSuccess", "no-such-effect", "stageSuccess",
+                  "names a missing audio clip \"no-such-effect\""},
+        BadRecord{"PatternWithoutRumble", "haptics/haptics.json", "/envelopes/6/pattern", "Selection",
+                  "envelopes", "must hold one envelope for each of the seven patterns"},
+        BadRecord{"RumbleTooStrong", "haptics/haptics.json", "/envelopes/3/strength", 2.0,
+                  "envelopes[3].strength", "2 must be within 0..1"}),
     [](const testing::TestParamInfo<BadRecord>& info) { return info.param.name; });
 
 /// One line of the binding table as the game composes it.
