@@ -11,6 +11,7 @@
 #include "app/Bot.h"
 #include "app/Gallery.h"
 #include "app/GameTrace.h"
+#include "app/SoundDevices.h"
 #include "app/TraceWriter.h"
 #include "content/Content.h"
 #include "content/looks/LookAssets.h"
@@ -207,6 +208,9 @@ int RunGame(Options options) {
         options.contentDir.empty() ? content::DefaultContentDir() : options.contentDir;
     if (!content::RegisterAll(engine, contentDir))
         return 2;
+    // Headless runs stay on the silent backends, which keep what was asked of them.
+    if (window)
+        UseSoundDevices(engine, contentDir);
     game::Game game(engine, contentDir);
     game.SetLayoutBuilder(content::BuildCoreLayout);
     // The bot taps the real Start and Continue buttons; --autostart stands in where there are none.

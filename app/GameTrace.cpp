@@ -4,6 +4,7 @@
 
 #include "app/SniperTrace.h"
 #include "app/ShopTrace.h"
+#include "app/SoundTrace.h"
 #include "app/TraceWriter.h"
 #include "engine/Engine.h"
 #include "engine/di/Container.h"
@@ -51,6 +52,7 @@ void GameTrace::Attach(engine::Container& container) {
     _engine.OnFrameEnd().Subscribe(this, &GameTrace::FrameEnd);
     AttachSniperTrace(this, container, _engine, _trace);
     AttachShopTrace(container, _engine, _trace);
+    TraceSound(container, _engine, _trace);
 }
 
 int GameTrace::Living(bool player) const {

@@ -12,13 +12,26 @@
 #include <string>
 #include <thread>
 
+#include "content/audio/SoundAssets.h"
+#include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SdlMixerAudioBackend.h"
+#include "engine/data/RecordJson.h"
+#include "engine/di/Container.h"
+#include "engine/prefs/MemoryPrefs.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "game/audio/MusicConfig.h"
+#include "game/audio/MusicService.h"
+#include "game/audio/SfxConfig.h"
+#include "game/audio/SfxService.h"
+#include "game/frame/Game.h"
+#include "game/frame/interfaces/IStagesService.h"
+#include "game/shared/StageConfig.h"
 
 namespace {
 
@@ -131,6 +144,98 @@ BENCHMARK(MixingASecondOfTheThemeAndEightEffects)
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// The game's side: its music and effects services on the mixer, with the game's own clips and records.
+struct NoStages : game::IStagesService {
+    engine::Subscribable<int, const game::StageConfig&>& OnStageSpawning() override { return spawned; }
+    engine::Subscribable<int, const game::StageConfig&>& OnStageSpawned() override { return spawned; }
+    engine::Subscribable<int>& OnStageStarted() override { return started; }
+    engine::Subscribable<float>& OnStageProgressChanged() override { return progress; }
+    engine::Subscribable<int, bool>& OnStageFinishing() override { return finished; }
+    engine::Subscribable<int, bool>& OnStageFinished() override { return finished; }
+    engine::Subscribable<int>& OnStageSkipped() override { return started; }
+    const game::StageConfig& CurrentStage() const override { return stage; }
+    int CurrentStageId() const override { return 0; }
+    bool IsStagePlaying() const override { return true; }
+    bool IsStageFinished() const override { return false; }
+    void UpdateProgress(float) override {}
+    void SpawnCurrentStage() override {}
+    void StartCurrentStage() override { started.Raise(0); }
+    void SkipCurrentStage() override {}
+    void FinishStageSuccess(float) override { finished.Raise(0, true); }
+    void FinishStageFailure(float) override { finished.Raise(0, false); }
+
+    game::StageConfig stage;
+    engine::Event<int, const game::StageConfig&> spawned;
+    engine::Event<int> started;
+    engine::Event<float> progress;
+    engine::Event<int, bool> finished;
+};
+
+struct GameSound {
+    GameSound() {
+        engine.SetPrefs(std::make_unique<engine::MemoryPrefs>());
+        content::SoundAssets::Register(engine.GetAssets(), kContent.string());
+        engine::ReadRecordFile(kContent / "audio" / "music.json", music);
+        engine::ReadRecordFile(kContent / "audio" / "sfx.json", sfx);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+        engine.GetAudio().SetBackend(std::make_unique<engine::SdlMixerAudioBackend>(
+            content::SoundAssets::MixerSettings(kContent.string())));
+        game::Game::BindFacilities(container, engine);
+        container.BindInstance<game::IStagesService>(stages);
+        container.BindInstance(music);
+        container.BindInstance(sfx);
+        container.Bind<game::IMusicService, game::MusicService>().Eager();
+        container.Bind<game::ISfxService, game::SfxService>().Eager();
+        container.Compose();
+        effects = container.Resolve<game::ISfxService>();
+        // The gameplay theme under eight effects still sounding: results and taps of every kind.
+        stages.StartCurrentStage();
+        for (int i = 0; i < kOverlapping / 4; ++i) {
+            stages.FinishStageSuccess(0.0f);
+            stages.FinishStageFailure(0.0f);
+            effects->PlayUiTapPurchase();
+            effects->PlayUiTapNegative();
+        }
+        stages.StartCurrentStage();
+    }
+
+    NoStages stages;
+    game::MusicConfig music;
+    game::SfxConfig sfx;
+    engine::Engine engine;
+    engine::Container container;
+    game::ISfxService* effects = nullptr;
+};
+
+// One frame of the game's audio with eight effects over the theme: the engine's audio step.
+void GameAudioFrameWithEightEffects(benchmark::State& state) {
+    GameSound sound;
+    for (auto _ : state) {
+        sound.engine.GetAudio().Update();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(GameAudioFrameWithEightEffects);
+
+// A frame in which the player taps a button over the eight: the service's one-shot and the step.
+void GameFrameThatTapsOverEightEffects(benchmark::State& state) {
+    GameSound sound;
+    int frame = 0;
+    for (auto _ : state) {
+        sound.effects->PlayUiTapPositive();
+        sound.engine.GetAudio().Update();
+        // Taps end by themselves in play; here the channels are freed now and then so they never run out.
+        if (++frame % 16 == 0) {
+            state.PauseTiming();
+            static_cast<game::SfxService*>(sound.effects)->Source()->Stop();
+            for (int i = 0; i < kOverlapping; ++i)
+                sound.effects->PlayUiTapPurchase();
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(GameFrameThatTapsOverEightEffects);
 
 }  // namespace
 

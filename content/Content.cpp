@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/audio/SoundAssets.h"
 #include "content/looks/LookAssets.h"
 #include "content/scenes/StageScenes.h"
 #include "content/templates/AnnouncementLabelTemplate.h"
@@ -23,6 +24,8 @@ std::string DefaultContentDir() {
 
 bool RegisterAll(engine::Engine& engine, const std::string& contentDir) {
     if (!LookAssets::Register(engine.GetAssets(), contentDir))
+        return false;
+    if (!SoundAssets::Register(engine.GetAssets(), contentDir))
         return false;
     RegisterStageScenes(engine.GetScenes());
     auto& templates = engine.GetTemplates();

@@ -6,6 +6,8 @@
 #include "content/scenes/InterfaceKit.h"
 #include "content/scenes/LightGantryLayout.h"
 #include "content/scenes/ShopLayout.h"
+#include "content/scenes/SoundLayout.h"
+#include "content/scenes/TapFeedback.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -162,10 +164,10 @@ void BuildMainMenu(GameObject& canvas, game::Window*& settingsOpener) {
     Text(stage, "", 68.0f, kWhite, true);
     stage.AddComponent<game::CurrentStageLabel>().prefixTranslationCode = "LEVEL";
 
-    CaptionButton(root, "StartButton", {0.5f, 0.0f}, {660.0f, 200.0f}, {0.0f, 520.0f}, kit::kGreen, "START",
-                  "Tap to play", "play")
-        .GetGameObject()
-        .AddComponent<game::StartGameButton>();
+    engine::Button& start = CaptionButton(root, "StartButton", {0.5f, 0.0f}, {660.0f, 200.0f}, {0.0f, 520.0f},
+                                          kit::kGreen, "START", "Tap to play", "play");
+    start.GetGameObject().AddComponent<game::StartGameButton>();
+    AddTapFeedback(start);
 
     // The hand rocks about its wrist beside the words.
     GameObject& hint = Element(root, "HoldToRunHint", {0.5f, 0.0f}, {760.0f, 120.0f}, {0.0f, 330.0f});
@@ -178,6 +180,7 @@ void BuildMainMenu(GameObject& canvas, game::Window*& settingsOpener) {
     engine::Button& settings =
         RoundButton(root, "SettingsButton", {1.0f, 1.0f}, 140.0f, {-110.0f, -120.0f}, kit::kBlue, "cog");
     settings.GetGameObject().AddComponent<game::SettingsOpenButton>();
+    AddTapFeedback(settings);
     // A first-time player meets a bare menu; the settings appear from the second stage on.
     settings.GetGameObject().AddComponent<game::HideUIElementUntilStage>().showOnLevel = 1;
     settingsOpener = &window;
@@ -220,10 +223,10 @@ void BuildStageFinished(GameObject& canvas) {
     Decor(gold, kPanelLine, 60.0f);
     BuildEarnedGold(gold);
 
-    CaptionButton(panel, "ContinueButton", {0.5f, 0.0f}, {620.0f, 180.0f}, {0.0f, 330.0f}, kit::kGreen,
-                  "CONTINUE", "Continue")
-        .GetGameObject()
-        .AddComponent<game::ContinueButton>();
+    engine::Button& next = CaptionButton(panel, "ContinueButton", {0.5f, 0.0f}, {620.0f, 180.0f},
+                                         {0.0f, 330.0f}, kit::kGreen, "CONTINUE", "Continue");
+    next.GetGameObject().AddComponent<game::ContinueButton>();
+    AddTapFeedback(next);
 
     engine::Button& skip = CaptionButton(panel, "SkipButton", {0.5f, 0.0f}, {520.0f, 130.0f}, {0.0f, 130.0f},
                                          kit::kGrey, "SKIP", "Skip level");
@@ -232,6 +235,7 @@ void BuildStageFinished(GameObject& canvas) {
     skipGroup.SetInteractable(false);
     skipGroup.SetBlocksInput(false);
     skip.GetGameObject().AddComponent<game::SkipStageButton>();
+    AddTapFeedback(skip);
 
     // Confetti rains from the top of the screen over everything of a won stage.
     GameObject& celebration = Element(root, "Celebration", {0.5f, 1.0f}, {10.0f, 10.0f}, {0.0f, -260.0f});
@@ -251,14 +255,14 @@ game::Window& BuildQuitPrompt(GameObject& canvas) {
     panel.AddComponent<game::WindowPopUpAnimation>();
     Translated(Element(panel, "Prompt", {0.5f, 1.0f}, {760.0f, 200.0f}, {0.0f, -170.0f}), "QUIT_PROMPT",
                "Quit the game?", 76.0f);
-    CaptionButton(panel, "YesButton", {0.5f, 0.0f}, {340.0f, 160.0f}, {-190.0f, 150.0f}, kit::kRed, "YES",
-                  "Yes")
-        .GetGameObject()
-        .AddComponent<game::QuitGameButton>();
-    CaptionButton(panel, "NoButton", {0.5f, 0.0f}, {340.0f, 160.0f}, {190.0f, 150.0f}, kit::kGreen, "NO",
-                  "No")
-        .GetGameObject()
-        .AddComponent<game::WindowCloseButton>();
+    engine::Button& yes = CaptionButton(panel, "YesButton", {0.5f, 0.0f}, {340.0f, 160.0f}, {-190.0f, 150.0f},
+                                        kit::kRed, "YES", "Yes");
+    yes.GetGameObject().AddComponent<game::QuitGameButton>();
+    AddTapFeedback(yes);
+    engine::Button& no = CaptionButton(panel, "NoButton", {0.5f, 0.0f}, {340.0f, 160.0f}, {190.0f, 150.0f},
+                                       kit::kGreen, "NO", "No");
+    no.GetGameObject().AddComponent<game::WindowCloseButton>();
+    AddTapFeedback(no, TapSound::Negative);
     return window;
 }
 
@@ -276,18 +280,18 @@ game::Window& BuildSettings(GameObject& canvas) {
                "Language", 56.0f);
     GameObject& row = Element(panel, "LanguageRow", {0.5f, 1.0f}, {800.0f, 140.0f}, {0.0f, -320.0f});
     Decor(row, kPanelLine, 70.0f);
-    RoundButton(row, "LanguagePrevious", {0.0f, 0.5f}, 130.0f, {70.0f, 4.0f}, kit::kBlue, "", "<")
-        .GetGameObject()
-        .AddComponent<game::TranslationPreviousLanguageButton>();
+    engine::Button& previous = RoundButton(row, "LanguagePrevious", {0.0f, 0.5f}, 130.0f, {70.0f, 4.0f}, kit::kBlue, "", "<");
+    previous.GetGameObject().AddComponent<game::TranslationPreviousLanguageButton>();
+    AddTapFeedback(previous);
     GameObject& language = Element(row, "LanguageName", {0.5f, 0.5f}, {480.0f, 120.0f});
     Text(language, "English", 64.0f);
     language.AddComponent<game::TranslationCurrentLanguageLabel>();
-    RoundButton(row, "LanguageNext", {1.0f, 0.5f}, 130.0f, {-70.0f, 4.0f}, kit::kBlue, "", ">")
-        .GetGameObject()
-        .AddComponent<game::TranslationNextLanguageButton>();
+    engine::Button& next = RoundButton(row, "LanguageNext", {1.0f, 0.5f}, 130.0f, {-70.0f, 4.0f}, kit::kBlue, "", ">");
+    next.GetGameObject().AddComponent<game::TranslationNextLanguageButton>();
+    AddTapFeedback(next);
 
     // Room for the music, effects and vibration switches.
-    Element(panel, "TogglesSlot", {0.5f, 0.5f}, {800.0f, 300.0f}, {0.0f, 0.0f});
+    BuildSoundToggles(Element(panel, "TogglesSlot", {0.5f, 0.5f}, {800.0f, 300.0f}, {0.0f, 0.0f}));
 
     engine::Button& privacy = CaptionButton(panel, "PrivacyButton", {0.5f, 0.0f}, {390.0f, 120.0f},
                                             {-205.0f, 330.0f}, kit::kGrey, "PRIVACY", "Privacy policy");
@@ -296,6 +300,9 @@ game::Window& BuildSettings(GameObject& canvas) {
     engine::Button& close = CaptionButton(panel, "CloseButton", {0.5f, 0.0f}, {520.0f, 160.0f},
                                           {0.0f, 140.0f}, kit::kGreen, "CLOSE", "Close");
     close.GetGameObject().AddComponent<game::WindowCloseButton>();
+    AddTapFeedback(close, TapSound::Negative);
+    AddTapFeedback(privacy);
+    AddTapFeedback(terms);
     // The back key closes the settings as the close button does.
     close.GetGameObject().AddComponent<game::PhysicalButton>().triggerKey = engine::Key::Escape;
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/input/Key.h"
 #include "engine/render/Material.h"
 #include "engine/scene/SceneManager.h"
@@ -18,6 +19,8 @@ engine::AssetLookup ContentAssets(engine::Engine& engine) {
             return engine.GetAssets().Has<engine::Material>(id);
         if (kind == asset::kScene)
             return engine.GetScenes().IsRegistered(id);
+        if (kind == asset::kAudioClip)
+            return engine.GetAssets().Has<engine::AudioClip>(id);
         if (kind == asset::kKey)
             return engine::KeyFromName(id).has_value();
         return false;

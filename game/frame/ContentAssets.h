@@ -13,6 +13,8 @@ namespace asset {
 inline constexpr const char* kTemplate = "template";
 inline constexpr const char* kMaterial = "material";
 inline constexpr const char* kScene = "scene";
+/// A sound by its clip id ("theme-main-menu").
+inline constexpr const char* kAudioClip = "audio clip";
 /// A hardware key by its input-script name ("Escape").
 inline constexpr const char* kKey = "key";
 }  // namespace asset

@@ -1,9 +1,11 @@
 #include "game/frame/Game.h"
 
 #include "engine/Engine.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/data/JsonFile.h"
 #include "engine/di/Container.h"
+#include "engine/haptics/Haptics.h"
 #include "engine/input/Input.h"
 #include "engine/nav/NavWorld.h"
 #include "engine/prefs/MemoryPrefs.h"
@@ -33,6 +35,8 @@ void Game::BindFacilities(engine::Container& container, engine::Engine& engine, 
     container.BindInstance(engine.GetNav());
     container.BindInstance(engine.GetAssets());
     container.BindInstance(engine.GetRenderSettings());
+    container.BindInstance(engine.GetAudio());
+    container.BindInstance(engine.GetHaptics());
     engine::SceneManager& scenes = engine.GetScenes();
     if (gameScene == nullptr)
         gameScene =

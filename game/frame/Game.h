@@ -31,9 +31,9 @@ public:
 
     /// Binds each facility of the engine that services and components may ask for on its own (time,
     /// tweens, templates, scenes, store, input, application, random, navigation, assets, render
-    /// settings); the engine itself is never bound. An engine without a store is given an empty one in
-    /// memory, with a warning, so a service can rely on having one. `gameScene` is the scene services
-    /// make their objects in (the active one, made if there is none, when not given).
+    /// settings, audio, haptics); the engine itself is never bound. An engine without a store is given an
+    /// empty one in memory, with a warning, so a service can rely on having one. `gameScene` is the scene
+    /// services make their objects in (the active one, made if there is none, when not given).
     static void BindFacilities(engine::Container& container, engine::Engine& engine,
                                engine::Scene* gameScene = nullptr);
 

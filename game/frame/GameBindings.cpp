@@ -2,10 +2,20 @@
 #include <cmath>
 #include <string>
 
+#include <boost/describe/enumerators.hpp>
+#include <boost/mp11/algorithm.hpp>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Time.h"
 #include "engine/data/RecordChecks.h"
 #include "engine/di/Binding.h"
+#include "engine/haptics/Haptics.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Assets.h"
+#include "game/audio/MusicConfig.h"
+#include "game/audio/MusicService.h"
+#include "game/audio/SfxConfig.h"
+#include "game/audio/SfxService.h"
 #include "game/frame/ContentAssets.h"
 #include "game/frame/InstallerRegistry.h"
 #include "game/frame/PlayerLoop.h"
@@ -38,6 +48,8 @@
 #include "game/frame/interfaces/IZoomingService.h"
 #include "game/gold/GoldConfig.h"
 #include "game/gold/GoldService.h"
+#include "game/haptics/HapticFeedbackConfig.h"
+#include "game/haptics/HapticFeedbackService.h"
 #include "game/presentation/AnimationConfig.h"
 #include "game/presentation/AnimationService.h"
 #include "game/presentation/AnnouncementsConfig.h"
@@ -185,6 +197,17 @@ bool LaysFewRows(const GateConfig& c) {
     return std::isfinite(rows) && rows <= static_cast<float>(kMaxGateRows);
 }
 
+// Every one of the seven patterns has exactly one rumble, so none is first found missing in play.
+bool HoldsEveryPatternOnce(const std::vector<HapticEnvelope>& envelopes) {
+    bool once = true;
+    boost::mp11::mp_for_each<boost::describe::describe_enumerators<HapticPattern>>([&](auto pattern) {
+        once = once && std::count_if(envelopes.begin(), envelopes.end(), [&](const HapticEnvelope& e) {
+                           return e.pattern == pattern.value;
+                       }) == 1;
+    });
+    return once;
+}
+
 }  // namespace
 
 // Every installer the game scene's authored list may name, one line per feature.
@@ -312,6 +335,31 @@ InstallerRegistry InstallerRegistry::Game() {
     r.Register("UnlockablesInstaller", &MakeUnlockablesInstaller);
     r.Bind("CrowdSkinsInstaller",
            Binding::Of<ICrowdSkinService, CrowdSkinService, CrowdSkinsConfig>().Eager());
+    // The trace hears every theme, effect and vibration request.
+    r.BindGroup(
+        "AudioInstaller",
+        {InstallerRegistry::Line(
+             "musicConfig", Binding::Of<IMusicService, MusicService, MusicConfig>()
+                                .Eager()
+                                .AlsoAsItself()
+                                .Names(kAudioClip, {"themeMainMenu", "themeGameplay"})
+                                .Limits(FieldLimits<MusicConfig>().Within(&MusicConfig::volume, 0.0f, 1.0f))),
+         InstallerRegistry::Line(
+             "sfxConfig", Binding::Of<ISfxService, SfxService, SfxConfig>().Eager().AlsoAsItself().Names(
+                              kAudioClip, {"tapPositive", "tapNegative", "tapPurchase", "stageSuccess",
+                                           "stageFailure"}))});
+    r.Bind("HapticFeedbackInstaller",
+           Binding::Of<IHapticFeedbackService, HapticFeedbackService, HapticFeedbackConfig>()
+               .Eager()
+               .AlsoAsItself()
+               .Limits(FieldLimits<HapticFeedbackConfig>()
+                           .AtLeast(&HapticFeedbackConfig::minimumHapticInterval, 0.0f)
+                           .Holds(&HapticFeedbackConfig::envelopes, &HoldsEveryPatternOnce,
+                                  "must hold one envelope for each of the seven patterns")
+                           .Each(&HapticFeedbackConfig::envelopes,
+                                 FieldLimits<HapticEnvelope>()
+                                     .Within(&HapticEnvelope::strength, 0.0f, 1.0f)
+                                     .Above(&HapticEnvelope::seconds, 0.0f))));
     return r;
 }
 

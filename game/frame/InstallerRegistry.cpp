@@ -4,6 +4,46 @@
 
 namespace game {
 
+namespace {
+
+// Several binding lines under one installer name, bound in order.
+class GroupInstaller final : public engine::Installer {
+public:
+    GroupInstaller(std::string name, std::vector<std::unique_ptr<engine::Installer>> lines)
+        : _name(std::move(name)), _lines(std::move(lines)) {}
+
+    void InstallBindings(engine::Container& container) override {
+        for (auto& line : _lines)
+            line->InstallBindings(container);
+    }
+    std::string Name() const override { return _name; }
+
+private:
+    std::string _name;
+    std::vector<std::unique_ptr<engine::Installer>> _lines;
+};
+
+}  // namespace
+
+void InstallerRegistry::BindGroup(const std::string& type, std::vector<FieldLine> lines) {
+    _factories[type] = [type, lines = std::move(lines)](
+                           const nlohmann::ordered_json& entry, const std::string& contentDir,
+                           const engine::AssetLookup& assets,
+                           std::string& error) -> std::unique_ptr<engine::Installer> {
+        std::vector<std::unique_ptr<engine::Installer>> made;
+        for (const FieldLine& line : lines) {
+            std::unique_ptr<engine::BoundInstaller> installer = line.make(type);
+            const nlohmann::ordered_json* file = FileField(entry, line.field.c_str(), "record", error);
+            if (file == nullptr)
+                return nullptr;
+            if (!Accept(installer->Load(contentDir + "/" + file->get<std::string>(), assets), error))
+                return nullptr;
+            made.push_back(std::move(installer));
+        }
+        return std::make_unique<GroupInstaller>(type, std::move(made));
+    };
+}
+
 std::vector<std::string> InstallerRegistry::Types() const {
     std::vector<std::string> types;
     for (const auto& [type, factory] : _factories)

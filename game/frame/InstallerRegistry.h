@@ -33,6 +33,22 @@ public:
     template <class Record>
     void Bind(const std::string& type, engine::BindingOf<Record> line);
 
+    /// One binding line of an installer that has several, its record read from the file named by the
+    /// entry's field `field`.
+    struct FieldLine {
+        std::string field;
+        std::function<std::unique_ptr<engine::BoundInstaller>(const std::string& type)> make;
+    };
+    template <class Record>
+    static FieldLine Line(std::string field, engine::BindingOf<Record> line) {
+        return {std::move(field), [line = std::move(line)](const std::string& type) {
+                    return std::unique_ptr<engine::BoundInstaller>(line.MakeInstaller(type));
+                }};
+    }
+    /// An installer of several binding lines, each with its own record field in the entry, installed in
+    /// the order given.
+    void BindGroup(const std::string& type, std::vector<FieldLine> lines);
+
     bool Has(const std::string& type) const { return _factories.count(type) != 0; }
     std::vector<std::string> Types() const;
 

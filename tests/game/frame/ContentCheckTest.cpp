@@ -19,6 +19,10 @@
 #include "engine/data/JsonFile.h"
 #include "engine/di/Binding.h"
 #include "engine/di/Container.h"
+#include "game/audio/MusicConfig.h"
+#include "game/audio/MusicService.h"
+#include "game/audio/SfxConfig.h"
+#include "game/audio/SfxService.h"
 #include "game/frame/ContentAssets.h"
 #include "game/frame/Game.h"
 #include "game/frame/InstallerRegistry.h"
@@ -32,17 +36,22 @@
 #include "game/frame/interfaces/IEnvironmentService.h"
 #include "game/frame/interfaces/IGateService.h"
 #include "game/frame/interfaces/IGoldService.h"
+#include "game/frame/interfaces/IHapticFeedbackService.h"
 #include "game/frame/interfaces/ILightService.h"
 #include "game/frame/interfaces/IMovementService.h"
+#include "game/frame/interfaces/IMusicService.h"
 #include "game/frame/interfaces/IPlayerControlService.h"
 #include "game/frame/interfaces/IPlayerLoop.h"
 #include "game/frame/interfaces/IPlayerService.h"
+#include "game/frame/interfaces/ISfxService.h"
 #include "game/frame/interfaces/ISniperService.h"
 #include "game/frame/interfaces/IStagesService.h"
 #include "game/frame/interfaces/ITranslationService.h"
 #include "game/frame/interfaces/IUnlockablesService.h"
 #include "game/frame/interfaces/IZoomingService.h"
 #include "game/gold/GoldConfig.h"
+#include "game/haptics/HapticFeedbackConfig.h"
+#include "game/haptics/HapticFeedbackService.h"
 #include "game/presentation/AnimationConfig.h"
 #include "game/presentation/AnnouncementsConfig.h"
 #include "game/presentation/CameraConfig.h"
@@ -224,7 +233,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadRecord{"NegativeStageReward", "gold/gold.json", "/stageFailureGold", -5, "stageFailureGold",
                   "-5 must be at least 0"},
         BadRecord{"UnknownHat", "progression/skins.json", "/skins/0/hat", "Sombrero", "skins[0].hat",
-                  "\"Sombrero\" is not one of"}),
+                  "\"Sombrero\" is not one of"},
+        BadRecord{"MissingTheme", "audio/music.json", "/themeGameplay", "no-such-theme", "themeGameplay",
+                  "names a missing audio clip \"no-such-theme\""},
+        BadRecord{"MusicTooLoud", "audio/music.json", "/volume", 1.5, "volume", "1.5 must be within 0..1"},
+        BadRecord{"MissingEffect", "audio/sfx.json", "/stageSuccess", "no-such-effect", "stageSuccess",
+                  "names a missing audio clip \"no-such-effect\""},
+        BadRecord{"PatternWithoutRumble", "haptics/haptics.json", "/envelopes/6/pattern", "Selection",
+                  "envelopes", "must hold one envelope for each of the seven patterns"},
+        BadRecord{"RumbleTooStrong", "haptics/haptics.json", "/envelopes/3/strength", 2.0,
+                  "envelopes[3].strength", "2 must be within 0..1"}),
     [](const testing::TestParamInfo<BadRecord>& info) { return info.param.name; });
 
 /// One line of the binding table as the game composes it.
@@ -264,6 +282,10 @@ TEST_F(ContentCopy, TheBindingTableBindsEveryFeatureOfTheAuthoredListAsBefore) {
         {"GoldInstaller", false, Binds<IGoldService, GoldConfig>()},
         {"UnlockablesInstaller", std::nullopt, Binds<IUnlockablesService, UnlockablesConfig>()},
         {"CrowdSkinsInstaller", true, Binds<ICrowdSkinService, CrowdSkinsConfig>()},
+        {"AudioInstaller", std::nullopt,
+         Binds<IMusicService, MusicService, MusicConfig, ISfxService, SfxService, SfxConfig>()},
+        {"HapticFeedbackInstaller", true,
+         Binds<IHapticFeedbackService, HapticFeedbackService, HapticFeedbackConfig>()},
     };
     Json core;
     ASSERT_TRUE(engine::ReadJsonFile(dir / "core.json", core).ok);

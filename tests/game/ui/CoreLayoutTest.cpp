@@ -28,6 +28,8 @@
 #include "tests/support/fakes/FakeClashingService.h"
 #include "tests/support/fakes/FakeLightService.h"
 #include "tests/support/fakes/FakeMovementService.h"
+#include "tests/support/fakes/FakeMusicService.h"
+#include "tests/support/fakes/FakeSfxService.h"
 #include "tests/support/fakes/FakeTranslationService.h"
 
 namespace {
@@ -45,7 +47,13 @@ public:
         // The track's light gantry follows the mover; a still one at the start serves this run.
         static test::FakeMovementService movement;
         container.BindInstance<game::IMovementService>(movement);
+        container.BindInstance<game::ISfxService>(sfx);
+        container.BindInstance<game::IMusicService>(music);
     }
+
+    // Every button taps, so the interface needs the effects and the music switch.
+    inline static test::FakeSfxService sfx;
+    inline static test::FakeMusicService music;
 
 private:
     test::FakeClashingService& _clashing;

@@ -1,0 +1,91 @@
+#include "content/audio/SoundAssets.h"
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include <boost/describe.hpp>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
+#include "engine/data/RecordJson.h"
+#include "engine/render/Assets.h"
+
+namespace content {
+
+namespace {
+
+struct ClipEntry {
+    std::string id;
+    /// Relative to the content folder: ".wav"/".ogg" effects, ".mid" music.
+    std::string file;
+};
+BOOST_DESCRIBE_STRUCT(ClipEntry, (), (id, file))
+
+struct SoundRecord {
+    /// General MIDI soundfont (.sf2); a relative path is under the content folder.
+    std::string soundFont;
+    /// Sample frames per device buffer: the delay between a tap and its sound.
+    int bufferFrames = 1024;
+    std::vector<ClipEntry> clips;
+};
+BOOST_DESCRIBE_STRUCT(SoundRecord, (), (soundFont, bufferFrames, clips))
+
+bool Read(const std::string& contentDir, SoundRecord& record) {
+    const engine::DataResult read = engine::ReadRecordFile(contentDir + "/" + SoundAssets::kFile, record);
+    if (!read.ok) {
+        engine::log::Error("content: {}", read.error);
+        return false;
+    }
+    if (!read.warning.empty())
+        engine::log::Warning(read.warning);
+    return true;
+}
+
+}  // namespace
+
+bool SoundAssets::Register(engine::Assets& assets, const std::string& contentDir) {
+    SoundRecord record;
+    if (!Read(contentDir, record))
+        return false;
+    for (std::size_t i = 0; i < record.clips.size(); ++i) {
+        const ClipEntry& entry = record.clips[i];
+        const std::string where = contentDir + "/" + kFile + ": field \"clips[" + std::to_string(i) + "]";
+        if (entry.id.empty()) {
+            engine::log::Error("content: {}.id\": a clip needs an id", where);
+            return false;
+        }
+        const std::filesystem::path path = std::filesystem::path(contentDir) / entry.file;
+        const std::string ext = path.extension().string();
+        if (ext != ".wav" && ext != ".ogg" && ext != ".mid" && ext != ".midi") {
+            engine::log::Error("content: {}.file\": \"{}\" is not a clip (.wav, .ogg, .mid)", where,
+                               entry.file);
+            return false;
+        }
+        auto clip = std::make_shared<engine::AudioClip>(
+            entry.id, path,
+            ext == ".mid" || ext == ".midi" ? engine::AudioClipKind::Music : engine::AudioClipKind::Effect);
+        if (!assets.Register(entry.id, std::move(clip)))
+            return false;
+    }
+    return true;
+}
+
+engine::SdlMixerSettings SoundAssets::MixerSettings(const std::string& contentDir) {
+    engine::SdlMixerSettings settings;
+    SoundRecord record;
+    if (!Read(contentDir, record))
+        return settings;
+    std::filesystem::path font = record.soundFont;
+    if (!font.empty() && font.is_relative())
+        font = std::filesystem::path(contentDir) / font;
+    settings.soundFont = font.string();
+    if (record.bufferFrames >= 256)
+        settings.bufferFrames = record.bufferFrames;
+    else
+        engine::log::Warning("content: {}/{}: field \"bufferFrames\": {} is below 256; {} is used",
+                             contentDir, kFile, record.bufferFrames, settings.bufferFrames);
+    return settings;
+}
+
+}  // namespace content

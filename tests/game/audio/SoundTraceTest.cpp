@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/support/RunGame.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The headless game with its bot, as an author checks it: the trace tells what was heard and felt.
+class SoundTrace : public testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("crowdlight-sound-" + std::to_string(::getpid()) + "-" +
+                                           testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::string P(const char* name) const { return (dir / name).string(); }
+
+    std::vector<nlohmann::json> Run(const std::string& args) {
+        const test::RunResult r = test::RunGame(args + " --trace " + P("t.jsonl") + " --prefs " + P("p.db"));
+        EXPECT_EQ(r.code, 0) << r.out;
+        std::vector<nlohmann::json> lines;
+        std::ifstream in(dir / "t.jsonl");
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(nlohmann::json::parse(line));
+        return lines;
+    }
+
+    fs::path dir;
+};
+
+TEST_F(SoundTrace, EveryStageSwitchesTheThemeTwiceAndSoundsAndRequestsOneResult) {
+    const auto trace = Run("--headless --bot --until stages:2 --seed 1");
+    std::vector<std::string> themes;
+    int results = 0;
+    int resultSounds = 0;
+    int resultVibrations = 0;
+    for (const auto& line : trace) {
+        if (line["kind"] == "event" && line["name"] == "OnStageFinished")
+            ++results;
+        if (line["kind"] == "sound" && line["source"] == "music")
+            themes.push_back(line["clip"]);
+        if (line["kind"] == "sound" && line["source"] == "sfx" &&
+            (line["clip"] == "stage-success" || line["clip"] == "stage-failure"))
+            ++resultSounds;
+        if (line["kind"] == "haptics" && (line["pattern"] == "Success" || line["pattern"] == "Failure")) {
+            ++resultVibrations;
+            // No rumble device headless, so a fresh install has vibration off.
+            EXPECT_EQ(line["outcome"], "SwitchedOff");
+        }
+    }
+    ASSERT_EQ(results, 2);
+    EXPECT_EQ(themes, (std::vector<std::string>{"theme-main-menu", "theme-gameplay", "theme-main-menu",
+                                                "theme-gameplay", "theme-main-menu"}));
+    EXPECT_EQ(resultSounds, 2);
+    EXPECT_EQ(resultVibrations, 2);
+}
+
+TEST_F(SoundTrace, SwitchesStoredOffStayOffAtTheNextStart) {
+    for (const char* key : {"MusicEnabled", "SfxEnabled"})
+        ASSERT_EQ(test::RunGame(std::string("prefs set ") + key + " 0 --prefs " + P("p.db")).code, 0);
+    ASSERT_EQ(test::RunGame("prefs set HapticsEnabled 1 --prefs " + P("p.db")).code, 0);
+    int sounds = 0;
+    int vibrations = 0;
+    for (const auto& line : Run("--headless --bot --until stages:1 --seed 1")) {
+        if (line["kind"] == "sound") {
+            ++sounds;
+            EXPECT_TRUE(line["muted"].get<bool>()) << line.dump();
+        }
+        if (line["kind"] == "haptics") {
+            ++vibrations;
+            EXPECT_EQ(line["outcome"], "Played") << line.dump();
+        }
+    }
+    EXPECT_GE(sounds, 3);
+    EXPECT_GE(vibrations, 1);
+}
+
+}  // namespace
