@@ -280,13 +280,15 @@ game::Window& BuildSettings(GameObject& canvas) {
                "Language", 56.0f);
     GameObject& row = Element(panel, "LanguageRow", {0.5f, 1.0f}, {800.0f, 140.0f}, {0.0f, -320.0f});
     Decor(row, kPanelLine, 70.0f);
-    engine::Button& previous = RoundButton(row, "LanguagePrevious", {0.0f, 0.5f}, 130.0f, {70.0f, 4.0f}, kit::kBlue, "", "<");
+    engine::Button& previous =
+        RoundButton(row, "LanguagePrevious", {0.0f, 0.5f}, 130.0f, {70.0f, 4.0f}, kit::kBlue, "", "<");
     previous.GetGameObject().AddComponent<game::TranslationPreviousLanguageButton>();
     AddTapFeedback(previous);
     GameObject& language = Element(row, "LanguageName", {0.5f, 0.5f}, {480.0f, 120.0f});
     Text(language, "English", 64.0f);
     language.AddComponent<game::TranslationCurrentLanguageLabel>();
-    engine::Button& next = RoundButton(row, "LanguageNext", {1.0f, 0.5f}, 130.0f, {-70.0f, 4.0f}, kit::kBlue, "", ">");
+    engine::Button& next =
+        RoundButton(row, "LanguageNext", {1.0f, 0.5f}, 130.0f, {-70.0f, 4.0f}, kit::kBlue, "", ">");
     next.GetGameObject().AddComponent<game::TranslationNextLanguageButton>();
     AddTapFeedback(next);
 
