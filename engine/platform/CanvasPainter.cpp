@@ -88,7 +88,8 @@ void CanvasPainter::Paint(SceneManager& scenes, ScreenPainter& painter) {
                      [](const Canvas* a, const Canvas* b) { return a->SortOrder() < b->SortOrder(); });
     const Vec2 screen = painter.ScreenSize();
     for (const Canvas* canvas : canvases)
-        PaintObject(canvas->GetGameObject(), UiLayout::Root(screen, canvas->ScaleFactor(screen)), painter);
+        PaintObject(canvas->GetGameObject(),
+                    UiLayout::Root(screen, canvas->ScaleFactor(screen), canvas->BottomInset()), painter);
 }
 
 }  // namespace engine
