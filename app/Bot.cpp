@@ -8,6 +8,7 @@
 #include "engine/di/Container.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputEvents.h"
+#include "engine/publisher/MoxInterstitials.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
@@ -19,6 +20,7 @@
 #include "game/frame/interfaces/IMovementService.h"
 #include "game/frame/interfaces/IPlayerService.h"
 #include "game/frame/interfaces/IStagesService.h"
+#include "game/publisher/AdOverlayCloseButton.h"
 #include "game/run/PlayerControlConfig.h"
 #include "game/ui/ContinueButton.h"
 #include "game/ui/SkipStageButton.h"
@@ -47,7 +49,7 @@ void Bot::Attach(engine::Container& container) {
         _stages->OnStageSpawned().Subscribe(
             this, [this](int, const game::StageConfig&) { _spawnedAt = _engine.GetTime().RealTime(); });
         _stages->OnStageFinished().Subscribe(
-            this, [this](int, bool) { _finishedAt = _engine.GetTime().RealTime(); });
+            this, [this](int, bool) { _finishedAt = _engine.GetTime().GameTime(); });
     }
     if (_light) {
         _light->OnTriggerRedLight().Subscribe(this, &Bot::OnStop);
@@ -130,13 +132,19 @@ void Bot::Poll(long long, engine::InputEvents& events) {
     }
     const double now = _engine.GetTime().RealTime();
     if (_stages && !_holding) {
+        // An interstitial covers the result: the bot waits for its close button and taps it.
+        if (engine::MoxInterstitials::IsShowing()) {
+            TapButtonOf<game::AdOverlayCloseButton>(events);
+            return;
+        }
         // The buttons, as a player taps them: Start once the menu has settled, Continue once the
         // result has been read.
         if (!_stages->IsStagePlaying() && !_stages->IsStageFinished() && now - _spawnedAt >= kMenuPause &&
             TapButtonOf<game::StartGameButton>(events))
             return;
         // After two losses in a row the result offers Skip, and a player stuck on a stage takes it.
-        if (_stages->IsStageFinished() && now - _finishedAt >= kResultPause &&
+        // The result is read in game time, which stands still behind an interstitial.
+        if (_stages->IsStageFinished() && _engine.GetTime().GameTime() - _finishedAt >= kResultPause &&
             (TapButtonOf<game::SkipStageButton>(events) || TapButtonOf<game::ContinueButton>(events)))
             return;
     }

@@ -31,6 +31,7 @@ const char* UsageText() {
     return "usage: crowdlight [options]\n"
            "       crowdlight prefs get|set|delete|list [KEY] [VALUE] [--prefs PATH]\n"
            "       crowdlight check-content [DIR]   check every authored file without playing\n"
+           "       crowdlight analytics [--prefs PATH]   the level funnel of the logged events\n"
            "\n"
            "  --headless            run without a window (null renderer, scripted or bot input)\n"
            "  --seed N              random seed (default 1)\n"
@@ -49,6 +50,9 @@ const char* UsageText() {
            "  --content DIR         authored content folder\n"
            "  --screenshot FILE     write the last frame as a PNG\n"
            "  --window WxH          window size in pixels (default 540x960)\n"
+           "  --remote-config FILE  the publisher's remote values and fetch delay (JSON); \"none\" for a\n"
+           "                        fetch that never completes (default: the shipped file)\n"
+           "  --ads on|off          adverts (default on); off makes every advert fail to show\n"
            "  --help                this text\n";
 }
 
@@ -146,6 +150,17 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--content") {
             if (!path(o.contentDir))
                 return std::nullopt;
+        } else if (a == "--remote-config") {
+            if (!path(o.remoteConfig))
+                return std::nullopt;
+        } else if (a == "--ads") {
+            if (!value(v))
+                return std::nullopt;
+            if (v != "on" && v != "off") {
+                error = "--ads takes \"on\" or \"off\", got \"" + v + "\"";
+                return std::nullopt;
+            }
+            o.adsEnabled = v == "on";
         } else if (a == "--screenshot") {
             if (!path(o.screenshotFile))
                 return std::nullopt;

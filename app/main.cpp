@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AnalyticsCommand.h"
 #include "app/CheckContentCommand.h"
 #include "app/GameRunner.h"
 #include "app/Options.h"
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
         return app::RunPrefsCommand({args.begin() + 1, args.end()});
     if (!args.empty() && args[0] == "check-content")
         return app::RunCheckContentCommand({args.begin() + 1, args.end()});
+    if (!args.empty() && args[0] == "analytics")
+        return app::RunAnalyticsCommand({args.begin() + 1, args.end()});
 
     std::string error;
     auto options = app::ParseOptions(args, error);

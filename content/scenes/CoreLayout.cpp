@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/looks/LookAssets.h"
+#include "content/scenes/PublisherLayout.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -349,6 +350,7 @@ void BuildCoreLayout(engine::Scene& scene) {
     game::Window& quit = BuildQuitPrompt(canvas);
     game::Window& settings = BuildSettings(canvas);
     quit.GetComponent<game::QuitGameWindow>()->blockingPopUps.push_back(&settings);
+    BuildPublisherLayout(scene, canvas);
     canvas.SetActive(true);
 
     scene.CreateGameObject("UiPointer").AddComponent<game::UiPointerView>();

@@ -44,6 +44,10 @@
 #include "game/presentation/EnvironmentService.h"
 #include "game/presentation/ZoomingConfig.h"
 #include "game/presentation/ZoomingService.h"
+#include "game/publisher/AdsConfig.h"
+#include "game/publisher/AdsService.h"
+#include "game/publisher/AnalyticsService.h"
+#include "game/publisher/VornRemoteConfig.h"
 #include "game/redlight/LightConfig.h"
 #include "game/redlight/LightService.h"
 #include "game/redlight/SniperConfig.h"
@@ -271,6 +275,12 @@ InstallerRegistry InstallerRegistry::Game() {
     r.Register("TranslationInstaller", &MakeTranslationInstaller);
     // The settings window's page addresses; there is no service behind them.
     r.Bind("SettingsPagesInstaller", Binding::OfRecord<SettingsPagesConfig>());
+    // The flags the start-up scene resolved, the same record it holds.
+    r.Bind("VornRemoteConfigInstaller", Binding::OfRecord<VornRemoteConfig>());
+    // Created at the first request, which analytics makes as the container starts.
+    r.Bind("AdsInstaller", Binding::Of<IAdsService, AdsService, AdsConfig>().Limits(
+                               FieldLimits<AdsConfig>().AtLeast(&AdsConfig::multiplyGoldFactor, 1)));
+    r.Bind("AnalyticsInstaller", Binding::Of<AnalyticsService, AnalyticsService>().Eager());
     return r;
 }
 

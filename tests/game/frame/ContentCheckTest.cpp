@@ -22,6 +22,7 @@
 #include "game/frame/ContentAssets.h"
 #include "game/frame/Game.h"
 #include "game/frame/InstallerRegistry.h"
+#include "game/frame/interfaces/IAdsService.h"
 #include "game/frame/interfaces/IAnimationService.h"
 #include "game/frame/interfaces/IAnnouncementsService.h"
 #include "game/frame/interfaces/ICameraService.h"
@@ -44,6 +45,9 @@
 #include "game/presentation/CameraConfig.h"
 #include "game/presentation/EnvironmentConfig.h"
 #include "game/presentation/ZoomingConfig.h"
+#include "game/publisher/AdsConfig.h"
+#include "game/publisher/AnalyticsService.h"
+#include "game/publisher/VornRemoteConfig.h"
 #include "game/redlight/LightConfig.h"
 #include "game/redlight/LightService.h"
 #include "game/redlight/SniperConfig.h"
@@ -245,6 +249,9 @@ TEST_F(ContentCopy, TheBindingTableBindsEveryFeatureOfTheAuthoredListAsBefore) {
         {"AnnouncementsInstaller", true, Binds<IAnnouncementsService, AnnouncementsConfig>()},
         {"TranslationInstaller", std::nullopt, Binds<ITranslationService, TranslationConfig>()},
         {"SettingsPagesInstaller", false, Binds<SettingsPagesConfig>()},
+        {"VornRemoteConfigInstaller", false, Binds<VornRemoteConfig>()},
+        {"AdsInstaller", false, Binds<IAdsService, AdsConfig>()},
+        {"AnalyticsInstaller", true, Binds<AnalyticsService>()},
     };
     Json core;
     ASSERT_TRUE(engine::ReadJsonFile(dir / "core.json", core).ok);
