@@ -8,6 +8,7 @@
 #include "engine/di/Container.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputEvents.h"
+#include "engine/publisher/MoxInterstitials.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
@@ -23,6 +24,7 @@
 #include "game/progression/ShopOpenButton.h"
 #include "game/progression/UnlockablePurchaseButtonView.h"
 #include "game/progression/UnlockableWidgetView.h"
+#include "game/publisher/AdOverlayCloseButton.h"
 #include "game/run/PlayerControlConfig.h"
 #include "game/shared/Window.h"
 #include "game/ui/ContinueButton.h"
@@ -56,7 +58,7 @@ void Bot::Attach(engine::Container& container) {
             _shopVisit = ShopVisit::NotYet;
         });
         _stages->OnStageFinished().Subscribe(
-            this, [this](int, bool) { _finishedAt = _engine.GetTime().RealTime(); });
+            this, [this](int, bool) { _finishedAt = _engine.GetTime().GameTime(); });
     }
     if (_light) {
         _light->OnStartBlinking().Subscribe(this, &Bot::OnWarning);
@@ -198,6 +200,11 @@ void Bot::Poll(long long, engine::InputEvents& events) {
     }
     const double now = _engine.GetTime().RealTime();
     if (_stages && !_holding) {
+        // An interstitial covers the result: the bot waits for its close button and taps it.
+        if (engine::MoxInterstitials::IsShowing()) {
+            TapButtonOf<game::AdOverlayCloseButton>(events);
+            return;
+        }
         // The buttons, as a player taps them: Start once the menu has settled, Continue once the
         // result has been read.
         const bool onMenu =
@@ -207,7 +214,8 @@ void Bot::Poll(long long, engine::InputEvents& events) {
         if (onMenu && TapButtonOf<game::StartGameButton>(events))
             return;
         // After two losses in a row the result offers Skip, and a player stuck on a stage takes it.
-        if (_stages->IsStageFinished() && now - _finishedAt >= kResultPause &&
+        // The result is read in game time, which stands still behind an interstitial.
+        if (_stages->IsStageFinished() && _engine.GetTime().GameTime() - _finishedAt >= kResultPause &&
             (TapButtonOf<game::SkipStageButton>(events) || TapButtonOf<game::ContinueButton>(events)))
             return;
     }

@@ -12,10 +12,13 @@
 #include "app/Gallery.h"
 #include "app/GameTrace.h"
 #include "app/SoundDevices.h"
+#include "app/PublisherTrace.h"
 #include "app/TraceWriter.h"
 #include "content/Content.h"
 #include "content/looks/LookAssets.h"
+#include "content/publisherkit/PublisherKit.h"
 #include "content/scenes/CoreLayout.h"
+#include "content/scenes/StartupScene.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
@@ -25,9 +28,14 @@
 #include "engine/platform/WindowRenderer.h"
 #include "engine/prefs/MemoryPrefs.h"
 #include "engine/prefs/OpenPrefs.h"
+#include "engine/publisher/MoxCore.h"
+#include "engine/publisher/MoxEventStore.h"
+#include "engine/publisher/MoxInterstitials.h"
 #include "engine/render/gl/GlRenderBackend.h"
+#include "engine/scene/SceneManager.h"
 #include "game/frame/Game.h"
 #include "game/frame/interfaces/IStagesService.h"
+#include "game/publisher/VornRemoteConfig.h"
 #include "game/shared/StageConfig.h"
 
 namespace app {
@@ -89,6 +97,9 @@ private:
         if (!_stages)
             return;
         if (_continuePending) {
+            // Standing in for the player, it closes the stage's interstitial as soon as it offers to.
+            if (engine::MoxInterstitials::IsShowing() && !engine::MoxInterstitials::Close())
+                return;
             _continuePending = false;
             _stages->SpawnCurrentStage();
         } else if (_startPending && _engine.GetTime().RealTime() - _spawnedAt >= kStartDelay) {
@@ -185,14 +196,16 @@ int RunGame(Options options) {
             engine.SetRenderBackend(std::move(backend));
     }
 
-    if (narrate && options.prefsPath.empty()) {
+    const std::filesystem::path prefsPath =
+        options.prefsPath.empty() ? engine::DefaultPrefsPath() : std::filesystem::path(options.prefsPath);
+    // The demo's analytics events are thrown away with its store.
+    const bool throwawayStore = narrate && options.prefsPath.empty();
+    if (throwawayStore) {
         // The demo must not save its win into the player's store: their first real game opens at level 1.
         std::printf("crowdlight: the demo plays on a throwaway store; your progress is left alone\n");
         engine.SetPrefs(std::make_unique<engine::MemoryPrefs>());
     } else {
-        engine.SetPrefs(engine::OpenPrefs(options.prefsPath.empty()
-                                              ? engine::DefaultPrefsPath()
-                                              : std::filesystem::path(options.prefsPath)));
+        engine.SetPrefs(engine::OpenPrefs(prefsPath));
     }
     engine.GetPrefs()->OnWritten().Subscribe(&trace,
                                              [&](const std::string& key, const engine::PrefValue& value) {
@@ -206,6 +219,14 @@ int RunGame(Options options) {
 
     const std::string contentDir =
         options.contentDir.empty() ? content::DefaultContentDir() : options.contentDir;
+    // The game always starts in the start-up scene, which takes build index 0 before any other scene.
+    content::StartupScene startup(engine);
+    PublisherTrace publisherTrace(engine, trace);
+    if (!content::ConfigurePublisherKit(
+            contentDir,
+            {options.remoteConfig, options.adsEnabled,
+             throwawayStore ? std::filesystem::path() : engine::MoxEventStore::PathBeside(prefsPath)}))
+        return 2;
     if (!content::RegisterAll(engine, contentDir))
         return 2;
     // Headless runs stay on the silent backends, which keep what was asked of them.
@@ -220,13 +241,17 @@ int RunGame(Options options) {
         if (auto* stages = container.Resolve<game::IStagesService>())
             watcher.Attach(*stages);
         gameTrace.Attach(container);
+        publisherTrace.Attach(container);
         if (bot)
             bot->Attach(container);
         if (moments)
             moments->Attach(container);
     });
-    if (!game.Start())
+    if (!game.Register() || !startup.Prepare(contentDir))
         return 2;
+    // The flags the start-up scene resolves are the game scene's own record.
+    startup.remoteConfig = game.AuthoredRecord<game::VornRemoteConfig>();
+    engine.GetScenes().LoadScene(content::StartupScene::kName);
 
     const bool interactive =
         window && options.screenshotFile.empty() && !gallery && !options.frames && !options.untilStages;

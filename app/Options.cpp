@@ -32,6 +32,7 @@ const char* UsageText() {
            "       crowdlight prefs get|set|delete|list [KEY] [VALUE] [--prefs PATH]\n"
            "       crowdlight check-content [DIR]   check every authored file without playing\n"
            "       crowdlight balance [--stages N] [--seeds K] [--jobs J] [--png FILE] [--content DIR]\n"
+           "       crowdlight analytics [--prefs PATH]   the level funnel of the logged events\n"
            "\n"
            "  --headless            run without a window (null renderer, scripted or bot input)\n"
            "  --seed N              random seed (default 1)\n"
@@ -56,6 +57,9 @@ const char* UsageText() {
            "  --gallery DIR         play with the bot and write the golden moments as PNGs into DIR\n"
            "                        (menu, run, warning, red, clash, win, loss, settings-de)\n"
            "  --window WxH          window size in pixels (default 540x960)\n"
+           "  --remote-config FILE  the publisher's remote values and fetch delay (JSON); \"none\" for a\n"
+           "                        fetch that never completes (default: the shipped file)\n"
+           "  --ads on|off          adverts (default on); off makes every advert fail to show\n"
            "  --help                this text\n";
 }
 
@@ -174,6 +178,17 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--content") {
             if (!path(o.contentDir))
                 return std::nullopt;
+        } else if (a == "--remote-config") {
+            if (!path(o.remoteConfig))
+                return std::nullopt;
+        } else if (a == "--ads") {
+            if (!value(v))
+                return std::nullopt;
+            if (v != "on" && v != "off") {
+                error = "--ads takes \"on\" or \"off\", got \"" + v + "\"";
+                return std::nullopt;
+            }
+            o.adsEnabled = v == "on";
         } else if (a == "--screenshot") {
             if (!path(o.screenshotFile))
                 return std::nullopt;

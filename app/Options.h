@@ -34,6 +34,10 @@ struct Options {
     std::string screenshotFile;
     /// Where --gallery writes one PNG per golden moment.
     std::string galleryDir;
+    /// The publisher's simulated remote values: empty for the shipped file, "none" for a fetch that
+    /// never completes, else a file.
+    std::string remoteConfig;
+    bool adsEnabled = true;
     int windowWidth = 540;
     int windowHeight = 960;
     float fixedDelta = 1.0f / 60.0f;

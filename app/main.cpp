@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AnalyticsCommand.h"
 #include "app/CheckContentCommand.h"
 #include "app/BalanceCommand.h"
 #include "app/GameRunner.h"
@@ -16,6 +17,8 @@ int main(int argc, char** argv) {
         return app::RunCheckContentCommand({args.begin() + 1, args.end()});
     if (!args.empty() && args[0] == "balance")
         return app::RunBalanceCommand({args.begin() + 1, args.end()}, "/proc/self/exe");
+    if (!args.empty() && args[0] == "analytics")
+        return app::RunAnalyticsCommand({args.begin() + 1, args.end()});
 
     std::string error;
     auto options = app::ParseOptions(args, error);

@@ -8,6 +8,7 @@
 #include "content/scenes/ShopLayout.h"
 #include "content/scenes/SoundLayout.h"
 #include "content/scenes/TapFeedback.h"
+#include "content/scenes/PublisherLayout.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -334,6 +335,7 @@ void BuildCoreLayout(engine::Scene& scene) {
     game::Window& settings = BuildSettings(canvas);
     quit.GetComponent<game::QuitGameWindow>()->blockingPopUps.push_back(&settings);
     quit.GetComponent<game::QuitGameWindow>()->blockingPopUps.push_back(&BuildShop(canvas, *mainMenu));
+    BuildPublisherLayout(scene, canvas);
     canvas.SetActive(true);
 
     scene.CreateGameObject("UiPointer").AddComponent<game::UiPointerView>();

@@ -16,7 +16,7 @@ extern char** environ;
 namespace engine {
 
 const char* Application::Version() {
-    return "0.1.0";
+    return CROWDLIGHT_VERSION;
 }
 
 std::string Application::WhyNotSafeWebAddress(const std::string& url) {

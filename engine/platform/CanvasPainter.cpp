@@ -193,8 +193,9 @@ void CanvasPainter::Paint(SceneManager& scenes, ScreenPainter& painter, const As
     const Vec2 screen = painter.ScreenSize();
     PaintContext context{painter, assets};
     for (const Canvas* canvas : canvases)
-        PaintObject(canvas->GetGameObject(), UiLayout::Root(screen, canvas->ScaleFactor(screen)),
-                    glm::mat3(1.0f), context);
+        PaintObject(canvas->GetGameObject(),
+                    UiLayout::Root(screen, canvas->ScaleFactor(screen), canvas->BottomInset()), glm::mat3(1.0f),
+                    context);
     painter.SetTransform(glm::mat3(1.0f));
 }
 

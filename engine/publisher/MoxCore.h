@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/publisher/MoxSettings.h"
 
 namespace engine {
 
@@ -16,6 +17,14 @@ public:
 
     /// Forgets the set-up, for tests and for a game scene made anew.
     static void Reset();
+
+    /// How the kit behaves from the next set-up on: its fetch, its adverts and its events store. The
+    /// application chooses this before the start-up scene sets the kit up.
+    static void Configure(MoxSettings settings);
+    static const MoxSettings& Settings();
+    /// Advances the kit's clock; its fetch report, advert countdowns and readiness changes happen here,
+    /// on the game thread, between the frame's time advance and its game code.
+    static void Update(float seconds);
 };
 
 }  // namespace engine

@@ -19,6 +19,13 @@ public:
     CanvasScaleMode ScaleMode() const { return _scaleMode; }
     void SetScaleMode(CanvasScaleMode mode) { _scaleMode = mode; }
 
+    /// Reference pixels at the bottom of the screen kept free of this canvas's layout (a banner's
+    /// strip): its elements are laid out in the screen above it. [Limit: >= 0]
+    float BottomInset() const { return _bottomInset; }
+    void SetBottomInset(float referencePixels) {
+        _bottomInset = referencePixels > 0.0f ? referencePixels : 0.0f;
+    }
+
     /// Screen pixels per reference pixel for a screen of this size; 1 for an empty screen.
     float ScaleFactor(const Vec2& screenSize) const;
 
@@ -26,6 +33,7 @@ private:
     int _sortOrder = 0;
     Vec2 _referenceResolution{1080.0f, 1920.0f};
     CanvasScaleMode _scaleMode = CanvasScaleMode::ScaleWithHeight;
+    float _bottomInset = 0.0f;
 };
 
 }  // namespace engine

@@ -92,7 +92,8 @@ UiHit UiHitTest::Find(const SceneManager& scenes, const Vec2& pointer, const Vec
             const FadingGroup::Effect above = FadingGroup::EffectOn(*parent);
             inherited = GroupState{above.interactable, above.blocksInput};
         }
-        search.Visit(root, UiLayout::Root(screenSize, canvas->ScaleFactor(screenSize)), inherited);
+        search.Visit(root, UiLayout::Root(screenSize, canvas->ScaleFactor(screenSize), canvas->BottomInset()),
+                     inherited);
     }
 
     UiHit hit;

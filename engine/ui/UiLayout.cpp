@@ -1,5 +1,6 @@
 #include "engine/ui/UiLayout.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/scene/GameObject.h"
@@ -9,10 +10,12 @@
 
 namespace engine {
 
-UiLayout UiLayout::Root(const Vec2& screenSize, float canvasScale) {
+UiLayout UiLayout::Root(const Vec2& screenSize, float canvasScale, float bottomInset) {
     const float s = canvasScale > 0.0f ? canvasScale : 1.0f;
+    const Vec2 full = screenSize / s;
+    const float inset = std::clamp(bottomInset, 0.0f, full.y);
     UiLayout layout;
-    layout.local = ScreenRect{Vec2(0.0f), screenSize / s};
+    layout.local = ScreenRect{Vec2(0.0f, inset), Vec2(full.x, full.y - inset)};
     layout.scale = Vec2(s);
     return layout;
 }
@@ -55,7 +58,8 @@ UiLayout UiLayout::Of(const GameObject& object, const Vec2& screenSize) {
     }
     for (const GameObject* o = &object; o && o != root; o = o->GetParent())
         chain.push_back(o);
-    UiLayout layout = Root(screenSize, canvas ? canvas->ScaleFactor(screenSize) : 1.0f);
+    UiLayout layout = canvas ? Root(screenSize, canvas->ScaleFactor(screenSize), canvas->BottomInset())
+                             : Root(screenSize, 1.0f);
     for (auto it = chain.rbegin(); it != chain.rend(); ++it)
         layout = layout.Child(**it);
     return layout;

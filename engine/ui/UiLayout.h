@@ -14,8 +14,8 @@ struct UiLayout {
     Vec2 scale{1.0f};
     Vec2 offset{0.0f};
 
-    /// The whole screen in a canvas's reference pixels.
-    static UiLayout Root(const Vec2& screenSize, float canvasScale);
+    /// The whole screen in a canvas's reference pixels, less `bottomInset` of them at the bottom.
+    static UiLayout Root(const Vec2& screenSize, float canvasScale, float bottomInset = 0.0f);
     /// A child object inside this one: its UiRect if it has one, else it fills this rectangle.
     UiLayout Child(const GameObject& child) const;
     /// Layout of any object, from its top-most canvas (or the screen when it has none).

@@ -114,12 +114,17 @@ int Game::ReadInstallers(bool stopAtFirst) {
     return 0;
 }
 
-bool Game::Start() {
+bool Game::Register() {
     if (!Prepare())
         return false;
-    auto& scenes = _engine.GetScenes();
-    scenes.RegisterScene(kCoreSceneName, [this](engine::Scene& scene) { Compose(scene); });
-    scenes.LoadSceneAsync(kCoreSceneName);
+    _engine.GetScenes().RegisterScene(kCoreSceneName, [this](engine::Scene& scene) { Compose(scene); });
+    return true;
+}
+
+bool Game::Start() {
+    if (!Register())
+        return false;
+    _engine.GetScenes().LoadSceneAsync(kCoreSceneName);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/di/Binding.h"
 #include "game/frame/InstallerRegistry.h"
 
 namespace engine {
@@ -56,8 +57,21 @@ public:
     /// Reads and checks like Prepare but goes on past a bad installer, one error line each, and keeps
     /// nothing: the author's check of a content folder. The number of problems found.
     int CheckContent();
-    /// Prepare, register the "Core" scene and request its load; composition happens when it completes.
+    /// Prepare and register the "Core" scene, for a start-up scene to load; composition happens when its
+    /// load completes.
+    bool Register();
+    /// Register and request the load at once: the game scene without the start-up scene (tests, tools).
     bool Start();
+
+    /// The authored record of the installer bound to it (after Prepare), or null; scenes made before the
+    /// game scene share records with it through this.
+    template <class Record>
+    Record* AuthoredRecord() const {
+        for (const auto& installer : _installers)
+            if (auto* bound = dynamic_cast<engine::RecordInstaller<Record>*>(installer.get()))
+                return &bound->config;
+        return nullptr;
+    }
 
     bool IsComposed() const { return _composed; }
     bool CompositionFailed() const { return _failed; }

@@ -63,6 +63,10 @@
 #include "game/progression/CrowdSkinConfig.h"
 #include "game/progression/CrowdSkinService.h"
 #include "game/progression/UnlockablesInstaller.h"
+#include "game/publisher/AdsConfig.h"
+#include "game/publisher/AdsService.h"
+#include "game/publisher/AnalyticsService.h"
+#include "game/publisher/VornRemoteConfig.h"
 #include "game/redlight/LightConfig.h"
 #include "game/redlight/LightService.h"
 #include "game/redlight/SniperConfig.h"
@@ -360,6 +364,12 @@ InstallerRegistry InstallerRegistry::Game() {
                                  FieldLimits<HapticEnvelope>()
                                      .Within(&HapticEnvelope::strength, 0.0f, 1.0f)
                                      .Above(&HapticEnvelope::seconds, 0.0f))));
+    // The flags the start-up scene resolved, the same record it holds.
+    r.Bind("VornRemoteConfigInstaller", Binding::OfRecord<VornRemoteConfig>());
+    // Created at the first request, which analytics makes as the container starts.
+    r.Bind("AdsInstaller", Binding::Of<IAdsService, AdsService, AdsConfig>().Limits(
+                               FieldLimits<AdsConfig>().AtLeast(&AdsConfig::multiplyGoldFactor, 1)));
+    r.Bind("AnalyticsInstaller", Binding::Of<AnalyticsService, AnalyticsService>().Eager());
     return r;
 }
 

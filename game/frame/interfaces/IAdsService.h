@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Event.h"
@@ -19,6 +20,9 @@ public:
     virtual engine::Subscribable<RewardedVideoType>& OnRewardedVideoCompleted() = 0;
 
     virtual bool IsRewardedVideoReady() = 0;
+    /// Shows a rewarded advert for `type`: false when none can show; otherwise `onFinished` runs once
+    /// when it closes, with whether it was watched to its end (only then is a reward due).
+    virtual bool ShowRewardedVideo(RewardedVideoType type, std::function<void(bool watched)> onFinished) = 0;
 };
 
 }  // namespace game

@@ -26,6 +26,7 @@
 #include "game/frame/ContentAssets.h"
 #include "game/frame/Game.h"
 #include "game/frame/InstallerRegistry.h"
+#include "game/frame/interfaces/IAdsService.h"
 #include "game/frame/interfaces/IAnimationService.h"
 #include "game/frame/interfaces/IAnnouncementsService.h"
 #include "game/frame/interfaces/ICameraService.h"
@@ -59,6 +60,9 @@
 #include "game/presentation/ZoomingConfig.h"
 #include "game/progression/CrowdSkinConfig.h"
 #include "game/progression/UnlockablesConfig.h"
+#include "game/publisher/AdsConfig.h"
+#include "game/publisher/AnalyticsService.h"
+#include "game/publisher/VornRemoteConfig.h"
 #include "game/redlight/LightConfig.h"
 #include "game/redlight/LightService.h"
 #include "game/redlight/SniperConfig.h"
@@ -286,6 +290,9 @@ TEST_F(ContentCopy, TheBindingTableBindsEveryFeatureOfTheAuthoredListAsBefore) {
          Binds<IMusicService, MusicService, MusicConfig, ISfxService, SfxService, SfxConfig>()},
         {"HapticFeedbackInstaller", true,
          Binds<IHapticFeedbackService, HapticFeedbackService, HapticFeedbackConfig>()},
+        {"VornRemoteConfigInstaller", false, Binds<VornRemoteConfig>()},
+        {"AdsInstaller", false, Binds<IAdsService, AdsConfig>()},
+        {"AnalyticsInstaller", true, Binds<AnalyticsService>()},
     };
     Json core;
     ASSERT_TRUE(engine::ReadJsonFile(dir / "core.json", core).ok);

@@ -59,8 +59,14 @@ TEST_F(HeadlessRunner, FirstStageEventIsTheSpawnOfStageZeroOnTheFirstFrameAfterC
     EXPECT_EQ(first["name"], "OnStageSpawned");
     EXPECT_EQ(first["args"][0], 0);
     EXPECT_EQ(first["args"][1], "Stage01");
-    // The game scene loads and composes on frame 1; its first frame is frame 2.
-    EXPECT_EQ(first["frame"], 2);
+    // The start-up scene hands over to the game scene, which loads and composes on one frame; the first
+    // stage spawns on the next.
+    long long coreLoaded = -1;
+    for (const auto& line : trace)
+        if (line["kind"] == "scene" && line["name"] == "Core" && line["loaded"] == true)
+            coreLoaded = line["frame"].get<long long>();
+    ASSERT_GT(coreLoaded, 0);
+    EXPECT_EQ(first["frame"], coreLoaded + 1);
     bool started = false;
     for (const auto& line : trace)
         started |= line["kind"] == "event" && line["name"] == "OnStageStarted";
@@ -72,7 +78,8 @@ TEST_F(HeadlessRunner, AStoredStageNumberSetFromTheCommandLineIsSpawnedNext) {
     RunResult get = RunGame("prefs get CurrentStage --prefs " + P("p.db"));
     EXPECT_EQ(get.code, 0);
     EXPECT_EQ(get.out, "7\n");
-    RunResult r = RunGame("--headless --frames 5 --trace " + P("t.jsonl") + " --prefs " + P("p.db"));
+    // Past the start-up scene's short wait for the remote flags.
+    RunResult r = RunGame("--headless --frames 40 --trace " + P("t.jsonl") + " --prefs " + P("p.db"));
     ASSERT_EQ(r.code, 0) << r.out;
     auto trace = ReadTrace(dir / "t.jsonl");
     ASSERT_FALSE(trace.empty());

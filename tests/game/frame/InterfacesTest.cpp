@@ -177,6 +177,7 @@ public:
         return _onRewardedCompleted;
     }
     bool IsRewardedVideoReady() override { return false; }
+    bool ShowRewardedVideo(RewardedVideoType, std::function<void(bool)>) override { return false; }
 
     void ShowInterstitial(const std::string& location) {
         _onImpression.Raise(location);

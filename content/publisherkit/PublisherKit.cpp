@@ -1,0 +1,68 @@
+#include "content/publisherkit/PublisherKit.h"
+
+#include <boost/describe/class.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/data/FieldLimits.h"
+#include "engine/data/RecordChecks.h"
+#include "engine/data/RecordJson.h"
+#include "engine/publisher/MoxCore.h"
+#include "engine/publisher/MoxRemoteFile.h"
+
+namespace content {
+
+namespace {
+
+/// The kit's authored timings.
+struct PublisherKitRecord {
+    float interstitialCloseAfterSeconds = 3.0f;
+    float rewardedDurationSeconds = 5.0f;
+    float rewardedReadyAfterSeconds = 2.0f;
+    float rewardedToggleSeconds = 0.0f;
+};
+
+BOOST_DESCRIBE_STRUCT(PublisherKitRecord, (),
+                      (interstitialCloseAfterSeconds, rewardedDurationSeconds, rewardedReadyAfterSeconds,
+                       rewardedToggleSeconds))
+
+}  // namespace
+
+bool ConfigurePublisherKit(const std::string& contentDir, const PublisherKitChoice& choice) {
+    const std::string kitPath = contentDir + "/publisher/kit.json";
+    PublisherKitRecord kit;
+    engine::DataResult read = engine::ReadRecordFile(kitPath, kit);
+    if (read.ok) {
+        using R = PublisherKitRecord;
+        read = engine::CheckRecord(kit, kitPath, {}, engine::AssetLookup{},
+                                   engine::FieldLimits<R>()
+                                       .AtLeast(&R::interstitialCloseAfterSeconds, 0.0f)
+                                       .AtLeast(&R::rewardedDurationSeconds, 0.0f)
+                                       .AtLeast(&R::rewardedToggleSeconds, 0.0f));
+    }
+    if (!read.ok) {
+        engine::log::Error("content: {}", read.error);
+        return false;
+    }
+    engine::MoxSettings settings;
+    settings.adsEnabled = choice.adsEnabled;
+    settings.interstitialCloseAfterSeconds = kit.interstitialCloseAfterSeconds;
+    settings.rewardedDurationSeconds = kit.rewardedDurationSeconds;
+    settings.rewardedReadyAfterSeconds = kit.rewardedReadyAfterSeconds;
+    settings.rewardedToggleSeconds = kit.rewardedToggleSeconds;
+    settings.eventsStorePath = choice.eventsStore;
+    if (choice.remoteConfig == "none") {
+        settings.fetch.outcome = engine::MoxRemoteFetch::Outcome::Never;
+    } else {
+        const std::string path =
+            choice.remoteConfig.empty() ? contentDir + "/publisher/remote_values.json" : choice.remoteConfig;
+        std::string error;
+        if (!engine::ReadMoxRemoteFile(path, settings.fetch, error))
+            engine::log::Error("remote config: {}; the fetch fails and the game starts on its authored flags",
+                               error);
+    }
+    engine::MoxCore::Reset();
+    engine::MoxCore::Configure(std::move(settings));
+    return true;
+}
+
+}  // namespace content

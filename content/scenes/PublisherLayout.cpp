@@ -1,0 +1,126 @@
+#include "content/scenes/PublisherLayout.h"
+
+#include <string>
+
+#include "content/scenes/AdsLayout.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UiRect.h"
+#include "game/frame/interfaces/IAdsService.h"
+#include "game/frame/interfaces/IGoldService.h"
+#include "game/frame/interfaces/ITranslationService.h"
+#include "game/publisher/AdsConfig.h"
+#include "game/publisher/RewardedVideoButton.h"
+#include "game/publisher/VornDestroyOnFeatureDisabled.h"
+#include "game/publisher/VornDestroyOnFeatureEnabled.h"
+#include "game/publisher/VornRemoteConfig.h"
+#include "game/publisher/VornRemoteVersionLabel.h"
+#include "game/translation/TranslatableUILabel.h"
+
+namespace content {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+/// Which objects of the interface a flag removes. Objects not built yet are skipped, so a row can name
+/// a screen element before it lands.
+struct FeatureTag {
+    const char* objectName;
+    const char* featureId;
+    /// Removed when the feature is on rather than off.
+    bool removeWhenEnabled = false;
+};
+
+constexpr FeatureTag kFeatureTags[] = {
+    {"HoldToRunHint", "HoldToRunHint"},     {"RewardedGoldButton", "RewardedGold"},
+    {"VersionLabel", "VersionLabel"},       {"ShopButton", "ShopButton"},
+    {"VibrationToggle", "VibrationToggle"}, {"FeatureTrack", "FeatureTrack"},
+};
+
+const Color kVersionInk{1.0f, 1.0f, 1.0f, 0.6f};
+const Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+const Color kPurple{0.56f, 0.3f, 0.86f, 1.0f};
+
+GameObject* FindByName(GameObject& root, const std::string& name) {
+    if (root.GetName() == name)
+        return &root;
+    for (std::size_t i = 0; i < root.ChildCount(); ++i)
+        if (GameObject* found = FindByName(root.GetChild(i), name))
+            return found;
+    return nullptr;
+}
+
+GameObject& Rect(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 position) {
+    GameObject& object = parent.CreateChild(name);
+    auto& rect = object.AddComponent<engine::UiRect>();
+    rect.SetAnchors(anchor, anchor);
+    rect.SetSize(size);
+    rect.SetAnchoredPosition(position);
+    return object;
+}
+
+engine::TextLabel& Label(GameObject& object, const std::string& text, float size, Color color) {
+    auto& label = object.AddComponent<engine::TextLabel>();
+    label.SetText(text);
+    label.SetFontSize(size);
+    label.SetColor(color);
+    label.SetTapTarget(false);
+    return label;
+}
+
+void BuildVersionLabel(GameObject& canvas) {
+    GameObject* menu = FindByName(canvas, "MainMenuWindow");
+    if (menu == nullptr)
+        return;
+    GameObject& label = Rect(*menu, "VersionLabel", {0.0f, 0.0f}, {420.0f, 50.0f}, {230.0f, 40.0f});
+    Label(label, "", 30.0f, kVersionInk).SetAlignment(engine::TextAlignment::Left);
+    label.AddComponent<game::VornRemoteVersionLabel>();
+}
+
+void BuildRewardedGoldButton(GameObject& canvas) {
+    GameObject* window = FindByName(canvas, "StageFinishedWindow");
+    GameObject* panel = window != nullptr ? FindByName(*window, "Panel") : nullptr;
+    if (panel == nullptr)
+        return;
+    GameObject& button = Rect(*panel, "RewardedGoldButton", {0.5f, 0.0f}, {560.0f, 110.0f}, {0.0f, 490.0f});
+    button.AddComponent<engine::Image>().SetColor(kPurple);
+    button.AddComponent<engine::Button>();
+    button.AddComponent<game::RewardedVideoButton>().adType = game::RewardedVideoType::MultiplyGold;
+    GameObject& caption = button.CreateChild("Caption");
+    auto& rect = caption.AddComponent<engine::UiRect>();
+    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    rect.SetSize({0.0f, 0.0f});
+    Label(caption, "Watch an advert: gold x3", 44.0f, kWhite);
+    caption.AddComponent<game::TranslatableUILabel>().translationCode = "ADS_MULTIPLY_GOLD";
+}
+
+void TagFeatureObjects(GameObject& canvas) {
+    for (const FeatureTag& tag : kFeatureTags) {
+        GameObject* object = FindByName(canvas, tag.objectName);
+        if (object == nullptr)
+            continue;
+        if (tag.removeWhenEnabled)
+            object->AddComponent<game::VornDestroyOnFeatureEnabled>().featureId = tag.featureId;
+        else
+            object->AddComponent<game::VornDestroyOnFeatureDisabled>().featureId = tag.featureId;
+    }
+}
+
+}  // namespace
+
+void BuildPublisherLayout(engine::Scene& scene, GameObject& gameCanvas) {
+    BuildVersionLabel(gameCanvas);
+    BuildRewardedGoldButton(gameCanvas);
+    TagFeatureObjects(gameCanvas);
+    if (auto* canvas = gameCanvas.GetComponent<engine::Canvas>())
+        BuildAdsLayout(scene, *canvas);
+}
+
+}  // namespace content

@@ -1,0 +1,92 @@
+#include "content/scenes/StartupScene.h"
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/data/RecordJson.h"
+#include "engine/di/Container.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UiRect.h"
+#include "game/frame/Game.h"
+#include "game/publisher/VornGameLoader.h"
+#include "game/publisher/VornInitializer.h"
+#include "game/publisher/VornRemoteConfigController.h"
+
+namespace content {
+
+namespace {
+
+const engine::Color kBackground{0.12f, 0.14f, 0.22f, 1.0f};
+const engine::Color kTitle{1.0f, 0.78f, 0.2f, 1.0f};
+
+engine::GameObject& Rect(engine::GameObject& parent, const std::string& name, engine::Vec2 anchorMin,
+                         engine::Vec2 anchorMax, engine::Vec2 size, engine::Vec2 position) {
+    engine::GameObject& object = parent.CreateChild(name);
+    auto& rect = object.AddComponent<engine::UiRect>();
+    rect.SetAnchors(anchorMin, anchorMax);
+    rect.SetSize(size);
+    rect.SetAnchoredPosition(position);
+    return object;
+}
+
+// Never a blank window while the flags resolve: the game's name on its colour.
+void BuildSplash(engine::Scene& scene) {
+    engine::GameObject& root = scene.CreateGameObject("Splash");
+    auto& canvas = root.AddComponent<engine::Canvas>();
+    canvas.SetReferenceResolution({1080.0f, 1920.0f});
+    canvas.SetScaleMode(engine::CanvasScaleMode::ScaleWithHeight);
+    Rect(root, "Background", {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f})
+        .AddComponent<engine::Image>()
+        .SetColor(kBackground);
+    auto& title = Rect(root, "Title", {0.5f, 0.5f}, {0.5f, 0.5f}, {1000.0f, 220.0f}, {0.0f, 120.0f})
+                      .AddComponent<engine::TextLabel>();
+    title.SetText("CROWDLIGHT");
+    title.SetFontSize(130.0f);
+    title.SetColor(kTitle);
+}
+
+}  // namespace
+
+StartupScene::StartupScene(engine::Engine& engine) : _engine(engine) {
+    engine.GetScenes().RegisterScene(kName, kBuildIndex, [this](engine::Scene& scene) { Build(scene); });
+}
+
+bool StartupScene::Prepare(const std::string& contentDir) {
+    const engine::DataResult read = engine::ReadRecordFile(contentDir + "/publisher/startup.json", loader);
+    if (!read.ok) {
+        engine::log::Error("content: {}", read.error);
+        return false;
+    }
+    if (!read.warning.empty())
+        engine::log::Warning("content: {}", read.warning);
+    return true;
+}
+
+void StartupScene::Build(engine::Scene& scene) {
+    BuildSplash(scene);
+    // Authored order: the kit is set up before the controller asks it anything, and the loader, made
+    // last, also looks for flags resolved before it subscribed.
+    engine::GameObject& vorn = scene.CreateGameObject("Vorn");
+    vorn.SetActive(false);
+    vorn.AddComponent<game::VornInitializer>();
+    auto& controller = vorn.AddComponent<game::VornRemoteConfigController>();
+    controller.remoteConfigFile = remoteConfig;
+    auto& gameLoader = vorn.AddComponent<game::VornGameLoader>();
+    gameLoader.waitForRemoteConfiguration = loader.waitForRemoteConfiguration;
+    gameLoader.coreSceneName = loader.coreSceneName;
+    gameLoader.additionalScenesToLoad = loader.additionalScenesToLoad;
+
+    // The start-up scene's components get the store and the scenes from a container of their own.
+    engine::Container container;
+    game::Game::BindFacilities(container, _engine, &scene);
+    if (container.Compose())
+        container.Inject(controller);
+    vorn.SetActive(true);
+}
+
+}  // namespace content

@@ -1,0 +1,14 @@
+#include "engine/publisher/MoxEventParams.h"
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+std::string ToJsonText(const MoxEventParams& params) {
+    nlohmann::ordered_json json = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : params)
+        std::visit([&json, &key](const auto& v) { json[key] = v; }, value);
+    return json.dump();
+}
+
+}  // namespace engine

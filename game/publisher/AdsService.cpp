@@ -1,0 +1,64 @@
+#include "game/publisher/AdsService.h"
+
+#include <boost/describe/enum_to_string.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/publisher/MoxAdError.h"
+#include "engine/publisher/MoxBanners.h"
+#include "engine/publisher/MoxInterstitials.h"
+#include "engine/publisher/MoxRewardedAds.h"
+#include "game/frame/interfaces/IStagesService.h"
+#include "game/publisher/AdLocations.h"
+
+namespace game {
+
+void AdsService::Construct(IStagesService& stagesService, engine::Time& time) {
+    _stagesService = &stagesService;
+    _time = &time;
+    _stagesService->OnStageFinished().Subscribe(this, &AdsService::ShowStageFinishedInterstitial);
+    engine::MoxBanners::Show();
+}
+
+void AdsService::ShowStageFinishedInterstitial(int /*stageId*/, bool /*success*/) {
+    // The game stands still behind the advert, so the result screen behind it plays out the same however
+    // long the advert takes.
+    _scaleBeforeInterstitial = _time->TimeScale();
+    try {
+        engine::MoxInterstitials::Show(AdLocations::INTER_STAGE_FINISHED, [this] { OnInterFinished(); });
+    } catch (const engine::MoxAdError& error) {
+        engine::log::Warning("Could not show AD of location: {}", AdLocations::INTER_STAGE_FINISHED);
+        engine::log::Info("ads: the interstitial failed: {}", error.what());
+        return;
+    }
+    _time->SetTimeScale(0.0f);
+    _onInterstitialImpression.Raise(AdLocations::INTER_STAGE_FINISHED);
+}
+
+void AdsService::OnInterFinished() {
+    _time->SetTimeScale(_scaleBeforeInterstitial);
+    _onInterstitialCompleted.Raise(AdLocations::INTER_STAGE_FINISHED);
+}
+
+bool AdsService::IsRewardedVideoReady() {
+    return engine::MoxRewardedAds::IsReady();
+}
+
+bool AdsService::ShowRewardedVideo(RewardedVideoType type, std::function<void(bool watched)> onFinished) {
+    try {
+        engine::MoxRewardedAds::Show([this, type, onFinished = std::move(onFinished)](bool watched) {
+            if (watched)
+                _onRewardedVideoCompleted.Raise(type);
+            if (onFinished)
+                onFinished(watched);
+        });
+    } catch (const engine::MoxAdError& error) {
+        engine::log::Warning("ads: could not show a rewarded advert for {}: {}",
+                             boost::describe::enum_to_string(type, "?"), error.what());
+        return false;
+    }
+    _onRewardedVideoImpression.Raise(type);
+    return true;
+}
+
+}  // namespace game

@@ -1,0 +1,83 @@
+#include "game/publisher/RewardedVideoButton.h"
+
+#include "engine/core/Log.h"
+#include "engine/di/Container.h"
+#include "engine/publisher/MoxRewardedAds.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "game/frame/interfaces/IAdsService.h"
+#include "game/frame/interfaces/IGoldService.h"
+#include "game/publisher/AdsConfig.h"
+#include "game/shared/Window.h"
+
+namespace game {
+
+namespace {
+
+engine::Event<RewardedVideoType, bool>& LocationEvent() {
+    static engine::Event<RewardedVideoType, bool> event;
+    return event;
+}
+
+}  // namespace
+
+engine::Subscribable<RewardedVideoType, bool>& RewardedVideoButton::RewardedLocation() {
+    return LocationEvent();
+}
+
+bool RewardedVideoButton::InjectFrom(engine::Container& container) {
+    if (container.IsBound<IAdsService>())
+        _adsService = container.Resolve<IAdsService>();
+    if (container.IsBound<IGoldService>())
+        _goldService = container.Resolve<IGoldService>();
+    if (container.IsBound<AdsConfig>())
+        _config = container.Resolve<AdsConfig>();
+    return true;
+}
+
+void RewardedVideoButton::Awake() {
+    _button = GetComponent<engine::Button>();
+    _parentWindow = GetComponentInParent<Window>(true);
+    if (!_button.Get() || !_parentWindow.Get())
+        engine::log::Error("RewardedVideoButton \"{}\": needs a Button on its object and a Window above it",
+                           GetGameObject().GetName());
+    if (Window* window = _parentWindow.Get())
+        _connections.Add(window->Opened().Connect(this, &RewardedVideoButton::OnWindowOpened));
+    if (engine::Button* button = _button.Get())
+        _connections.Add(button->OnClick().Connect(this, &RewardedVideoButton::OnButtonClicked));
+}
+
+void RewardedVideoButton::OnWindowOpened() {
+    const bool ready = engine::MoxRewardedAds::IsReady();
+    if (engine::Button* button = _button.Get())
+        button->SetInteractable(ready);
+    LocationEvent().Raise(adType, ready);
+}
+
+void RewardedVideoButton::OnButtonClicked() {
+    if (_adsService == nullptr)
+        return;
+    engine::Button* button = _button.Get();
+    if (button != nullptr && !button->Interactable())
+        return;
+    if (!_adsService->ShowRewardedVideo(adType, [this](bool watched) { OnRewardedFinished(watched); }))
+        return;
+    // One advert per opening of the window.
+    if (button != nullptr)
+        button->SetInteractable(false);
+}
+
+void RewardedVideoButton::OnRewardedFinished(bool watched) {
+    if (!watched || adType != RewardedVideoType::MultiplyGold)
+        return;
+    if (_goldService == nullptr) {
+        engine::log::Warning("RewardedVideoButton: no gold service in this game; the reward is not paid");
+        return;
+    }
+    const int factor = _config != nullptr ? _config->multiplyGoldFactor : 3;
+    const int bonus = _goldService->GoldEarnedOnStage() * (factor - 1);
+    if (bonus > 0)
+        _goldService->AddGold(bonus);
+}
+
+}  // namespace game

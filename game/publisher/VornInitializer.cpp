@@ -1,0 +1,11 @@
+#include "game/publisher/VornInitializer.h"
+
+#include "engine/publisher/MoxCore.h"
+
+namespace game {
+
+void VornInitializer::Awake() {
+    engine::MoxCore::Setup();
+}
+
+}  // namespace game

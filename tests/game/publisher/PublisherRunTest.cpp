@@ -1,0 +1,159 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "tests/support/RunGame.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class PublisherRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("crowdlight-publisher-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::vector<nlohmann::json> Trace() const {
+        std::vector<nlohmann::json> lines;
+        std::ifstream in(dir / "t.jsonl");
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(nlohmann::json::parse(line));
+        return lines;
+    }
+    static int CountLogs(const std::vector<nlohmann::json>& trace, const std::string& text) {
+        int n = 0;
+        for (const auto& line : trace)
+            n += line["kind"] == "log" && line["text"].get<std::string>().find(text) != std::string::npos;
+        return n;
+    }
+    static int CountEvents(const std::vector<nlohmann::json>& trace, const std::string& name) {
+        int n = 0;
+        for (const auto& line : trace)
+            n += line["kind"] == "event" && line["name"] == name;
+        return n;
+    }
+    std::string Run(const std::string& args) const {
+        return " --trace " + (dir / "t.jsonl").string() + " --prefs " + (dir / "p.db").string() + " " + args;
+    }
+
+    fs::path dir;
+};
+
+TEST_F(PublisherRun, ABotRunOfFiveStagesLeavesAFunnelThatMatchesItsResults) {
+    const std::string remote = std::string(CROWDLIGHT_TEST_DATA_DIR) + "/remote_values_hint_off.json";
+    const test::RunResult run =
+        test::RunGame("--headless --bot --until stages:5 --seed 1 --remote-config " + remote + Run(""));
+    ASSERT_EQ(run.code, 0) << run.out;
+    const auto trace = Trace();
+
+    // The start-up scene waits for the remote flags, hands over to the game scene and leaves.
+    std::vector<std::string> scenes;
+    for (const auto& line : trace)
+        if (line["kind"] == "scene" && scenes.size() < 3)
+            scenes.push_back(line["name"].get<std::string>() + (line["loaded"] == true ? "+" : "-"));
+    EXPECT_EQ(scenes, (std::vector<std::string>{"Startup+", "Core+", "Startup-"}));
+    EXPECT_EQ(CountLogs(trace, "RemoteConfig: OnRemoteConfigReady - True"), 1);
+    EXPECT_EQ(CountLogs(trace, "Returning remote bool value : HoldToRunHint , False"), 1);
+    EXPECT_EQ(CountLogs(trace, "Returning remote bool value : RewardedGold , True"), 1);
+    EXPECT_EQ(CountLogs(trace, "Can't parse firebase value yes for key VersionLabel"), 1);
+    long long coreAt = -1;
+    for (const auto& line : trace)
+        if (line["kind"] == "scene" && line["name"] == "Core")
+            coreAt = line["frame"].get<long long>();
+    EXPECT_NEAR(static_cast<double>(coreAt), 150.0, 2.0) << "the fetch completed at 2.5 s";
+    bool banner = false;
+    for (const auto& line : trace)
+        banner |= line["kind"] == "banner";
+    EXPECT_TRUE(banner);
+
+    // One interstitial per finished stage, and its continue.
+    EXPECT_EQ(CountEvents(trace, "OnStageFinished"), 5);
+    EXPECT_EQ(CountEvents(trace, "OnInterstitialImpression"), 5);
+    // The run ends on the fifth result, with its interstitial still on screen.
+    EXPECT_EQ(CountEvents(trace, "OnInterstitialCompleted"), 4);
+
+    std::map<int, std::pair<int, int>> results;  // level -> won, lost
+    for (const auto& line : trace)
+        if (line["kind"] == "event" && line["name"] == "OnStageFinished") {
+            auto& r = results[line["args"][0].get<int>() + 1];
+            (line["args"][1] == true ? r.first : r.second) += 1;
+        }
+    const test::RunResult funnel = test::RunGame("analytics --prefs " + (dir / "p.db").string());
+    ASSERT_EQ(funnel.code, 0) << funnel.out;
+    std::istringstream out(funnel.out);
+    std::string line;
+    std::getline(out, line);
+    EXPECT_NE(line.find("event(s)"), std::string::npos) << line;
+    std::getline(out, line);
+    EXPECT_NE(line.find("win rate"), std::string::npos) << line;
+    std::map<int, std::pair<int, int>> printed;
+    for (int level, started, completed, failed, skipped;
+         out >> level >> started >> completed >> failed >> skipped;) {
+        std::string rate;
+        out >> rate;
+        printed[level] = {completed, failed};
+        EXPECT_EQ(started, completed + failed) << "every stage the bot started ended, level " << level;
+        EXPECT_EQ(skipped, 0);
+        const int wantRate =
+            completed + failed > 0 ? (100 * completed + (completed + failed) / 2) / (completed + failed) : 0;
+        EXPECT_EQ(rate, std::to_string(wantRate) + "%") << "level " << level;
+    }
+    EXPECT_EQ(printed, results) << funnel.out;
+}
+
+TEST_F(PublisherRun, AMissingRemoteFileIsOneErrorAndTheGameStartsOnItsAuthoredFlags) {
+    const test::RunResult run =
+        test::RunGame("--headless --frames 30 --remote-config " + (dir / "absent.json").string() + Run(""));
+    ASSERT_EQ(run.code, 0) << run.out;
+    const auto trace = Trace();
+    int errors = 0;
+    for (const auto& line : trace)
+        errors += line["kind"] == "log" && line["level"] == "error";
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(CountLogs(trace, "the fetch fails and the game starts on its authored flags"), 1);
+    EXPECT_EQ(CountLogs(trace, "RemoteConfig: OnRemoteConfigReady - False"), 1);
+    EXPECT_EQ(CountEvents(trace, "OnStageSpawned"), 1);
+}
+
+TEST_F(PublisherRun, AFetchThatNeverCompletesHoldsTheGameUntilTheTimeOutAtAboutFourSeconds) {
+    const test::RunResult run = test::RunGame("--headless --frames 300 --remote-config none" + Run(""));
+    ASSERT_EQ(run.code, 0) << run.out;
+    const auto trace = Trace();
+    EXPECT_EQ(CountLogs(trace, "RemoteConfig: OnRemoteConfigTimeout"), 1);
+    for (const auto& line : trace)
+        if (line["kind"] == "scene" && line["name"] == "Core") {
+            EXPECT_NEAR(line["frame"].get<double>(), 240.0, 2.0);
+        }
+    EXPECT_EQ(CountEvents(trace, "OnStageSpawned"), 1);
+}
+
+TEST_F(PublisherRun, WithAdvertsOffEachFinishedStageLogsItsFailedInterstitialAndPlayGoesOn) {
+    const test::RunResult run =
+        test::RunGame("--headless --bot --until stages:2 --seed 1 --ads off" + Run(""));
+    ASSERT_EQ(run.code, 0) << run.out;
+    const auto trace = Trace();
+    EXPECT_EQ(CountLogs(trace, "Could not show AD of location: Inter_StageFinished"), 2);
+    EXPECT_EQ(CountEvents(trace, "OnInterstitialImpression"), 0);
+    EXPECT_EQ(CountEvents(trace, "OnStageSpawned"), 2);
+}
+
+TEST_F(PublisherRun, TheFunnelOfAStoreThatWasNeverWrittenSaysSo) {
+    const test::RunResult funnel = test::RunGame("analytics --prefs " + (dir / "p.db").string());
+    EXPECT_EQ(funnel.code, 1);
+    EXPECT_NE(funnel.out.find("no events store"), std::string::npos) << funnel.out;
+}
+
+}  // namespace
