@@ -19,10 +19,14 @@
 #include "game/frame/interfaces/IMovementService.h"
 #include "game/frame/interfaces/IPlayerService.h"
 #include "game/frame/interfaces/IStagesService.h"
+#include "game/frame/interfaces/ITutorialService.h"
 #include "game/run/PlayerControlConfig.h"
+#include "game/tutorial/FinishTutorialButton.h"
+#include "game/tutorial/TutorialStateConfig.h"
 #include "game/ui/ContinueButton.h"
 #include "game/ui/SkipStageButton.h"
 #include "game/ui/StartGameButton.h"
+#include "game/ui/WindowCloseButton.h"
 
 namespace app {
 
@@ -49,6 +53,11 @@ void Bot::Attach(engine::Container& container) {
         _stages->OnStageFinished().Subscribe(
             this, [this](int, bool) { _finishedAt = _engine.GetTime().RealTime(); });
     }
+    _tutorial = Find<game::ITutorialService>(container);
+    if (_tutorial)
+        _tutorial->OnTutorialShown().Subscribe(this, [this](int, const game::TutorialStateConfig&) {
+            _tutorialShownAt = _engine.GetTime().RealTime();
+        });
     if (_light) {
         _light->OnTriggerRedLight().Subscribe(this, &Bot::OnStop);
         _light->OnEndRedLight().Subscribe(this, &Bot::OnGo);
@@ -119,6 +128,19 @@ bool Bot::TapButtonOf(engine::InputEvents& events) {
     return false;
 }
 
+bool Bot::EndTutorialStep(engine::InputEvents& events) {
+    if (!_tutorial || !_tutorial->IsTutorialShowing())
+        return false;
+    if (_holding) {
+        events.pointer.push_back({engine::PointerEvent::Kind::Up, {_lastX, _anchorY}});
+        _holding = false;
+        return true;
+    }
+    if (_engine.GetTime().RealTime() - _tutorialShownAt >= kReadPause)
+        TapButtonOf<game::FinishTutorialButton>(events);
+    return true;
+}
+
 void Bot::Poll(long long, engine::InputEvents& events) {
     const auto& input = _engine.GetInput();
     const float width = static_cast<float>(input.ScreenWidth());
@@ -128,12 +150,17 @@ void Bot::Poll(long long, engine::InputEvents& events) {
         _releaseAt.reset();
         return;
     }
+    if (EndTutorialStep(events))
+        return;
     const double now = _engine.GetTime().RealTime();
     if (_stages && !_holding) {
-        // The buttons, as a player taps them: Start once the menu has settled, Continue once the
-        // result has been read.
-        if (!_stages->IsStagePlaying() && !_stages->IsStageFinished() && now - _spawnedAt >= kMenuPause &&
-            TapButtonOf<game::StartGameButton>(events))
+        // The buttons, as a player taps them: a window a new stage brought over the menu is closed
+        // first, so that Start comes as soon after the spawn as without it; Continue once the result
+        // has been read.
+        const bool inMenu = !_stages->IsStagePlaying() && !_stages->IsStageFinished();
+        if (inMenu && now - _spawnedAt >= kMenuPause * 0.5 && TapButtonOf<game::WindowCloseButton>(events))
+            return;
+        if (inMenu && now - _spawnedAt >= kMenuPause && TapButtonOf<game::StartGameButton>(events))
             return;
         // After two losses in a row the result offers Skip, and a player stuck on a stage takes it.
         if (_stages->IsStageFinished() && now - _finishedAt >= kResultPause &&

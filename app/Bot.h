@@ -17,6 +17,7 @@ class ILightService;
 class IMovementService;
 class IPlayerService;
 class IStagesService;
+class ITutorialService;
 struct PlayerControlConfig;
 }  // namespace game
 
@@ -38,6 +39,9 @@ private:
     /// Presses the button of the first visible T a finger could hit; released on the next frame.
     template <typename T>
     bool TapButtonOf(engine::InputEvents& events);
+    /// Lifts the finger, reads the step for a moment, then taps its finish button. False when no step is
+    /// showing.
+    bool EndTutorialStep(engine::InputEvents& events);
     void OnStop();
     void OnGo();
     float SteerTowards() const;
@@ -45,6 +49,7 @@ private:
     engine::Engine& _engine;
     float _reaction;
     game::IStagesService* _stages = nullptr;
+    game::ITutorialService* _tutorial = nullptr;
     game::ILightService* _light = nullptr;
     game::IGateService* _gates = nullptr;
     game::IMovementService* _movement = nullptr;
@@ -59,6 +64,9 @@ private:
     float _lastX = 0.0f;
     static constexpr double kMenuPause = 0.5;
     static constexpr double kResultPause = 1.5;
+    // Seconds a player takes to read a tutorial step, in real time: the step has stopped the game clock.
+    static constexpr double kReadPause = 1.0;
+    double _tutorialShownAt = 0.0;
     double _spawnedAt = 0.0;
     double _finishedAt = 0.0;
     std::optional<engine::Vec2> _releaseAt;

@@ -3,6 +3,7 @@
 #include <boost/describe/enum_to_string.hpp>
 
 #include "app/TraceWriter.h"
+#include "app/TutorialTrace.h"
 #include "engine/Engine.h"
 #include "engine/di/Container.h"
 #include "game/frame/interfaces/ICharacterService.h"
@@ -47,6 +48,7 @@ void GameTrace::Attach(engine::Container& container) {
     if (_clash)
         _clash->OnStartedClashing().Subscribe(this, &GameTrace::ClashStarted);
     _engine.OnFrameEnd().Subscribe(this, &GameTrace::FrameEnd);
+    AttachTutorialTrace(_engine, _trace, container);
 }
 
 int GameTrace::Living(bool player) const {

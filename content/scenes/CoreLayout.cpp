@@ -3,6 +3,8 @@
 #include <string>
 
 #include "content/looks/LookAssets.h"
+#include "content/scenes/FeatureTrackLayout.h"
+#include "content/scenes/TutorialLayout.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -349,6 +351,8 @@ void BuildCoreLayout(engine::Scene& scene) {
     game::Window& quit = BuildQuitPrompt(canvas);
     game::Window& settings = BuildSettings(canvas);
     quit.GetComponent<game::QuitGameWindow>()->blockingPopUps.push_back(&settings);
+    BuildFeatureTrackLayout(canvas);
+    BuildTutorialLayout(canvas);
     canvas.SetActive(true);
 
     scene.CreateGameObject("UiPointer").AddComponent<game::UiPointerView>();

@@ -5,6 +5,8 @@
 #include "engine/data/RecordChecks.h"
 #include "engine/di/Binding.h"
 #include "engine/render/Assets.h"
+#include "game/features/FeatureUnlockService.h"
+#include "game/features/FeaturesUnlockConfig.h"
 #include "game/frame/ContentAssets.h"
 #include "game/frame/InstallerRegistry.h"
 #include "game/frame/PlayerLoop.h"
@@ -63,6 +65,9 @@
 #include "game/run/PlayerControlService.h"
 #include "game/run/PlayerService.h"
 #include "game/translation/TranslationInstaller.h"
+#include "game/tutorial/CTRHandConfig.h"
+#include "game/tutorial/TutorialConfig.h"
+#include "game/tutorial/TutorialService.h"
 #include "game/ui/SettingsPagesConfig.h"
 
 // The container keys by complete types, so this one file sees every service and every type a Construct
@@ -150,6 +155,19 @@ bool LaysFewRows(const GateConfig& c) {
         std::max(c.endPosition.z - c.startPosition.z, c.enemyStartPosition.z - c.enemyEndPosition.z) /
         c.zDistance;
     return std::isfinite(rows) && rows <= static_cast<float>(kMaxGateRows);
+}
+
+// A step that pauses with nothing on screen would leave no button to end it.
+bool EveryStepShowsSomething(const std::vector<TutorialStateConfig>& states) {
+    return std::all_of(states.begin(), states.end(),
+                       [](const TutorialStateConfig& s) { return s.showWindow || s.showPopUp; });
+}
+
+bool InStageOrder(const std::vector<FeatureUnlockConfig>& features) {
+    return std::is_sorted(features.begin(), features.end(),
+                          [](const FeatureUnlockConfig& a, const FeatureUnlockConfig& b) {
+                              return a.showOnLevel < b.showOnLevel;
+                          });
 }
 
 }  // namespace
@@ -271,6 +289,36 @@ InstallerRegistry InstallerRegistry::Game() {
     r.Register("TranslationInstaller", &MakeTranslationInstaller);
     // The settings window's page addresses; there is no service behind them.
     r.Bind("SettingsPagesInstaller", Binding::OfRecord<SettingsPagesConfig>());
+    // The trace follows the steps shown and ended.
+    r.Bind("TutorialInstaller",
+           Binding::Of<ITutorialService, TutorialService, TutorialConfig>().Eager().AlsoAsItself().Limits(
+               FieldLimits<TutorialConfig>()
+                   .Holds(&TutorialConfig::states, &EveryStepShowsSomething,
+                          "every step must show a window or a pop-up")
+                   .Each(&TutorialConfig::states, FieldLimits<TutorialStateConfig>()
+                                                      .AtLeast(&TutorialStateConfig::stageId, 0)
+                                                      .AtLeast(&TutorialStateConfig::startDelay, 0.0f))));
+    r.Bind("CTRHandInstaller",
+           Binding::OfRecord<CTRHandConfig>().Limits(FieldLimits<CTRHandConfig>()
+                                                         .Above(&CTRHandConfig::scale, 0.0f)
+                                                         .AtLeast(&CTRHandConfig::fadeSpeed, 0.0f)
+                                                         .AtLeast(&CTRHandConfig::scaleSpeed, 0.0f)
+                                                         .AtLeast(&CTRHandConfig::showBelowStage, 0)));
+    // The trace follows the features announced.
+    r.Bind(
+        "FeatureUnlockInstaller",
+        Binding::Of<IFeatureUnlockService, FeatureUnlockService, FeaturesUnlockConfig>()
+            .Eager()
+            .AlsoAsItself()
+            .Names(kTemplate, {"widgetPrefab"})
+            .Limits(
+                FieldLimits<FeaturesUnlockConfig>()
+                    .Holds(&FeaturesUnlockConfig::progressBarFeatures, &InStageOrder,
+                           "must list the milestones in ascending order of showOnLevel")
+                    .Each(&FeaturesUnlockConfig::unlockableFeatures,
+                          FieldLimits<FeatureUnlockConfig>().AtLeast(&FeatureUnlockConfig::showOnLevel, 0))
+                    .Each(&FeaturesUnlockConfig::progressBarFeatures,
+                          FieldLimits<FeatureUnlockConfig>().AtLeast(&FeatureUnlockConfig::showOnLevel, 0))));
     return r;
 }
 
