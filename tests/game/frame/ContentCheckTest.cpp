@@ -19,6 +19,8 @@
 #include "engine/data/JsonFile.h"
 #include "engine/di/Binding.h"
 #include "engine/di/Container.h"
+#include "game/features/FeatureUnlockService.h"
+#include "game/features/FeaturesUnlockConfig.h"
 #include "game/frame/ContentAssets.h"
 #include "game/frame/Game.h"
 #include "game/frame/InstallerRegistry.h"
@@ -29,6 +31,7 @@
 #include "game/frame/interfaces/IClashingService.h"
 #include "game/frame/interfaces/IEnemyService.h"
 #include "game/frame/interfaces/IEnvironmentService.h"
+#include "game/frame/interfaces/IFeatureUnlockService.h"
 #include "game/frame/interfaces/IGateService.h"
 #include "game/frame/interfaces/ILightService.h"
 #include "game/frame/interfaces/IMovementService.h"
@@ -38,6 +41,7 @@
 #include "game/frame/interfaces/ISniperService.h"
 #include "game/frame/interfaces/IStagesService.h"
 #include "game/frame/interfaces/ITranslationService.h"
+#include "game/frame/interfaces/ITutorialService.h"
 #include "game/frame/interfaces/IZoomingService.h"
 #include "game/presentation/AnimationConfig.h"
 #include "game/presentation/AnnouncementsConfig.h"
@@ -59,6 +63,9 @@
 #include "game/run/PlayerControlConfig.h"
 #include "game/shared/StageConfig.h"
 #include "game/translation/TranslationConfig.h"
+#include "game/tutorial/CTRHandConfig.h"
+#include "game/tutorial/TutorialConfig.h"
+#include "game/tutorial/TutorialService.h"
 #include "game/ui/SettingsPagesConfig.h"
 
 namespace {
@@ -245,6 +252,10 @@ TEST_F(ContentCopy, TheBindingTableBindsEveryFeatureOfTheAuthoredListAsBefore) {
         {"AnnouncementsInstaller", true, Binds<IAnnouncementsService, AnnouncementsConfig>()},
         {"TranslationInstaller", std::nullopt, Binds<ITranslationService, TranslationConfig>()},
         {"SettingsPagesInstaller", false, Binds<SettingsPagesConfig>()},
+        {"TutorialInstaller", true, Binds<ITutorialService, TutorialService, TutorialConfig>()},
+        {"CTRHandInstaller", false, Binds<CTRHandConfig>()},
+        {"FeatureUnlockInstaller", true,
+         Binds<IFeatureUnlockService, FeatureUnlockService, FeaturesUnlockConfig>()},
     };
     Json core;
     ASSERT_TRUE(engine::ReadJsonFile(dir / "core.json", core).ok);

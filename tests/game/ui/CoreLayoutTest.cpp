@@ -17,8 +17,11 @@
 #include "engine/ui/UiHitTest.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiPointer.h"
+#include "game/features/FeaturesUnlockConfig.h"
 #include "game/run/PlayerControlConfig.h"
 #include "game/shared/Window.h"
+#include "game/tutorial/CTRHandConfig.h"
+#include "game/tutorial/TutorialConfig.h"
 #include "game/ui/SettingsPagesConfig.h"
 #include "tests/game/frame/GameFixture.h"
 #include "tests/support/EventRecorder.h"
@@ -56,6 +59,10 @@ std::vector<std::unique_ptr<engine::Installer>> Installers(test::FakeClashingSer
     control->config.handledPhysicalButtons = {"Escape"};
     list.push_back(std::move(control));
     list.push_back(test::TableInstaller<game::SettingsPagesConfig>("SettingsPagesInstaller"));
+    // The tutorial and the feature track with no steps and no features: this run is about the flow.
+    list.push_back(test::TableInstaller<game::TutorialConfig>("TutorialInstaller"));
+    list.push_back(test::TableInstaller<game::CTRHandConfig>("CTRHandInstaller"));
+    list.push_back(test::TableInstaller<game::FeaturesUnlockConfig>("FeatureUnlockInstaller"));
     return list;
 }
 
