@@ -21,8 +21,9 @@ TEST_F(TutorialServiceTest, ChainedStepsShowAtOneSecondAndThreeSecondsAfterTheFi
     ASSERT_TRUE(window->IsOpened()) << "the first step shows 1 s after the start";
     EXPECT_EQ(Text("TutorialWindow/Title"), "run title");
     EXPECT_EQ(Text("TutorialWindow/Body"), "run body");
-    EXPECT_EQ(canvas->FindChild("TutorialWindow")->FindChild("Icon")->GetComponent<engine::Image>()->SpriteId(),
-              "tutorial-run");
+    EXPECT_EQ(
+        canvas->FindChild("TutorialWindow")->FindChild("Icon")->GetComponent<engine::Image>()->SpriteId(),
+        "tutorial-run");
     EXPECT_EQ(TimeScale(), 0.0f);
     Seconds(10.0f);
     EXPECT_TRUE(service->IsTutorialShowing()) << "a pausing step waits for its button however long it takes";
@@ -156,7 +157,8 @@ TEST_F(TutorialServiceTest, AStaleFinishButtonEndsNothing) {
     ASSERT_TRUE(windowFinish->Invoke());
     ASSERT_FALSE(service->IsTutorialShowing());
     service->EndTutorial();
-    EXPECT_TRUE(service->IsTutorialPending()) << "a second end, from a late tap, leaves the next step pending";
+    EXPECT_TRUE(service->IsTutorialPending())
+        << "a second end, from a late tap, leaves the next step pending";
 }
 
 TEST_F(TutorialServiceTest, AStepWhoseSurfaceIsNotRegisteredIsSkippedWithoutPausing) {
