@@ -16,11 +16,10 @@
 
 namespace test {
 
-/// The authored installer list of `contentDir`, read as the game reads it, but with a tutorial of no
-/// steps: for tests that play a fresh store's first stage and are not about the tutorial, which would
-/// otherwise pause their play. Content must be registered with `engine` first. Empty after a failure.
-inline std::vector<std::unique_ptr<engine::Installer>> InstallersWithoutTutorial(
-    engine::Engine& engine, const std::string& contentDir) {
+/// The authored installer list of `contentDir`, read as the game reads it, but with the tutorial's
+/// steps given by the test. Content must be registered with `engine` first. Empty after a failure.
+inline std::vector<std::unique_ptr<engine::Installer>> InstallersWithTutorialSteps(
+    engine::Engine& engine, const std::string& contentDir, std::vector<game::TutorialStateConfig> steps) {
     std::vector<std::unique_ptr<engine::Installer>> installers;
     nlohmann::ordered_json core;
     if (const engine::DataResult read = engine::ReadJsonFile(contentDir + "/core.json", core); !read.ok) {
@@ -32,7 +31,9 @@ inline std::vector<std::unique_ptr<engine::Installer>> InstallersWithoutTutorial
     for (const auto& entry : core["installers"]) {
         const std::string type = entry["type"].get<std::string>();
         if (type == "TutorialInstaller") {
-            installers.push_back(TableInstaller<game::TutorialConfig>(type));
+            auto tutorial = TableInstaller<game::TutorialConfig>(type);
+            tutorial->config.states = std::move(steps);
+            installers.push_back(std::move(tutorial));
             continue;
         }
         std::string error;
@@ -44,6 +45,13 @@ inline std::vector<std::unique_ptr<engine::Installer>> InstallersWithoutTutorial
         installers.push_back(std::move(installer));
     }
     return installers;
+}
+
+/// The same with a tutorial of no steps: for tests that play a fresh store's first stage and are not
+/// about the tutorial, which would otherwise pause their play.
+inline std::vector<std::unique_ptr<engine::Installer>> InstallersWithoutTutorial(
+    engine::Engine& engine, const std::string& contentDir) {
+    return InstallersWithTutorialSteps(engine, contentDir, {});
 }
 
 }  // namespace test
