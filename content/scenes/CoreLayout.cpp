@@ -346,13 +346,14 @@ void BuildCoreLayout(engine::Scene& scene) {
     game::Window* mainMenu = nullptr;
     BuildMainMenu(canvas, mainMenu);
     BuildStageFinished(canvas);
+    // Under the quit prompt, so that a step cannot be ended behind the prompt's own pause.
+    BuildFeatureTrackLayout(canvas);
+    BuildTutorialLayout(canvas);
     // The quit prompt hears the back key before the settings' close button does, so a press that
     // closes the settings does not also open the prompt.
     game::Window& quit = BuildQuitPrompt(canvas);
     game::Window& settings = BuildSettings(canvas);
     quit.GetComponent<game::QuitGameWindow>()->blockingPopUps.push_back(&settings);
-    BuildFeatureTrackLayout(canvas);
-    BuildTutorialLayout(canvas);
     canvas.SetActive(true);
 
     scene.CreateGameObject("UiPointer").AddComponent<game::UiPointerView>();

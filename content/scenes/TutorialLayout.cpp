@@ -5,8 +5,10 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/FadingGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
@@ -149,8 +151,14 @@ void BuildPopUp(GameObject& canvas) {
                "Tap to go on", 44.0f, kWhite);
 }
 
+// On a canvas of its own, drawn over every other: it takes no taps.
 void BuildHand(GameObject& canvas) {
-    GameObject& hand = canvas.CreateChild("HandCursor");
+    GameObject& handCanvas = canvas.GetScene().CreateGameObject("HandCanvas");
+    auto& over = handCanvas.AddComponent<engine::Canvas>();
+    const engine::Canvas* core = canvas.GetComponent<engine::Canvas>();
+    over.SetReferenceResolution(core ? core->ReferenceResolution() : Vec2{1080.0f, 1920.0f});
+    over.SetSortOrder(100);
+    GameObject& hand = handCanvas.CreateChild("HandCursor");
     auto& rect = hand.AddComponent<engine::UiRect>();
     rect.SetSize({150.0f, 150.0f});
     // The fingertip, near the top of the picture, is where the finger is.

@@ -73,6 +73,9 @@ void TutorialService::HandleTutorialDelay() {
         EndTutorial();
         return;
     }
+    // Another pause (the quit prompt) may hand back the time it found while this step still shows.
+    if (IsTutorialShowing() && _paused && _time->TimeScale() != 0.0f)
+        _time->SetTimeScale(0.0f);
     if (!_tutorialPending)
         return;
     if (CurrentTutorial() == nullptr) {

@@ -18,6 +18,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FadingGroup.h"
+#include "engine/ui/UiHitTest.h"
+#include "engine/ui/UiLayout.h"
 #include "game/frame/Game.h"
 #include "game/frame/interfaces/ICharacterService.h"
 #include "game/frame/interfaces/IEnemyService.h"
@@ -48,7 +50,11 @@ public:
                 {hold ? engine::PointerEvent::Kind::Down : engine::PointerEvent::Kind::Up,
                  engine::Vec2{270.0f, 300.0f}});
         _down = hold;
+        for (engine::Key key : keys)
+            events.keys.push_back(key);
+        keys.clear();
     }
+    std::vector<engine::Key> keys;
     bool playing = false;
     bool stopped = false;
 
@@ -149,6 +155,23 @@ public:
         return s;
     }
 
+    void Key(engine::Key key) {
+        finger->keys.push_back(key);
+        engine.Frame(kDt);
+    }
+    game::Window& QuitPrompt() {
+        engine::Scene* core = engine.GetScenes().GetSceneByName(game::Game::kCoreSceneName);
+        return *core->Find("QuitGameWindow")->GetComponent<game::Window>();
+    }
+    /// What a finger on the finish button would hit.
+    bool FinishButtonTakesTheTap() {
+        const engine::Vec2 screen{static_cast<float>(engine.GetInput().ScreenWidth()),
+                                  static_cast<float>(engine.GetInput().ScreenHeight())};
+        engine::Button& button = FinishButton();
+        const engine::Vec2 at = engine::UiLayout::Of(button.GetGameObject(), screen).OnScreen().Center();
+        return engine::UiHitTest::FindSelectable(engine.GetScenes(), at, screen) == &button;
+    }
+
     engine::Engine engine;
     game::Game game;
     CarefulFinger* finger = nullptr;
@@ -205,6 +228,39 @@ TEST(TutorialPause, TheLightSnipersClashMoverCrowdsAndTheNextDelayStandStillWhil
         EXPECT_EQ(paused.engine.GetTime().TimeScale(), 1.0f);
     }
     ASSERT_TRUE(paused.RunUntil([&] { return false; }) || paused.stages->IsStageFinished());
+}
+
+// The quit prompt holds the game still too: neither pause may undo the other.
+TEST(TutorialPause, TheQuitPromptOverAShowingStepCoversItsButtonAndLeavesItsPauseInPlace) {
+    PausedGame game({test::Step("run", 0, 0.0f)});
+    ASSERT_TRUE(game.Start());
+    ASSERT_TRUE(game.RunUntil([&] { return game.tutorial->IsTutorialShowing(); }));
+    game.engine.Frame(kDt);
+    ASSERT_TRUE(game.FinishButtonTakesTheTap());
+    game.Key(engine::Key::Escape);
+    ASSERT_TRUE(game.QuitPrompt().IsOpened());
+    EXPECT_FALSE(game.FinishButtonTakesTheTap()) << "the prompt lies over the step";
+    game.Key(engine::Key::Escape);
+    ASSERT_FALSE(game.QuitPrompt().IsOpened());
+    EXPECT_EQ(game.engine.GetTime().TimeScale(), 0.0f) << "the step still shows, so the game still stands";
+    ASSERT_TRUE(game.FinishButtonTakesTheTap());
+    ASSERT_TRUE(game.FinishButton().Invoke());
+    EXPECT_EQ(game.engine.GetTime().TimeScale(), 1.0f);
+}
+
+TEST(TutorialPause, AStepThatShowsUnderAnOpenQuitPromptStillPausesOnceThePromptCloses) {
+    PausedGame game({test::Step("run", 1, 0.0f)});
+    ASSERT_TRUE(game.Start());
+    game.Key(engine::Key::Escape);
+    ASSERT_TRUE(game.QuitPrompt().IsOpened());
+    game.stages->SkipCurrentStage();
+    game.stages->StartCurrentStage();  // stage 1 starts with its step at once, the prompt still up
+    game.engine.Frame(kDt);
+    ASSERT_TRUE(game.tutorial->IsTutorialShowing());
+    game.Key(engine::Key::Escape);
+    ASSERT_FALSE(game.QuitPrompt().IsOpened());
+    game.engine.Frame(kDt);
+    EXPECT_EQ(game.engine.GetTime().TimeScale(), 0.0f) << "the prompt handed back 1, the step takes it again";
 }
 
 }  // namespace
