@@ -35,17 +35,17 @@ void FeatureUnlockWidgetTemplate::Register(engine::Templates& templates) {
     templates.Register(kId, [](engine::GameObject& root) {
         root.AddComponent<engine::UiRect>().SetSize({kMark, kMark});
         auto& view = root.AddComponent<game::FeatureUnlockWidgetView>();
-        // Drawn in this order: the bar under the dots, the reward over everything.
+        // Drawn in this order: the bar under the dots, the current stage's ring over the reward.
         view.connector = &Piece(root, "Connector", {kMark - kDot, 12.0f}, {kMark * 0.5f, 0.0f},
                                 engine::Color{1.0f, 1.0f, 1.0f, 0.6f}, "");
         Piece(root, "Pending", {kDot, kDot}, {0.0f, 0.0f}, engine::Color{1.0f, 1.0f, 1.0f, 0.35f},
               "feature-mark-pending");
         view.unlockedImage = &Piece(root, "Unlocked", {kDot, kDot}, {0.0f, 0.0f},
                                     engine::Color{0.18f, 0.72f, 0.36f, 1.0f}, "feature-mark-done");
-        view.currentImage = &Piece(root, "Current", {kDot + 20.0f, kDot + 20.0f}, {0.0f, 0.0f},
-                                   engine::Color{1.0f, 0.78f, 0.2f, 1.0f}, "feature-mark-current");
         view.rewardImage = &Piece(root, "Reward", {kMark, kMark}, {0.0f, 0.0f},
                                   engine::Color{0.86f, 0.24f, 0.22f, 1.0f}, "feature-mark-reward");
+        view.currentImage = &Piece(root, "Current", {kDot + 20.0f, kDot + 20.0f}, {0.0f, 0.0f},
+                                   engine::Color{1.0f, 0.78f, 0.2f, 1.0f}, "feature-mark-current");
     });
 }
 
