@@ -27,6 +27,9 @@
 #include "game/publisher/AdOverlayCloseButton.h"
 #include "game/run/PlayerControlConfig.h"
 #include "game/shared/Window.h"
+#include "game/frame/interfaces/ITutorialService.h"
+#include "game/tutorial/FinishTutorialButton.h"
+#include "game/tutorial/TutorialStateConfig.h"
 #include "game/ui/ContinueButton.h"
 #include "game/ui/SkipStageButton.h"
 #include "game/ui/StartGameButton.h"
@@ -60,6 +63,11 @@ void Bot::Attach(engine::Container& container) {
         _stages->OnStageFinished().Subscribe(
             this, [this](int, bool) { _finishedAt = _engine.GetTime().GameTime(); });
     }
+    _tutorial = Find<game::ITutorialService>(container);
+    if (_tutorial)
+        _tutorial->OnTutorialShown().Subscribe(this, [this](int, const game::TutorialStateConfig&) {
+            _tutorialShownAt = _engine.GetTime().RealTime();
+        });
     if (_light) {
         _light->OnStartBlinking().Subscribe(this, &Bot::OnWarning);
         _light->OnEndRedLight().Subscribe(this, &Bot::OnGo);
@@ -189,6 +197,19 @@ bool Bot::VisitShop(engine::InputEvents& events) {
     return false;
 }
 
+bool Bot::EndTutorialStep(engine::InputEvents& events) {
+    if (!_tutorial || !_tutorial->IsTutorialShowing())
+        return false;
+    if (_holding) {
+        events.pointer.push_back({engine::PointerEvent::Kind::Up, {_lastX, _anchorY}});
+        _holding = false;
+        return true;
+    }
+    if (_engine.GetTime().RealTime() - _tutorialShownAt >= kReadPause)
+        TapButtonOf<game::FinishTutorialButton>(events);
+    return true;
+}
+
 void Bot::Poll(long long, engine::InputEvents& events) {
     const auto& input = _engine.GetInput();
     const float width = static_cast<float>(input.ScreenWidth());
@@ -198,6 +219,8 @@ void Bot::Poll(long long, engine::InputEvents& events) {
         _releaseAt.reset();
         return;
     }
+    if (EndTutorialStep(events))
+        return;
     const double now = _engine.GetTime().RealTime();
     if (_stages && !_holding) {
         // An interstitial covers the result: the bot waits for its close button and taps it.
@@ -205,10 +228,13 @@ void Bot::Poll(long long, engine::InputEvents& events) {
             TapButtonOf<game::AdOverlayCloseButton>(events);
             return;
         }
-        // The buttons, as a player taps them: Start once the menu has settled, Continue once the
-        // result has been read.
-        const bool onMenu =
-            !_stages->IsStagePlaying() && !_stages->IsStageFinished() && now - _spawnedAt >= kMenuPause;
+        // The buttons, as a player taps them: a window a new stage brought over the menu is closed
+        // first, so that Start comes as soon after the spawn as without it; Continue once the result
+        // has been read.
+        const bool inMenu = !_stages->IsStagePlaying() && !_stages->IsStageFinished();
+        if (inMenu && now - _spawnedAt >= kMenuPause * 0.5 && TapButtonOf<game::WindowCloseButton>(events))
+            return;
+        const bool onMenu = inMenu && now - _spawnedAt >= kMenuPause;
         if (onMenu && _shopping && VisitShop(events))
             return;
         if (onMenu && TapButtonOf<game::StartGameButton>(events))

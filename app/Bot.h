@@ -20,6 +20,7 @@ class IMovementService;
 class IPlayerService;
 class IStagesService;
 class IUnlockablesService;
+class ITutorialService;
 struct PlayerControlConfig;
 }  // namespace game
 
@@ -55,6 +56,9 @@ private:
     bool TapButton(engine::Button* button, engine::InputEvents& events);
     /// One tap of the shop visit, or false when there is nothing (more) to do in the shop.
     bool VisitShop(engine::InputEvents& events);
+    /// Lifts the finger, reads the step for a moment, then taps its finish button. False when no step is
+    /// showing.
+    bool EndTutorialStep(engine::InputEvents& events);
     void OnGo();
     float SteerTowards();
 
@@ -67,6 +71,7 @@ private:
     float _judgedRowZ = -1.0f;
     bool _errs = false;
     game::IStagesService* _stages = nullptr;
+    game::ITutorialService* _tutorial = nullptr;
     game::ILightService* _light = nullptr;
     game::IGateService* _gates = nullptr;
     game::IMovementService* _movement = nullptr;
@@ -81,6 +86,9 @@ private:
     float _lastX = 0.0f;
     static constexpr double kMenuPause = 0.5;
     static constexpr double kResultPause = 1.5;
+    // Seconds a player takes to read a tutorial step, in real time: the step has stopped the game clock.
+    static constexpr double kReadPause = 1.0;
+    double _tutorialShownAt = 0.0;
     double _spawnedAt = 0.0;
     double _finishedAt = 0.0;
     std::optional<engine::Vec2> _releaseAt;

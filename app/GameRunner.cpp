@@ -36,6 +36,7 @@
 #include "game/frame/Game.h"
 #include "game/frame/interfaces/IStagesService.h"
 #include "game/publisher/VornRemoteConfig.h"
+#include "game/frame/interfaces/ITutorialService.h"
 #include "game/shared/StageConfig.h"
 
 namespace app {
@@ -54,8 +55,9 @@ public:
     StageWatcher(engine::Engine& engine, TraceWriter& trace, bool autostart, bool narrate)
         : _engine(engine), _trace(trace), _autostart(autostart), _narrate(narrate) {}
 
-    void Attach(game::IStagesService& stages) {
+    void Attach(game::IStagesService& stages, game::ITutorialService* tutorial) {
         _stages = &stages;
+        _tutorial = tutorial;
         stages.OnStageSpawned().Subscribe(this, &StageWatcher::Spawned);
         stages.OnStageStarted().Subscribe(this, &StageWatcher::Started);
         stages.OnStageProgressChanged().Subscribe(this, &StageWatcher::Progress);
@@ -102,6 +104,9 @@ private:
                 return;
             _continuePending = false;
             _stages->SpawnCurrentStage();
+        } else if (_autostart && _tutorial && _tutorial->IsTutorialShowing()) {
+            // Nobody taps here: a step that stops the game is read and ended at once.
+            _tutorial->EndTutorial();
         } else if (_startPending && _engine.GetTime().RealTime() - _spawnedAt >= kStartDelay) {
             _startPending = false;
             if (!_stages->IsStagePlaying())
@@ -114,6 +119,7 @@ private:
     bool _autostart;
     bool _narrate;
     game::IStagesService* _stages = nullptr;
+    game::ITutorialService* _tutorial = nullptr;
     // Like a player who looks at the menu before starting.
     static constexpr double kStartDelay = 0.5;
     double _spawnedAt = 0.0;
@@ -239,7 +245,9 @@ int RunGame(Options options) {
     GameTrace gameTrace(engine, trace);
     game.OnComposed().Subscribe(&watcher, [&](engine::Container& container) {
         if (auto* stages = container.Resolve<game::IStagesService>())
-            watcher.Attach(*stages);
+            watcher.Attach(*stages, container.IsBound<game::ITutorialService>()
+                                        ? container.Resolve<game::ITutorialService>()
+                                        : nullptr);
         gameTrace.Attach(container);
         publisherTrace.Attach(container);
         if (bot)

@@ -6,6 +6,7 @@
 #include "app/ShopTrace.h"
 #include "app/SoundTrace.h"
 #include "app/TraceWriter.h"
+#include "app/TutorialTrace.h"
 #include "engine/Engine.h"
 #include "engine/di/Container.h"
 #include "game/frame/interfaces/ICharacterService.h"
@@ -53,6 +54,7 @@ void GameTrace::Attach(engine::Container& container) {
     AttachSniperTrace(this, container, _engine, _trace);
     AttachShopTrace(container, _engine, _trace);
     TraceSound(container, _engine, _trace);
+    AttachTutorialTrace(_engine, _trace, container);
 }
 
 int GameTrace::Living(bool player) const {

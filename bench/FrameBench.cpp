@@ -21,6 +21,7 @@
 #include "game/frame/interfaces/ICharacterService.h"
 #include "game/frame/interfaces/IPlayerService.h"
 #include "game/frame/interfaces/IStagesService.h"
+#include "game/frame/interfaces/ITutorialService.h"
 #include "game/shared/CrowdMap.h"
 #include "game/shared/GateDefinition.h"
 
@@ -68,6 +69,10 @@ struct MidRun {
         if (!stages || !characters || !player)
             return false;
         stages->StartCurrentStage();
+        // A fresh store's first stage opens with a tutorial step that stops the game; it is read.
+        Frames(1);
+        if (auto* tutorial = Find<game::ITutorialService>())
+            tutorial->EndTutorial();
         // Runs for a second, then lets go before the first gate.
         const long long now = engine.FrameCount();
         finger->PointerDownAt(now + 1, {kWidth * 0.5f, 300.0f});

@@ -8,6 +8,7 @@
 #include "content/templates/CharacterTemplate.h"
 #include "content/templates/CounterTemplate.h"
 #include "content/templates/EnvironmentTemplates.h"
+#include "content/templates/FeatureUnlockWidgetTemplate.h"
 #include "content/templates/RivalCharacterTemplate.h"
 #include "content/templates/ShopTileTemplate.h"
 #include "content/templates/SniperTemplates.h"
@@ -42,6 +43,7 @@ bool RegisterAll(engine::Engine& engine, const std::string& contentDir) {
     SniperTemplates::Register(templates, assets);
     TrackGroundTemplate::Register(templates);
     ShopTileTemplate::Register(templates);
+    FeatureUnlockWidgetTemplate::Register(templates);
     return true;
 }
 

@@ -9,6 +9,8 @@
 #include "content/scenes/SoundLayout.h"
 #include "content/scenes/TapFeedback.h"
 #include "content/scenes/PublisherLayout.h"
+#include "content/scenes/FeatureTrackLayout.h"
+#include "content/scenes/TutorialLayout.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -329,6 +331,9 @@ void BuildCoreLayout(engine::Scene& scene) {
     game::Window* mainMenu = nullptr;
     BuildMainMenu(canvas, mainMenu);
     BuildStageFinished(canvas);
+    // Under the quit prompt, so that a step cannot be ended behind the prompt's own pause.
+    BuildFeatureTrackLayout(canvas);
+    BuildTutorialLayout(canvas);
     // The quit prompt hears the back key before the settings' close button does, so a press that
     // closes the settings does not also open the prompt.
     game::Window& quit = BuildQuitPrompt(canvas);

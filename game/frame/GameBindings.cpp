@@ -16,6 +16,8 @@
 #include "game/audio/MusicService.h"
 #include "game/audio/SfxConfig.h"
 #include "game/audio/SfxService.h"
+#include "game/features/FeatureUnlockService.h"
+#include "game/features/FeaturesUnlockConfig.h"
 #include "game/frame/ContentAssets.h"
 #include "game/frame/InstallerRegistry.h"
 #include "game/frame/PlayerLoop.h"
@@ -86,6 +88,9 @@
 #include "game/run/PlayerControlService.h"
 #include "game/run/PlayerService.h"
 #include "game/translation/TranslationInstaller.h"
+#include "game/tutorial/CTRHandConfig.h"
+#include "game/tutorial/TutorialConfig.h"
+#include "game/tutorial/TutorialService.h"
 #include "game/ui/SettingsPagesConfig.h"
 
 // The container keys by complete types, so this one file sees every service and every type a Construct
@@ -210,6 +215,17 @@ bool HoldsEveryPatternOnce(const std::vector<HapticEnvelope>& envelopes) {
                        }) == 1;
     });
     return once;
+// A step that pauses with nothing on screen would leave no button to end it.
+bool EveryStepShowsSomething(const std::vector<TutorialStateConfig>& states) {
+    return std::all_of(states.begin(), states.end(),
+                       [](const TutorialStateConfig& s) { return s.showWindow || s.showPopUp; });
+}
+
+bool InStageOrder(const std::vector<FeatureUnlockConfig>& features) {
+    return std::is_sorted(features.begin(), features.end(),
+                          [](const FeatureUnlockConfig& a, const FeatureUnlockConfig& b) {
+                              return a.showOnLevel < b.showOnLevel;
+                          });
 }
 
 }  // namespace
@@ -370,6 +386,36 @@ InstallerRegistry InstallerRegistry::Game() {
     r.Bind("AdsInstaller", Binding::Of<IAdsService, AdsService, AdsConfig>().Limits(
                                FieldLimits<AdsConfig>().AtLeast(&AdsConfig::multiplyGoldFactor, 1)));
     r.Bind("AnalyticsInstaller", Binding::Of<AnalyticsService, AnalyticsService>().Eager());
+    // The trace follows the steps shown and ended.
+    r.Bind("TutorialInstaller",
+           Binding::Of<ITutorialService, TutorialService, TutorialConfig>().Eager().AlsoAsItself().Limits(
+               FieldLimits<TutorialConfig>()
+                   .Holds(&TutorialConfig::states, &EveryStepShowsSomething,
+                          "every step must show a window or a pop-up")
+                   .Each(&TutorialConfig::states, FieldLimits<TutorialStateConfig>()
+                                                      .AtLeast(&TutorialStateConfig::stageId, 0)
+                                                      .AtLeast(&TutorialStateConfig::startDelay, 0.0f))));
+    r.Bind("CTRHandInstaller",
+           Binding::OfRecord<CTRHandConfig>().Limits(FieldLimits<CTRHandConfig>()
+                                                         .Above(&CTRHandConfig::scale, 0.0f)
+                                                         .AtLeast(&CTRHandConfig::fadeSpeed, 0.0f)
+                                                         .AtLeast(&CTRHandConfig::scaleSpeed, 0.0f)
+                                                         .AtLeast(&CTRHandConfig::showBelowStage, 0)));
+    // The trace follows the features announced.
+    r.Bind(
+        "FeatureUnlockInstaller",
+        Binding::Of<IFeatureUnlockService, FeatureUnlockService, FeaturesUnlockConfig>()
+            .Eager()
+            .AlsoAsItself()
+            .Names(kTemplate, {"widgetPrefab"})
+            .Limits(
+                FieldLimits<FeaturesUnlockConfig>()
+                    .Holds(&FeaturesUnlockConfig::progressBarFeatures, &InStageOrder,
+                           "must list the milestones in ascending order of showOnLevel")
+                    .Each(&FeaturesUnlockConfig::unlockableFeatures,
+                          FieldLimits<FeatureUnlockConfig>().AtLeast(&FeatureUnlockConfig::showOnLevel, 0))
+                    .Each(&FeaturesUnlockConfig::progressBarFeatures,
+                          FieldLimits<FeatureUnlockConfig>().AtLeast(&FeatureUnlockConfig::showOnLevel, 0))));
     return r;
 }
 

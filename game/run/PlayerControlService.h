@@ -25,6 +25,7 @@ public:
     engine::Subscribable<engine::Key>& OnPhysicalButtonPressed() override { return _onPhysicalButtonPressed; }
     PlayerControlDragModule& DragModule() const override { return *_dragModule; }
     PlayerControlJoystickModule& JoystickModule() const override { return *_joystickModule; }
+    engine::Subscribable<engine::Vec3>& OnJoystick() const override { return _joystickModule->OnJoystick(); }
     bool PlayerControlsEnabled() const override { return _playerControlsEnabled; }
 
 private:

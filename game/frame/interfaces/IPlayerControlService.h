@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/Math.h"
 #include "engine/input/Key.h"
 
 namespace game {
@@ -19,6 +20,9 @@ public:
     /// may subscribe to them in their own Construct.
     virtual PlayerControlDragModule& DragModule() const = 0;
     virtual PlayerControlJoystickModule& JoystickModule() const = 0;
+    /// The joystick module's deflection, every frame the finger is held, for listeners outside the
+    /// crowd run (the steering hint) that cannot see the module itself.
+    virtual engine::Subscribable<engine::Vec3>& OnJoystick() const = 0;
     virtual bool PlayerControlsEnabled() const = 0;
 };
 

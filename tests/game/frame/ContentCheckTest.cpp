@@ -23,6 +23,8 @@
 #include "game/audio/MusicService.h"
 #include "game/audio/SfxConfig.h"
 #include "game/audio/SfxService.h"
+#include "game/features/FeatureUnlockService.h"
+#include "game/features/FeaturesUnlockConfig.h"
 #include "game/frame/ContentAssets.h"
 #include "game/frame/Game.h"
 #include "game/frame/InstallerRegistry.h"
@@ -35,6 +37,7 @@
 #include "game/frame/interfaces/ICrowdSkinService.h"
 #include "game/frame/interfaces/IEnemyService.h"
 #include "game/frame/interfaces/IEnvironmentService.h"
+#include "game/frame/interfaces/IFeatureUnlockService.h"
 #include "game/frame/interfaces/IGateService.h"
 #include "game/frame/interfaces/IGoldService.h"
 #include "game/frame/interfaces/IHapticFeedbackService.h"
@@ -49,6 +52,7 @@
 #include "game/frame/interfaces/IStagesService.h"
 #include "game/frame/interfaces/ITranslationService.h"
 #include "game/frame/interfaces/IUnlockablesService.h"
+#include "game/frame/interfaces/ITutorialService.h"
 #include "game/frame/interfaces/IZoomingService.h"
 #include "game/gold/GoldConfig.h"
 #include "game/haptics/HapticFeedbackConfig.h"
@@ -78,6 +82,9 @@
 #include "game/run/PlayerControlConfig.h"
 #include "game/shared/StageConfig.h"
 #include "game/translation/TranslationConfig.h"
+#include "game/tutorial/CTRHandConfig.h"
+#include "game/tutorial/TutorialConfig.h"
+#include "game/tutorial/TutorialService.h"
 #include "game/ui/SettingsPagesConfig.h"
 
 namespace {
@@ -293,6 +300,10 @@ TEST_F(ContentCopy, TheBindingTableBindsEveryFeatureOfTheAuthoredListAsBefore) {
         {"VornRemoteConfigInstaller", false, Binds<VornRemoteConfig>()},
         {"AdsInstaller", false, Binds<IAdsService, AdsConfig>()},
         {"AnalyticsInstaller", true, Binds<AnalyticsService>()},
+        {"TutorialInstaller", true, Binds<ITutorialService, TutorialService, TutorialConfig>()},
+        {"CTRHandInstaller", false, Binds<CTRHandConfig>()},
+        {"FeatureUnlockInstaller", true,
+         Binds<IFeatureUnlockService, FeatureUnlockService, FeaturesUnlockConfig>()},
     };
     Json core;
     ASSERT_TRUE(engine::ReadJsonFile(dir / "core.json", core).ok);

@@ -156,6 +156,7 @@ public:
     engine::Subscribable<engine::Key>& OnPhysicalButtonPressed() override { return _onPhysicalButtonPressed; }
     PlayerControlDragModule& DragModule() const override { return *_drag; }
     PlayerControlJoystickModule& JoystickModule() const override { return *_joystick; }
+    engine::Subscribable<engine::Vec3>& OnJoystick() const override { return _onJoystick; }
     bool PlayerControlsEnabled() const override { return true; }
 
     void Press(engine::Key key) { _onPhysicalButtonPressed.Raise(key); }
@@ -164,6 +165,7 @@ private:
     engine::Event<engine::Key> _onPhysicalButtonPressed;
     PlayerControlDragModule* _drag = nullptr;
     PlayerControlJoystickModule* _joystick = nullptr;
+    mutable engine::Event<engine::Vec3> _onJoystick;
 };
 
 class FakeAdsService final : public IAdsService {

@@ -14,6 +14,7 @@
 #include "engine/scene/Transform.h"
 #include "game/frame/interfaces/ICameraService.h"
 #include "game/presentation/CameraView.h"
+#include "tests/support/InstallersWithoutTutorial.h"
 
 namespace test {
 
@@ -55,6 +56,12 @@ bool RenderSession::Start() {
         return false;
     content::RegisterAll(engine);
     game.SetLayoutBuilder(content::BuildCoreLayout);
+    if (!withTutorial) {
+        auto installers = InstallersWithoutTutorial(engine, CROWDLIGHT_CONTENT_DIR);
+        if (installers.empty())
+            return false;
+        game.SetInstallers(std::move(installers));
+    }
     if (!game.Start())
         return false;
     for (int i = 0; i < kComposeFrameLimit && !game.IsComposed() && !game.CompositionFailed(); ++i)

@@ -34,6 +34,9 @@ public:
     RenderSession(const RenderSession&) = delete;
     RenderSession& operator=(const RenderSession&) = delete;
 
+    /// The authored tutorial pauses a fresh store's first stage; sessions leave its steps out unless told.
+    bool withTutorial = false;
+
     /// Registers content, starts the game and runs frames until the Core scene is composed.
     bool Start();
     void Frames(int count);

@@ -19,8 +19,11 @@
 #include "engine/ui/UiPointer.h"
 #include "game/gold/GoldConfig.h"
 #include "game/progression/UnlockablesInstaller.h"
+#include "game/features/FeaturesUnlockConfig.h"
 #include "game/run/PlayerControlConfig.h"
 #include "game/shared/Window.h"
+#include "game/tutorial/CTRHandConfig.h"
+#include "game/tutorial/TutorialConfig.h"
 #include "game/ui/SettingsPagesConfig.h"
 #include "tests/game/frame/GameFixture.h"
 #include "tests/support/EventRecorder.h"
@@ -73,6 +76,10 @@ std::vector<std::unique_ptr<engine::Installer>> Installers(test::FakeClashingSer
     // The shop and the gold labels; an empty catalogue makes no tiles.
     list.push_back(test::TableInstaller<game::GoldConfig>("GoldInstaller"));
     list.push_back(std::make_unique<game::UnlockablesInstaller>());
+    // The tutorial and the feature track with no steps and no features: this run is about the flow.
+    list.push_back(test::TableInstaller<game::TutorialConfig>("TutorialInstaller"));
+    list.push_back(test::TableInstaller<game::CTRHandConfig>("CTRHandInstaller"));
+    list.push_back(test::TableInstaller<game::FeaturesUnlockConfig>("FeatureUnlockInstaller"));
     return list;
 }
 

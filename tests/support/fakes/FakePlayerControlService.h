@@ -14,6 +14,7 @@ public:
     engine::Subscribable<engine::Key>& OnPhysicalButtonPressed() override { return pressed; }
     game::PlayerControlDragModule& DragModule() const override { return _drag; }
     game::PlayerControlJoystickModule& JoystickModule() const override { return _joystick; }
+    engine::Subscribable<engine::Vec3>& OnJoystick() const override { return _joystick.OnJoystick(); }
     bool PlayerControlsEnabled() const override { return true; }
     engine::Event<engine::Key> pressed;
 

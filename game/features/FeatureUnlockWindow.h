@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/di/Injected.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+class Image;
+class TextLabel;
+}  // namespace engine
+
+namespace game {
+
+struct FeatureUnlockConfig;
+class IFeatureUnlockService;
+class Window;
+
+/// The window that announces a feature with its name and picture.
+class FeatureUnlockWindow final : public engine::Component, public engine::Injected<FeatureUnlockWindow> {
+public:
+    /// Set when the layout is built.
+    engine::Ref<engine::TextLabel> featureNameLabel;
+    engine::Ref<engine::Image> featureImage;
+
+    void ShowFeatureUnlock(const FeatureUnlockConfig& featureConfig);
+
+private:
+    friend class engine::ContainerAccess;
+
+    void Construct(IFeatureUnlockService& service);
+
+    engine::Ref<Window> _windowCached;
+};
+
+}  // namespace game

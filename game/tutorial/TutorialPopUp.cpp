@@ -1,0 +1,37 @@
+#include "game/tutorial/TutorialPopUp.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/TextLabel.h"
+#include "game/frame/interfaces/ITutorialService.h"
+#include "game/shared/Window.h"
+
+namespace game {
+
+void TutorialPopUp::Construct(ITutorialService& tutorialService) {
+    _windowCached = GetComponent<Window>();
+    if (!_windowCached)
+        engine::log::Error("TutorialPopUp \"{}\": no Window on its object; the tutorial shows no pop-up",
+                           GetGameObject().GetName());
+    else
+        tutorialService.RegisterPopUp(*this);
+}
+
+void TutorialPopUp::Show(const std::string& text) {
+    if (engine::TextLabel* shown = label.Get())
+        shown->SetText(text);
+    if (Window* window = _windowCached.Get())
+        window->Open();
+}
+
+void TutorialPopUp::Close() {
+    if (Window* window = _windowCached.Get())
+        window->Close();
+}
+
+bool TutorialPopUp::IsOpened() const {
+    const Window* window = _windowCached.Get();
+    return window != nullptr && window->IsOpened();
+}
+
+}  // namespace game

@@ -1,0 +1,202 @@
+#include "game/tutorial/TutorialService.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "game/frame/interfaces/IPlayerLoop.h"
+#include "game/frame/interfaces/IStagesService.h"
+#include "game/tutorial/TutorialConfig.h"
+#include "game/tutorial/TutorialPopUp.h"
+#include "game/tutorial/TutorialWindow.h"
+
+namespace game {
+
+TutorialService::~TutorialService() {
+    // A game scene that goes while a step pauses must not leave the engine's clock stopped.
+    if (_paused && _time != nullptr)
+        _time->SetTimeScale(1.0f);
+}
+
+void TutorialService::Construct(const TutorialConfig& config, IStagesService& stagesService,
+                                IPlayerLoop& playerLoop, engine::Time& time) {
+    _config = &config;
+    _stagesService = &stagesService;
+    _time = &time;
+    stagesService.OnStageStarted().Subscribe(this, &TutorialService::CheckTutorialForLevel);
+    stagesService.OnStageSpawned().Subscribe(this, &TutorialService::OnStageSpawned);
+    stagesService.OnStageFinished().Subscribe(this, &TutorialService::OnStageFinished);
+    playerLoop.OnUpdateTick().Subscribe(this, &TutorialService::HandleTutorialDelay);
+}
+
+const TutorialStateConfig* TutorialService::CurrentTutorial() const {
+    // An index rather than a pointer: the record editor may change the list while the game runs.
+    if (!_hasCurrent || _currentTutorialIndex < 0 ||
+        _currentTutorialIndex >= static_cast<int>(_config->states.size()))
+        return nullptr;
+    return &_config->states[static_cast<std::size_t>(_currentTutorialIndex)];
+}
+
+bool TutorialService::IsTutorialShowing() const {
+    return CurrentTutorial() != nullptr && !_tutorialPending;
+}
+
+void TutorialService::RegisterPopUp(TutorialPopUp& popup) {
+    _popUp = engine::Ref<TutorialPopUp>(popup);
+}
+
+void TutorialService::RegisterWindow(TutorialWindow& window) {
+    _window = engine::Ref<TutorialWindow>(window);
+}
+
+void TutorialService::CheckTutorialForLevel(int stageId) {
+    // A stage started again under a step still on screen would otherwise leave that step's pause with
+    // no step left to end it.
+    DropSteps();
+    const auto& states = _config->states;
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        if (states[i].stageId != stageId)
+            continue;
+        _currentTutorialIndex = static_cast<int>(i);
+        _hasCurrent = true;
+        _tutorialPending = true;
+        _tutorialDelay = states[i].startDelay;
+        return;
+    }
+}
+
+void TutorialService::HandleTutorialDelay() {
+    if (IsTutorialShowing() && !ShownSurfaceIsOpen()) {
+        // Closed or destroyed by something other than its finish button: the step is over all the same.
+        engine::log::Info(
+            "TutorialService: the window of step \"{}\" went without its finish button; the "
+            "step ends",
+            CurrentTutorial()->id);
+        EndTutorial();
+        return;
+    }
+    // Another pause (the quit prompt) may hand back the time it found while this step still shows.
+    if (IsTutorialShowing() && _paused && _time->TimeScale() != 0.0f)
+        _time->SetTimeScale(0.0f);
+    if (!_tutorialPending)
+        return;
+    if (CurrentTutorial() == nullptr) {
+        _tutorialPending = false;
+        _hasCurrent = false;
+        return;
+    }
+    _tutorialDelay -= _time->DeltaTime();
+    if (_tutorialDelay > 0.0f)
+        return;
+    _tutorialPending = false;
+    ShowTutorial();
+}
+
+void TutorialService::ShowTutorial() {
+    const TutorialStateConfig& step = *CurrentTutorial();
+    _shownWindow = false;
+    _shownPopUp = false;
+    _paused = false;
+    if (step.showWindow) {
+        if (TutorialWindow* window = _window.Get()) {
+            window->Show(step.windowTitle, step.windowBody, step.windowImage);
+            _shownWindow = true;
+        } else {
+            engine::log::Warning(
+                "TutorialService: step \"{}\" asks for the tutorial window, but none is "
+                "registered; its window is left out",
+                step.id);
+        }
+    }
+    if (step.showPopUp) {
+        if (TutorialPopUp* popUp = _popUp.Get()) {
+            popUp->Show(step.popUpText);
+            _shownPopUp = true;
+        } else {
+            engine::log::Warning(
+                "TutorialService: step \"{}\" asks for the tutorial pop-up, but none is "
+                "registered; its pop-up is left out",
+                step.id);
+        }
+    }
+    if (!_shownWindow && !_shownPopUp) {
+        // Pausing with nothing on screen to tap would stop the game for good.
+        engine::log::Warning(
+            "TutorialService: step \"{}\" has nothing to show; it is skipped without pausing", step.id);
+        const int index = _currentTutorialIndex;
+        _hasCurrent = false;
+        CheckForNextTutorial(index);
+        return;
+    }
+    if (step.pauseGame) {
+        _time->SetTimeScale(0.0f);
+        _paused = true;
+    }
+    _onShown.Raise(_currentTutorialIndex, step);
+}
+
+void TutorialService::EndTutorial() {
+    if (!IsTutorialShowing())
+        return;
+    const int index = _currentTutorialIndex;
+    const TutorialStateConfig& step = *CurrentTutorial();
+    CloseCurrent();
+    _onEnded.Raise(index, step);
+    CheckForNextTutorial(index);
+}
+
+void TutorialService::CheckForNextTutorial(int endedIndex) {
+    const auto& states = _config->states;
+    const std::size_t next = static_cast<std::size_t>(endedIndex) + 1;
+    if (endedIndex < 0 || next >= states.size())
+        return;
+    const TutorialStateConfig& ended = states[next - 1];
+    if (states[next].stageId != ended.stageId)
+        return;
+    _currentTutorialIndex = static_cast<int>(next);
+    _hasCurrent = true;
+    _tutorialPending = true;
+    _tutorialDelay = states[next].startDelay - ended.startDelay;
+}
+
+void TutorialService::CloseCurrent() {
+    if (_shownWindow)
+        if (TutorialWindow* window = _window.Get())
+            window->Close();
+    if (_shownPopUp)
+        if (TutorialPopUp* popUp = _popUp.Get())
+            popUp->Close();
+    if (_paused)
+        _time->SetTimeScale(1.0f);
+    _shownWindow = false;
+    _shownPopUp = false;
+    _paused = false;
+    _hasCurrent = false;
+}
+
+void TutorialService::DropSteps() {
+    if (IsTutorialShowing()) {
+        const int index = _currentTutorialIndex;
+        const TutorialStateConfig& step = *CurrentTutorial();
+        CloseCurrent();
+        _onEnded.Raise(index, step);
+    }
+    _hasCurrent = false;
+    _tutorialPending = false;
+    _tutorialDelay = 0.0f;
+}
+
+void TutorialService::OnStageSpawned(int /*stageId*/, const StageConfig& /*stage*/) {
+    DropSteps();
+}
+
+void TutorialService::OnStageFinished(int /*stageId*/, bool /*success*/) {
+    DropSteps();
+}
+
+bool TutorialService::ShownSurfaceIsOpen() const {
+    const TutorialWindow* window = _window.Get();
+    const TutorialPopUp* popUp = _popUp.Get();
+    return (_shownWindow && window != nullptr && window->IsOpened()) ||
+           (_shownPopUp && popUp != nullptr && popUp->IsOpened());
+}
+
+}  // namespace game

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Event.h"
+#include "engine/scene/Ref.h"
+#include "game/frame/interfaces/ITutorialService.h"
+
+namespace engine {
+class ContainerAccess;
+class Time;
+}  // namespace engine
+
+namespace game {
+
+class IPlayerLoop;
+class IStagesService;
+struct StageConfig;
+struct TutorialConfig;
+struct TutorialStateConfig;
+
+/// Makes the first authored step of a started stage pending, shows it when its delay has run out in
+/// scaled time, pauses the game when the step asks, and chains to the next step of the same stage when
+/// the player ends it. A stage that ends or spawns takes its steps with it, so the game is never left
+/// paused behind a window that is gone.
+class TutorialService final : public ITutorialService {
+public:
+    ~TutorialService() override;
+
+    engine::Subscribable<int, const TutorialStateConfig&>& OnTutorialShown() override { return _onShown; }
+    engine::Subscribable<int, const TutorialStateConfig&>& OnTutorialEnded() override { return _onEnded; }
+    bool IsTutorialShowing() const override;
+
+    void RegisterPopUp(TutorialPopUp& popup) override;
+    void RegisterWindow(TutorialWindow& window) override;
+    void EndTutorial() override;
+
+    /// The step pending or showing, or null.
+    const TutorialStateConfig* CurrentTutorial() const;
+    int CurrentTutorialIndex() const { return _currentTutorialIndex; }
+    bool IsTutorialPending() const { return _tutorialPending; }
+    /// Scaled seconds left before the pending step shows.
+    float TutorialDelay() const { return _tutorialDelay; }
+
+private:
+    friend class engine::ContainerAccess;
+
+    void Construct(const TutorialConfig& config, IStagesService& stagesService, IPlayerLoop& playerLoop,
+                   engine::Time& time);
+
+    void CheckTutorialForLevel(int stageId);
+    void HandleTutorialDelay();
+    void ShowTutorial();
+    void CheckForNextTutorial(int endedIndex);
+    /// Takes the step off the screen: closes what it showed and gives the game its time back.
+    void CloseCurrent();
+    void DropSteps();
+    void OnStageSpawned(int stageId, const StageConfig& stage);
+    void OnStageFinished(int stageId, bool success);
+    bool ShownSurfaceIsOpen() const;
+
+    const TutorialConfig* _config = nullptr;
+    IStagesService* _stagesService = nullptr;
+    engine::Time* _time = nullptr;
+    engine::Ref<TutorialPopUp> _popUp;
+    engine::Ref<TutorialWindow> _window;
+    int _currentTutorialIndex = -1;
+    bool _hasCurrent = false;
+    bool _tutorialPending = false;
+    float _tutorialDelay = 0.0f;
+    // What the showing step really put on screen and whether it really paused, which may be less than
+    // it asked for when a surface is not registered.
+    bool _shownWindow = false;
+    bool _shownPopUp = false;
+    bool _paused = false;
+    engine::Event<int, const TutorialStateConfig&> _onShown;
+    engine::Event<int, const TutorialStateConfig&> _onEnded;
+};
+
+}  // namespace game

@@ -1,0 +1,47 @@
+#include "game/tutorial/TutorialWindow.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
+#include "game/frame/interfaces/ITutorialService.h"
+#include "game/shared/Window.h"
+
+namespace game {
+
+void TutorialWindow::Construct(ITutorialService& tutorialService) {
+    _windowCached = GetComponent<Window>();
+    if (!_windowCached)
+        engine::log::Error("TutorialWindow \"{}\": no Window on its object; the tutorial shows no window",
+                           GetGameObject().GetName());
+    else
+        tutorialService.RegisterWindow(*this);
+}
+
+void TutorialWindow::Show(const std::string& titleText, const std::string& bodyText,
+                          const std::string& iconSprite) {
+    if (engine::TextLabel* label = title.Get())
+        label->SetText(titleText);
+    if (engine::TextLabel* label = body.Get())
+        label->SetText(bodyText);
+    if (engine::Image* image = icon.Get())
+        image->SetSpriteId(iconSprite);
+    Show();
+}
+
+void TutorialWindow::Show() {
+    if (Window* window = _windowCached.Get())
+        window->Open();
+}
+
+void TutorialWindow::Close() {
+    if (Window* window = _windowCached.Get())
+        window->Close();
+}
+
+bool TutorialWindow::IsOpened() const {
+    const Window* window = _windowCached.Get();
+    return window != nullptr && window->IsOpened();
+}
+
+}  // namespace game
