@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <limits>
 #include <variant>
@@ -14,6 +15,7 @@
 #include "content/Content.h"
 #include "content/looks/LookAssets.h"
 #include "content/scenes/CoreLayout.h"
+#include "content/scenes/InspectorLayout.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
@@ -27,6 +29,9 @@
 #include "game/frame/Game.h"
 #include "game/frame/interfaces/IStagesService.h"
 #include "game/shared/StageConfig.h"
+#if CROWDLIGHT_DEVTOOLS
+#include "engine/devtools/DevOverlay.h"
+#endif
 
 namespace app {
 
@@ -136,6 +141,10 @@ int RunGame(Options options) {
             narrate = true;
         }
     }
+#if CROWDLIGHT_DEVTOOLS
+    // Goes after the engine and before the window, whose GL context its clean-up needs.
+    std::unique_ptr<engine::DevOverlay> devOverlay;
+#endif
     engine::Engine engine(options.seed);
     TraceWriter trace;
     std::string error;
@@ -163,8 +172,15 @@ int RunGame(Options options) {
     }
     engine::GlRenderBackend* renderer = nullptr;
     if (window) {
-        auto backend =
-            engine::WindowRenderer::Create(*window, content::LookAssets::RenderOptions(engine.GetAssets()));
+        std::function<void()> topLayer;
+#if CROWDLIGHT_DEVTOOLS
+        window->MakeCurrent();
+        devOverlay = engine::DevOverlay::Create(*window, engine.GetDevPanels());
+        if (devOverlay)
+            topLayer = [&] { devOverlay->Draw(); };
+#endif
+        auto backend = engine::WindowRenderer::Create(
+            *window, content::LookAssets::RenderOptions(engine.GetAssets()), std::move(topLayer));
         if (!backend)
             return 2;
         renderer = backend.get();
@@ -195,7 +211,10 @@ int RunGame(Options options) {
     if (!content::RegisterAll(engine, contentDir))
         return 2;
     game::Game game(engine, contentDir);
-    game.SetLayoutBuilder(content::BuildCoreLayout);
+    game.SetLayoutBuilder([](engine::Scene& scene) {
+        content::BuildCoreLayout(scene);
+        content::BuildInspectorLayout(scene);
+    });
     // The bot taps the real Start and Continue buttons; --autostart stands in where there are none.
     StageWatcher watcher(engine, trace, options.autostart, narrate);
     GameTrace gameTrace(engine, trace);

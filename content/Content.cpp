@@ -8,6 +8,7 @@
 #include "content/templates/CounterTemplate.h"
 #include "content/templates/EnvironmentTemplates.h"
 #include "content/templates/RivalCharacterTemplate.h"
+#include "content/templates/ScriptableInspectorTemplates.h"
 #include "content/templates/SniperTemplates.h"
 #include "content/templates/TrackGroundTemplate.h"
 #include "engine/Engine.h"
@@ -37,6 +38,7 @@ bool RegisterAll(engine::Engine& engine, const std::string& contentDir) {
     RivalCharacterTemplate::Register(templates, assets, engine.GetTime());
     SniperTemplates::Register(templates, assets);
     TrackGroundTemplate::Register(templates);
+    ScriptableInspectorTemplates::Register(templates);
     return true;
 }
 

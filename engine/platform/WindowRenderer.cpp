@@ -5,11 +5,14 @@
 
 namespace engine {
 
-std::unique_ptr<GlRenderBackend> WindowRenderer::Create(SdlWindow& window, GlRenderOptions options) {
+std::unique_ptr<GlRenderBackend> WindowRenderer::Create(SdlWindow& window, GlRenderOptions options,
+                                                       std::function<void()> topLayer) {
     window.MakeCurrent();
     auto backend = GlRenderBackend::Create(window, std::move(options));
-    if (backend)
+    if (backend) {
         backend->SetOverlay(&CanvasPainter::Paint);
+        backend->SetTopLayer(std::move(topLayer));
+    }
     return backend;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/data/RecordCatalog.h"
 #include "engine/data/JsonFile.h"
 #include "engine/di/Container.h"
 #include "engine/input/Input.h"
@@ -33,6 +34,7 @@ void Game::BindFacilities(engine::Container& container, engine::Engine& engine, 
     container.BindInstance(engine.GetNav());
     container.BindInstance(engine.GetAssets());
     container.BindInstance(engine.GetRenderSettings());
+    container.BindInstance(engine.GetDevPanels());
     engine::SceneManager& scenes = engine.GetScenes();
     if (gameScene == nullptr)
         gameScene =
@@ -128,8 +130,12 @@ void Game::Compose(engine::Scene& scene) {
 
     _container = std::make_unique<engine::Container>();
     BindFacilities(*_container, _engine, &scene);
-    for (auto& installer : _installers)
+    _records = std::make_unique<engine::RecordCatalog>();
+    for (auto& installer : _installers) {
         _container->Install(*installer);
+        installer->ListRecords(*_records);
+    }
+    _container->BindInstance(*_records);
     if (!_container->Compose()) {
         _failed = true;
         _engine.GetApplication().Quit();

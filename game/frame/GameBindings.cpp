@@ -64,6 +64,9 @@
 #include "game/run/PlayerService.h"
 #include "game/translation/TranslationInstaller.h"
 #include "game/ui/SettingsPagesConfig.h"
+#if CROWDLIGHT_DEVTOOLS
+#include "game/devtools/ScriptableInspectorInstaller.h"
+#endif
 
 // The container keys by complete types, so this one file sees every service and every type a Construct
 // asks for.
@@ -113,6 +116,24 @@ std::unique_ptr<engine::Installer> MakeTranslationInstaller(const nlohmann::orde
         return nullptr;
     return installer;
 }
+
+#if CROWDLIGHT_DEVTOOLS
+// The editor's list from the entry's "config"; Export learns from it where content lives.
+std::unique_ptr<engine::Installer> MakeScriptableInspectorInstaller(const nlohmann::ordered_json& entry,
+                                                                    const std::string& contentDir,
+                                                                    const engine::AssetLookup& /*assets*/,
+                                                                    std::string& error) {
+    const nlohmann::ordered_json* file = InstallerRegistry::FileField(entry, "config", "record", error);
+    if (file == nullptr)
+        return nullptr;
+    auto installer = std::make_unique<ScriptableInspectorInstaller>();
+    if (!InstallerRegistry::Accept(
+            engine::ReadRecordFile(contentDir + "/" + file->get<std::string>(), installer->config), error))
+        return nullptr;
+    installer->config.contentFolder = contentDir;
+    return installer;
+}
+#endif
 
 FieldLimits<CameraStateConfig> CameraStateLimits() {
     using S = CameraStateConfig;
@@ -271,6 +292,12 @@ InstallerRegistry InstallerRegistry::Game() {
     r.Register("TranslationInstaller", &MakeTranslationInstaller);
     // The settings window's page addresses; there is no service behind them.
     r.Bind("SettingsPagesInstaller", Binding::OfRecord<SettingsPagesConfig>());
+#if CROWDLIGHT_DEVTOOLS
+    r.Register("ScriptableInspectorInstaller", &MakeScriptableInspectorInstaller);
+#else
+    // The record editor is left out of this build; its line in core.json binds nothing.
+    r.Bind("ScriptableInspectorInstaller", Binding::OfRecord<engine::NoRecord>());
+#endif
     return r;
 }
 

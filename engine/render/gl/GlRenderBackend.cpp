@@ -106,6 +106,7 @@ struct GlRenderBackend::Impl final : ScreenPainter {
     std::unordered_map<std::string, std::unique_ptr<GlMesh>> meshes;
     std::unordered_map<std::string, std::shared_ptr<const ParticleLook>> looks;
     Overlay overlay;
+    std::function<void()> topLayer;
     FrameStats stats;
 
     GLint quadTransform = -1;
@@ -454,6 +455,8 @@ struct GlRenderBackend::Impl final : ScreenPainter {
             overlay(scenes, *this);
             FlushBatch(glm::ortho(0.0f, static_cast<float>(w), 0.0f, static_cast<float>(h), -1.0f, 1.0f));
         }
+        if (topLayer)
+            topLayer();
 
         glDepthMask(GL_TRUE);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
@@ -516,6 +519,10 @@ void GlRenderBackend::Render(SceneManager& scenes, const RenderSettings& setting
 
 void GlRenderBackend::SetOverlay(Overlay overlay) {
     _impl->overlay = std::move(overlay);
+}
+
+void GlRenderBackend::SetTopLayer(std::function<void()> topLayer) {
+    _impl->topLayer = std::move(topLayer);
 }
 
 RenderedImage GlRenderBackend::ReadPixels() const {
