@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Templates.h"
 #include "engine/ui/TextInput.h"
 #include "game/devtools/ScriptableInspectorConfig.h"
 #include "game/devtools/ScriptableInspectorFieldWidget.h"
@@ -51,7 +53,8 @@ protected:
         auto source = std::make_unique<QueuedInput>();
         input = source.get();
         engine.SetInputSource(std::move(source));
-        content::ScriptableInspectorTemplates::Register(engine.GetTemplates());
+        if (!engine.GetTemplates().Has("ScriptableInspectorFieldWidget"))
+            content::ScriptableInspectorTemplates::Register(engine.GetTemplates());
         movementInstaller->ListRecords(records);
     }
 
@@ -91,10 +94,8 @@ protected:
 
     game::ScriptableInspectorFieldWidget& Row(const std::string& fieldName) {
         auto rows = Rows(fieldName);
-        if (rows.empty()) {
-            ADD_FAILURE() << "no row for " << fieldName;
-            std::abort();
-        }
+        if (rows.empty())
+            throw std::runtime_error("no row for " + fieldName);
         return *rows.front();
     }
 
