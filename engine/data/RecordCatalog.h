@@ -37,16 +37,15 @@ public:
         const std::string name = TypeName<T>();
         if (Find(name) != nullptr)
             return;
-        _entries.push_back(Entry{
-            name,
-            [&record, check]() {
-                std::vector<FieldInfo> fields = ListFields(record);
-                if (check)
-                    for (FieldInfo& field : fields)
-                        field.Guard(check);
-                return fields;
-            },
-            [&record]() { return ToJson(record); }});
+        _entries.push_back(Entry{name,
+                                 [&record, check]() {
+                                     std::vector<FieldInfo> fields = ListFields(record);
+                                     if (check)
+                                         for (FieldInfo& field : fields)
+                                             field.Guard(check);
+                                     return fields;
+                                 },
+                                 [&record]() { return ToJson(record); }});
     }
 
     /// Null when no record of that type was added.

@@ -35,7 +35,8 @@ using RecordMembers =
 
 /// Public class-level fields, which the record editor shows after the others.
 template <class T>
-using StaticMembers = boost::describe::describe_members<T, boost::describe::mod_public | boost::describe::mod_static |
-                                                               boost::describe::mod_inherited>;
+using StaticMembers =
+    boost::describe::describe_members<T, boost::describe::mod_public | boost::describe::mod_static |
+                                             boost::describe::mod_inherited>;
 
 }  // namespace engine::detail

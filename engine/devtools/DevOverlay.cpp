@@ -1,9 +1,9 @@
 #include "engine/devtools/DevOverlay.h"
 
 #include <SDL.h>
-#include <imgui.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
 
 #include <filesystem>
 #include <system_error>
@@ -63,10 +63,12 @@ std::unique_ptr<DevOverlay> DevOverlay::Create(SdlWindow& window, DevPanels& pan
 
     overlay->_platformReady = ImGui_ImplSDL2_InitForOpenGL(window.NativeWindow(), window.NativeContext());
     overlay->_rendererReady =
-        overlay->_platformReady && ImGui_ImplOpenGL3_Init(window.IsEmbeddedGl() ? "#version 300 es" : "#version 330 core");
+        overlay->_platformReady &&
+        ImGui_ImplOpenGL3_Init(window.IsEmbeddedGl() ? "#version 300 es" : "#version 330 core");
     if (!overlay->_rendererReady) {
-        log::Warning("[DEVTOOLS] Dear ImGui cannot draw on this window's OpenGL context; the record editor is "
-                     "not shown.");
+        log::Warning(
+            "[DEVTOOLS] Dear ImGui cannot draw on this window's OpenGL context; the record editor is "
+            "not shown.");
         return nullptr;
     }
     DevOverlay* self = overlay.get();
@@ -90,7 +92,11 @@ bool DevOverlay::HandleEvent(const SDL_Event& event) {
     ImGui::SetCurrentContext(static_cast<ImGuiContext*>(_context));
     ImGui_ImplSDL2_ProcessEvent(&event);
     const ImGuiIO& io = ImGui::GetIO();
-    return (io.WantCaptureMouse && IsPointerEvent(event.type)) || (io.WantCaptureKeyboard && IsKeyboardEvent(event));
+    return KeepsFromGame(event, io.WantCaptureMouse, io.WantCaptureKeyboard);
+}
+
+bool DevOverlay::KeepsFromGame(const SDL_Event& event, bool wantsPointer, bool wantsKeyboard) {
+    return (wantsPointer && IsPointerEvent(event.type)) || (wantsKeyboard && IsKeyboardEvent(event));
 }
 
 void DevOverlay::Draw() {

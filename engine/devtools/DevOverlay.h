@@ -30,6 +30,9 @@ public:
     /// One ImGui frame of every panel, into the framebuffer bound now.
     void Draw();
 
+    /// Whether `event` is ImGui's alone when it wants the pointer and/or the keyboard.
+    static bool KeepsFromGame(const SDL_Event& event, bool wantsPointer, bool wantsKeyboard);
+
 private:
     DevOverlay(SdlWindow& window, DevPanels& panels);
 

@@ -6,7 +6,7 @@
 namespace engine {
 
 std::unique_ptr<GlRenderBackend> WindowRenderer::Create(SdlWindow& window, GlRenderOptions options,
-                                                       std::function<void()> topLayer) {
+                                                        std::function<void()> topLayer) {
     window.MakeCurrent();
     auto backend = GlRenderBackend::Create(window, std::move(options));
     if (backend) {

@@ -21,7 +21,8 @@ public:
     /// Writes the record to its Target; the result names the file written or the problem.
     static engine::DataResult Write(const engine::RecordCatalog::Entry& record,
                                     const std::filesystem::path& storeFile,
-                                    const std::filesystem::path& contentFolder, std::filesystem::path& written);
+                                    const std::filesystem::path& contentFolder,
+                                    std::filesystem::path& written);
 };
 
 }  // namespace game

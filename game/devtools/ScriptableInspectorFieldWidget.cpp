@@ -8,7 +8,8 @@ namespace game {
 
 void ScriptableInspectorFieldWidget::Awake() {
     if (field != nullptr)
-        _connections.Add(field->OnValueChanged().Connect(this, &ScriptableInspectorFieldWidget::OnValueChanged));
+        _connections.Add(
+            field->OnValueChanged().Connect(this, &ScriptableInspectorFieldWidget::OnValueChanged));
 }
 
 void ScriptableInspectorFieldWidget::OnDestroy() {

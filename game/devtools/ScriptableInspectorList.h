@@ -18,7 +18,8 @@ struct ScriptableInspectorConfig;
 /// The rows of the record editor: on its first frame, a heading and one row per public field for each
 /// listed record, made once under its own transform. A record listed twice gets two sets of rows that
 /// edit the one record.
-class ScriptableInspectorList final : public engine::Component, public engine::Injected<ScriptableInspectorList> {
+class ScriptableInspectorList final : public engine::Component,
+                                      public engine::Injected<ScriptableInspectorList> {
 public:
     /// Template ids of a heading row and of a field row.
     std::string namePrefab = "ScriptableInspectorNameWidget";

@@ -3,6 +3,7 @@
 #include <imgui.h>
 #include <imgui_stdlib.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -69,8 +70,9 @@ void DrawValue(ScriptableInspectorFieldWidget& row) {
         case FieldKind::Vector: {
             const auto& inputs = row.PartInputs();
             const float spacing = ImGui::GetStyle().ItemInnerSpacing.x;
-            const float width = (ImGui::GetContentRegionAvail().x - spacing * static_cast<float>(inputs.size() - 1)) /
-                                static_cast<float>(inputs.size());
+            const float width =
+                (ImGui::GetContentRegionAvail().x - spacing * static_cast<float>(inputs.size() - 1)) /
+                static_cast<float>(inputs.size());
             for (std::size_t i = 0; i < inputs.size(); ++i) {
                 ImGui::PushID(static_cast<int>(i));
                 if (i > 0)
@@ -133,9 +135,18 @@ ScriptableInspectorPanel::Result ScriptableInspectorPanel::Draw(engine::GameObje
                 records.back().fields.push_back(field);
         }
         for (std::size_t r = 0; r < records.size(); ++r) {
-            ImGui::PushID(static_cast<int>(r));
             const std::string& name = records[r].heading->Name();
-            if (ImGui::CollapsingHeader(name.c_str(), ImGuiTreeNodeFlags_DefaultOpen)) {
+            // While filtering, only records with a matching field show, opened.
+            if (textFilter.IsActive()) {
+                const bool matches = std::any_of(
+                    records[r].fields.begin(), records[r].fields.end(),
+                    [&](auto* field) { return textFilter.PassFilter(field->TargetField()->Name().c_str()); });
+                if (!matches)
+                    continue;
+                ImGui::SetNextItemOpen(true);
+            }
+            ImGui::PushID(static_cast<int>(r));
+            if (ImGui::CollapsingHeader(name.c_str())) {
                 if (ImGui::SmallButton("Export"))
                     result.exportRecord = name;
                 if (ImGui::BeginTable("fields", 2, ImGuiTableFlags_RowBg | ImGuiTableFlags_Resizable)) {

@@ -14,7 +14,8 @@ class Window;
 
 /// Opens and closes the record editor's window with F1, or with three quick taps in the top-left
 /// corner of the screen, so a developer on a phone can reach it too.
-class ScriptableInspectorToggle final : public engine::Component, public engine::Injected<ScriptableInspectorToggle> {
+class ScriptableInspectorToggle final : public engine::Component,
+                                        public engine::Injected<ScriptableInspectorToggle> {
 public:
     /// The corner's side, as a fraction of the screen's shorter side.
     static constexpr float kCornerFraction = 0.12f;

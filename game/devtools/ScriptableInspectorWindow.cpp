@@ -16,8 +16,9 @@ namespace game {
 void ScriptableInspectorWindow::Awake() {
     _parentWindow = GetComponent<Window>();
     if (_parentWindow == nullptr) {
-        engine::log::Warning("ScriptableInspectorWindow \"{}\": no Window on its object; the editor never opens",
-                             GetGameObject().GetName());
+        engine::log::Warning(
+            "ScriptableInspectorWindow \"{}\": no Window on its object; the editor never opens",
+            GetGameObject().GetName());
     } else {
         _connections.Add(_parentWindow->Opened().Connect(this, &ScriptableInspectorWindow::OnWindowOpened));
         _connections.Add(_parentWindow->Closed().Connect(this, &ScriptableInspectorWindow::OnWindowClosed));

@@ -38,8 +38,8 @@ protected:
 private:
     friend class engine::ContainerAccess;
 
-    void Construct(engine::DevPanels& panels, const ScriptableInspectorConfig& config, const engine::Prefs& prefs,
-                   const engine::RecordCatalog& records);
+    void Construct(engine::DevPanels& panels, const ScriptableInspectorConfig& config,
+                   const engine::Prefs& prefs, const engine::RecordCatalog& records);
     void OnWindowOpened();
     void OnWindowClosed();
     void DrawPanel();

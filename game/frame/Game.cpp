@@ -2,8 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/data/RecordCatalog.h"
 #include "engine/data/JsonFile.h"
+#include "engine/data/RecordCatalog.h"
 #include "engine/di/Container.h"
 #include "engine/input/Input.h"
 #include "engine/nav/NavWorld.h"

@@ -118,12 +118,13 @@ TEST(ScriptableInspectorExportTargetTest, ExportsAreNamedOnlyFromAPlainTypeNameA
         const fs::path base = r.storeInContent ? content : folder.Path();
         const fs::path store = r.store.empty() ? fs::path() : base / r.store;
         std::string problem;
-        EXPECT_TRUE(game::ScriptableInspectorExport::Target(r.record, store, content, problem).empty()) << r.what;
+        EXPECT_TRUE(game::ScriptableInspectorExport::Target(r.record, store, content, problem).empty())
+            << r.what;
         EXPECT_NE(problem.find(r.problem), std::string::npos) << r.what << ": " << problem;
     }
     std::string problem;
-    EXPECT_EQ(game::ScriptableInspectorExport::Target("MovementConfig", folder.Path() / "prefs.sqlite3", content,
-                                                      problem),
+    EXPECT_EQ(game::ScriptableInspectorExport::Target("MovementConfig", folder.Path() / "prefs.sqlite3",
+                                                      content, problem),
               folder.Path() / "MovementConfig.json");
 }
 

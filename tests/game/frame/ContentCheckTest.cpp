@@ -19,6 +19,9 @@
 #include "engine/data/JsonFile.h"
 #include "engine/di/Binding.h"
 #include "engine/di/Container.h"
+#if CROWDLIGHT_DEVTOOLS
+#include "game/devtools/ScriptableInspectorConfig.h"
+#endif
 #include "game/frame/ContentAssets.h"
 #include "game/frame/Game.h"
 #include "game/frame/InstallerRegistry.h"
@@ -245,6 +248,12 @@ TEST_F(ContentCopy, TheBindingTableBindsEveryFeatureOfTheAuthoredListAsBefore) {
         {"AnnouncementsInstaller", true, Binds<IAnnouncementsService, AnnouncementsConfig>()},
         {"TranslationInstaller", std::nullopt, Binds<ITranslationService, TranslationConfig>()},
         {"SettingsPagesInstaller", false, Binds<SettingsPagesConfig>()},
+#if CROWDLIGHT_DEVTOOLS
+        {"ScriptableInspectorInstaller", std::nullopt, Binds<ScriptableInspectorConfig>()},
+#else
+        // The record editor is left out: its line binds nothing.
+        {"ScriptableInspectorInstaller", false, Binds<>()},
+#endif
     };
     Json core;
     ASSERT_TRUE(engine::ReadJsonFile(dir / "core.json", core).ok);
