@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "engine/data/FieldInfo.h"
@@ -28,6 +29,13 @@ void TextBox(const char* id, engine::TextInput& input) {
         input.SetText(text);
 }
 
+// A widget that picks a value writes it through the box, starting from the value the record holds,
+// so picking again after a refused pick still notifies.
+void Pick(engine::TextInput& input, const engine::FieldInfo& field, std::string value) {
+    input.SetTextWithoutNotify(field.GetText());
+    input.SetText(std::move(value));
+}
+
 float Number(const engine::FieldInfo& field) {
     double value = 0.0;
     (void)engine::text::ParseDouble(field.GetText(), value);
@@ -41,7 +49,7 @@ void DrawValue(ScriptableInspectorFieldWidget& row) {
         case FieldKind::Bool: {
             bool value = field.GetText() == "true";
             if (input != nullptr && ImGui::Checkbox("##value", &value))
-                input->SetText(value ? "true" : "false");
+                Pick(*input, field, value ? "true" : "false");
             return;
         }
         case FieldKind::Enum: {
@@ -50,7 +58,7 @@ void DrawValue(ScriptableInspectorFieldWidget& row) {
             if (input != nullptr && ImGui::BeginCombo("##value", current.c_str())) {
                 for (const std::string& choice : field.Choices())
                     if (ImGui::Selectable(choice.c_str(), choice == current))
-                        input->SetText(choice);
+                        Pick(*input, field, choice);
                 ImGui::EndCombo();
             }
             return;
@@ -64,7 +72,7 @@ void DrawValue(ScriptableInspectorFieldWidget& row) {
             ImGui::SetNextItemWidth(-FLT_MIN);
             if (ImGui::ColorEdit4("##value", color, ImGuiColorEditFlags_Float))
                 for (std::size_t i = 0; i < inputs.size() && i < 4; ++i)
-                    inputs[i]->SetText(engine::text::FormatFloat(color[i]));
+                    Pick(*inputs[i], parts[i], engine::text::FormatFloat(color[i]));
             return;
         }
         case FieldKind::Vector: {
