@@ -4,6 +4,7 @@
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <filesystem>
 #include <system_error>
@@ -19,19 +20,23 @@ namespace {
 
 constexpr float kFontSize = 17.0f;
 
-bool IsPointerEvent(Uint32 type) {
-    switch (type) {
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-        case SDL_MOUSEMOTION:
-        case SDL_MOUSEWHEEL:
-        case SDL_FINGERDOWN:
-        case SDL_FINGERUP:
-        case SDL_FINGERMOTION:
+// A press lands where the event says, not where ImGui last saw the pointer: a quick move-and-tap
+// arrives in one batch of events.
+bool IsPress(Uint32 type) {
+    return type == SDL_MOUSEBUTTONDOWN || type == SDL_MOUSEWHEEL || type == SDL_FINGERDOWN;
+}
+
+bool IsPointerFollowUp(Uint32 type) {
+    return type == SDL_MOUSEBUTTONUP || type == SDL_MOUSEMOTION || type == SDL_FINGERUP ||
+           type == SDL_FINGERMOTION;
+}
+
+bool OverImGuiWindow(ImVec2 at) {
+    for (ImGuiWindow* window : GImGui->Windows)
+        if (window->Active && !window->Hidden && !(window->Flags & ImGuiWindowFlags_NoMouseInputs) &&
+            window->OuterRectClipped.Contains(at))
             return true;
-        default:
-            return false;
-    }
+    return false;
 }
 
 bool IsKeyboardEvent(const SDL_Event& event) {
@@ -40,6 +45,23 @@ bool IsKeyboardEvent(const SDL_Event& event) {
     if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP)
         return event.key.keysym.sym != SDLK_F1;
     return false;
+}
+
+/// Where a press lands, in ImGui's units (the window's).
+ImVec2 PressPosition(const SDL_Event& event, SDL_Window* window) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            return ImVec2(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+        case SDL_FINGERDOWN: {
+            int width = 0;
+            int height = 0;
+            SDL_GetWindowSize(window, &width, &height);
+            return ImVec2(event.tfinger.x * static_cast<float>(width),
+                          event.tfinger.y * static_cast<float>(height));
+        }
+        default:
+            return ImGui::GetIO().MousePos;
+    }
 }
 
 }  // namespace
@@ -91,12 +113,25 @@ DevOverlay::~DevOverlay() {
 bool DevOverlay::HandleEvent(const SDL_Event& event) {
     ImGui::SetCurrentContext(static_cast<ImGuiContext*>(_context));
     ImGui_ImplSDL2_ProcessEvent(&event);
-    const ImGuiIO& io = ImGui::GetIO();
-    return KeepsFromGame(event, io.WantCaptureMouse, io.WantCaptureKeyboard);
+    const bool pressOverImGui =
+        IsPress(event.type) && OverImGuiWindow(PressPosition(event, _window.NativeWindow()));
+    const bool kept =
+        KeepsFromGame(event, pressOverImGui, _imguiHasPress, ImGui::GetIO().WantCaptureKeyboard);
+    // A press and its release go to one side, so neither sees half a tap.
+    if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN)
+        _imguiHasPress = pressOverImGui;
+    else if (event.type == SDL_MOUSEBUTTONUP || event.type == SDL_FINGERUP)
+        _imguiHasPress = false;
+    return kept;
 }
 
-bool DevOverlay::KeepsFromGame(const SDL_Event& event, bool wantsPointer, bool wantsKeyboard) {
-    return (wantsPointer && IsPointerEvent(event.type)) || (wantsKeyboard && IsKeyboardEvent(event));
+bool DevOverlay::KeepsFromGame(const SDL_Event& event, bool pressOverImGui, bool imguiHasPress,
+                               bool wantsKeyboard) {
+    if (IsPress(event.type))
+        return pressOverImGui;
+    if (IsPointerFollowUp(event.type))
+        return imguiHasPress;
+    return wantsKeyboard && IsKeyboardEvent(event);
 }
 
 void DevOverlay::Draw() {

@@ -30,8 +30,10 @@ public:
     /// One ImGui frame of every panel, into the framebuffer bound now.
     void Draw();
 
-    /// Whether `event` is ImGui's alone when it wants the pointer and/or the keyboard.
-    static bool KeepsFromGame(const SDL_Event& event, bool wantsPointer, bool wantsKeyboard);
+    /// Whether `event` is ImGui's alone: a press that lands on one of its windows, the moves and the
+    /// release of a press ImGui took, typing while one of its boxes is focused. F1 never is.
+    static bool KeepsFromGame(const SDL_Event& event, bool pressOverImGui, bool imguiHasPress,
+                              bool wantsKeyboard);
 
 private:
     DevOverlay(SdlWindow& window, DevPanels& panels);
@@ -41,6 +43,8 @@ private:
     void* _context = nullptr;
     bool _platformReady = false;
     bool _rendererReady = false;
+    // The pointer's current press went to ImGui rather than to the game.
+    bool _imguiHasPress = false;
 };
 
 }  // namespace engine

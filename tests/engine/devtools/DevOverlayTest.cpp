@@ -80,26 +80,34 @@ SDL_Event OfType(Uint32 type) {
 struct Capture {
     const char* what;
     SDL_Event event;
-    bool wantsPointer;
+    bool pressOverImGui;
+    bool imguiHasPress;
     bool wantsKeyboard;
     bool kept;
 };
 
 TEST(DevOverlayCaptureTest, ImGuiKeepsOnlyWhatItWantsAndF1AlwaysReachesTheGame) {
     const std::vector<Capture> cases = {
-        {"a click over an ImGui window", MouseDown(50, 50), true, false, true},
-        {"a click elsewhere", MouseDown(50, 50), false, false, false},
-        {"a finger over an ImGui window", OfType(SDL_FINGERDOWN), true, false, true},
-        {"a wheel turn over an ImGui window", OfType(SDL_MOUSEWHEEL), true, false, true},
-        {"a click while typing", MouseDown(50, 50), false, true, false},
-        {"a key while typing", KeyDown(SDLK_a), false, true, true},
-        {"text while typing", OfType(SDL_TEXTINPUT), false, true, true},
-        {"F1 while typing", KeyDown(SDLK_F1), true, true, false},
-        {"a key with nothing focused", KeyDown(SDLK_ESCAPE), true, false, false},
-        {"the window closing", OfType(SDL_QUIT), true, true, false},
+        {"a click on an ImGui window", MouseDown(50, 50), true, false, false, true},
+        {"a click elsewhere, though ImGui last saw the pointer over it", MouseDown(50, 50), false, true,
+         false, false},
+        {"a finger on an ImGui window", OfType(SDL_FINGERDOWN), true, false, false, true},
+        {"a wheel turn over an ImGui window", OfType(SDL_MOUSEWHEEL), true, false, false, true},
+        {"the rest of a press ImGui took", OfType(SDL_MOUSEBUTTONUP), false, true, false, true},
+        {"a drag ImGui took", OfType(SDL_MOUSEMOTION), false, true, false, true},
+        {"the rest of a press the game took", OfType(SDL_MOUSEBUTTONUP), true, false, false, false},
+        {"a lifted finger the game had", OfType(SDL_FINGERUP), false, false, true, false},
+        {"a move with nothing pressed", OfType(SDL_MOUSEMOTION), false, false, false, false},
+        {"a key while typing", KeyDown(SDLK_a), false, false, true, true},
+        {"text while typing", OfType(SDL_TEXTINPUT), false, false, true, true},
+        {"F1 while typing", KeyDown(SDLK_F1), true, true, true, false},
+        {"a key with nothing focused", KeyDown(SDLK_ESCAPE), false, true, false, false},
+        {"the window closing", OfType(SDL_QUIT), true, true, true, false},
     };
     for (const Capture& c : cases)
-        EXPECT_EQ(engine::DevOverlay::KeepsFromGame(c.event, c.wantsPointer, c.wantsKeyboard), c.kept)
+        EXPECT_EQ(
+            engine::DevOverlay::KeepsFromGame(c.event, c.pressOverImGui, c.imguiHasPress, c.wantsKeyboard),
+            c.kept)
             << c.what;
 }
 
@@ -110,6 +118,30 @@ TEST_F(DevOverlayTest, TypingIntoAnImGuiBoxIsKeptFromTheGameButF1AlwaysReachesIt
         overlay->Draw();
     EXPECT_TRUE(overlay->HandleEvent(KeyDown(SDLK_a)));
     EXPECT_FALSE(overlay->HandleEvent(KeyDown(SDLK_F1)));
+}
+
+TEST_F(DevOverlayTest, AClickIsKeptWhereItLandsOnAnImGuiWindowAndNowhereElse) {
+    AddProbe(false);
+    EXPECT_FALSE(overlay->HandleEvent(MouseDown(50, 50))) << "no ImGui window before the first frame";
+    overlay->Draw();
+    EXPECT_TRUE(overlay->HandleEvent(MouseDown(50, 50)));
+    EXPECT_FALSE(overlay->HandleEvent(MouseDown(400, 800)));
+}
+
+TEST_F(DevOverlayTest, APressAndItsReleaseGoToOneSide) {
+    AddProbe(false);
+    overlay->Draw();
+    SDL_Event up{};
+    up.type = SDL_MOUSEBUTTONUP;
+    up.button.button = SDL_BUTTON_LEFT;
+    EXPECT_FALSE(overlay->HandleEvent(MouseDown(400, 800)));
+    up.button.x = 50;
+    up.button.y = 50;
+    EXPECT_FALSE(overlay->HandleEvent(up)) << "the game's press ends in the game, wherever it is let go";
+    EXPECT_TRUE(overlay->HandleEvent(MouseDown(50, 50)));
+    up.button.x = 400;
+    up.button.y = 800;
+    EXPECT_TRUE(overlay->HandleEvent(up)) << "ImGui's press ends in ImGui";
 }
 
 TEST_F(DevOverlayTest, WithNoPanelNothingIsKept) {
