@@ -142,7 +142,8 @@ int RunGame(Options options) {
         }
     }
 #if CROWDLIGHT_DEVTOOLS
-    // Goes after the engine and before the window, whose GL context its clean-up needs.
+    // Between the window and the engine: it outlives the renderer that draws it, and goes before the
+    // window, whose GL context its clean-up needs.
     std::unique_ptr<engine::DevOverlay> devOverlay;
 #endif
     engine::Engine engine(options.seed);
