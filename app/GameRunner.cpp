@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <limits>
 #include <variant>
@@ -19,6 +20,7 @@
 #include "content/publisherkit/PublisherKit.h"
 #include "content/scenes/CoreLayout.h"
 #include "content/scenes/StartupScene.h"
+#include "content/scenes/InspectorLayout.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
@@ -38,6 +40,9 @@
 #include "game/publisher/VornRemoteConfig.h"
 #include "game/frame/interfaces/ITutorialService.h"
 #include "game/shared/StageConfig.h"
+#if CROWDLIGHT_DEVTOOLS
+#include "engine/devtools/DevOverlay.h"
+#endif
 
 namespace app {
 
@@ -160,6 +165,11 @@ int RunGame(Options options) {
             narrate = true;
         }
     }
+#if CROWDLIGHT_DEVTOOLS
+    // Between the window and the engine: it outlives the renderer that draws it, and goes before the
+    // window, whose GL context its clean-up needs.
+    std::unique_ptr<engine::DevOverlay> devOverlay;
+#endif
     engine::Engine engine(options.seed);
     std::unique_ptr<Gallery> moments =
         gallery ? std::make_unique<Gallery>(engine, options.galleryDir) : nullptr;
@@ -191,8 +201,15 @@ int RunGame(Options options) {
     }
     engine::GlRenderBackend* renderer = nullptr;
     if (window) {
-        auto backend =
-            engine::WindowRenderer::Create(*window, content::LookAssets::RenderOptions(engine.GetAssets()));
+        std::function<void()> topLayer;
+#if CROWDLIGHT_DEVTOOLS
+        window->MakeCurrent();
+        devOverlay = engine::DevOverlay::Create(*window, engine.GetDevPanels());
+        if (devOverlay)
+            topLayer = [&] { devOverlay->Draw(); };
+#endif
+        auto backend = engine::WindowRenderer::Create(
+            *window, content::LookAssets::RenderOptions(engine.GetAssets()), std::move(topLayer));
         if (!backend)
             return 2;
         renderer = backend.get();
@@ -239,7 +256,10 @@ int RunGame(Options options) {
     if (window)
         UseSoundDevices(engine, contentDir);
     game::Game game(engine, contentDir);
-    game.SetLayoutBuilder(content::BuildCoreLayout);
+    game.SetLayoutBuilder([](engine::Scene& scene) {
+        content::BuildCoreLayout(scene);
+        content::BuildInspectorLayout(scene);
+    });
     // The bot taps the real Start and Continue buttons; --autostart stands in where there are none.
     StageWatcher watcher(engine, trace, options.autostart, narrate);
     GameTrace gameTrace(engine, trace);

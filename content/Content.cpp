@@ -11,6 +11,7 @@
 #include "content/templates/FeatureUnlockWidgetTemplate.h"
 #include "content/templates/RivalCharacterTemplate.h"
 #include "content/templates/ShopTileTemplate.h"
+#include "content/templates/ScriptableInspectorTemplates.h"
 #include "content/templates/SniperTemplates.h"
 #include "content/templates/TrackGroundTemplate.h"
 #include "engine/Engine.h"
@@ -44,6 +45,7 @@ bool RegisterAll(engine::Engine& engine, const std::string& contentDir) {
     TrackGroundTemplate::Register(templates);
     ShopTileTemplate::Register(templates);
     FeatureUnlockWidgetTemplate::Register(templates);
+    ScriptableInspectorTemplates::Register(templates);
     return true;
 }
 

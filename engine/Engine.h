@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Application.h"
+#include "engine/core/DevPanels.h"
 #include "engine/core/Event.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -62,6 +63,9 @@ public:
     /// Vibration: the null backend (unsupported) until the app sets one.
     Haptics& GetHaptics() { return *_haptics; }
 
+    /// What the window's developer overlay draws; nothing draws them headless.
+    DevPanels& GetDevPanels() { return _devPanels; }
+
     /// Raised at the very end of every frame, after rendering.
     Subscribable<>& OnFrameEnd() { return _onFrameEnd; }
 
@@ -80,6 +84,7 @@ private:
     std::unique_ptr<Haptics> _haptics;
     RenderSettings _renderSettings;
     Assets _assets;
+    DevPanels _devPanels;
     Event<> _onFrameEnd;
 };
 

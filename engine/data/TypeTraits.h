@@ -33,4 +33,10 @@ template <class T>
 using RecordMembers =
     boost::describe::describe_members<T, boost::describe::mod_public | boost::describe::mod_inherited>;
 
+/// Public class-level fields, which the record editor shows after the others.
+template <class T>
+using StaticMembers =
+    boost::describe::describe_members<T, boost::describe::mod_public | boost::describe::mod_static |
+                                             boost::describe::mod_inherited>;
+
 }  // namespace engine::detail

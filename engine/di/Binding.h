@@ -10,6 +10,7 @@
 #include "engine/data/AssetCheck.h"
 #include "engine/data/DataResult.h"
 #include "engine/data/FieldLimits.h"
+#include "engine/data/RecordCatalog.h"
 #include "engine/data/RecordChecks.h"
 #include "engine/data/RecordJson.h"
 #include "engine/di/Container.h"
@@ -63,6 +64,7 @@ public:
                 return result;
             if (DataResult checked = Check(file.generic_string(), assets); !checked.ok)
                 return checked;
+            _assets = assets;
             return result;
         }
     }
@@ -72,6 +74,17 @@ public:
             return DataResult::Success();
         else
             return CheckRecord(config, context, _rules.assets, assets, _rules.limits);
+    }
+
+    /// The ids an edit names are checked against the lookup the record was loaded with (none for a
+    /// record that was never loaded), its fields against their limits.
+    void ListRecords(RecordCatalog& catalog) override {
+        if constexpr (!std::is_same_v<Record, NoRecord>)
+            catalog.Add(config, [this]() {
+                static const std::vector<AssetCheck> kNone;
+                return CheckRecord(config, TypeName<Record>(), _assets ? _rules.assets : kNone, _assets,
+                                   _rules.limits);
+            });
     }
 
 private:
@@ -88,6 +101,7 @@ private:
 
     std::string _name;
     Rules _rules;
+    AssetLookup _assets;
 };
 
 /// One line of a binding table:

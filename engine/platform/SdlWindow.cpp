@@ -107,6 +107,8 @@ void SdlWindow::Show() {
 bool SdlWindow::PumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        if (_eventFilter && _eventFilter(event) && event.type != SDL_QUIT && event.type != SDL_WINDOWEVENT)
+            continue;
         switch (event.type) {
             case SDL_QUIT:
                 _closeRequested = true;

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/render/gl/GlSurface.h"
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace engine {
 
@@ -57,6 +59,15 @@ public:
     /// Makes this window's GL context current (after another one was used).
     void MakeCurrent();
 
+    /// Sees every window event before the game does; returning true keeps it from the game (the
+    /// developer overlay's own clicks and typing). Closing and resizing always reach the window.
+    using EventFilter = std::function<bool(const SDL_Event&)>;
+    void SetEventFilter(EventFilter filter) { _eventFilter = std::move(filter); }
+
+    /// For the developer overlay, which draws on this window with its own SDL and GL glue.
+    SDL_Window* NativeWindow() const { return _window; }
+    void* NativeContext() const { return _context; }
+
 private:
     SdlWindow() = default;
     void RefreshSize();
@@ -65,6 +76,7 @@ private:
     void* _context = nullptr;
     bool _shown = false;
     std::shared_ptr<SdlInputQueue> _queue;
+    EventFilter _eventFilter;
     int _pixelWidth = 0;
     int _pixelHeight = 0;
     int _windowWidth = 0;

@@ -5,14 +5,17 @@
 
 namespace engine {
 
-std::unique_ptr<GlRenderBackend> WindowRenderer::Create(SdlWindow& window, GlRenderOptions options) {
+std::unique_ptr<GlRenderBackend> WindowRenderer::Create(SdlWindow& window, GlRenderOptions options,
+                                                        std::function<void()> topLayer) {
     window.MakeCurrent();
     const Assets* assets = options.assets;
     auto backend = GlRenderBackend::Create(window, std::move(options));
-    if (backend)
+    if (backend) {
         backend->SetOverlay([assets](SceneManager& scenes, ScreenPainter& painter) {
             CanvasPainter::Paint(scenes, painter, assets);
         });
+        backend->SetTopLayer(std::move(topLayer));
+    }
     return backend;
 }
 

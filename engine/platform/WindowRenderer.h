@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/render/gl/GlRenderBackend.h"
@@ -12,8 +13,10 @@ class SdlWindow;
 /// canvases painted over the world.
 class WindowRenderer {
 public:
-    /// Null, with an error line, when the backend cannot start. The window must outlive it.
-    static std::unique_ptr<GlRenderBackend> Create(SdlWindow& window, GlRenderOptions options = {});
+    /// Null, with an error line, when the backend cannot start. The window must outlive it. `topLayer`,
+    /// when given, draws after the canvases, over everything (the developer overlay).
+    static std::unique_ptr<GlRenderBackend> Create(SdlWindow& window, GlRenderOptions options = {},
+                                                   std::function<void()> topLayer = {});
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <variant>
@@ -25,6 +26,8 @@ public:
     virtual void SetString(const std::string& key, const std::string& value) = 0;
     virtual void DeleteKey(const std::string& key) = 0;
     virtual std::vector<std::string> Keys() const = 0;
+    /// The file the store lives in; empty for a store in memory.
+    virtual std::filesystem::path FilePath() const { return {}; }
 
     /// Raised after each committed write (key, new value); the headless trace listens.
     Subscribable<const std::string&, const PrefValue&>& OnWritten() { return _onWritten; }

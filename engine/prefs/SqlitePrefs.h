@@ -55,6 +55,7 @@ public:
     SqlitePrefs& operator=(const SqlitePrefs&) = delete;
 
     const std::filesystem::path& Path() const { return _path; }
+    std::filesystem::path FilePath() const override { return _path; }
     /// True while every value of this run is in the file.
     bool IsPersistent() const { return _db != nullptr && _unwritten.empty(); }
     /// False when this run keeps its changes in memory only (a folder, a read-only or unreadable file,

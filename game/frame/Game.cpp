@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/data/JsonFile.h"
+#include "engine/data/RecordCatalog.h"
 #include "engine/di/Container.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/input/Input.h"
@@ -37,6 +38,7 @@ void Game::BindFacilities(engine::Container& container, engine::Engine& engine, 
     container.BindInstance(engine.GetRenderSettings());
     container.BindInstance(engine.GetAudio());
     container.BindInstance(engine.GetHaptics());
+    container.BindInstance(engine.GetDevPanels());
     engine::SceneManager& scenes = engine.GetScenes();
     if (gameScene == nullptr)
         gameScene =
@@ -137,8 +139,12 @@ void Game::Compose(engine::Scene& scene) {
 
     _container = std::make_unique<engine::Container>();
     BindFacilities(*_container, _engine, &scene);
-    for (auto& installer : _installers)
+    _records = std::make_unique<engine::RecordCatalog>();
+    for (auto& installer : _installers) {
         _container->Install(*installer);
+        installer->ListRecords(*_records);
+    }
+    _container->BindInstance(*_records);
     if (!_container->Compose()) {
         _failed = true;
         _engine.GetApplication().Quit();

@@ -13,6 +13,7 @@ namespace engine {
 class Container;
 class Engine;
 class Installer;
+class RecordCatalog;
 class Scene;
 }  // namespace engine
 
@@ -94,6 +95,8 @@ private:
     InstallerRegistry _registry;
     std::vector<std::unique_ptr<engine::Installer>> _installers;
     std::unique_ptr<engine::Container> _container;
+    // Every authored record the installers bind, by type name, for the record editor.
+    std::unique_ptr<engine::RecordCatalog> _records;
     std::function<void(engine::Scene&)> _layoutBuilder;
     bool _prepared = false;
     bool _composed = false;

@@ -92,6 +92,9 @@
 #include "game/tutorial/TutorialConfig.h"
 #include "game/tutorial/TutorialService.h"
 #include "game/ui/SettingsPagesConfig.h"
+#if CROWDLIGHT_DEVTOOLS
+#include "game/devtools/ScriptableInspectorInstaller.h"
+#endif
 
 // The container keys by complete types, so this one file sees every service and every type a Construct
 // asks for.
@@ -167,6 +170,23 @@ std::unique_ptr<engine::Installer> MakeUnlockablesInstaller(const nlohmann::orde
         return nullptr;
     return installer;
 }
+#if CROWDLIGHT_DEVTOOLS
+// The editor's list from the entry's "config"; Export learns from it where content lives.
+std::unique_ptr<engine::Installer> MakeScriptableInspectorInstaller(const nlohmann::ordered_json& entry,
+                                                                    const std::string& contentDir,
+                                                                    const engine::AssetLookup& /*assets*/,
+                                                                    std::string& error) {
+    const nlohmann::ordered_json* file = InstallerRegistry::FileField(entry, "config", "record", error);
+    if (file == nullptr)
+        return nullptr;
+    auto installer = std::make_unique<ScriptableInspectorInstaller>();
+    if (!InstallerRegistry::Accept(
+            engine::ReadRecordFile(contentDir + "/" + file->get<std::string>(), installer->config), error))
+        return nullptr;
+    installer->config.contentFolder = contentDir;
+    return installer;
+}
+#endif
 
 FieldLimits<CameraStateConfig> CameraStateLimits() {
     using S = CameraStateConfig;
@@ -416,6 +436,12 @@ InstallerRegistry InstallerRegistry::Game() {
                           FieldLimits<FeatureUnlockConfig>().AtLeast(&FeatureUnlockConfig::showOnLevel, 0))
                     .Each(&FeaturesUnlockConfig::progressBarFeatures,
                           FieldLimits<FeatureUnlockConfig>().AtLeast(&FeatureUnlockConfig::showOnLevel, 0))));
+#if CROWDLIGHT_DEVTOOLS
+    r.Register("ScriptableInspectorInstaller", &MakeScriptableInspectorInstaller);
+#else
+    // The record editor is left out of this build; its line in core.json binds nothing.
+    r.Bind("ScriptableInspectorInstaller", Binding::OfRecord<engine::NoRecord>());
+#endif
     return r;
 }
 

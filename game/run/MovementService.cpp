@@ -82,6 +82,8 @@ void MovementService::OnStageFinished(int /*id*/, bool /*success*/) {
 void MovementService::HandleMovement(engine::Vec3 direction) {
     if (!_isMoving || !_input->PointerHeld())
         return;
+    // Read afresh every tick, so a speed changed in the record editor shows at once.
+    _speed = _config->forwardSpeed;
     engine::Transform& transform = _movement->GetTransform();
     transform.SetPosition(
         movement::Advance(transform.Position(), direction.x, _time->DeltaTime(), _speed, *_config));

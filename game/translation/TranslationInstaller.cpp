@@ -4,6 +4,7 @@
 
 #include "engine/core/FileRead.h"
 #include "engine/data/JsonFile.h"
+#include "engine/data/RecordCatalog.h"
 #include "engine/di/Container.h"
 #include "game/frame/interfaces/ITranslationService.h"
 #include "game/translation/TranslationService.h"
@@ -13,6 +14,10 @@ namespace game {
 void TranslationInstaller::InstallBindings(engine::Container& container) {
     container.BindInstance(config);
     container.Bind<ITranslationService, TranslationService>();
+}
+
+void TranslationInstaller::ListRecords(engine::RecordCatalog& catalog) {
+    catalog.Add(config);
 }
 
 bool TranslationInstaller::LoadTable(TranslationInstaller& installer, const std::string& contentDir,

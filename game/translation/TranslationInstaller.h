@@ -13,6 +13,7 @@ public:
     TranslationConfig config;
 
     void InstallBindings(engine::Container& container) override;
+    void ListRecords(engine::RecordCatalog& catalog) override;
 
     /// Reads the table named by `installer.config` under `contentDir` into it. A missing or broken table
     /// is refused here, so the game never starts with half its texts.

@@ -83,6 +83,7 @@ struct GlRenderBackend::Impl {
     std::unordered_map<std::string, std::unique_ptr<GlMesh>> meshes;
     std::unordered_map<std::string, std::shared_ptr<const ParticleLook>> looks;
     Overlay overlay;
+    std::function<void()> topLayer;
     FrameStats stats;
 
     GLint quadTransform = -1;
@@ -457,6 +458,8 @@ struct GlRenderBackend::Impl {
             overlay(scenes, *screen);
             stats.drawCalls += screen->End();
         }
+        if (topLayer)
+            topLayer();
 
         glDepthMask(GL_TRUE);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
@@ -487,6 +490,10 @@ void GlRenderBackend::Render(SceneManager& scenes, const RenderSettings& setting
 
 void GlRenderBackend::SetOverlay(Overlay overlay) {
     _impl->overlay = std::move(overlay);
+}
+
+void GlRenderBackend::SetTopLayer(std::function<void()> topLayer) {
+    _impl->topLayer = std::move(topLayer);
 }
 
 RenderedImage GlRenderBackend::ReadPixels() const {

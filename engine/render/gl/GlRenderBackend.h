@@ -45,6 +45,9 @@ public:
     /// Called at the end of every Render to paint over the world (the interface canvases).
     using Overlay = std::function<void(SceneManager&, ScreenPainter&)>;
     void SetOverlay(Overlay overlay);
+    /// Called after the overlay is drawn, with the frame's buffer bound, for drawing of its own on top
+    /// (the developer overlay); it leaves the GL state as it found it.
+    void SetTopLayer(std::function<void()> topLayer);
 
     /// The last frame drawn; empty before the first.
     RenderedImage ReadPixels() const;

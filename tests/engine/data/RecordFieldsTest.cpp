@@ -163,4 +163,90 @@ TEST(RecordFieldsTest, ClearingAnOptionalFieldClearsIt) {
     EXPECT_EQ(limit.GetText(), "");
 }
 
+/// A class-level field is shared by every record of the type.
+struct Tuning {
+    float gain = 1.0f;
+    static int sharedLimit;
+};
+int Tuning::sharedLimit = 4;
+BOOST_DESCRIBE_STRUCT(Tuning, (), (gain, sharedLimit))
+
+TEST(RecordFieldsTest, ClassLevelFieldsFollowTheRecordsOwnAndEditTheSharedValue) {
+    Tuning record;
+    const std::vector<FieldInfo> fields = engine::ListFields(record);
+    ASSERT_EQ(fields.size(), 2u);
+    EXPECT_EQ(fields[0].Name(), "gain");
+    EXPECT_EQ(fields[1].Name(), "sharedLimit");
+    ASSERT_TRUE(fields[1].SetText("9").ok);
+    EXPECT_EQ(Tuning::sharedLimit, 9);
+    Tuning::sharedLimit = 4;
+}
+
+struct KindRow {
+    std::string name;
+    engine::FieldKind kind;
+    std::vector<std::string> parts;
+};
+
+TEST(RecordFieldsTest, EachFieldSaysWhatSortOfValueItHoldsAndVectorsListTheirComponents) {
+    SampleConfig record;
+    const std::vector<FieldInfo> fields = engine::ListFields(record);
+    using K = engine::FieldKind;
+    const std::vector<KindRow> expected = {
+        {"speed", K::Number, {}},
+        {"count", K::Number, {}},
+        {"enabled", K::Bool, {}},
+        {"title", K::Text, {}},
+        {"shape", K::Enum, {}},
+        {"clipping", K::Vector, {"clipping.x", "clipping.y"}},
+        {"offset", K::Vector, {"offset.x", "offset.y", "offset.z"}},
+        {"fog", K::Color, {"fog.r", "fog.g", "fog.b", "fog.a"}},
+        {"turn", K::Other, {}},
+        {"counts", K::List, {}},
+        {"look.tint", K::Color, {"look.tint.r", "look.tint.g", "look.tint.b", "look.tint.a"}},
+        {"limit", K::Number, {}},
+    };
+    for (const KindRow& row : expected) {
+        const FieldInfo& field = Find(fields, row.name);
+        EXPECT_EQ(field.Kind(), row.kind) << row.name;
+        std::vector<std::string> parts;
+        for (const FieldInfo& part : field.Parts())
+            parts.push_back(part.Name());
+        EXPECT_EQ(parts, row.parts) << row.name;
+    }
+    EXPECT_EQ(Find(fields, "shape").Choices(), (std::vector<std::string>{"Circle", "Square", "Star"}));
+    EXPECT_EQ(Find(fields, "counts").ItemTexts(), (std::vector<std::string>{"1", "2"}));
+}
+
+TEST(RecordFieldsTest, AComponentEditsItsVectorAndABadOneKeepsIt) {
+    SampleConfig record;
+    const std::vector<FieldInfo> fields = engine::ListFields(record);
+    const FieldInfo& offset = Find(fields, "offset");
+    ASSERT_TRUE(offset.Parts()[2].SetText("-7.5").ok);
+    EXPECT_FALSE(offset.Parts()[0].SetText("left").ok);
+    EXPECT_EQ(record.offset, engine::Vec3(0.0f, 1.0f, -7.5f));
+    ASSERT_TRUE(Find(fields, "fog").Parts()[3].SetText("0.25").ok);
+    EXPECT_FLOAT_EQ(record.fog.a, 0.25f);
+}
+
+TEST(RecordFieldsTest, AGuardedFieldPutsBackAnEditItsCheckRefuses) {
+    SampleConfig record;
+    std::vector<FieldInfo> fields = engine::ListFields(record);
+    const auto check = [&record] {
+        return record.speed >= 0.0f && record.offset.z <= 0.0f
+                   ? engine::DataResult::Success()
+                   : engine::DataResult::Failure("speed must be at least 0 and offset.z at most 0");
+    };
+    for (FieldInfo& field : fields)
+        field.Guard(check);
+    const engine::DataResult refused = Find(fields, "speed").SetText("-1");
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.error, "speed must be at least 0 and offset.z at most 0");
+    EXPECT_FLOAT_EQ(record.speed, 5.0f);
+    EXPECT_FALSE(Find(fields, "offset").Parts()[2].SetText("2").ok);
+    EXPECT_FLOAT_EQ(record.offset.z, -3.0f);
+    ASSERT_TRUE(Find(fields, "speed").SetText("0.1").ok);
+    EXPECT_FLOAT_EQ(record.speed, 0.1f);
+}
+
 }  // namespace

@@ -25,6 +25,9 @@
 #include "game/audio/SfxService.h"
 #include "game/features/FeatureUnlockService.h"
 #include "game/features/FeaturesUnlockConfig.h"
+#if CROWDLIGHT_DEVTOOLS
+#include "game/devtools/ScriptableInspectorConfig.h"
+#endif
 #include "game/frame/ContentAssets.h"
 #include "game/frame/Game.h"
 #include "game/frame/InstallerRegistry.h"
@@ -304,6 +307,12 @@ TEST_F(ContentCopy, TheBindingTableBindsEveryFeatureOfTheAuthoredListAsBefore) {
         {"CTRHandInstaller", false, Binds<CTRHandConfig>()},
         {"FeatureUnlockInstaller", true,
          Binds<IFeatureUnlockService, FeatureUnlockService, FeaturesUnlockConfig>()},
+#if CROWDLIGHT_DEVTOOLS
+        {"ScriptableInspectorInstaller", std::nullopt, Binds<ScriptableInspectorConfig>()},
+#else
+        // The record editor is left out: its line binds nothing.
+        {"ScriptableInspectorInstaller", false, Binds<>()},
+#endif
     };
     Json core;
     ASSERT_TRUE(engine::ReadJsonFile(dir / "core.json", core).ok);
