@@ -20,6 +20,7 @@
 #include "game/frame/interfaces/IMovementService.h"
 #include "game/frame/interfaces/IPlayerService.h"
 #include "game/frame/interfaces/IStagesService.h"
+#include "game/frame/interfaces/ITutorialService.h"
 #include "game/frame/interfaces/IUnlockablesService.h"
 #include "game/progression/ShopOpenButton.h"
 #include "game/progression/UnlockablePurchaseButtonView.h"
@@ -27,7 +28,6 @@
 #include "game/publisher/AdOverlayCloseButton.h"
 #include "game/run/PlayerControlConfig.h"
 #include "game/shared/Window.h"
-#include "game/frame/interfaces/ITutorialService.h"
 #include "game/tutorial/FinishTutorialButton.h"
 #include "game/tutorial/TutorialStateConfig.h"
 #include "game/ui/ContinueButton.h"
@@ -232,10 +232,11 @@ void Bot::Poll(long long, engine::InputEvents& events) {
         // first, so that Start comes as soon after the spawn as without it; Continue once the result
         // has been read.
         const bool inMenu = !_stages->IsStagePlaying() && !_stages->IsStageFinished();
-        if (inMenu && now - _spawnedAt >= kMenuPause * 0.5 && TapButtonOf<game::WindowCloseButton>(events))
-            return;
         const bool onMenu = inMenu && now - _spawnedAt >= kMenuPause;
+        // A shop visit in progress owns the taps: the shop's own close button is part of it.
         if (onMenu && _shopping && VisitShop(events))
+            return;
+        if (inMenu && now - _spawnedAt >= kMenuPause * 0.5 && TapButtonOf<game::WindowCloseButton>(events))
             return;
         if (onMenu && TapButtonOf<game::StartGameButton>(events))
             return;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/scenes/TapFeedback.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -115,7 +116,7 @@ void BuildOverlay(engine::Scene& scene) {
         Rect(panel, "CloseButton", {0.5f, 0.0f}, {0.5f, 0.0f}, {480.0f, 150.0f}, {0.0f, 150.0f});
     auto& closeGroup = HiddenGroup(close);
     close.AddComponent<engine::Image>().SetColor(kGreen);
-    close.AddComponent<engine::Button>();
+    AddTapFeedback(close.AddComponent<engine::Button>(), TapSound::Negative);
     close.AddComponent<game::AdOverlayCloseButton>();
     Caption(Rect(close, "Caption", {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}), "CLOSE", "Close", 64.0f,
             kWhite);

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "content/looks/LookAssets.h"
+#include "content/scenes/FeatureTrackLayout.h"
 #include "content/scenes/InterfaceKit.h"
 #include "content/scenes/LightGantryLayout.h"
+#include "content/scenes/PublisherLayout.h"
 #include "content/scenes/ShopLayout.h"
 #include "content/scenes/SoundLayout.h"
 #include "content/scenes/TapFeedback.h"
-#include "content/scenes/PublisherLayout.h"
-#include "content/scenes/FeatureTrackLayout.h"
 #include "content/scenes/TutorialLayout.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/scene/GameObject.h"
@@ -167,13 +167,13 @@ void BuildMainMenu(GameObject& canvas, game::Window*& settingsOpener) {
     Text(stage, "", 68.0f, kWhite, true);
     stage.AddComponent<game::CurrentStageLabel>().prefixTranslationCode = "LEVEL";
 
-    engine::Button& start = CaptionButton(root, "StartButton", {0.5f, 0.0f}, {660.0f, 200.0f}, {0.0f, 520.0f},
+    engine::Button& start = CaptionButton(root, "StartButton", {0.5f, 0.0f}, {660.0f, 200.0f}, {0.0f, 430.0f},
                                           kit::kGreen, "START", "Tap to play", "play");
     start.GetGameObject().AddComponent<game::StartGameButton>();
     AddTapFeedback(start);
 
     // The hand rocks about its wrist beside the words.
-    GameObject& hint = Element(root, "HoldToRunHint", {0.5f, 0.0f}, {760.0f, 120.0f}, {0.0f, 330.0f});
+    GameObject& hint = Element(root, "HoldToRunHint", {0.5f, 0.0f}, {760.0f, 120.0f}, {0.0f, 250.0f});
     Translated(Fill(hint, "Caption", {90.0f, 0.0f}), "HOLD_TO_RUN", "Hold to run", 56.0f, kWhite, true);
     GameObject& hand = Element(hint, "Hand", {0.0f, 0.5f}, {120.0f, 120.0f}, {60.0f, -10.0f});
     hand.GetComponent<engine::UiRect>()->SetPivot({0.5f, 0.1f});

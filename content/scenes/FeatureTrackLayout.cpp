@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/scenes/TapFeedback.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
@@ -100,7 +101,7 @@ void BuildWindow(GameObject& canvas) {
 
     GameObject& close = Element(panel, "CloseButton", {0.5f, 0.0f}, {520.0f, 150.0f}, {0.0f, 150.0f});
     close.AddComponent<engine::Image>().SetColor(kGreen);
-    close.AddComponent<engine::Button>();
+    AddTapFeedback(close.AddComponent<engine::Button>(), TapSound::Negative);
     Translated(Fill(close, "Caption"), "FEATURE_OK", "Great!", 60.0f, kWhite);
     close.AddComponent<game::WindowCloseButton>();
 

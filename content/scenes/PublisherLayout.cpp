@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/scenes/AdsLayout.h"
+#include "content/scenes/TapFeedback.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -46,7 +47,8 @@ constexpr FeatureTag kFeatureTags[] = {
 
 const Color kVersionInk{1.0f, 1.0f, 1.0f, 0.6f};
 const Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-const Color kPurple{0.56f, 0.3f, 0.86f, 1.0f};
+// A deep violet, unlike any confetti colour, so the win celebration alone brings the bright ones.
+const Color kPurple{0.36f, 0.16f, 0.52f, 1.0f};
 
 GameObject* FindByName(GameObject& root, const std::string& name) {
     if (root.GetName() == name)
@@ -91,7 +93,7 @@ void BuildRewardedGoldButton(GameObject& canvas) {
         return;
     GameObject& button = Rect(*panel, "RewardedGoldButton", {0.5f, 0.0f}, {560.0f, 110.0f}, {0.0f, 490.0f});
     button.AddComponent<engine::Image>().SetColor(kPurple);
-    button.AddComponent<engine::Button>();
+    AddTapFeedback(button.AddComponent<engine::Button>());
     button.AddComponent<game::RewardedVideoButton>().adType = game::RewardedVideoType::MultiplyGold;
     GameObject& caption = button.CreateChild("Caption");
     auto& rect = caption.AddComponent<engine::UiRect>();

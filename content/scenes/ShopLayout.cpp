@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/scenes/TapFeedback.h"
 #include "content/templates/ShopTileTemplate.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
@@ -117,7 +118,7 @@ engine::FadingGroup& Group(GameObject& object, float alpha) {
 void BuildShopButton(GameObject& mainMenu, game::Window& shop) {
     GameObject& button = Element(mainMenu, "ShopButton", {1.0f, 0.0f}, {220.0f, 220.0f}, {-150.0f, 760.0f});
     button.AddComponent<engine::Image>().SetColor(kOrange);
-    button.AddComponent<engine::Button>();
+    AddTapFeedback(button.AddComponent<engine::Button>());
     button.AddComponent<game::ShopOpenButton>().shopWindow = &shop;
     Decor(Element(button, "Icon", {0.5f, 0.5f}, {120.0f, 120.0f}, {0.0f, 20.0f}), kWhite, "shop-cart");
     Translated(Element(button, "Caption", {0.5f, 0.0f}, {220.0f, 60.0f}, {0.0f, 40.0f}), "SHOP", "Shop",
@@ -142,7 +143,7 @@ void BuildShopPanel(GameObject& panel) {
     tabs.AddComponent<game::UnlockableTabsView>();
     GameObject& tab = Element(tabs, "SkinsTab", {0.5f, 1.0f}, {300.0f, 90.0f}, {0.0f, -45.0f});
     tab.AddComponent<engine::Image>().SetColor(Color{0.0f, 0.0f, 0.0f, 0.0f});
-    tab.AddComponent<engine::Button>();
+    AddTapFeedback(tab.AddComponent<engine::Button>());
     GameObject& active = Fill(tab, "Active");
     Decor(active, kGreen);
     Translated(Fill(active, "Caption"), "SHOP_SKINS", "Skins", 52.0f, kWhite);
@@ -164,13 +165,13 @@ void BuildShopPanel(GameObject& panel) {
 
     GameObject& purchase = Element(panel, "PurchaseButton", {0.5f, 0.0f}, {460.0f, 150.0f}, {0.0f, 330.0f});
     purchase.AddComponent<engine::Image>().SetColor(kGreen);
-    purchase.AddComponent<engine::Button>();
+    AddTapFeedback(purchase.AddComponent<engine::Button>(), TapSound::Purchase);
     CoinAndNumber(Element(purchase, "Price", {0.5f, 0.5f}, {300.0f, 100.0f}), 90.0f, kWhite);
     purchase.AddComponent<game::UnlockablePurchaseButtonView>();
 
     GameObject& close = Element(panel, "CloseButton", {0.5f, 0.0f}, {460.0f, 130.0f}, {0.0f, 140.0f});
     close.AddComponent<engine::Image>().SetColor(Color{0.55f, 0.57f, 0.6f, 1.0f});
-    close.AddComponent<engine::Button>();
+    AddTapFeedback(close.AddComponent<engine::Button>(), TapSound::Negative);
     Translated(Fill(close, "Caption"), "CLOSE", "Close", 56.0f, kWhite);
     close.AddComponent<game::WindowCloseButton>();
     // The back key closes the shop as the close button does.

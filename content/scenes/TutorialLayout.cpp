@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/scenes/TapFeedback.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
@@ -126,7 +127,7 @@ void BuildWindow(GameObject& canvas) {
     GameObject& finish =
         Element(panel, "FinishTutorialButton", {0.5f, 0.0f}, {560.0f, 160.0f}, {0.0f, 140.0f});
     finish.AddComponent<engine::Image>().SetColor(kGreen);
-    finish.AddComponent<engine::Button>();
+    AddTapFeedback(finish.AddComponent<engine::Button>());
     Translated(Fill(finish, "Caption"), "TUTORIAL_OK", "Got it!", 60.0f, kWhite);
     finish.AddComponent<game::FinishTutorialButton>();
 }
@@ -136,7 +137,7 @@ void BuildPopUp(GameObject& canvas) {
     game::Window& window = ClosedWindow(canvas, "TutorialPopUp");
     GameObject& root = window.GetGameObject();
     root.AddComponent<engine::Image>().SetColor(Color{0.0f, 0.0f, 0.0f, 0.3f});
-    root.AddComponent<engine::Button>();
+    AddTapFeedback(root.AddComponent<engine::Button>());
     root.AddComponent<game::FinishTutorialButton>();
 
     GameObject& banner = Element(root, "Banner", {0.5f, 0.5f}, {960.0f, 420.0f}, {0.0f, 250.0f});

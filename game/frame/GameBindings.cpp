@@ -235,6 +235,8 @@ bool HoldsEveryPatternOnce(const std::vector<HapticEnvelope>& envelopes) {
                        }) == 1;
     });
     return once;
+}
+
 // A step that pauses with nothing on screen would leave no button to end it.
 bool EveryStepShowsSomething(const std::vector<TutorialStateConfig>& states) {
     return std::all_of(states.begin(), states.end(),

@@ -46,9 +46,11 @@ TEST_F(SoundLayout, EveryButtonSoundsAndVibratesAndClosingOnesSoundNegative) {
         ASSERT_NE(sfx, nullptr);
         EXPECT_NE(button->GetComponent<game::HapticFeedbackButton>(), nullptr);
         const bool isNegative = negative.count(name) != 0;
-        EXPECT_EQ(sfx->isPositive, !isNegative);
+        // Buying in the shop chimes instead of tapping.
+        const bool isPurchase = name == "PurchaseButton";
+        EXPECT_EQ(sfx->isPositive, !isNegative && !isPurchase);
         EXPECT_EQ(sfx->isNegative, isNegative);
-        EXPECT_FALSE(sfx->isPurchase);
+        EXPECT_EQ(sfx->isPurchase, isPurchase);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "game/frame/interfaces/IMovementService.h"
 #include "game/frame/interfaces/IStagesService.h"
 #include "tests/game/devtools/InspectorScene.h"
+#include "tests/support/InstallersWithoutTutorial.h"
 
 namespace {
 
@@ -26,6 +27,8 @@ protected:
         input = source.get();
         engine.SetInputSource(std::move(source));
         ASSERT_TRUE(content::RegisterAll(engine, CROWDLIGHT_CONTENT_DIR));
+        // No tutorial step pauses the run the test drives.
+        game.SetInstallers(test::InstallersWithTutorialSteps(engine, CROWDLIGHT_CONTENT_DIR, {}));
         game.SetLayoutBuilder([](engine::Scene& scene) {
             content::BuildCoreLayout(scene);
             content::BuildInspectorLayout(scene);

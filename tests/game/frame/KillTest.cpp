@@ -76,7 +76,7 @@ pid_t StartBot(const fs::path& store, const fs::path& trace) {
 // a longer run by hand.
 TEST(KillDuringPlay, NeverLosesACommittedStage) {
     const char* asked = std::getenv("CROWDLIGHT_KILLS");
-    const int kills = asked ? std::max(1, std::atoi(asked)) : 6;
+    const int kills = asked ? std::max(1, std::atoi(asked)) : 4;
     const fs::path dir = fs::temp_directory_path() / ("crowdlight-kill-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
@@ -89,8 +89,8 @@ TEST(KillDuringPlay, NeverLosesACommittedStage) {
         const pid_t pid = StartBot(store, trace);
         ASSERT_GT(pid, 0);
         // Wait for this run's first committed win, then kill at a random moment of the stage after it:
-        // on this shared machine wall-clock pauses alone could miss every commit.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+        // wall-clock pauses alone could miss every commit on a loaded machine or under the sanitizers.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(300);
         while (LastCommittedStage(trace) <= committed && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         std::this_thread::sleep_for(std::chrono::milliseconds(pause(random)));

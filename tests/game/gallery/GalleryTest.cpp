@@ -319,8 +319,9 @@ TEST_F(GalleryTest, EveryMomentIsDrawnWithWhatMustBeVisibleInIt) {
     }
     {
         SCOPED_TRACE("a win rains confetti and a loss does not");
-        // Above the result panel and its ribbon, where nothing but the confetti is coloured.
-        const int top = kHeight * 5 / 6;
+        // Above the result panel and its ribbon (raised by the advert banner's strip), where nothing but
+        // the confetti is coloured.
+        const int top = kHeight * 7 / 8;
         const int won = Count(At("win").frame, 0, top, kWidth, kHeight, IsConfetti);
         const int lost = Count(At("loss").frame, 0, top, kWidth, kHeight, IsConfetti);
         EXPECT_GT(won, 1500);
