@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <memory>
 #include <optional>
 #include <vector>
@@ -23,6 +25,7 @@
 #include "game/frame/Game.h"
 #include "game/frame/interfaces/ICharacterService.h"
 #include "game/frame/interfaces/IEnemyService.h"
+#include "game/frame/interfaces/IGateService.h"
 #include "game/frame/interfaces/IMovementService.h"
 #include "game/frame/interfaces/IPlayerService.h"
 #include "game/frame/interfaces/IStagesService.h"
@@ -31,6 +34,8 @@
 #include "game/run/ClashingService.h"
 #include "game/shared/CharacterView.h"
 #include "game/shared/CrowdMap.h"
+#include "game/shared/GateDefinition.h"
+#include "game/shared/GateState.h"
 #include "game/shared/Window.h"
 #include "game/tutorial/TutorialService.h"
 #include "tests/game/tutorial/TutorialFixture.h"
@@ -40,15 +45,18 @@ namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
 
-/// Holds the finger in the middle of the track while the light lets it, as a careful player does.
+/// Holds the finger while the light lets it, as a careful player does, and leans it towards the better
+/// gate of the next row: the gates of a row cover the whole track, so a finger that never steers takes
+/// whatever the row's first gate does to its crowd.
 class CarefulFinger final : public engine::InputSource {
 public:
     void Poll(long long, engine::InputEvents& events) override {
         const bool hold = playing && !stopped;
         if (hold != _down)
             events.pointer.push_back(
-                {hold ? engine::PointerEvent::Kind::Down : engine::PointerEvent::Kind::Up,
-                 engine::Vec2{270.0f, 300.0f}});
+                {hold ? engine::PointerEvent::Kind::Down : engine::PointerEvent::Kind::Up, kPress});
+        else if (hold)
+            events.pointer.push_back({engine::PointerEvent::Kind::Move, kPress + engine::Vec2{Lean(), 0.0f}});
         _down = hold;
         for (engine::Key key : keys)
             events.keys.push_back(key);
@@ -57,8 +65,55 @@ public:
     std::vector<engine::Key> keys;
     bool playing = false;
     bool stopped = false;
+    game::IGateService* gates = nullptr;
+    game::IMovementService* mover = nullptr;
+    std::function<int()> living;
 
 private:
+    static constexpr engine::Vec2 kPress{270.0f, 300.0f};
+
+    // What a gate leaves of a crowd of `n`.
+    static int After(const game::GateDefinition& d, int n) {
+        switch (d.type) {
+            case game::GateType::Add:
+                return n + d.value;
+            case game::GateType::Subtract:
+                return n - d.value;
+            case game::GateType::Multiply:
+                return n * d.value;
+            case game::GateType::Divide:
+                return d.value != 0 ? n / d.value : n;
+        }
+        return n;
+    }
+
+    // Pixels sideways: towards whichever untaken gate of the nearest row ahead leaves the larger crowd.
+    float Lean() const {
+        if (gates == nullptr || mover == nullptr || !living)
+            return 0.0f;
+        const float z = mover->MoverPosition().z;
+        float rowZ = 0.0f, bestX = 0.0f;
+        int best = -1 << 30;
+        bool found = false;
+        for (std::size_t i = 0; i < gates->GateCount(); ++i) {
+            const game::GateState g = gates->GateAt(i);
+            if (!g.shown || g.triggered || g.definition == nullptr || g.position.z < z)
+                continue;
+            if (found && g.position.z > rowZ + 0.5f)
+                continue;
+            if (!found || g.position.z < rowZ - 0.5f) {
+                found = true;
+                rowZ = g.position.z;
+                best = -1 << 30;
+            }
+            if (const int after = After(*g.definition, living()); after > best) {
+                best = after;
+                bestX = g.position.x;
+            }
+        }
+        return found ? (bestX > 0.0f ? 60.0f : -60.0f) : 0.0f;
+    }
+
     bool _down = false;
 };
 
@@ -89,6 +144,11 @@ public:
         snipers = c.Resolve<game::SniperService>();
         clash = c.Resolve<game::ClashingService>();
         tutorial = c.Resolve<game::TutorialService>();
+        finger->gates = c.Resolve<game::IGateService>();
+        finger->mover = c.Resolve<game::IMovementService>();
+        auto* characters = c.Resolve<game::ICharacterService>();
+        auto* player = c.Resolve<game::IPlayerService>();
+        finger->living = [characters, player] { return characters->GetLivingCount(player->Characters()); };
         // A careful player lets go as soon as the light warns.
         light->OnStartBlinking().Subscribe(this, [this] { finger->stopped = true; });
         light->OnEndRedLight().Subscribe(this, [this] { finger->stopped = false; });
@@ -185,10 +245,6 @@ public:
 };
 
 TEST(TutorialPause, TheLightSnipersClashMoverCrowdsAndTheNextDelayStandStillWhileWindowsFade) {
-    // The gates of a row now cover the whole track, so this finger, which never steers, takes the first
-    // gate of every row, and the retuned first stage loses such a crowd before its first red light. The
-    // check waits for a finger that steers to the better gate as the bot does.
-    GTEST_SKIP() << "needs a steering finger: a straight-running crowd dies before the first red light";
     // A first run finds when the warning, the red phase and the clash come for this player.
     std::optional<double> stopAt, clashAt;
     {
