@@ -4,6 +4,8 @@
 #include <iostream>
 
 #include "content/Content.h"
+#include "content/audio/SoundAssets.h"
+#include "content/looks/LookAssets.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/MemoryPrefs.h"
@@ -31,13 +33,19 @@ int RunCheckContentCommand(const std::vector<std::string>& args) {
         if (content::RegisterAll(engine, dir)) {
             game::Game game(engine, dir);
             game.CheckContent();
+            // The clips are opened too, as the mixer would open them (a record it could not read has
+            // said so already).
+            content::SoundAssets::CheckFiles(dir);
         }
+        // And every picture, as the canvas painter would rasterise it.
+        content::LookAssets::CheckPictures(dir);
     }
     if (problems > 0) {
         std::printf("check-content: %s: %d problem(s)\n", dir.c_str(), problems);
         return 2;
     }
-    std::printf("check-content: %s: every record, table, shader and named asset is sound\n", dir.c_str());
+    std::printf("check-content: %s: every record, table, shader, picture, clip and named asset is sound\n",
+                dir.c_str());
     return 0;
 }
 

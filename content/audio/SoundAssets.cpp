@@ -7,6 +7,7 @@
 #include <boost/describe.hpp>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/ClipCheck.h"
 #include "engine/core/Log.h"
 #include "engine/data/RecordJson.h"
 #include "engine/render/Assets.h"
@@ -86,6 +87,37 @@ engine::SdlMixerSettings SoundAssets::MixerSettings(const std::string& contentDi
         engine::log::Warning("content: {}/{}: field \"bufferFrames\": {} is below 256; {} is used",
                              contentDir, kFile, record.bufferFrames, settings.bufferFrames);
     return settings;
+}
+
+int SoundAssets::CheckFiles(const std::string& contentDir) {
+    SoundRecord record;
+    if (!Read(contentDir, record))
+        return 1;
+    const std::string where = contentDir + "/" + kFile + ": field ";
+    int problems = 0;
+    for (std::size_t i = 0; i < record.clips.size(); ++i) {
+        const ClipEntry& entry = record.clips[i];
+        const std::filesystem::path path = std::filesystem::path(contentDir) / entry.file;
+        const std::string ext = path.extension().string();
+        const auto kind =
+            ext == ".mid" || ext == ".midi" ? engine::AudioClipKind::Music : engine::AudioClipKind::Effect;
+        std::string error;
+        if (!engine::CheckClipFile(path, kind, error)) {
+            engine::log::Error("content: {}\"clips[{}].file\": \"{}\" {}", where, i, entry.file, error);
+            ++problems;
+        }
+    }
+    if (!record.soundFont.empty()) {
+        std::filesystem::path font = record.soundFont;
+        if (font.is_relative())
+            font = std::filesystem::path(contentDir) / font;
+        std::string error;
+        if (!engine::CheckSoundFontFile(font, error)) {
+            engine::log::Error("content: {}\"soundFont\": \"{}\" {}", where, record.soundFont, error);
+            ++problems;
+        }
+    }
+    return problems;
 }
 
 }  // namespace content

@@ -23,6 +23,9 @@ struct SoundAssets {
     /// How the mixer opens the device: the authored soundfont (relative paths under the content
     /// folder) and buffer. An unreadable record gives the defaults with no soundfont, after one error.
     static engine::SdlMixerSettings MixerSettings(const std::string& contentDir);
+    /// Opens every authored clip and the soundfont as the mixer would, without a sound device: one
+    /// error line for each that is missing, not a regular file or does not decode. Returns how many.
+    static int CheckFiles(const std::string& contentDir);
 };
 
 }  // namespace content

@@ -3,6 +3,7 @@
 #include "engine/core/FileRead.h"
 #include "engine/data/JsonFile.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,6 +16,7 @@
 #include "engine/data/RecordJson.h"
 #include "engine/render/Assets.h"
 #include "engine/render/ParticleLook.h"
+#include "engine/render/PictureCheck.h"
 #include "engine/render/ShaderSource.h"
 
 namespace content {
@@ -108,6 +110,34 @@ engine::GlRenderOptions LookAssets::RenderOptions(const engine::Assets& assets,
         options.fontPath = kFallbackFontPath;
     }
     return options;
+}
+
+int LookAssets::CheckPictures(const std::string& contentDir) {
+    const std::filesystem::path folder = std::filesystem::path(contentDir) / kIconFolder;
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
+        engine::log::Error("content: {}: the picture folder is missing", folder.generic_string());
+        return 1;
+    }
+    std::vector<std::filesystem::path> pictures;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        if (entry.path().extension() == ".svg")
+            pictures.push_back(entry.path());
+    // One order whatever the file system's, so two runs print the same lines.
+    std::sort(pictures.begin(), pictures.end());
+    int problems = 0;
+    for (const std::filesystem::path& picture : pictures) {
+        std::string problem;
+        if (!engine::IsPlainPictureName(picture.stem().string()))
+            problem = "has a name no sprite id can take (letters, digits, \"-\", \"_\", \".\")";
+        else
+            engine::CheckPictureFile(picture, problem);
+        if (!problem.empty()) {
+            engine::log::Error("content: {}: {}", picture.generic_string(), problem);
+            ++problems;
+        }
+    }
+    return problems;
 }
 
 }  // namespace content

@@ -32,6 +32,10 @@ struct LookAssets {
     /// the field and the problem, when the record or a shader file cannot be read.
     static bool Register(engine::Assets& assets, const std::string& contentDir);
 
+    /// Opens and rasterises every picture of the icon folder, as the canvas painter would: one error
+    /// line for each that is not a regular file or not a readable SVG, or whose name no sprite id can
+    /// take. Returns how many.
+    static int CheckPictures(const std::string& contentDir);
     /// How the game's window renders: assets from `assets`, the interface's font with glyphs for every
     /// language of the translation table and the gate labels' signs, and the pictures of `contentDir`.
     static engine::GlRenderOptions RenderOptions(const engine::Assets& assets,

@@ -1,18 +1,20 @@
 #include "game/frame/ContentAssets.h"
 
+#include <filesystem>
 #include <string>
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/input/Key.h"
 #include "engine/render/Material.h"
+#include "engine/render/PictureCheck.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 
 namespace game {
 
-engine::AssetLookup ContentAssets(engine::Engine& engine) {
-    return [&engine](const std::string& kind, const std::string& id) {
+engine::AssetLookup ContentAssets(engine::Engine& engine, std::string contentDir) {
+    return [&engine, contentDir = std::move(contentDir)](const std::string& kind, const std::string& id) {
         if (kind == asset::kTemplate)
             return engine.GetTemplates().Has(id);
         if (kind == asset::kMaterial)
@@ -23,6 +25,13 @@ engine::AssetLookup ContentAssets(engine::Engine& engine) {
             return engine.GetAssets().Has<engine::AudioClip>(id);
         if (kind == asset::kKey)
             return engine::KeyFromName(id).has_value();
+        if (kind == asset::kPicture) {
+            if (!engine::IsPlainPictureName(id))
+                return false;
+            std::error_code error;
+            return contentDir.empty() ||
+                   std::filesystem::is_regular_file(contentDir + "/icons/" + id + ".svg", error);
+        }
         return false;
     };
 }

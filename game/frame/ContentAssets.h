@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/data/AssetCheck.h"
 
 namespace engine {
@@ -17,10 +19,13 @@ inline constexpr const char* kScene = "scene";
 inline constexpr const char* kAudioClip = "audio clip";
 /// A hardware key by its input-script name ("Escape").
 inline constexpr const char* kKey = "key";
+/// An interface picture by its sprite id: `<content>/icons/<id>.svg`.
+inline constexpr const char* kPicture = "picture";
 }  // namespace asset
 
 /// Answers for the templates, materials and scenes registered with `engine` (content registers them
-/// before the records are read) and for key names. Holds `engine`, so it must not outlive it.
-engine::AssetLookup ContentAssets(engine::Engine& engine);
+/// before the records are read), for key names and for the pictures of `contentDir` (with no folder,
+/// every plain picture name passes). Holds `engine`, so it must not outlive it.
+engine::AssetLookup ContentAssets(engine::Engine& engine, std::string contentDir = {});
 
 }  // namespace game

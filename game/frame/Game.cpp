@@ -83,7 +83,7 @@ int Game::ReadInstallers(bool stopAtFirst) {
     }
     // Content has registered its templates, materials and scenes by now, so every id a record names
     // is checked here, before anything is composed.
-    const engine::AssetLookup assets = ContentAssets(_engine);
+    const engine::AssetLookup assets = ContentAssets(_engine, _contentDir);
     std::vector<std::unique_ptr<engine::Installer>> installers;
     int problems = 0;
     const auto& list = core["installers"];

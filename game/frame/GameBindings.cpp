@@ -409,20 +409,24 @@ InstallerRegistry InstallerRegistry::Game() {
                                FieldLimits<AdsConfig>().AtLeast(&AdsConfig::multiplyGoldFactor, 1)));
     r.Bind("AnalyticsInstaller", Binding::Of<AnalyticsService, AnalyticsService>().Eager());
     // The trace follows the steps shown and ended.
-    r.Bind("TutorialInstaller",
-           Binding::Of<ITutorialService, TutorialService, TutorialConfig>().Eager().AlsoAsItself().Limits(
-               FieldLimits<TutorialConfig>()
-                   .Holds(&TutorialConfig::states, &EveryStepShowsSomething,
-                          "every step must show a window or a pop-up")
-                   .Each(&TutorialConfig::states, FieldLimits<TutorialStateConfig>()
-                                                      .AtLeast(&TutorialStateConfig::stageId, 0)
-                                                      .AtLeast(&TutorialStateConfig::startDelay, 0.0f))));
-    r.Bind("CTRHandInstaller",
-           Binding::OfRecord<CTRHandConfig>().Limits(FieldLimits<CTRHandConfig>()
-                                                         .Above(&CTRHandConfig::scale, 0.0f)
-                                                         .AtLeast(&CTRHandConfig::fadeSpeed, 0.0f)
-                                                         .AtLeast(&CTRHandConfig::scaleSpeed, 0.0f)
-                                                         .AtLeast(&CTRHandConfig::showBelowStage, 0)));
+    r.Bind("TutorialInstaller", Binding::Of<ITutorialService, TutorialService, TutorialConfig>()
+                                    .Eager()
+                                    .AlsoAsItself()
+                                    .Names(kPicture, {"states.windowImage"})
+                                    .Limits(FieldLimits<TutorialConfig>()
+                                                .Holds(&TutorialConfig::states, &EveryStepShowsSomething,
+                                                       "every step must show a window or a pop-up")
+                                                .Each(&TutorialConfig::states,
+                                                      FieldLimits<TutorialStateConfig>()
+                                                          .AtLeast(&TutorialStateConfig::stageId, 0)
+                                                          .AtLeast(&TutorialStateConfig::startDelay, 0.0f))));
+    r.Bind("CTRHandInstaller", Binding::OfRecord<CTRHandConfig>()
+                                   .Names(kPicture, {"hand"})
+                                   .Limits(FieldLimits<CTRHandConfig>()
+                                               .Above(&CTRHandConfig::scale, 0.0f)
+                                               .AtLeast(&CTRHandConfig::fadeSpeed, 0.0f)
+                                               .AtLeast(&CTRHandConfig::scaleSpeed, 0.0f)
+                                               .AtLeast(&CTRHandConfig::showBelowStage, 0)));
     // The trace follows the features announced.
     r.Bind(
         "FeatureUnlockInstaller",
@@ -430,6 +434,7 @@ InstallerRegistry InstallerRegistry::Game() {
             .Eager()
             .AlsoAsItself()
             .Names(kTemplate, {"widgetPrefab"})
+            .Names(kPicture, {"unlockableFeatures.featureSprite", "progressBarFeatures.featureSprite"})
             .Limits(
                 FieldLimits<FeaturesUnlockConfig>()
                     .Holds(&FeaturesUnlockConfig::progressBarFeatures, &InStageOrder,

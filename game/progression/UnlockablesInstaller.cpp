@@ -34,7 +34,9 @@ void UnlockablesInstaller::InstallBindings(engine::Container& container) {
 }
 
 std::vector<engine::AssetCheck> UnlockablesInstaller::NamedAssets() {
-    return {engine::AssetCheck{"widgetPrefab", "template", {}}};
+    return {engine::AssetCheck{"widgetPrefab", "template", {}},
+            engine::AssetCheck{"unlockables.storeImage", "picture", {}},
+            engine::AssetCheck{"unlockablesOrder.storeImage", "picture", {}}};
 }
 
 engine::FieldLimits<UnlockablesConfig> UnlockablesInstaller::Limits() {

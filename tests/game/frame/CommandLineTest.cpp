@@ -232,13 +232,20 @@ TEST_F(CommandLine, CheckContentNamesEveryProblemOfABrokenCopy) {
     fs::copy(CROWDLIGHT_CONTENT_DIR, content, fs::copy_options::recursive);
     std::ofstream(content / "run" / "gates.json") << R"({"prefab": "Gate", "zDistance": 0.001})";
     std::ofstream(content / "redlight" / "sniper.json") << R"({"bulletsPerSniper": "many"})";
+    // The files named are opened too: a picture that is not one, a sound cut short.
+    std::ofstream(content / "icons" / "coin.svg") << "a coin, in words";
+    const std::string wave = ReadAll(content / "sounds" / "tap-positive.wav");
+    std::ofstream(content / "sounds" / "tap-positive.wav", std::ios::binary) << wave.substr(0, 100);
     const std::string before = ReadAll(content / "run" / "gates.json");
     RunResult broken = RunGame("check-content " + content.string());
     EXPECT_EQ(broken.code, 2) << broken.out;
     EXPECT_NE(broken.out.find("run/gates.json: field \"zDistance\""), std::string::npos) << broken.out;
     EXPECT_NE(broken.out.find("redlight/sniper.json: field \"bulletsPerSniper\""), std::string::npos)
         << broken.out;
-    EXPECT_NE(broken.out.find("2 problem(s)"), std::string::npos) << broken.out;
+    EXPECT_NE(broken.out.find("icons/coin.svg: is not an SVG picture"), std::string::npos) << broken.out;
+    EXPECT_NE(broken.out.find("\"sounds/tap-positive.wav\" is not a readable WAV sound"), std::string::npos)
+        << broken.out;
+    EXPECT_NE(broken.out.find("4 problem(s)"), std::string::npos) << broken.out;
     EXPECT_EQ(ReadAll(content / "run" / "gates.json"), before) << "a check changes nothing";
 }
 

@@ -54,8 +54,8 @@
 #include "game/frame/interfaces/ISniperService.h"
 #include "game/frame/interfaces/IStagesService.h"
 #include "game/frame/interfaces/ITranslationService.h"
-#include "game/frame/interfaces/IUnlockablesService.h"
 #include "game/frame/interfaces/ITutorialService.h"
+#include "game/frame/interfaces/IUnlockablesService.h"
 #include "game/frame/interfaces/IZoomingService.h"
 #include "game/gold/GoldConfig.h"
 #include "game/haptics/HapticFeedbackConfig.h"
@@ -255,6 +255,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "names a missing audio clip \"no-such-effect\""},
         BadRecord{"PatternWithoutRumble", "haptics/haptics.json", "/envelopes/6/pattern", "Selection",
                   "envelopes", "must hold one envelope for each of the seven patterns"},
+        BadRecord{"MissingFeaturePicture", "features/features.json", "/unlockableFeatures/0/featureSprite",
+                  "no-such-picture", "unlockableFeatures[0].featureSprite",
+                  "names a missing picture \"no-such-picture\""},
+        BadRecord{"PictureOutsideItsFolder", "progression/unlockables.json", "/unlockables/0/storeImage",
+                  "../../core", "unlockables[0].storeImage", "names a missing picture \"../../core\""},
+        BadRecord{"MissingHandPicture", "tutorial/hand.json", "/hand", "no-hand", "hand",
+                  "names a missing picture \"no-hand\""},
         BadRecord{"RumbleTooStrong", "haptics/haptics.json", "/envelopes/3/strength", 2.0,
                   "envelopes[3].strength", "2 must be within 0..1"}),
     [](const testing::TestParamInfo<BadRecord>& info) { return info.param.name; });
