@@ -1,5 +1,7 @@
 #include "content/scenes/AdsLayout.h"
 
+#include "content/scenes/InterfaceKit.h"
+
 #include <string>
 
 #include "content/scenes/TapFeedback.h"
@@ -59,13 +61,7 @@ engine::TextLabel& Caption(GameObject& object, const std::string& code, const st
     return label;
 }
 
-engine::FadingGroup& HiddenGroup(GameObject& object) {
-    auto& group = object.AddComponent<engine::FadingGroup>();
-    group.SetAlpha(0.0f);
-    group.SetInteractable(false);
-    group.SetBlocksInput(false);
-    return group;
-}
+using kit::HiddenGroup;
 
 GameObject& CanvasRoot(engine::Scene& scene, const std::string& name, int sortOrder) {
     GameObject& root = scene.CreateGameObject(name);

@@ -1,5 +1,7 @@
 #include "content/scenes/FeatureTrackLayout.h"
 
+#include "content/scenes/InterfaceKit.h"
+
 #include <string>
 
 #include "content/scenes/TapFeedback.h"
@@ -36,36 +38,10 @@ const Color kGreen{0.18f, 0.72f, 0.36f, 1.0f};
 const Color kGold{1.0f, 0.78f, 0.2f, 1.0f};
 const Color kShade{0.0f, 0.0f, 0.0f, 0.55f};
 
-GameObject& Element(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 position = {}) {
-    GameObject& object = parent.CreateChild(name);
-    auto& rect = object.AddComponent<engine::UiRect>();
-    rect.SetAnchors(anchor, anchor);
-    rect.SetSize(size);
-    rect.SetAnchoredPosition(position);
-    return object;
-}
-
-GameObject& Fill(GameObject& parent, const std::string& name) {
-    GameObject& object = parent.CreateChild(name);
-    auto& rect = object.AddComponent<engine::UiRect>();
-    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    rect.SetSize({0.0f, 0.0f});
-    return object;
-}
-
-engine::TextLabel& Text(GameObject& object, const std::string& text, float size, Color color) {
-    auto& label = object.AddComponent<engine::TextLabel>();
-    label.SetText(text);
-    label.SetFontSize(size);
-    label.SetColor(color);
-    return label;
-}
-
-void Translated(GameObject& object, const std::string& code, const std::string& text, float size,
-                Color color) {
-    Text(object, text, size, color);
-    object.AddComponent<game::TranslatableUILabel>().translationCode = code;
-}
+using kit::Element;
+using kit::Fill;
+using kit::Text;
+using kit::Translated;
 
 // Under the stage label, inside the main menu so it comes and goes with it.
 void BuildTrack(GameObject& canvas) {

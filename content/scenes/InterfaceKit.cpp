@@ -4,6 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FadingGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiRect.h"
@@ -88,6 +89,14 @@ engine::TextLabel& Translated(GameObject& object, const std::string& code, const
     engine::TextLabel& label = Text(object, text, size, color, rim);
     object.AddComponent<game::TranslatableUILabel>().translationCode = code;
     return label;
+}
+
+engine::FadingGroup& HiddenGroup(GameObject& object) {
+    auto& group = object.AddComponent<engine::FadingGroup>();
+    group.SetAlpha(0.0f);
+    group.SetInteractable(false);
+    group.SetBlocksInput(false);
+    return group;
 }
 
 GameObject& Panel(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 position) {

@@ -6,6 +6,7 @@
 
 namespace engine {
 class Button;
+class FadingGroup;
 class GameObject;
 class Image;
 class TextLabel;
@@ -56,6 +57,9 @@ engine::TextLabel& Text(engine::GameObject& object, const std::string& text, flo
 /// Text whose code is translated from the first language change on; `text` is the English until then.
 engine::TextLabel& Translated(engine::GameObject& object, const std::string& code, const std::string& text,
                               float size, engine::Color color = kInk, bool rim = false);
+
+/// Transparent and taking no input until its owner fades it in.
+engine::FadingGroup& HiddenGroup(engine::GameObject& object);
 
 /// A light rounded panel on a soft shadow; what is added to it lies on the panel.
 engine::GameObject& Panel(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor,

@@ -1,5 +1,7 @@
 #include "content/scenes/PublisherLayout.h"
 
+#include "content/scenes/InterfaceKit.h"
+
 #include <string>
 
 #include "content/scenes/AdsLayout.h"
@@ -59,15 +61,6 @@ GameObject* FindByName(GameObject& root, const std::string& name) {
     return nullptr;
 }
 
-GameObject& Rect(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 position) {
-    GameObject& object = parent.CreateChild(name);
-    auto& rect = object.AddComponent<engine::UiRect>();
-    rect.SetAnchors(anchor, anchor);
-    rect.SetSize(size);
-    rect.SetAnchoredPosition(position);
-    return object;
-}
-
 engine::TextLabel& Label(GameObject& object, const std::string& text, float size, Color color) {
     auto& label = object.AddComponent<engine::TextLabel>();
     label.SetText(text);
@@ -81,7 +74,7 @@ void BuildVersionLabel(GameObject& canvas) {
     GameObject* menu = FindByName(canvas, "MainMenuWindow");
     if (menu == nullptr)
         return;
-    GameObject& label = Rect(*menu, "VersionLabel", {0.0f, 0.0f}, {420.0f, 50.0f}, {230.0f, 40.0f});
+    GameObject& label = kit::Element(*menu, "VersionLabel", {0.0f, 0.0f}, {420.0f, 50.0f}, {230.0f, 40.0f});
     Label(label, "", 30.0f, kVersionInk).SetAlignment(engine::TextAlignment::Left);
     label.AddComponent<game::VornRemoteVersionLabel>();
 }
@@ -91,7 +84,8 @@ void BuildRewardedGoldButton(GameObject& canvas) {
     GameObject* panel = window != nullptr ? FindByName(*window, "Panel") : nullptr;
     if (panel == nullptr)
         return;
-    GameObject& button = Rect(*panel, "RewardedGoldButton", {0.5f, 0.0f}, {560.0f, 110.0f}, {0.0f, 490.0f});
+    GameObject& button =
+        kit::Element(*panel, "RewardedGoldButton", {0.5f, 0.0f}, {560.0f, 110.0f}, {0.0f, 490.0f});
     button.AddComponent<engine::Image>().SetColor(kPurple);
     AddTapFeedback(button.AddComponent<engine::Button>());
     button.AddComponent<game::RewardedVideoButton>().adType = game::RewardedVideoType::MultiplyGold;

@@ -1,5 +1,7 @@
 #include "content/scenes/ShopLayout.h"
 
+#include "content/scenes/InterfaceKit.h"
+
 #include <string>
 
 #include "content/scenes/TapFeedback.h"
@@ -54,22 +56,8 @@ const Color kPill{0.0f, 0.0f, 0.0f, 0.35f};
 const Color kGold{1.0f, 0.78f, 0.2f, 1.0f};
 constexpr const char* kCoin = "coin";
 
-GameObject& Element(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 position = {}) {
-    GameObject& object = parent.CreateChild(name);
-    auto& rect = object.AddComponent<engine::UiRect>();
-    rect.SetAnchors(anchor, anchor);
-    rect.SetSize(size);
-    rect.SetAnchoredPosition(position);
-    return object;
-}
-
-GameObject& Fill(GameObject& parent, const std::string& name) {
-    GameObject& object = parent.CreateChild(name);
-    auto& rect = object.AddComponent<engine::UiRect>();
-    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    rect.SetSize({0.0f, 0.0f});
-    return object;
-}
+using kit::Element;
+using kit::Fill;
 
 engine::Image& Decor(GameObject& object, Color color, const std::string& sprite = {}) {
     auto& image = object.AddComponent<engine::Image>();
@@ -79,20 +67,8 @@ engine::Image& Decor(GameObject& object, Color color, const std::string& sprite 
         image.SetSpriteId(sprite);
     return image;
 }
-
-engine::TextLabel& Text(GameObject& object, const std::string& text, float size, Color color) {
-    auto& label = object.AddComponent<engine::TextLabel>();
-    label.SetText(text);
-    label.SetFontSize(size);
-    label.SetColor(color);
-    return label;
-}
-
-void Translated(GameObject& object, const std::string& code, const std::string& text, float size,
-                Color color) {
-    Text(object, text, size, color);
-    object.AddComponent<game::TranslatableUILabel>().translationCode = code;
-}
+using kit::Text;
+using kit::Translated;
 
 /// A coin and a number to its right, filling `parent`.
 GameObject& CoinAndNumber(GameObject& parent, float height, Color color) {

@@ -1,5 +1,7 @@
 #include "content/scenes/TutorialLayout.h"
 
+#include "content/scenes/InterfaceKit.h"
+
 #include <string>
 
 #include "content/scenes/TapFeedback.h"
@@ -43,45 +45,11 @@ const Color kPanel{0.96f, 0.95f, 0.92f, 1.0f};
 const Color kGreen{0.18f, 0.72f, 0.36f, 1.0f};
 const Color kShade{0.0f, 0.0f, 0.0f, 0.45f};
 
-GameObject& Element(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 position = {}) {
-    GameObject& object = parent.CreateChild(name);
-    auto& rect = object.AddComponent<engine::UiRect>();
-    rect.SetAnchors(anchor, anchor);
-    rect.SetSize(size);
-    rect.SetAnchoredPosition(position);
-    return object;
-}
-
-GameObject& Fill(GameObject& parent, const std::string& name) {
-    GameObject& object = parent.CreateChild(name);
-    auto& rect = object.AddComponent<engine::UiRect>();
-    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    rect.SetSize({0.0f, 0.0f});
-    return object;
-}
-
-engine::TextLabel& Text(GameObject& object, const std::string& text, float size, Color color) {
-    auto& label = object.AddComponent<engine::TextLabel>();
-    label.SetText(text);
-    label.SetFontSize(size);
-    label.SetColor(color);
-    return label;
-}
-
-void Translated(GameObject& object, const std::string& code, const std::string& text, float size,
-                Color color) {
-    Text(object, text, size, color);
-    object.AddComponent<game::TranslatableUILabel>().translationCode = code;
-}
-
-/// Transparent and taking no input until its owner fades it in.
-engine::FadingGroup& HiddenGroup(GameObject& object) {
-    auto& group = object.AddComponent<engine::FadingGroup>();
-    group.SetAlpha(0.0f);
-    group.SetInteractable(false);
-    group.SetBlocksInput(false);
-    return group;
-}
+using kit::Element;
+using kit::Fill;
+using kit::HiddenGroup;
+using kit::Text;
+using kit::Translated;
 
 game::Window& ClosedWindow(GameObject& parent, const std::string& name) {
     GameObject& object = Fill(parent, name);
