@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
 #include "engine/audio/ClipCheck.h"
+#include "tests/support/CheckOutcome.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -46,12 +46,7 @@ struct ClipCase {
 
 class ClipFiles : public testing::TestWithParam<ClipCase> {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("crowdlight-clips-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    fs::path dir;
+    test::TempDir dir;
 };
 
 TEST_P(ClipFiles, DecodeWithoutADeviceOrSayWhyNot) {
@@ -62,12 +57,7 @@ TEST_P(ClipFiles, DecodeWithoutADeviceOrSayWhyNot) {
     std::ofstream(path, std::ios::binary) << c.bytes;
     std::string error;
     const bool ok = engine::CheckClipFile(path, c.kind, error);
-    if (std::string(c.problem).empty()) {
-        EXPECT_TRUE(ok) << error;
-    } else {
-        EXPECT_FALSE(ok);
-        EXPECT_NE(error.find(c.problem), std::string::npos) << error;
-    }
+    test::ExpectCheck(ok, error, c.problem);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -87,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ClipCase>& info) { return info.param.name; });
 
 TEST(ClipFilesOnDisk, AFolderOrAMissingFileIsRefusedBeforeReading) {
-    const fs::path dir = fs::temp_directory_path() / ("crowdlight-clip-folder-" + std::to_string(::getpid()));
+    const test::TempDir dir;
     fs::create_directories(dir / "tap.wav");
     std::string error;
     EXPECT_FALSE(engine::CheckClipFile(dir / "tap.wav", AudioClipKind::Effect, error));
@@ -99,7 +89,6 @@ TEST(ClipFilesOnDisk, AFolderOrAMissingFileIsRefusedBeforeReading) {
     std::ofstream(dir / "wave.sf2", std::ios::binary) << Wave();
     EXPECT_FALSE(engine::CheckSoundFontFile(dir / "wave.sf2", error));
     EXPECT_NE(error.find("soundfont"), std::string::npos) << error;
-    fs::remove_all(dir);
 }
 
 }  // namespace

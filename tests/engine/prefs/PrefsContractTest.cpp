@@ -5,8 +5,8 @@
 
 #include "engine/prefs/MemoryPrefs.h"
 #include "engine/prefs/SqlitePrefs.h"
-#include "tests/engine/prefs/TempDir.h"
 #include "tests/support/EventRecorder.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 

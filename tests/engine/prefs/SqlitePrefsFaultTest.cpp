@@ -10,8 +10,8 @@
 #include "engine/prefs/SqlitePrefs.h"
 #include "tests/engine/prefs/FullDiskVfs.h"
 #include "tests/engine/prefs/StoreFiles.h"
-#include "tests/engine/prefs/TempDir.h"
 #include "tests/support/EventRecorder.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 

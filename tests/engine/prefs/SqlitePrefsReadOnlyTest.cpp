@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/SqlitePrefs.h"
 #include "tests/engine/prefs/StoreFiles.h"
-#include "tests/engine/prefs/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "engine/prefs/OpenPrefs.h"
 #include "engine/prefs/SqlitePrefs.h"
 #include "tests/engine/prefs/StoreFiles.h"
-#include "tests/engine/prefs/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "engine/render/PictureCheck.h"
+#include "tests/support/CheckOutcome.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -22,12 +22,7 @@ struct PictureCase {
 
 class PictureFiles : public testing::TestWithParam<PictureCase> {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("crowdlight-pictures-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    fs::path dir;
+    test::TempDir dir;
 };
 
 TEST_P(PictureFiles, OpenAsThePainterWouldOrSayWhyNot) {
@@ -39,12 +34,7 @@ TEST_P(PictureFiles, OpenAsThePainterWouldOrSayWhyNot) {
         fs::create_directory(path);
     std::string error;
     const bool ok = engine::CheckPictureFile(path, error);
-    if (std::string(c.problem).empty()) {
-        EXPECT_TRUE(ok) << error;
-    } else {
-        EXPECT_FALSE(ok);
-        EXPECT_NE(error.find(c.problem), std::string::npos) << error;
-    }
+    test::ExpectCheck(ok, error, c.problem);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -14,7 +14,7 @@ public:
     TempDir() {
         static std::atomic<int> counter{0};
         _path = std::filesystem::temp_directory_path() /
-                ("crowdlight-prefs-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+                ("crowdlight-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         std::filesystem::remove_all(_path);
         std::filesystem::create_directories(_path);
     }
