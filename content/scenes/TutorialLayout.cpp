@@ -41,8 +41,6 @@ using engine::Vec2;
 
 const Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 const Color kInk{0.12f, 0.12f, 0.16f, 1.0f};
-const Color kPanel{0.96f, 0.95f, 0.92f, 1.0f};
-const Color kGreen{0.18f, 0.72f, 0.36f, 1.0f};
 const Color kShade{0.0f, 0.0f, 0.0f, 0.45f};
 
 using kit::Element;
@@ -82,8 +80,7 @@ void BuildWindow(GameObject& canvas) {
     GameObject& root = window.GetGameObject();
     // The backdrop keeps taps from the paused game under it.
     Fill(root, "Backdrop").AddComponent<engine::Image>().SetColor(kShade);
-    GameObject& panel = Element(root, "Panel", {0.5f, 0.5f}, {900.0f, 1180.0f});
-    panel.AddComponent<engine::Image>().SetColor(kPanel);
+    GameObject& panel = kit::Panel(root, "Panel", {0.5f, 0.5f}, {900.0f, 1180.0f});
 
     auto& tutorial = root.AddComponent<game::TutorialWindow>();
     tutorial.title =
@@ -91,13 +88,13 @@ void BuildWindow(GameObject& canvas) {
     tutorial.icon = &Picture(Element(panel, "Picture", {0.5f, 1.0f}, {400.0f, 400.0f}, {0.0f, -420.0f}), "");
     tutorial.body =
         &Text(Element(panel, "Body", {0.5f, 0.0f}, {800.0f, 300.0f}, {0.0f, 410.0f}), "", 50.0f, kInk);
+    // A paragraph wraps at nearly its size rather than shrinking onto one line.
+    tutorial.body->SetMinFontScale(0.9f);
 
-    GameObject& finish =
-        Element(panel, "FinishTutorialButton", {0.5f, 0.0f}, {560.0f, 160.0f}, {0.0f, 140.0f});
-    finish.AddComponent<engine::Image>().SetColor(kGreen);
-    AddTapFeedback(finish.AddComponent<engine::Button>());
-    Translated(Fill(finish, "Caption"), "TUTORIAL_OK", "Got it!", 60.0f, kWhite);
-    finish.AddComponent<game::FinishTutorialButton>();
+    engine::Button& finish = kit::CaptionButton(panel, "FinishTutorialButton", {0.5f, 0.0f}, {560.0f, 170.0f},
+                                                {0.0f, 140.0f}, kit::kGreen, "TUTORIAL_OK", "Got it!");
+    AddTapFeedback(finish);
+    finish.GetGameObject().AddComponent<game::FinishTutorialButton>();
 }
 
 // The whole screen is its finish button: one tap anywhere goes on with the game.
@@ -109,9 +106,7 @@ void BuildPopUp(GameObject& canvas) {
     root.AddComponent<game::FinishTutorialButton>();
 
     GameObject& banner = Element(root, "Banner", {0.5f, 0.5f}, {960.0f, 420.0f}, {0.0f, 250.0f});
-    auto& bannerImage = banner.AddComponent<engine::Image>();
-    bannerImage.SetColor(Color{0.86f, 0.24f, 0.22f, 0.95f});
-    bannerImage.SetTapTarget(false);
+    kit::Decor(banner, Color{0.86f, 0.24f, 0.22f, 0.95f}, 56.0f);
     Picture(Element(banner, "Picture", {0.0f, 0.5f}, {220.0f, 220.0f}, {150.0f, 30.0f}), "tutorial-popup");
     auto& popUp = root.AddComponent<game::TutorialPopUp>();
     popUp.label =

@@ -3,12 +3,14 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/TextLabel.h"
+#include "game/frame/interfaces/ITranslationService.h"
 #include "game/frame/interfaces/ITutorialService.h"
 #include "game/shared/Window.h"
 
 namespace game {
 
-void TutorialPopUp::Construct(ITutorialService& tutorialService) {
+void TutorialPopUp::Construct(ITutorialService& tutorialService, ITranslationService& translationService) {
+    _translationService = &translationService;
     _windowCached = GetComponent<Window>();
     if (!_windowCached)
         engine::log::Error("TutorialPopUp \"{}\": no Window on its object; the tutorial shows no pop-up",
@@ -18,8 +20,9 @@ void TutorialPopUp::Construct(ITutorialService& tutorialService) {
 }
 
 void TutorialPopUp::Show(const std::string& text) {
+    // A translation code, or a text the table lacks, shown as written.
     if (engine::TextLabel* shown = label.Get())
-        shown->SetText(text);
+        shown->SetText(_translationService->GetTranslatedString(text));
     if (Window* window = _windowCached.Get())
         window->Open();
 }

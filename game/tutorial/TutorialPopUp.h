@@ -12,6 +12,7 @@ class TextLabel;
 
 namespace game {
 
+class ITranslationService;
 class ITutorialService;
 class Window;
 
@@ -29,9 +30,10 @@ public:
 private:
     friend class engine::ContainerAccess;
 
-    void Construct(ITutorialService& tutorialService);
+    void Construct(ITutorialService& tutorialService, ITranslationService& translationService);
 
     engine::Ref<Window> _windowCached;
+    ITranslationService* _translationService = nullptr;
 };
 
 }  // namespace game

@@ -4,12 +4,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "game/frame/interfaces/ITranslationService.h"
 #include "game/frame/interfaces/ITutorialService.h"
 #include "game/shared/Window.h"
 
 namespace game {
 
-void TutorialWindow::Construct(ITutorialService& tutorialService) {
+void TutorialWindow::Construct(ITutorialService& tutorialService, ITranslationService& translationService) {
+    _translationService = &translationService;
     _windowCached = GetComponent<Window>();
     if (!_windowCached)
         engine::log::Error("TutorialWindow \"{}\": no Window on its object; the tutorial shows no window",
@@ -20,10 +22,11 @@ void TutorialWindow::Construct(ITutorialService& tutorialService) {
 
 void TutorialWindow::Show(const std::string& titleText, const std::string& bodyText,
                           const std::string& iconSprite) {
+    // A step's texts are codes of the translation table; one the table lacks shows as written.
     if (engine::TextLabel* label = title.Get())
-        label->SetText(titleText);
+        label->SetText(_translationService->GetTranslatedString(titleText));
     if (engine::TextLabel* label = body.Get())
-        label->SetText(bodyText);
+        label->SetText(_translationService->GetTranslatedString(bodyText));
     if (engine::Image* image = icon.Get())
         image->SetSpriteId(iconSprite);
     Show();

@@ -13,6 +13,7 @@ class TextLabel;
 
 namespace game {
 
+class ITranslationService;
 class ITutorialService;
 class Window;
 
@@ -33,9 +34,10 @@ public:
 private:
     friend class engine::ContainerAccess;
 
-    void Construct(ITutorialService& tutorialService);
+    void Construct(ITutorialService& tutorialService, ITranslationService& translationService);
 
     engine::Ref<Window> _windowCached;
+    ITranslationService* _translationService = nullptr;
 };
 
 }  // namespace game

@@ -1,11 +1,15 @@
 #include "game/ui/CurrentLightTextView.h"
 
+#include <string>
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/TextLabel.h"
 #include "game/frame/interfaces/ILightService.h"
+#include "game/frame/interfaces/ITranslationService.h"
 
 namespace game {
 
@@ -18,12 +22,17 @@ void CurrentLightTextView::Awake() {
     SetupText(false, false);
 }
 
-void CurrentLightTextView::Construct(ILightService& lightService, engine::Tweens& tweens) {
+void CurrentLightTextView::Construct(ILightService& lightService, engine::Tweens& tweens,
+                                     ITranslationService& translationService) {
     _tweens = &tweens;
+    _translationService = &translationService;
+    _connections.Add(translationService.OnLanguageChanged().Connect(
+        [this](const std::string&) { SetupText(_isRedLight, false); }));
     _lightService = &lightService;
     _connections.Add(
         _lightService->OnTriggerRedLight().Connect(this, &CurrentLightTextView::OnTriggerRedLight));
     _connections.Add(_lightService->OnEndRedLight().Connect(this, &CurrentLightTextView::OnEndRedLight));
+    SetupText(_isRedLight, false);
 }
 
 void CurrentLightTextView::OnTriggerRedLight() {
@@ -35,8 +44,16 @@ void CurrentLightTextView::OnEndRedLight() {
 }
 
 void CurrentLightTextView::SetupText(bool isRedLight, bool scale) {
+    _isRedLight = isRedLight;
+    // Before injection (and with no table) the English names stand.
+    std::string name = isRedLight ? kRedText : kGreenText;
+    if (_translationService != nullptr) {
+        const char* code = isRedLight ? kRedCode : kGreenCode;
+        if (std::string translated = _translationService->GetTranslatedString(code); translated != code)
+            name = std::move(translated);
+    }
     if (engine::TextLabel* text = _text.Get())
-        text->SetText(isRedLight ? kRedText : kGreenText);
+        text->SetText(name);
     if (scale && _tweens != nullptr)
         _tweens->PunchScale(*_transformCached, engine::Vec3(0.1f, 0.1f, 0.0f), 0.5f, 10, 1.0f);
 }

@@ -13,12 +13,17 @@ class TextLabel;
 namespace game {
 
 class ILightService;
+class ITranslationService;
 
-/// Names the light on screen: "Green light" or "Red light", with a small punch on every change.
+/// Names the light on screen: "Green light" or "Red light" in the current language, with a small punch
+/// on every change of light.
 class CurrentLightTextView final : public engine::Component, public engine::Injected<CurrentLightTextView> {
 public:
     static constexpr const char* kGreenText = "Green light";
     static constexpr const char* kRedText = "Red light";
+    /// The codes of the two names in the translation table.
+    static constexpr const char* kGreenCode = "GREEN_LIGHT";
+    static constexpr const char* kRedCode = "RED_LIGHT";
 
 protected:
     void Awake() override;
@@ -26,12 +31,15 @@ protected:
 private:
     friend class engine::ContainerAccess;
 
-    void Construct(ILightService& lightService, engine::Tweens& tweens);
+    void Construct(ILightService& lightService, engine::Tweens& tweens,
+                   ITranslationService& translationService);
     void OnTriggerRedLight();
     void OnEndRedLight();
     void SetupText(bool isRedLight, bool scale);
 
     ILightService* _lightService = nullptr;
+    ITranslationService* _translationService = nullptr;
+    bool _isRedLight = false;
     engine::Ref<engine::TextLabel> _text;
     engine::Transform* _transformCached = nullptr;
     engine::Tweens* _tweens = nullptr;

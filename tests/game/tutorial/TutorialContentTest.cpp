@@ -17,6 +17,8 @@
 #include "engine/data/RecordJson.h"
 #include "game/features/FeaturesUnlockConfig.h"
 #include "game/frame/Game.h"
+#include "game/frame/InstallerRegistry.h"
+#include "game/translation/TranslationInstaller.h"
 #include "game/tutorial/TutorialConfig.h"
 
 namespace {
@@ -60,6 +62,31 @@ TEST(TutorialContent, EveryStepAndFeatureNamesAPictureThatIsThere) {
     for (const char* id : {"tutorial-steer", "tutorial-popup", "feature-mark-pending", "feature-mark-done",
                            "feature-mark-current", "feature-mark-reward"})
         ExpectPicture(id, "the layout");
+}
+
+TEST(TutorialContent, EveryTextOfAStepIsACodeTheTableTranslatesIntoEveryLanguage) {
+    const nlohmann::json entry = {{"type", "TranslationInstaller"},
+                                  {"config", "translation/translation.json"}};
+    std::string error;
+    auto installer =
+        game::InstallerRegistry::Game().Make("TranslationInstaller", entry, kContent.string(), {}, error);
+    ASSERT_NE(installer, nullptr) << error;
+    auto& table = static_cast<game::TranslationInstaller&>(*installer).config;
+    const auto tutorial = Load<game::TutorialConfig>("tutorial/tutorial.json");
+    int texts = 0;
+    for (const auto& step : tutorial.states)
+        for (const std::string* text : {&step.windowTitle, &step.windowBody, &step.popUpText}) {
+            if (text->empty())
+                continue;
+            ++texts;
+            for (const auto& language : table.GetSupportedLanguages()) {
+                const auto& translated = table.GetLanguageData(language);
+                const auto found = translated.find(*text);
+                EXPECT_TRUE(found != translated.end() && !found->second.empty())
+                    << step.id << ": \"" << *text << "\" has no " << language << " text";
+            }
+        }
+    EXPECT_GT(texts, 0) << "the shipped steps show texts";
 }
 
 struct BadRecord {

@@ -32,6 +32,7 @@
 #include "tests/support/fakes/FakeLightService.h"
 #include "tests/support/fakes/FakePlayerControlService.h"
 #include "tests/support/fakes/FakeStagesService.h"
+#include "tests/support/fakes/FakeTranslationService.h"
 
 namespace test {
 
@@ -65,6 +66,7 @@ protected:
         container.BindInstance<game::IStagesService>(stages);
         container.BindInstance<game::ILightService>(light);
         container.BindInstance<game::IPlayerControlService>(control);
+        container.BindInstance<game::ITranslationService>(translation);
         loopInstaller = TableInstaller<engine::NoRecord>("PlayerLoopInstaller");
         tutorialInstaller = TableInstaller<game::TutorialConfig>("TutorialInstaller");
         tutorialInstaller->config.states = std::move(states);
@@ -158,6 +160,7 @@ protected:
     FakeStagesService stages;
     FakeLightService light;
     FakePlayerControlService control;
+    FakeTranslationService translation;
     game::CTRHandConfig hand;
     engine::Engine engine;
     engine::Container container;

@@ -11,6 +11,22 @@ using test::Step;
 
 class TutorialServiceTest : public test::TutorialFixture {};
 
+TEST_F(TutorialServiceTest, AStepsTextsAreTranslatedWhenItShowsAndATextTheTableLacksShowsAsWritten) {
+    translation.texts = {{"run title", "Lauf-Titel"}, {"gates text", "Tor-Text"}};
+    Compose({Step("run", 2, 0.0f), Step("gates", 2, 0.0f, true)});
+    Start(2);
+    Frames(1);
+    ASSERT_TRUE(window->IsOpened());
+    EXPECT_EQ(Text("TutorialWindow/Title"), "Lauf-Titel");
+    EXPECT_EQ(Text("TutorialWindow/Body"), "run body");
+    ASSERT_TRUE(windowFinish->Invoke());
+    // The language changed between the steps: the next one shows in the new one.
+    translation.ChangeTexts({{"gates text", "Texte des portes"}}, "fr-fr");
+    Frames(1);
+    ASSERT_TRUE(popUp->IsOpened());
+    EXPECT_EQ(Text("TutorialPopUp/Label"), "Texte des portes");
+}
+
 TEST_F(TutorialServiceTest, ChainedStepsShowAtOneSecondAndThreeSecondsAfterTheFirstEnds) {
     Compose({Step("run", 2, 1.0f), Step("gates", 2, 4.0f, true)});
     test::EventRecorder<int, const game::TutorialStateConfig&> shown(service->OnTutorialShown());

@@ -36,6 +36,21 @@ TEST_F(LightIndicatorsTest, CurrentLightNamesGreenBeforeAnyEventThenFollowsTheLi
     EXPECT_EQ(label.Text(), "Green light");
 }
 
+TEST_F(LightIndicatorsTest, CurrentLightSpeaksTheLanguageAndFollowsItsChanges) {
+    translation.texts = {{"GREEN_LIGHT", "Grünes Licht"}, {"RED_LIGHT", "Rotes Licht"}};
+    engine::GameObject& object = Make("LightName");
+    auto& label = object.AddComponent<engine::TextLabel>();
+    Injected(object.AddComponent<game::CurrentLightTextView>());
+    EXPECT_EQ(label.Text(), "Grünes Licht");
+    light.triggerRed.Raise();
+    EXPECT_EQ(label.Text(), "Rotes Licht");
+    translation.ChangeTexts({{"GREEN_LIGHT", "Feu vert"}, {"RED_LIGHT", "Feu rouge"}}, "fr-fr");
+    EXPECT_EQ(label.Text(), "Feu rouge") << "the light stays red in the new language";
+    // A table without the codes leaves the English names.
+    translation.ChangeTexts({}, "xx-xx");
+    EXPECT_EQ(label.Text(), "Red light");
+}
+
 class CountdownFixture : public test::UiTestScene {
 protected:
     void SetUp() override {
