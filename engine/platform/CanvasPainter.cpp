@@ -92,7 +92,19 @@ glm::mat3 Turned(const glm::mat3& parent, const GameObject& object, const Screen
 struct PaintContext {
     ScreenPainter& painter;
     const Assets* assets;
+    /// How many switched-off buttons (not interactable themselves) the object being painted lies in.
+    int disabled = 0;
 };
+
+// A button that cannot act shows it: its base, face and caption turn towards grey and fade.
+constexpr float kDisabledAlpha = 0.55f;
+constexpr float kDisabledGrey = 0.7f;
+
+Color Greyed(Color color) {
+    const float grey = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+    return Color{color.r + (grey - color.r) * kDisabledGrey, color.g + (grey - color.g) * kDisabledGrey,
+                 color.b + (grey - color.b) * kDisabledGrey, color.a};
+}
 
 void PaintImage(const Image& image, const ScreenRect& rect, float unit, Color color, ScreenPainter& painter) {
     const Vec2 size(rect.size.x * image.FillAmount(), rect.size.y);
@@ -159,10 +171,14 @@ void PaintObject(const GameObject& object, const UiLayout& layout, const glm::ma
     const bool drawsLabel = label && label->IsEnabled() && !label->Text().empty();
     const bool drawsEffect =
         effect && context.assets && effect->IsEnabled() && effect->InInterface() && effect->IsPlaying();
+    const Selectable* selectable = object.GetComponent<Selectable>();
+    const bool disabled = context.disabled > 0 || (selectable && !selectable->Interactable());
     if (drawsImage || drawsLabel || drawsEffect) {
-        const float alpha = FadingGroup::EffectOn(object).alpha;
-        if (drawsImage && alpha > 0.0f)
-            PaintImage(*image, rect, layout.scale.y, Faded(image->GetColor(), alpha), painter);
+        const float alpha = FadingGroup::EffectOn(object).alpha * (disabled ? kDisabledAlpha : 1.0f);
+        if (drawsImage && alpha > 0.0f) {
+            const Color color = disabled ? Greyed(image->GetColor()) : image->GetColor();
+            PaintImage(*image, rect, layout.scale.y, Faded(color, alpha), painter);
+        }
         if (drawsLabel && alpha > 0.0f)
             PaintLabel(*label, layout, alpha, painter);
         if (drawsEffect && alpha > 0.0f && context.assets->Has<ParticleLook>(effect->LookId()))
@@ -170,14 +186,18 @@ void PaintObject(const GameObject& object, const UiLayout& layout, const glm::ma
                            layout.scale.y, alpha, transform, painter);
     }
     // A pressed button's face (what lies on it) sinks onto its own image, which stays as its base.
-    const Selectable* selectable = object.GetComponent<Selectable>();
     const bool pressed = selectable && selectable->IsPressed() && selectable->IsInteractableInHierarchy();
     const glm::mat3 inner =
         pressed ? Translation(Vec2(0.0f, -kPressedDrop * layout.scale.y)) * transform : transform;
+    const bool opensDisabled = selectable && !selectable->Interactable();
+    if (opensDisabled)
+        ++context.disabled;
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
         const GameObject& child = object.GetChild(i);
         PaintObject(child, layout.Child(child), inner, context);
     }
+    if (opensDisabled)
+        --context.disabled;
 }
 
 }  // namespace
@@ -194,8 +214,8 @@ void CanvasPainter::Paint(SceneManager& scenes, ScreenPainter& painter, const As
     PaintContext context{painter, assets};
     for (const Canvas* canvas : canvases)
         PaintObject(canvas->GetGameObject(),
-                    UiLayout::Root(screen, canvas->ScaleFactor(screen), canvas->BottomInset()), glm::mat3(1.0f),
-                    context);
+                    UiLayout::Root(screen, canvas->ScaleFactor(screen), canvas->BottomInset()),
+                    glm::mat3(1.0f), context);
     painter.SetTransform(glm::mat3(1.0f));
 }
 

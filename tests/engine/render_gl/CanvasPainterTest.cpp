@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -254,6 +255,32 @@ TEST_F(CanvasPainterTest, RoundedCornersAreCutAndAPressedButtonsFaceSinksOntoIts
     EXPECT_TRUE(Near(image.At(270, 475), kRed)) << "the face sank";
     EXPECT_TRUE(Near(image.At(270, 385), kGreen)) << "the base stays";
     EXPECT_TRUE(Near(image.At(270, 575), kGreen));
+}
+
+TEST_F(CanvasPainterTest, AButtonThatCannotActIsDrawnGreyedAndFadedWithWhatLiesOnIt) {
+    GameObject& canvas = MakeCanvas("Canvas");
+    GameObject& button = MakeRect(canvas, "Button", Vec2(0.5f), Vec2(0.5f), Vec2(400.0f, 200.0f));
+    AddImage(button, kGreen);
+    auto& selectable = button.AddComponent<engine::Button>();
+    GameObject& face = MakeRect(button, "Face", Vec2(0.0f, 0.5f), Vec2(1.0f));
+    AddImage(face, kRed);
+    engine::RenderedImage image = RenderFrame();
+    ASSERT_TRUE(Near(image.At(270, 575), kRed));
+    ASSERT_TRUE(Near(image.At(270, 385), kGreen));
+
+    selectable.SetInteractable(false);
+    image = RenderFrame();
+    for (const auto& [x, y, authored] : {std::tuple{270, 575, kRed}, std::tuple{270, 385, kGreen}}) {
+        const Color shown = image.At(x, y);
+        EXPECT_FALSE(Near(shown, authored)) << x << "," << y;
+        // Towards grey: the authored channel loses its lead over the others, and it is darker on black.
+        const float lead = authored.r > 0.5f ? shown.r - shown.g : shown.g - shown.r;
+        EXPECT_GT(lead, 0.0f) << "still a hint of its colour";
+        EXPECT_LT(lead, 0.4f) << "greyed";
+    }
+    selectable.SetInteractable(true);
+    image = RenderFrame();
+    EXPECT_TRUE(Near(image.At(270, 575), kRed)) << "back as authored once it can act";
 }
 
 TEST_F(CanvasPainterTest, TooLongCaptionsShrinkAndWrapInsideTheirBoxes) {
