@@ -219,6 +219,13 @@ void Bot::Poll(long long, engine::InputEvents& events) {
         _releaseAt.reset();
         return;
     }
+    if (_held) {
+        if (_holding) {
+            events.pointer.push_back({engine::PointerEvent::Kind::Up, {_lastX, _anchorY}});
+            _holding = false;
+        }
+        return;
+    }
     if (EndTutorialStep(events))
         return;
     const double now = _engine.GetTime().RealTime();

@@ -47,6 +47,9 @@ public:
     /// while the balance allows, select another owned item by tapping its tile, and close the shop.
     void SetShopping(bool shopping) { _shopping = shopping; }
 
+    /// While held the bot taps nothing and keeps no finger down, like a player reading the screen.
+    void Hold(bool held) { _held = held; }
+
 private:
     /// Presses the button of the first visible T a finger could hit; released on the next frame.
     template <typename T>
@@ -79,6 +82,7 @@ private:
     game::IPlayerService* _player = nullptr;
     const game::PlayerControlConfig* _controls = nullptr;
     bool _holding = false;
+    bool _held = false;
     bool _stopped = false;
     std::optional<double> _liftAt;
     float _anchorX = 0.0f;

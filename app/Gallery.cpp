@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
+#include "engine/publisher/MoxInterstitials.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/render/gl/RenderedImage.h"
@@ -32,6 +33,8 @@ constexpr int kWarningFrames = 40;
 constexpr int kRedFrames = 40;
 constexpr int kClashFrames = 50;
 constexpr int kResultFrames = 70;
+// A result is drawn this long after the stage's interstitial has gone, once the bot has closed it.
+constexpr int kAfterAdvertFrames = 20;
 constexpr int kSettingsFrames = 45;
 // The result the first stage did not give is finished by hand this far into the next one.
 constexpr int kForcedFinishFrames = 150;
@@ -64,6 +67,9 @@ struct Gallery::State {
     std::optional<std::pair<bool, long long>> forcedFinish;
     bool started = false;
     bool settingsAsked = false;
+    /// The frame at whose end the settings open over the menu: after every handler of the spawn, since
+    /// the menu's opening closes the other windows.
+    std::optional<long long> settingsOpenAt;
 };
 
 Gallery::Gallery(engine::Engine& engine, std::string folder)
@@ -121,14 +127,7 @@ void Gallery::Attach(engine::Container& container) {
         if (_state->written.contains("win") && _state->written.contains("loss") && !_state->settingsAsked) {
             // The settings in German over the menu of the next stage.
             _state->settingsAsked = true;
-            for (int i = 0; i < 8 && _state->translation->GetTranslatedString("LANGUAGE_NAME") != "Deutsch";
-                 ++i)
-                _state->translation->ChangeLanguageToNext();
-            for (game::SettingsWindow* settings :
-                 _engine.GetScenes().GetRegistries().Of<game::SettingsWindow>())
-                if (auto* window = settings->GetComponent<game::Window>())
-                    window->Open();
-            Due("settings-de", kSettingsFrames);
+            _state->settingsOpenAt = _engine.FrameCount();
         }
     });
     s.stages->OnStageStarted().Subscribe(this, [this](int) {
@@ -166,6 +165,8 @@ void Gallery::FrameEnd() {
         if (_listener)
             _listener(*s.drawing, frame);
         s.written.insert(*s.drawing);
+        if (*s.drawing == "settings-de" && _hold)
+            _hold(false);
         s.drawing.reset();
         s.renderer->draw = false;
     }
@@ -174,6 +175,23 @@ void Gallery::FrameEnd() {
         s.forcedFinish.reset();
         success ? s.stages->FinishStageSuccess(0.0f) : s.stages->FinishStageFailure(0.0f);
     }
+    if (s.settingsOpenAt && _engine.FrameCount() >= *s.settingsOpenAt) {
+        s.settingsOpenAt.reset();
+        if (_hold)
+            _hold(true);
+        for (int i = 0; i < 8 && s.translation->GetTranslatedString("LANGUAGE_NAME") != "Deutsch"; ++i)
+            s.translation->ChangeLanguageToNext();
+        for (game::SettingsWindow* settings : _engine.GetScenes().GetRegistries().Of<game::SettingsWindow>())
+            if (auto* window = settings->GetComponent<game::Window>())
+                window->Open();
+        Due("settings-de", kSettingsFrames);
+    }
+    // The interstitial of a finished stage covers its result until the bot closes it; the result is
+    // the moment, not the advert.
+    if (engine::MoxInterstitials::IsShowing())
+        for (auto& [moment, frame] : s.pending)
+            if (moment == "win" || moment == "loss")
+                frame = std::max(frame, _engine.FrameCount() + kAfterAdvertFrames);
     // The frame drawn is the next one, so a moment is asked for one frame early.
     auto due = std::find_if(s.pending.begin(), s.pending.end(),
                             [&](const auto& p) { return p.second <= _engine.FrameCount() + 1; });

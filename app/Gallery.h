@@ -37,6 +37,10 @@ public:
     using Listener = std::function<void(const std::string& moment, const engine::RenderedImage& frame)>;
     void SetListener(Listener listener) { _listener = std::move(listener); }
 
+    /// Told to hold the player (true) while a moment is set up that a tap would spoil (the settings
+    /// the bot would close), and to let go (false) once it is written.
+    void SetPlayerHold(std::function<void(bool)> hold) { _hold = std::move(hold); }
+
     bool IsDone() const;
     /// False, with a line naming the moment, when a picture could not be written.
     bool Failed() const { return _failed; }
@@ -48,6 +52,7 @@ private:
     void Due(const std::string& moment, int frames);
 
     engine::Engine& _engine;
+    std::function<void(bool)> _hold;
     std::string _folder;
     struct State;
     std::unique_ptr<State> _state;

@@ -12,15 +12,15 @@
 #include "app/Bot.h"
 #include "app/Gallery.h"
 #include "app/GameTrace.h"
-#include "app/SoundDevices.h"
 #include "app/PublisherTrace.h"
+#include "app/SoundDevices.h"
 #include "app/TraceWriter.h"
 #include "content/Content.h"
 #include "content/looks/LookAssets.h"
 #include "content/publisherkit/PublisherKit.h"
 #include "content/scenes/CoreLayout.h"
-#include "content/scenes/StartupScene.h"
 #include "content/scenes/InspectorLayout.h"
+#include "content/scenes/StartupScene.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
@@ -37,8 +37,8 @@
 #include "engine/scene/SceneManager.h"
 #include "game/frame/Game.h"
 #include "game/frame/interfaces/IStagesService.h"
-#include "game/publisher/VornRemoteConfig.h"
 #include "game/frame/interfaces/ITutorialService.h"
+#include "game/publisher/VornRemoteConfig.h"
 #include "game/shared/StageConfig.h"
 #if CROWDLIGHT_DEVTOOLS
 #include "engine/devtools/DevOverlay.h"
@@ -190,6 +190,8 @@ int RunGame(Options options) {
                                             options.botNeverLifts, options.botMistakes, options.seed);
         bot = source.get();
         bot->SetShopping(options.botShops);
+        if (moments)
+            moments->SetPlayerHold([bot](bool held) { bot->Hold(held); });
         engine.SetInputSource(std::move(source));
     } else if (!options.inputFile.empty()) {
         auto source = engine::ScriptedInputSource::FromFile(options.inputFile);
@@ -221,11 +223,13 @@ int RunGame(Options options) {
 
     const std::filesystem::path prefsPath =
         options.prefsPath.empty() ? engine::DefaultPrefsPath() : std::filesystem::path(options.prefsPath);
-    // The demo's analytics events are thrown away with its store.
-    const bool throwawayStore = narrate && options.prefsPath.empty();
+    // The demo's and the gallery's analytics events are thrown away with their store.
+    const bool throwawayStore = (narrate || gallery) && options.prefsPath.empty();
     if (throwawayStore) {
-        // The demo must not save its win into the player's store: their first real game opens at level 1.
-        std::printf("crowdlight: the demo plays on a throwaway store; your progress is left alone\n");
+        // Neither may save its wins or the gallery's German into the player's store: their first real
+        // game opens at level 1 in their language, and a gallery always starts from a first game.
+        std::printf("crowdlight: the %s plays on a throwaway store; your progress is left alone\n",
+                    gallery ? "gallery" : "demo");
         engine.SetPrefs(std::make_unique<engine::MemoryPrefs>());
     } else {
         engine.SetPrefs(engine::OpenPrefs(prefsPath));

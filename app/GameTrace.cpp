@@ -2,8 +2,8 @@
 
 #include <boost/describe/enum_to_string.hpp>
 
-#include "app/SniperTrace.h"
 #include "app/ShopTrace.h"
+#include "app/SniperTrace.h"
 #include "app/SoundTrace.h"
 #include "app/TraceWriter.h"
 #include "app/TutorialTrace.h"

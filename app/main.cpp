@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "app/AnalyticsCommand.h"
-#include "app/CheckContentCommand.h"
 #include "app/BalanceCommand.h"
+#include "app/CheckContentCommand.h"
 #include "app/GameRunner.h"
 #include "app/Options.h"
 #include "app/PrefsCommand.h"

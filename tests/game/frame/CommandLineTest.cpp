@@ -184,6 +184,20 @@ TEST_F(CommandLine, TheDemoWithoutADisplayLeavesThePlayersStoreAlone) {
         << "the demo wrote into the player's store";
 }
 
+TEST_F(CommandLine, TheGalleryLeavesThePlayersStoreAlone) {
+    // It plays from a first game and turns the settings German; neither may reach the player's store.
+    const fs::path data = dir / "data";
+    fs::create_directories(data);
+    // Cut short after its first moment, which is an exit of 1 naming the moments it did not reach.
+    RunResult gallery =
+        RunGame("--gallery " + (dir / "gallery").string() + " --frames 120",
+                "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy XDG_DATA_HOME=" + data.string());
+    EXPECT_TRUE(fs::exists(dir / "gallery" / "menu.png")) << gallery.out;
+    EXPECT_NE(gallery.out.find("throwaway store"), std::string::npos) << gallery.out;
+    EXPECT_FALSE(fs::exists(data / "crowdlight" / "prefs.sqlite3"))
+        << "the gallery wrote into the player's store";
+}
+
 TEST_F(CommandLine, HelpSaysWhereScriptPositionsCountFrom) {
     RunResult help = RunGame("--help");
     EXPECT_EQ(help.code, 0);
