@@ -106,12 +106,14 @@ private:
     }
 };
 
-/// The same agents on the same ground, stepped by a crowd of its own with the engine's default avoidance,
-/// separation, collision query and path optimisation. Each agent starts where its game member stands and
-/// is sent where that member is sent; no game code runs in its step.
+/// The same agents on the same ground, stepped by a crowd of its own at the navigation library's defaults:
+/// its own avoidance presets (or the engine's, for the old yardstick), separation, collision query and
+/// path optimisation as the library's samples set them, and the members' radius as authored. Each agent
+/// starts where its game member stands and is sent where that member is sent; no game code runs in its
+/// step.
 class BareCrowd {
 public:
-    explicit BareCrowd(RunningGame& running) {
+    BareCrowd(RunningGame& running, bool libraryAvoidance) : world(Settings(libraryAvoidance)) {
         world.Build(running.game.engine.GetNav().Mesh().BuildInput());
         engine::Scene& scene = scenes.CreateScene("Bare");
         for (game::CharacterView* member : running.LivingMembers()) {
@@ -129,8 +131,7 @@ public:
         }
     }
     /// Outside the measured step, like the game's own per-tick destinations.
-    void FollowTheGame(const RunningGame& running) {
-        const std::vector<game::CharacterView*> members = running.LivingMembers();
+    void FollowTheGame(const std::vector<game::CharacterView*>& members) {
         for (std::size_t i = 0; i < agents.size() && i < members.size(); ++i)
             if (members[i]->agentCached->HasDestination())
                 agents[i]->SetDestination(members[i]->agentCached->Destination());
@@ -140,20 +141,41 @@ public:
     engine::NavWorld world;
     engine::SceneManager scenes;
     std::vector<engine::NavAgent*> agents;
+
+private:
+    static engine::NavCrowdSettings Settings(bool libraryAvoidance) {
+        engine::NavCrowdSettings settings;
+        settings.libraryAvoidance = libraryAvoidance;
+        return settings;
+    }
 };
 
+Clock::duration Timed(BareCrowd& bare) {
+    const auto start = Clock::now();
+    bare.Update();
+    return Clock::now() - start;
+}
+
+double Micros(Clock::duration total, double n) {
+    return std::chrono::duration<double, std::micro>(total).count() / n;
+}
+
 // One iteration: one whole frame of the game (input, bot, every service's tick, tweens, both crowds'
-// navigation, late tick, the null renderer) with 100 living members on each side, then one bare crowd
-// step of the same 200 agents. The reported time is the game's frame; the counters set both side by side.
+// navigation, late tick, the null renderer) with 100 living members on each side, then one step of each
+// bare crowd of the same 200 agents: at the library's own defaults (the yardstick) and at the engine's
+// avoidance presets (the yardstick this benchmark used before). The reported time is the game's frame;
+// the counters set them side by side.
 void BM_GameTickNextToBareCrowdUpdate(benchmark::State& state) {
     RunningGame running;
     if (!running.ReachSample()) {
         state.SkipWithError("the game never reached a running stage with both crowds at 100");
         return;
     }
-    BareCrowd bare(running);
+    BareCrowd bare(running, true);
+    BareCrowd oldBare(running, false);
     Clock::duration gameTime{};
     Clock::duration bareTime{};
+    Clock::duration oldBareTime{};
     long long measured = 0;
     for (auto _ : state) {
         if (!running.ReachSample()) {
@@ -163,25 +185,41 @@ void BM_GameTickNextToBareCrowdUpdate(benchmark::State& state) {
         const auto start = Clock::now();
         running.game.Frame();
         const auto end = Clock::now();
-        bare.FollowTheGame(running);
-        const auto bareStart = Clock::now();
-        bare.Update();
-        const auto bareEnd = Clock::now();
+        const std::vector<game::CharacterView*> members = running.LivingMembers();
+        bare.FollowTheGame(members);
+        oldBare.FollowTheGame(members);
+        // Alternated, so neither yardstick always runs with the other's data fresh in the cache.
+        if (measured % 2 == 0) {
+            bareTime += Timed(bare);
+            oldBareTime += Timed(oldBare);
+        } else {
+            oldBareTime += Timed(oldBare);
+            bareTime += Timed(bare);
+        }
         gameTime += end - start;
-        bareTime += bareEnd - bareStart;
         ++measured;
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     }
     const double n = static_cast<double>(measured);
-    const double gameUs = std::chrono::duration<double, std::micro>(gameTime).count() / n;
-    const double bareUs = std::chrono::duration<double, std::micro>(bareTime).count() / n;
+    const double gameUs = Micros(gameTime, n);
+    const double bareUs = Micros(bareTime, n);
+    const double oldBareUs = Micros(oldBareTime, n);
+    const double agents = static_cast<double>(bare.agents.size());
     state.counters["gameTick_us"] = gameUs;
     state.counters["bareUpdate_us"] = bareUs;
     state.counters["ratio"] = bareUs > 0.0 ? gameUs / bareUs : 0.0;
-    state.counters["agents"] = static_cast<double>(bare.agents.size());
+    state.counters["oldBareUpdate_us"] = oldBareUs;
+    state.counters["oldRatio"] = oldBareUs > 0.0 ? gameUs / oldBareUs : 0.0;
+    state.counters["tickPerMember_us"] = agents > 0.0 ? gameUs / agents : 0.0;
+    state.counters["agents"] = agents;
     state.counters["stages"] = running.game.finished;
 }
-BENCHMARK(BM_GameTickNextToBareCrowdUpdate)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameTickNextToBareCrowdUpdate)
+    ->UseManualTime()
+    ->Iterations(2000)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

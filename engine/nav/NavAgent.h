@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Math.h"
 #include "engine/nav/NavAgentParams.h"
 #include "engine/scene/Component.h"
@@ -20,7 +22,8 @@ public:
 
     /// Walks to the nearest walkable point of `target`. Cheap to call every tick: the same target
     /// changes nothing and a nearby one only moves the end of the current path. False when the agent
-    /// is not on the mesh or nothing walkable is near `target`.
+    /// is not on the mesh or nothing walkable is near `target`. A `Direct` agent takes `target` as it is,
+    /// with no search of the mesh, and stops where the ground ends on its way there.
     bool SetDestination(const Vec3& target);
     /// Stops and forgets the destination.
     void ResetPath();
@@ -36,7 +39,7 @@ public:
     bool HasReachedDestination() const;
     /// World units per second, as moved by the last crowd step; 0 off the mesh.
     const Vec3& Velocity() const { return _velocity; }
-    bool IsOnNavMesh() const { return _crowdIndex >= 0; }
+    bool IsOnNavMesh() const { return _crowdIndex >= 0 || _polygon != 0; }
 
     /// The agent stops this close to its destination. [Limit: >= 0]
     float StoppingDistance() const { return _stoppingDistance; }
@@ -65,6 +68,8 @@ private:
     NavAgentParams _params;
     float _stoppingDistance = 0.0f;
     int _crowdIndex = -1;
+    // The polygon a `Direct` agent stands on; 0 while it is off the mesh or in the crowd.
+    std::uint64_t _polygon = 0;
     bool _hasDestination = false;
     Vec3 _destination{0.0f};
     // Destination snapped onto the mesh; what the agent actually walks to.

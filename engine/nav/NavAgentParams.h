@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/nav/NavAvoidanceQuality.h"
+#include "engine/nav/NavSteering.h"
 
 namespace engine {
 
@@ -23,6 +24,9 @@ struct NavAgentParams {
     float pathOptimizationRange = 0.0f;
     /// Turn the object to face where it walks.
     bool updateRotation = true;
+    /// Path and avoidance (`Crowd`), or straight at the destination over the ground (`Direct`); avoidance,
+    /// separation, collision query and path optimisation only matter to a crowd agent.
+    NavSteering steering = NavSteering::Crowd;
 };
 
 }  // namespace engine

@@ -25,6 +25,9 @@ struct NavCrowdSettings {
         {0.5f, 2.0f, 0.75f, 0.75f, 2.5f, 2.5f, 7, 2, 3},
         {0.5f, 2.0f, 0.75f, 0.75f, 2.5f, 2.5f, 7, 3, 3},
     }};
+    /// Leaves every level at the navigation library's own preset (the same for all four) instead of
+    /// `avoidance`: the yardstick a crowd's cost is compared with.
+    bool libraryAvoidance = false;
 };
 
 }  // namespace engine

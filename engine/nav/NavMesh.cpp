@@ -331,4 +331,36 @@ bool NavMesh::SamplePosition(const Vec3& point, float maxDistance, Vec3& out) co
     return true;
 }
 
+bool NavMesh::IsOpenAround(const Vec3& point, float radius, float maxDistance, Vec3& out) const {
+    if (!_detour || !(radius >= 0.0f) || !std::isfinite(radius) || !(maxDistance >= 0.0f) ||
+        !std::isfinite(point.x) || !std::isfinite(point.y) || !std::isfinite(point.z)) {
+        return false;
+    }
+    const float halfExtents[3] = {maxDistance, maxDistance, maxDistance};
+    dtPolyRef ref = 0;
+    float nearest[3];
+    const dtStatus status =
+        _detour->query->findNearestPoly(&point.x, halfExtents, &_detour->allAreas, &ref, nearest);
+    if (dtStatusFailed(status) || ref == 0) {
+        return false;
+    }
+    const Vec3 found{nearest[0], nearest[1], nearest[2]};
+    // Beside the mesh rather than over it: the nearest point is on an edge, so the disc is not open.
+    constexpr float kOver = 1e-3f;
+    if (std::abs(found.x - point.x) > kOver || std::abs(found.z - point.z) > kOver ||
+        std::abs(found.y - point.y) > maxDistance) {
+        return false;
+    }
+    float wall = 0.0f;
+    float hitPos[3];
+    float hitNormal[3];
+    if (dtStatusFailed(_detour->query->findDistanceToWall(ref, nearest, radius, &_detour->allAreas, &wall,
+                                                          hitPos, hitNormal)) ||
+        wall < radius) {
+        return false;
+    }
+    out = found;
+    return true;
+}
+
 }  // namespace engine

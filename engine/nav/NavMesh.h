@@ -25,6 +25,10 @@ public:
 
     /// Nearest walkable point to `point` within `maxDistance`, over every area type.
     bool SamplePosition(const Vec3& point, float maxDistance, Vec3& out) const;
+    /// True when `point` stands over the mesh within `maxDistance` of it and no edge of the mesh is nearer
+    /// than `radius` across the ground: every point of that disc is walkable, no search needed. `out` is the
+    /// walkable point under `point`.
+    bool IsOpenAround(const Vec3& point, float radius, float maxDistance, Vec3& out) const;
 
     /// The agent size the mesh was built for; the crowd places agents with it.
     const NavMeshBuildInput& BuildInput() const { return _input; }

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/nav/NavDirectMover.h"
 #include "engine/nav/NavMeshDetour.h"
 #include "engine/nav/RecastHandles.h"
 #include "engine/scene/GameObject.h"
@@ -119,6 +120,7 @@ NavWorld::~NavWorld() {
     for (NavAgent* agent : _agents) {
         agent->_world = nullptr;
         agent->_crowdIndex = -1;
+        agent->_polygon = 0;
         agent->_moving = false;
         agent->_velocity = Vec3(0.0f);
     }
@@ -161,7 +163,7 @@ void NavWorld::SetCrowdSettings(const NavCrowdSettings& settings) {
 
 int NavWorld::CrowdAgentCount() const {
     return static_cast<int>(
-        std::count_if(_agents.begin(), _agents.end(), [](const NavAgent* a) { return a->_crowdIndex >= 0; }));
+        std::count_if(_agents.begin(), _agents.end(), [](const NavAgent* a) { return a->IsOnNavMesh(); }));
 }
 
 void NavWorld::CreateCrowd() {
@@ -176,7 +178,7 @@ void NavWorld::CreateCrowd() {
                    _settings.maxAgents);
         return;
     }
-    for (int i = 0; i < static_cast<int>(_settings.avoidance.size()); ++i) {
+    for (int i = 0; i < static_cast<int>(_settings.avoidance.size()) && !_settings.libraryAvoidance; ++i) {
         const dtObstacleAvoidanceParams params = ToDetour(_settings.avoidance[i]);
         crowd->crowd->setObstacleAvoidanceParams(i, &params);
     }
@@ -202,6 +204,9 @@ void NavWorld::Unregister(NavAgent& agent) {
 
 bool NavWorld::Enter(NavAgent& agent, const Vec3& position) {
     Leave(agent);
+    if (agent._params.steering == NavSteering::Direct) {
+        return EnterDirect(agent, position);
+    }
     if (!_crowd) {
         return false;
     }
@@ -249,6 +254,7 @@ void NavWorld::Leave(NavAgent& agent) {
         _crowd->crowd->removeAgent(agent._crowdIndex);
     }
     agent._crowdIndex = -1;
+    agent._polygon = 0;
     agent._moving = false;
     agent._velocity = Vec3(0.0f);
 }
@@ -263,6 +269,12 @@ void NavWorld::ResetPath(NavAgent& agent) {
 }
 
 void NavWorld::ApplyParams(NavAgent& agent) {
+    // A change of steering moves the agent between the crowd and the direct walkers, where it stands.
+    const bool direct = agent._params.steering == NavSteering::Direct;
+    if ((direct && agent._crowdIndex >= 0) || (!direct && agent._polygon != 0)) {
+        Enter(agent, agent.GetTransform().Position());
+        return;
+    }
     if (agent._crowdIndex < 0 || !_crowd) {
         return;
     }
@@ -286,6 +298,9 @@ bool NavWorld::RequestPath(NavAgent& agent) {
 }
 
 bool NavWorld::SetDestination(NavAgent& agent, const Vec3& target) {
+    if (agent._polygon != 0) {
+        return SetDirectDestination(agent, target);
+    }
     if (agent._crowdIndex < 0 || !_crowd) {
         if (!agent._warnedOffMesh) {
             log::Warning("NavAgent on {}: SetDestination needs the agent on a navigation mesh",
@@ -337,24 +352,102 @@ bool NavWorld::SetDestination(NavAgent& agent, const Vec3& target) {
 }
 
 void NavWorld::Update(float scaledDelta) {
-    if (!_crowd || !(scaledDelta > 0.0f)) {
+    if (!_mesh.IsBuilt() || !(scaledDelta > 0.0f)) {
         return;
     }
     // Objects that game code moved since the last step (spawned, re-formed) jump there.
+    int inCrowd = 0;
     for (NavAgent* agent : _agents) {
-        if (agent->_crowdIndex < 0) {
+        if (!agent->IsOnNavMesh()) {
             continue;
         }
         const Vec3 now = agent->GetTransform().Position();
         if (Distance(now, agent->_lastWritten) > kTeleportTolerance) {
             Enter(*agent, now);
         }
+        if (agent->_crowdIndex >= 0) {
+            ++inCrowd;
+        }
     }
-    _crowd->crowd->update(scaledDelta, nullptr);
+    if (_crowd && inCrowd > 0) {
+        _crowd->crowd->update(scaledDelta, nullptr);
+    }
     for (NavAgent* agent : _agents) {
         if (agent->_crowdIndex >= 0) {
             ReadBack(*agent);
+        } else if (agent->_polygon != 0) {
+            StepDirect(*agent, scaledDelta);
         }
+    }
+}
+
+void NavWorld::WriteBack(NavAgent& agent, const Vec3& position) {
+    Transform& transform = agent.GetTransform();
+    transform.SetPosition(position);
+    agent._lastWritten = transform.Position();
+    if (agent._params.updateRotation) {
+        const Vec3 flat(agent._velocity.x, 0.0f, agent._velocity.z);
+        if (glm::dot(flat, flat) > 1e-6f) {
+            transform.SetRotation(math::LookRotation(glm::normalize(flat)));
+        }
+    }
+}
+
+bool NavWorld::EnterDirect(NavAgent& agent, const Vec3& position) {
+    if (!_mesh.IsBuilt()) {
+        return false;
+    }
+    NavDirectMover::Walker walker;
+    const float reach = _settings.placementDistance;
+    if (!NavDirectMover(*_mesh.Detour()).Place(position, reach, walker)) {
+        if (!agent._warnedOffMesh) {
+            log::Warning("NavAgent on {}: no walkable ground within {} of {}; it stays off the mesh",
+                         NameOf(agent), Num(reach), Describe(position));
+            agent._warnedOffMesh = true;
+        }
+        return false;
+    }
+    agent._polygon = walker.polygon;
+    agent._warnedOffMesh = false;
+    WriteBack(agent, walker.position);
+    if (agent._hasDestination) {
+        agent._remainingDistance = NavDirectMover::GroundDistance(agent._lastWritten, agent._target);
+        agent._moving = agent._remainingDistance > std::max(agent._stoppingDistance, kArriveTolerance);
+    }
+    return true;
+}
+
+bool NavWorld::SetDirectDestination(NavAgent& agent, const Vec3& target) {
+    if (agent._hasDestination && math::Approximately(target, agent._destination)) {
+        return true;
+    }
+    agent._hasDestination = true;
+    agent._destination = target;
+    agent._target = target;
+    agent._remainingDistance = NavDirectMover::GroundDistance(agent._lastWritten, target);
+    agent._moving = agent._remainingDistance > std::max(agent._stoppingDistance, kArriveTolerance);
+    return true;
+}
+
+void NavWorld::StepDirect(NavAgent& agent, float scaledDelta) {
+    if (!agent._moving) {
+        agent._velocity = Vec3(0.0f);
+        return;
+    }
+    NavDirectMover::Walker walker{agent._polygon, agent._lastWritten, agent._velocity};
+    NavDirectMover::Goal goal;
+    goal.target = agent._target;
+    goal.speed = agent._params.speed;
+    goal.acceleration = agent._params.acceleration;
+    goal.stopDistance = std::max(agent._stoppingDistance, kArriveTolerance);
+    goal.slowDownDistance = std::max(agent._params.radius * 2.0f, kArriveTolerance);
+    const float remaining = NavDirectMover(*_mesh.Detour()).Step(goal, scaledDelta, walker);
+    agent._polygon = walker.polygon;
+    agent._velocity = walker.velocity;
+    agent._remainingDistance = remaining;
+    WriteBack(agent, walker.position);
+    if (remaining <= goal.stopDistance) {
+        agent._moving = false;
     }
 }
 
@@ -362,16 +455,8 @@ void NavWorld::ReadBack(NavAgent& agent) {
     dtCrowd& crowd = *_crowd->crowd;
     const dtCrowdAgent& crowdAgent = *crowd.getAgent(agent._crowdIndex);
     const Vec3 position = ToVec3(crowdAgent.npos);
-    Transform& transform = agent.GetTransform();
-    transform.SetPosition(position);
-    agent._lastWritten = transform.Position();
     agent._velocity = ToVec3(crowdAgent.vel);
-    if (agent._params.updateRotation) {
-        const Vec3 flat(agent._velocity.x, 0.0f, agent._velocity.z);
-        if (glm::dot(flat, flat) > 1e-6f) {
-            transform.SetRotation(math::LookRotation(glm::normalize(flat)));
-        }
-    }
+    WriteBack(agent, position);
 
     if (!agent._hasDestination) {
         agent._remainingDistance = 0.0f;

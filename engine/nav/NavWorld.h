@@ -29,6 +29,10 @@ public:
     const NavMesh& Mesh() const { return _mesh; }
     /// Nearest walkable point within `maxDistance`, over every area type.
     bool SamplePosition(const Vec3& point, float maxDistance, Vec3& out) const;
+    /// See NavMesh::IsOpenAround.
+    bool IsOpenAround(const Vec3& point, float radius, float maxDistance, Vec3& out) const {
+        return _mesh.IsOpenAround(point, radius, maxDistance, out);
+    }
 
     const NavCrowdSettings& CrowdSettings() const { return _settings; }
     /// Rebuilds the crowd with new settings; agents are put back where they stand.
@@ -38,7 +42,7 @@ public:
     void Update(float scaledDelta);
 
     int AgentCount() const { return static_cast<int>(_agents.size()); }
-    /// Agents currently on the mesh.
+    /// Agents currently on the mesh, crowd and direct ones alike.
     int CrowdAgentCount() const;
     /// Full path requests made so far; a destination that stays put or moves a little adds none.
     std::uint64_t PathRequestCount() const { return _pathRequests; }
@@ -58,6 +62,10 @@ private:
     void CreateCrowd();
     void PlaceActiveAgents();
     void ReadBack(NavAgent& agent);
+    bool EnterDirect(NavAgent& agent, const Vec3& position);
+    bool SetDirectDestination(NavAgent& agent, const Vec3& target);
+    void StepDirect(NavAgent& agent, float scaledDelta);
+    void WriteBack(NavAgent& agent, const Vec3& position);
 
     NavCrowdSettings _settings;
     NavMesh _mesh;
