@@ -53,6 +53,9 @@ constexpr float kFallDegrees = 90.0f;
 // A fallen body rests this fraction of its radius above the ground: a little sunk into it.
 constexpr float kLyingRadius = 0.6f;
 
+// Closer than this to a whole value, a blend is taken as that value; far below what the eye can see.
+constexpr float kSettledBlend = 1e-3f;
+
 /// One whole pose, relative to the member's authored rest pose.
 struct Pose {
     /// Lift of the whole figure.
@@ -195,7 +198,18 @@ void CharacterPoseView::LateUpdate() {
 
     float blend = _animator->GetFloat(BlendAnimatorId());
     blend = std::isnan(blend) ? 0.0f : engine::math::Clamp(blend, 0.0f, kMaxBlend);
-    const Clock clock{_time->GameTime(), _phase};
+    // The blend only ever closes on a whole value: this near, it has arrived, and one pose is enough.
+    const float whole = std::round(blend);
+    if (std::fabs(blend - whole) < kSettledBlend)
+        blend = whole;
+    const double now = _time->GameTime();
+    // Nothing moves in a paused game, nor on a member lying still: the parts keep the pose they have.
+    if (_posed && blend == _posedBlend && (now == _posedTime || blend >= kMaxBlend))
+        return;
+    _posed = true;
+    _posedBlend = blend;
+    _posedTime = now;
+    const Clock clock{now, _phase};
     const auto poseAt = [&](int index) {
         switch (index) {
             case 0:
@@ -233,15 +247,16 @@ void CharacterPoseView::LateUpdate() {
         if (part.transform == nullptr)
             return;
         part.transform->SetLocalPosition(pose.offset + figure * part.position);
-        part.transform->SetLocalRotation(figure * engine::math::FromEulerDegrees({-degrees, 0.0f, 0.0f}) *
-                                         part.rotation);
+        part.transform->SetLocalRotation(
+            figure * glm::angleAxis(glm::radians(-degrees), engine::math::kRight) * part.rotation);
     };
     limb(_legs[0], pose.swing);
     limb(_legs[1], -pose.swing);
     limb(_arms[0], -pose.swing * kArmSwingShare + pose.armRaise);
     limb(_arms[1], pose.swing * kArmSwingShare + pose.armRaise);
-    // Only where the gun is held: its aim swing owns its rotation, the clash whether it is shown.
-    if (_gun.transform != nullptr)
+    // Only where the gun is held: its aim swing owns its rotation, the clash whether it is shown. A
+    // hidden gun is posed again the frame it is shown.
+    if (_gun.transform != nullptr && _gun.transform->GetGameObject().ActiveSelf())
         _gun.transform->SetLocalPosition(
             pose.offset + figure * engine::math::Lerp(_gun.position, _gunRaised, pose.gunRaise));
 }

@@ -60,6 +60,10 @@ private:
     float _phase = 0.0f;
     bool _phaseSet = false;
     bool _bound = false;
+    // The blend and game time the parts were last posed for.
+    bool _posed = false;
+    float _posedBlend = 0.0f;
+    double _posedTime = 0.0;
 };
 
 }  // namespace game

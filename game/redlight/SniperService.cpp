@@ -256,19 +256,17 @@ void SniperService::HandleShowingBullets() {
 void SniperService::HandleBullets() {
     const float dt = _time->DeltaTime();
     for (Gun& gun : _guns) {
-        const engine::Transform& muzzle =
-            gun.sniper->bulletPosition != nullptr ? *gun.sniper->bulletPosition : gun.sniper->GetTransform();
         for (Bullet& bullet : gun.bullets) {
-            engine::Transform& transform = bullet.view->GetTransform();
-            if (bullet.view->GetGameObject().ActiveSelf()) {
-                bullet.timer += dt;
-                transform.Translate(transform.Forward() * bullet.speed * dt);
-                if (bullet.timer > _config->bulletDuration)
-                    bullet.view->GetGameObject().SetActive(false);
-            } else {
-                transform.SetPosition(muzzle.Position());
+            // A hidden bullet only waits with its clock reset; a volley puts it at the muzzle when it shows.
+            if (!bullet.view->GetGameObject().ActiveSelf()) {
                 bullet.timer = 0.0f;
+                continue;
             }
+            engine::Transform& transform = bullet.view->GetTransform();
+            bullet.timer += dt;
+            transform.Translate(transform.Forward() * bullet.speed * dt);
+            if (bullet.timer > _config->bulletDuration)
+                bullet.view->GetGameObject().SetActive(false);
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <boost/describe/class.hpp>
 
 #include "engine/nav/NavAvoidanceQuality.h"
+#include "engine/nav/NavSteering.h"
 
 namespace game {
 
@@ -35,10 +36,16 @@ struct CharacterConfig {
     /// How far from a wanted point the navigation looks for ground when a member is placed or sent there;
     /// members always stand on the track, so a short reach keeps every destination cheap. [Limit: > 0]
     float placementDistance = 2.0f;
+    /// How members walk to their formation places: `Crowd` plans paths and steers around neighbours
+    /// (avoidance, separation, collision query and path optimisation apply); `Direct` walks each member
+    /// straight at its place over the ground, which a formation on an open track allows at a fraction of the
+    /// cost.
+    engine::NavSteering steering = engine::NavSteering::Crowd;
 };
 
 BOOST_DESCRIBE_STRUCT(CharacterConfig, (),
                       (initialCount, speed, spacingMultiplier, navigationGround, avoidance, separationWeight,
-                       collisionQueryRange, pathOptimizationRange, maxAgentRadius, placementDistance))
+                       collisionQueryRange, pathOptimizationRange, maxAgentRadius, placementDistance,
+                       steering))
 
 }  // namespace game

@@ -68,6 +68,10 @@ bool CharacterService::GetNavmeshPosition(const engine::Vec3& inPosition, engine
     return true;
 }
 
+bool CharacterService::GetOpenGround(const engine::Vec3& center, float radius, engine::Vec3& ground) {
+    return _nav->IsOpenAround(center, radius, _config->spacingMultiplier * 10.0f, ground);
+}
+
 int CharacterService::GetModifiedCount(const GateDefinition& def, int startCount) {
     // Wrapping arithmetic: authored values are small, and an overflow must not be undefined behaviour.
     const auto start = static_cast<unsigned>(startCount);
@@ -112,6 +116,7 @@ CharacterView& CharacterService::CreateMember(const std::string& prefab, const e
         params.separationWeight = _config->separationWeight;
         params.collisionQueryRange = _config->collisionQueryRange;
         params.pathOptimizationRange = _config->pathOptimizationRange;
+        params.steering = _config->steering;
         agent->SetParams(params);
     }
     return *view;

@@ -56,6 +56,7 @@ public:
     bool GetIsPositive(const GateDefinition& def) override;
     engine::Vec3 GetOffset(int index, int initialCount) override;
     bool GetNavmeshPosition(const engine::Vec3& inPosition, engine::Vec3& position) override;
+    bool GetOpenGround(const engine::Vec3& center, float radius, engine::Vec3& ground) override;
     const CrowdMap& ModifyCountAndOffset(const CrowdMap& characters, const GateDefinition& def,
                                          const engine::Vec3& centerPosition) override;
 

@@ -20,6 +20,7 @@
 #include "game/frame/interfaces/IZoomingService.h"
 #include "game/run/CounterView.h"
 #include "game/run/EnemyConfig.h"
+#include "game/run/FormationGround.h"
 #include "game/run/GateView.h"
 #include "game/run/RivalStrength.h"
 #include "game/shared/CharacterView.h"
@@ -217,9 +218,11 @@ void EnemyService::OnUpdateTick() {
     HandleEnd();
     HandleDiedOut();
     HandleCounter();
+    const FormationGround ground(*_characterService, *_characters, _position,
+                                 FormationGround::Members::Shown);
     for (auto [member, data] : *_characters)
         if (member->IsShown())
-            HandleDestination(*member, data);
+            HandleDestination(*member, ground, data);
 }
 
 bool EnemyService::IsClose(const engine::Vec3& position) const {
@@ -284,9 +287,10 @@ void EnemyService::OnLivingCountChanged(const CrowdMap& crowd, int count) {
         _counter->SetCount(count);
 }
 
-void EnemyService::HandleDestination(CharacterView& character, const CharacterData& data) {
+void EnemyService::HandleDestination(CharacterView& character, const FormationGround& ground,
+                                     const CharacterData& data) {
     engine::Vec3 point;
-    if (!_characterService->GetNavmeshPosition(_position + data.offset, point))
+    if (!ground.Find(data, point))
         return;
     character.SetDestination(_isMoving ? point : character.GetTransform().Position());
 }

@@ -20,6 +20,7 @@ namespace game {
 
 class CharacterView;
 class CounterView;
+class FormationGround;
 class GateView;
 class ICharacterService;
 class IClashingService;
@@ -77,7 +78,8 @@ private:
     void HandleEnd();
     void HandleDiedOut();
     void HandleCounter();
-    void HandleDestination(CharacterView& character, const CharacterData& data);
+    void HandleDestination(CharacterView& character, const FormationGround& ground,
+                           const CharacterData& data);
     bool IsClose(const engine::Vec3& position) const;
     void Arrive();
     int LivingCount() const;

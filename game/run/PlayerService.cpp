@@ -14,6 +14,7 @@
 #include "game/frame/interfaces/IPlayerLoop.h"
 #include "game/frame/interfaces/IStagesService.h"
 #include "game/run/CounterView.h"
+#include "game/run/FormationGround.h"
 #include "game/run/MovementView.h"
 #include "game/run/PlayerConfig.h"
 #include "game/shared/CharacterView.h"
@@ -131,9 +132,10 @@ void PlayerService::OnUpdateTick() {
     HandleDying();
     HandleCamera();
     const engine::Vec3 center = AveragePosition();
+    const FormationGround ground(*_characterService, *_characters, center, FormationGround::Members::Living);
     for (auto [member, data] : *_characters)
         if (member->IsLiving())
-            HandleDestination(*member, center + data.offset);
+            HandleDestination(*member, ground, data);
 }
 
 void PlayerService::HandleDying() {
@@ -150,12 +152,13 @@ void PlayerService::HandleCamera() {
     _cameraService->SetCenter({0.0f, center.y, center.z});
 }
 
-void PlayerService::HandleDestination(CharacterView& character, const engine::Vec3& target) {
+void PlayerService::HandleDestination(CharacterView& character, const FormationGround& ground,
+                                      const CharacterData& data) {
     engine::Vec3 point;
-    if (_characterService->GetNavmeshPosition(target, point))
+    if (ground.Find(data, point))
         character.SetDestination(point);
     else
-        character.GetTransform().SetPosition(target);
+        character.GetTransform().SetPosition(point);
 }
 
 void PlayerService::HandleCounter() {

@@ -19,6 +19,8 @@ namespace game {
 
 class CharacterView;
 class CounterView;
+class FormationGround;
+struct CharacterData;
 class ICameraService;
 class ICharacterService;
 class IClashingService;
@@ -65,7 +67,8 @@ private:
     void HandleDying();
     void HandleCounter();
     void HandleCamera();
-    void HandleDestination(CharacterView& character, const engine::Vec3& target);
+    void HandleDestination(CharacterView& character, const FormationGround& ground,
+                           const CharacterData& data);
     void OnGateTriggered(const GateDefinition& def);
     void OnLivingCountChanged(const CrowdMap& crowd, int count);
     void CreateCounter();

@@ -46,6 +46,10 @@ public:
     virtual engine::Vec3 GetOffset(int index, int initialCount) = 0;
     /// `position` is the nearest walkable point when there is one, else `inPosition`.
     virtual bool GetNavmeshPosition(const engine::Vec3& inPosition, engine::Vec3& position) = 0;
+    /// True when every point within `radius` of `center` is walkable ground, so GetNavmeshPosition would
+    /// find each of them as it is: a whole formation placed there needs no search per member. `ground` is
+    /// the walkable point under `center`.
+    virtual bool GetOpenGround(const engine::Vec3& center, float radius, engine::Vec3& ground) = 0;
     /// Grows or shrinks the crowd through a gate and re-forms it around `centerPosition`.
     virtual const CrowdMap& ModifyCountAndOffset(const CrowdMap& characters, const GateDefinition& def,
                                                  const engine::Vec3& centerPosition) = 0;

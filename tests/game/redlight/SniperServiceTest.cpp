@@ -262,6 +262,10 @@ TEST_F(SniperFixture, VolleysAlternateBetweenTheTwoBulletsOfEachShownGunAndBulle
     EXPECT_FALSE(bullets[1]->GetGameObject().ActiveSelf());
     EXPECT_FALSE(service->BulletsOf(4)[0]->GetGameObject().ActiveSelf());  // a crowd gun not shown
     const engine::Vec3 p0 = bullets[0]->GetTransform().Position();
+    // It left from the muzzle, where the volley put it, and flew one step.
+    const auto* gun = bullets[0]->GetTransform().GetParent()->GetComponent<game::SniperView>();
+    ASSERT_NE(gun, nullptr);
+    EXPECT_NEAR(glm::length(p0 - gun->bulletPosition->Position()), speed * kDt, 1e-4f);
     Tick();
     EXPECT_NEAR(glm::length(bullets[0]->GetTransform().Position() - p0), speed * kDt, 1e-4f);
     for (int i = 0; i < 4; ++i)
@@ -271,7 +275,7 @@ TEST_F(SniperFixture, VolleysAlternateBetweenTheTwoBulletsOfEachShownGunAndBulle
     Tick();
     EXPECT_FALSE(bullets[0]->GetGameObject().ActiveSelf());
     EXPECT_FLOAT_EQ(service->BulletTimer(*bullets[0]), 1.75f);
-    Tick();  // a hidden bullet waits at the muzzle with its clock reset
+    Tick();  // a hidden bullet waits with its clock reset
     EXPECT_FLOAT_EQ(service->BulletTimer(*bullets[0]), 0.0f);
 }
 

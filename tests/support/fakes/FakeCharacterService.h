@@ -122,6 +122,11 @@ public:
         out = in;
         return onMesh;
     }
+    // Never open: the crowds under test search for each member.
+    bool GetOpenGround(const engine::Vec3& center, float, engine::Vec3& ground) override {
+        ground = center;
+        return false;
+    }
     const game::CrowdMap& ModifyCountAndOffset(const game::CrowdMap& characters,
                                                const game::GateDefinition& def,
                                                const engine::Vec3& center) override {
