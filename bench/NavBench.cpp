@@ -23,7 +23,10 @@ constexpr float kGoldenAngle = 2.3999631f;
 // A crowd in its sunflower formation chasing a leader down a track-sized strip of ground.
 class CrowdRun {
 public:
-    explicit CrowdRun(int count) {
+    /// `steering` and `lean` pick how the members walk: a crowd at the engine's defaults, a crowd tuned
+    /// for a formation (no avoidance or separation, short neighbour reach), or direct walkers.
+    CrowdRun(int count, engine::NavSteering steering = engine::NavSteering::Crowd, bool lean = false)
+        : _world(Settings(lean)) {
         engine::NavMeshBuildInput input;
         input.walkables = {engine::NavBox{Vec3(-5.0f, -0.1f, -5.0f), Vec3(5.0f, 0.0f, kTrackLength)}};
         input.agentRadius = 0.2f;
@@ -37,6 +40,13 @@ public:
             engine::NavAgentParams params = agent.Params();
             params.radius = 0.2f;
             params.speed = kRunSpeed * 1.2f;
+            params.steering = steering;
+            if (lean) {
+                params.avoidance = engine::NavAvoidanceQuality::None;
+                params.separationWeight = 0.0f;
+                params.collisionQueryRange = 0.5f;
+                params.pathOptimizationRange = 0.5f;
+            }
             agent.SetParams(params);
             _agents.push_back(&agent);
         }
@@ -61,6 +71,13 @@ public:
     }
 
 private:
+    static engine::NavCrowdSettings Settings(bool lean) {
+        engine::NavCrowdSettings settings;
+        // The neighbour grid sized to the members, as the game sizes it.
+        if (lean)
+            settings.maxAgentRadius = 0.2f;
+        return settings;
+    }
     static Vec3 Offset(int i) {
         const float angle = static_cast<float>(i) * kGoldenAngle;
         const float r = std::sqrt(static_cast<float>(i)) * 0.45f;
@@ -109,6 +126,40 @@ void BM_DestinationsAndCrowdUpdate(benchmark::State& state) {
     state.counters["pathRequestsPerTick"] = run.PathRequests() / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_DestinationsAndCrowdUpdate)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// The same tick with the crowd tuned for a formation: no avoidance, no separation, a short neighbour reach.
+void BM_DestinationsAndLeanCrowdUpdate(benchmark::State& state) {
+    engine::log::SetConsoleEnabled(false);
+    CrowdRun run(static_cast<int>(state.range(0)), engine::NavSteering::Crowd, true);
+    for (auto _ : state) {
+        if (run.NearTheEnd()) {
+            state.PauseTiming();
+            run.Restart();
+            state.ResumeTiming();
+        }
+        run.SetDestinations();
+        run.Update();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_DestinationsAndLeanCrowdUpdate)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// The same tick with every member walking straight at its place over the ground.
+void BM_DestinationsAndDirectUpdate(benchmark::State& state) {
+    engine::log::SetConsoleEnabled(false);
+    CrowdRun run(static_cast<int>(state.range(0)), engine::NavSteering::Direct);
+    for (auto _ : state) {
+        if (run.NearTheEnd()) {
+            state.PauseTiming();
+            run.Restart();
+            state.ResumeTiming();
+        }
+        run.SetDestinations();
+        run.Update();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_DestinationsAndDirectUpdate)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
