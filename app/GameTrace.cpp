@@ -2,6 +2,7 @@
 
 #include <boost/describe/enum_to_string.hpp>
 
+#include "app/CrowdTrace.h"
 #include "app/ShopTrace.h"
 #include "app/SniperTrace.h"
 #include "app/SoundTrace.h"
@@ -55,6 +56,7 @@ void GameTrace::Attach(engine::Container& container) {
     AttachShopTrace(container, _engine, _trace);
     TraceSound(container, _engine, _trace);
     AttachTutorialTrace(_engine, _trace, container);
+    AttachCrowdTrace(this, container, _engine, _trace);
 }
 
 int GameTrace::Living(bool player) const {
