@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,39 @@ TEST(NavMesh, PointOffTheSideIsClampedOntoTheErodedEdge) {
     ASSERT_TRUE(mesh.SamplePosition(Vec3(-0.3f, 0.0f, -0.3f), 1.0f, out));
     EXPECT_NEAR(out.x, 0.2f, 0.11f);
     EXPECT_NEAR(out.z, 0.2f, 0.11f);
+}
+
+TEST(NavMesh, GroundIsOpenAroundAPointOnlyWhereTheWholeDiscIsWalkable) {
+    NavMesh mesh;
+    ASSERT_TRUE(mesh.Build(Floor()));
+    struct Case {
+        const char* name;
+        Vec3 point;
+        float radius;
+        bool open;
+    };
+    // The walkable floor ends 0.2 inside the piece, at 0.2 and 9.8.
+    const Case cases[] = {
+        {"the middle, a wide disc", Vec3(5.0f, 0.0f, 5.0f), 4.0f, true},
+        {"the middle, no disc at all", Vec3(5.0f, 0.0f, 5.0f), 0.0f, true},
+        {"a disc reaching over the edge", Vec3(8.5f, 0.0f, 5.0f), 1.5f, false},
+        {"a disc just short of the edge", Vec3(8.5f, 0.0f, 5.0f), 1.1f, true},
+        {"a point beside the floor", Vec3(10.5f, 0.0f, 5.0f), 0.1f, false},
+        {"a point high above the floor", Vec3(5.0f, 3.0f, 5.0f), 0.5f, false},
+        {"a broken radius", Vec3(5.0f, 0.0f, 5.0f), std::nanf(""), false},
+    };
+    for (const Case& c : cases) {
+        Vec3 out(7.0f);
+        EXPECT_EQ(mesh.IsOpenAround(c.point, c.radius, 1.0f, out), c.open) << c.name;
+        if (c.open) {
+            // The walkable point under it, as a search of that point would find it.
+            Vec3 sampled;
+            ASSERT_TRUE(mesh.SamplePosition(c.point, 1.0f, sampled)) << c.name;
+            EXPECT_NEAR(glm::length(out - sampled), 0.0f, 1e-4f) << c.name;
+        } else {
+            EXPECT_EQ(out, Vec3(7.0f)) << c.name;
+        }
+    }
 }
 
 TEST(NavMesh, EveryAreaTypeIsSampled) {

@@ -20,6 +20,7 @@
 #include "game/frame/interfaces/ICharacterService.h"
 #include "game/run/CharacterConfig.h"
 #include "game/run/CharacterService.h"
+#include "game/run/FormationGround.h"
 #include "game/shared/CharacterView.h"
 #include "game/shared/CrowdMap.h"
 #include "game/shared/GateDefinition.h"
@@ -336,6 +337,36 @@ TEST_F(CharacterFixture, NavmeshPositionsAreFoundWithinTenSpacingsOnly) {
     const Vec3 far{22.0f, 0.0f, 0.0f};
     EXPECT_FALSE(service->GetNavmeshPosition(far, found));
     ExpectNear(found, far);
+}
+
+TEST_F(CharacterFixture, AFormationOnOpenGroundIsFoundOnceAndLandsWhereEachMembersOwnSearchWould) {
+    installer->config.initialCount = 40;
+    Compose();
+    struct Case {
+        const char* name;
+        Vec3 center;
+        bool open;
+    };
+    // The ground ends at x 20, less the agent radius; the 30 places reach about 0.55 from the centre.
+    const Case cases[] = {
+        {"mid-track", {0.0f, 0.0f, 0.0f}, true},
+        {"at the side", {19.7f, 0.0f, 0.0f}, false},
+        {"off the ground", {40.0f, 0.0f, 0.0f}, false},
+    };
+    const CrowdMap& crowd = Crowd(30);
+    for (const Case& c : cases) {
+        const game::FormationGround ground(*service, crowd, c.center, game::FormationGround::Members::Living);
+        EXPECT_EQ(ground.IsOpen(), c.open) << c.name;
+        for (auto [member, data] : crowd) {
+            if (!member->IsLiving())
+                continue;
+            Vec3 own;
+            const bool ownFound = service->GetNavmeshPosition(c.center + data.offset, own);
+            Vec3 found;
+            ASSERT_EQ(ground.Find(data, found), ownFound) << c.name;
+            ExpectNear(found, own, 1e-3f);
+        }
+    }
 }
 
 TEST_F(CharacterFixture, WithoutAnyMeshNothingIsWalkableButCrowdsStillWork) {
