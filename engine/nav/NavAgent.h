@@ -79,6 +79,8 @@ private:
     // Where the last crowd step put the object; anything else means game code moved it.
     Vec3 _lastWritten{0.0f};
     Vec3 _velocity{0.0f};
+    // The flat heading the object was last turned to by a step; zero until the first.
+    Vec3 _heading{0.0f};
     float _remainingDistance = 0.0f;
     bool _warnedOffMesh = false;
     bool _joined = false;

@@ -21,6 +21,8 @@ namespace {
 constexpr float kArriveTolerance = 0.01f;
 // Moves of the object smaller than this are float noise from writing the position back.
 constexpr float kTeleportTolerance = 1e-4f;
+// Headings closer than this cosine (about a twentieth of a degree) turn the object alike.
+constexpr float kSameHeading = 0.9999996f;
 
 Vec3 ToVec3(const float* p) {
     return Vec3(p[0], p[1], p[2]);
@@ -257,6 +259,8 @@ void NavWorld::Leave(NavAgent& agent) {
     agent._polygon = 0;
     agent._moving = false;
     agent._velocity = Vec3(0.0f);
+    // Whatever turned the object meanwhile, the next step faces it where it walks.
+    agent._heading = Vec3(0.0f);
 }
 
 void NavWorld::ResetPath(NavAgent& agent) {
@@ -388,7 +392,12 @@ void NavWorld::WriteBack(NavAgent& agent, const Vec3& position) {
     if (agent._params.updateRotation) {
         const Vec3 flat(agent._velocity.x, 0.0f, agent._velocity.z);
         if (glm::dot(flat, flat) > 1e-6f) {
-            transform.SetRotation(math::LookRotation(glm::normalize(flat)));
+            // A formation runs straight for seconds on end: the same heading needs no new rotation.
+            const Vec3 heading = glm::normalize(flat);
+            if (glm::dot(heading, agent._heading) < kSameHeading) {
+                transform.SetRotation(math::LookRotation(heading));
+                agent._heading = heading;
+            }
         }
     }
 }
