@@ -55,8 +55,24 @@ float NavDirectMover::Step(const Goal& goal, float seconds, Walker& walker) cons
     // Never past the target: the last step lands on it.
     if (glm::dot(move, move) > distance * distance)
         move = toTarget;
-    const Vec3 end = from + move;
+    if (!MoveAlong(from + move, seconds, walker))
+        return distance;
+    return GroundDistance(walker.position, goal.target);
+}
 
+void NavDirectMover::Brake(float acceleration, float seconds, Walker& walker) const {
+    const Vec3 flat(walker.velocity.x, 0.0f, walker.velocity.z);
+    const float speed = glm::length(flat);
+    const float slower = speed - acceleration * seconds;
+    if (!(seconds > 0.0f) || !(slower > 0.0f)) {
+        walker.velocity = Vec3(0.0f);
+        return;
+    }
+    MoveAlong(walker.position + flat * (slower / speed) * seconds, seconds, walker);
+}
+
+bool NavDirectMover::MoveAlong(const Vec3& end, float seconds, Walker& walker) const {
+    const Vec3 from = walker.position;
     const dtNavMeshQuery& query = *_detour.query;
     float result[3];
     dtPolyRef visited[kMaxVisited];
@@ -66,7 +82,7 @@ float NavDirectMover::Step(const Goal& goal, float seconds, Walker& walker) cons
                                result, visited, &visitedCount, kMaxVisited);
     if (dtStatusFailed(status) || visitedCount == 0) {
         walker.velocity = Vec3(0.0f);
-        return distance;
+        return false;
     }
     const dtPolyRef polygon = visited[visitedCount - 1];
     float height = from.y;
@@ -75,7 +91,7 @@ float NavDirectMover::Step(const Goal& goal, float seconds, Walker& walker) cons
     walker.polygon = polygon;
     walker.position = Vec3(result[0], result[1], result[2]);
     walker.velocity = (walker.position - from) / seconds;
-    return GroundDistance(walker.position, goal.target);
+    return true;
 }
 
 }  // namespace engine

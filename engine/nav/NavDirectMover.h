@@ -37,10 +37,16 @@ public:
     /// One step of `seconds` towards the goal; the distance left afterwards, across the ground. A walker
     /// whose target lies past the mesh's edge stops at the edge, as near the target as it can get.
     float Step(const Goal& goal, float seconds, Walker& walker) const;
+    /// One step of braking at `acceleration` with no target, the way the walker was going; a walker
+    /// already standing stays put.
+    void Brake(float acceleration, float seconds, Walker& walker) const;
     /// Distance across the ground (y ignored), as the walk measures it.
     static float GroundDistance(const Vec3& a, const Vec3& b);
 
 private:
+    /// Moves the walker over the surface towards `end`; its velocity becomes what it really moved.
+    bool MoveAlong(const Vec3& end, float seconds, Walker& walker) const;
+
     const NavMeshDetour& _detour;
 };
 

@@ -439,11 +439,18 @@ bool NavWorld::SetDirectDestination(NavAgent& agent, const Vec3& target) {
 }
 
 void NavWorld::StepDirect(NavAgent& agent, float scaledDelta) {
+    NavDirectMover::Walker walker{agent._polygon, agent._lastWritten, agent._velocity};
     if (!agent._moving) {
-        agent._velocity = Vec3(0.0f);
+        // Told to stop where it runs, it brakes as a crowd agent would, rather than halting dead.
+        if (agent._velocity == Vec3(0.0f)) {
+            return;
+        }
+        NavDirectMover(*_mesh.Detour()).Brake(agent._params.acceleration, scaledDelta, walker);
+        agent._polygon = walker.polygon;
+        agent._velocity = walker.velocity;
+        WriteBack(agent, walker.position);
         return;
     }
-    NavDirectMover::Walker walker{agent._polygon, agent._lastWritten, agent._velocity};
     NavDirectMover::Goal goal;
     goal.target = agent._target;
     goal.speed = agent._params.speed;
@@ -456,7 +463,9 @@ void NavWorld::StepDirect(NavAgent& agent, float scaledDelta) {
     agent._remainingDistance = remaining;
     WriteBack(agent, walker.position);
     if (remaining <= goal.stopDistance) {
+        // Slowed to a crawl on the way in, it stands where it arrived.
         agent._moving = false;
+        agent._velocity = Vec3(0.0f);
     }
 }
 

@@ -111,6 +111,31 @@ TEST_F(NavDirectSteeringTest, ReachesItsDestinationStopsWithinTheStoppingDistanc
     }
 }
 
+TEST_F(NavDirectSteeringTest, ToldToStopWhereItRunsItBrakesAtItsAcceleration) {
+    constexpr float kBraking = 40.0f;
+    NavAgent& agent = MakeAgent(Vec3(0.0f, 0.0f, 2.0f), kBraking);
+    agent.SetDestination(Vec3(0.0f, 0.0f, 30.0f));
+    for (int i = 0; i < 30; ++i)
+        world->Update(kStep);
+    const Vec3 stopAt = agent.GetTransform().Position();
+    agent.SetDestination(stopAt);
+    EXPECT_TRUE(agent.HasReachedDestination());
+    float speed = glm::length(agent.Velocity());
+    ASSERT_NEAR(speed, kSpeed, 0.05f);
+    int frames = 0;
+    while (speed > 0.0f && frames < 60) {
+        world->Update(kStep);
+        const float slower = glm::length(agent.Velocity());
+        EXPECT_NEAR(speed - slower, std::min(speed, kBraking * kStep), 0.02f) << "frame " << frames;
+        speed = slower;
+        ++frames;
+    }
+    EXPECT_EQ(frames, static_cast<int>(std::ceil(kSpeed / (kBraking * kStep))));
+    // v^2 / 2a beyond where it was told to stop, give or take a step.
+    const float beyond = agent.GetTransform().Position().z - stopAt.z;
+    EXPECT_NEAR(beyond, kSpeed * kSpeed / (2.0f * kBraking), kSpeed * kStep);
+}
+
 TEST_F(NavDirectSteeringTest, ADisabledAgentNeitherMovesNorTakesDestinations) {
     NavAgent& agent = MakeAgent(Vec3(0.0f, 0.0f, 2.0f));
     ASSERT_TRUE(agent.SetDestination(Vec3(0.0f, 0.0f, 20.0f)));
