@@ -56,6 +56,7 @@ public:
         static_assert(!std::is_same_v<T, Transform>, "every object already has its one Transform");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
+        component->_callbacks = Component::CallbacksOf<T>();
         Attach(std::move(component));
         return ref;
     }
