@@ -144,6 +144,14 @@ private:
     bool _destroyRequested = false;
 };
 
+// Asked for by every frame walk and many per-frame checks, so they inline.
+inline Transform& Component::GetTransform() const {
+    return *_gameObject->_transform;
+}
+inline bool Component::IsActiveAndEnabled() const {
+    return _enabled && _gameObject->_activeInHierarchy;
+}
+
 template <typename T>
 T* Component::GetComponent() const {
     return _gameObject->GetComponent<T>();
