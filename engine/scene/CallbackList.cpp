@@ -41,6 +41,11 @@ void CallbackList::Remove(Component& component) {
     _hasGaps = true;
 }
 
+void CallbackList::Reserve(std::size_t count) {
+    if (count > _entries.capacity())
+        _entries.reserve(std::max(count, _entries.capacity() + _entries.capacity() / 2));
+}
+
 void CallbackList::Compact() {
     assert(!_walking && "a frame walk does not start inside another walk of the same callback");
     if (!_hasGaps)

@@ -15,6 +15,9 @@ class CallbackList {
 public:
     void Add(Component& component);
     void Remove(Component& component);
+    /// Makes room for `count` components at once, growing by at least half, so switching pooled
+    /// components on during play finds the room made when they were made.
+    void Reserve(std::size_t count);
     bool IsEmpty() const { return _listed == 0; }
     std::size_t Size() const { return _listed; }
 

@@ -69,6 +69,13 @@ void ComponentRegistry::Register(Component& component) {
     component._creationOrder = _nextCreationOrder++;
     component._registryIndex = _components.size();
     _components.push_back(&component);
+    _starts.Reserve(++_registeredCount);
+    if (component._callbacks.update)
+        _updates.Reserve(++_updateCount);
+    if (component._callbacks.lateUpdate)
+        _lateUpdates.Reserve(++_lateUpdateCount);
+    if (component._callbacks.fixedUpdate)
+        _fixedUpdates.Reserve(++_fixedUpdateCount);
 }
 
 void ComponentRegistry::List(Component& component) {
@@ -279,6 +286,10 @@ void ComponentRegistry::Unlist(Component& component) {
         _components[component._registryIndex] == &component) {
         _components[component._registryIndex] = nullptr;
         _needsCompaction = true;
+        --_registeredCount;
+        _updateCount -= component._callbacks.update ? 1 : 0;
+        _lateUpdateCount -= component._callbacks.lateUpdate ? 1 : 0;
+        _fixedUpdateCount -= component._callbacks.fixedUpdate ? 1 : 0;
     }
 }
 

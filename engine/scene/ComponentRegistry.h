@@ -99,6 +99,11 @@ private:
     CallbackList _updates;
     CallbackList _lateUpdates;
     CallbackList _fixedUpdates;
+    // Registered components that could be in each list, so the room is made as they are made.
+    std::size_t _registeredCount = 0;
+    std::size_t _updateCount = 0;
+    std::size_t _lateUpdateCount = 0;
+    std::size_t _fixedUpdateCount = 0;
     int _blocked = 0;
     bool _needsCompaction = false;
 };
