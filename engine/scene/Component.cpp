@@ -11,10 +11,6 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const {
-    return _gameObject->GetTransform();
-}
-
 Scene* Component::GetScene() const {
     return &_gameObject->GetScene();
 }
@@ -39,10 +35,6 @@ void Component::SetEnabled(bool enabled) {
         components.Enable(*this);
     else
         components.Disable(*this);
-}
-
-bool Component::IsActiveAndEnabled() const {
-    return _enabled && _gameObject->ActiveInHierarchy();
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

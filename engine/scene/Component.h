@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "engine/scene/Ref.h"
@@ -19,7 +20,8 @@ class Transform;
 /// Behaviour attached to a GameObject. The engine calls the protected callbacks:
 /// Awake when created (or when its object first becomes active), OnEnable/OnDisable as it switches,
 /// Start before its first Update, Update and LateUpdate every frame, FixedUpdate every fixed step,
-/// OnDestroy when destroyed. Per-frame callbacks run in creation order over every loaded scene.
+/// OnDestroy when destroyed. Per-frame callbacks run in creation order over every loaded scene; a type
+/// that leaves a per-frame callback alone is never walked for it.
 class Component : public Tracked {
 public:
     Component() = default;
@@ -79,6 +81,27 @@ private:
     friend class GameObject;
     friend class RoutineScheduler;
 
+    // The per-frame callbacks a component's type overrides: the frame walks only those it has.
+    struct FrameCallbacks {
+        bool update = false;
+        bool lateUpdate = false;
+        bool fixedUpdate = false;
+    };
+
+    // Here T's own override, protected or private, cannot be named while the base's callback can, and a
+    // public override has T's type: only a callback no class up to T overrides leaves T out of its walk.
+    template <typename T>
+    static constexpr FrameCallbacks CallbacksOf() {
+        FrameCallbacks callbacks{true, true, true};
+        if constexpr (requires { &T::Update; })
+            callbacks.update = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+        if constexpr (requires { &T::LateUpdate; })
+            callbacks.lateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+        if constexpr (requires { &T::FixedUpdate; })
+            callbacks.fixedUpdate = !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+        return callbacks;
+    }
+
     GameObject* _gameObject = nullptr;
     std::uint64_t _creationOrder = 0;
     // Slot in the component registry's creation-order list.
@@ -90,6 +113,8 @@ private:
     bool _enabledCalled = false;
     bool _destroyRequested = false;
     bool _destroyed = false;
+    // Transforms have none; AddComponent sets them from the type.
+    FrameCallbacks _callbacks;
 };
 
 }  // namespace engine

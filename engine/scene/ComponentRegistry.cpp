@@ -31,43 +31,36 @@ void ComponentRegistry::ReplayEnabled(TypedRegistryBase& registry) const {
 // ---- Frame steps
 
 void ComponentRegistry::RunFixedUpdate() {
+    if (_fixedUpdates.IsEmpty())
+        return;
     StepGuard guard(*this);
-    RunCallback(&Component::FixedUpdate);
+    RunCallback(_fixedUpdates, &Component::FixedUpdate);
 }
 
 void ComponentRegistry::RunUpdate() {
     StepGuard guard(*this);
-    // Components made by a Start are started in the same pass.
-    for (std::size_t i = 0; i < _pendingStart.size(); ++i) {
-        Component* c = _pendingStart[i].Get();
-        if (!c || c->_started || c->_destroyed || !c->IsActiveAndEnabled() ||
-            c->_gameObject->_destroyRequested)
-            continue;
-        c->_started = true;
-        c->Start();
-    }
-    std::erase_if(_pendingStart, [](const Ref<Component>& ref) {
-        const Component* c = ref.Get();
-        return !c || c->_started || c->_destroyed;
+    // Components made or switched on by a Start, later in creation order, are started in the same pass.
+    _starts.Walk([this](Component& c) {
+        if (c._started || c._destroyed || !c.IsActiveAndEnabled() || c._gameObject->_destroyRequested)
+            return;
+        c._started = true;
+        _starts.Remove(c);
+        c.Start();
     });
-
-    RunCallback(&Component::Update);
+    RunCallback(_updates, &Component::Update);
 }
 
 void ComponentRegistry::RunLateUpdate() {
     StepGuard guard(*this);
-    RunCallback(&Component::LateUpdate);
+    RunCallback(_lateUpdates, &Component::LateUpdate);
 }
 
-void ComponentRegistry::RunCallback(void (Component::*callback)()) {
-    // Components made during the walk wait for the next one: the count is taken first.
-    const std::size_t count = _components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = _components[i];
-        if (c && c->_started && !c->_destroyed && c->IsActiveAndEnabled() &&
-            !c->_gameObject->_destroyRequested)
-            (c->*callback)();
-    }
+void ComponentRegistry::RunCallback(CallbackList& list, void (Component::*callback)()) {
+    // Components made during the walk are not started yet, so they wait for the next one.
+    list.Walk([callback](Component& c) {
+        if (c._started && !c._destroyed && c.IsActiveAndEnabled() && !c._gameObject->_destroyRequested)
+            (c.*callback)();
+    });
 }
 
 // ---- Components and activation
@@ -76,13 +69,47 @@ void ComponentRegistry::Register(Component& component) {
     component._creationOrder = _nextCreationOrder++;
     component._registryIndex = _components.size();
     _components.push_back(&component);
-    _pendingStart.emplace_back(component);
+    _starts.Reserve(++_registeredCount);
+    if (component._callbacks.update)
+        _updates.Reserve(++_updateCount);
+    if (component._callbacks.lateUpdate)
+        _lateUpdates.Reserve(++_lateUpdateCount);
+    if (component._callbacks.fixedUpdate)
+        _fixedUpdates.Reserve(++_fixedUpdateCount);
+}
+
+void ComponentRegistry::List(Component& component) {
+    // Transforms are never registered and have no callbacks.
+    if (component._creationOrder == 0)
+        return;
+    if (!component._started)
+        _starts.Add(component);
+    if (component._callbacks.update)
+        _updates.Add(component);
+    if (component._callbacks.lateUpdate)
+        _lateUpdates.Add(component);
+    if (component._callbacks.fixedUpdate)
+        _fixedUpdates.Add(component);
+}
+
+void ComponentRegistry::Delist(Component& component) {
+    if (component._creationOrder == 0)
+        return;
+    if (!component._started)
+        _starts.Remove(component);
+    if (component._callbacks.update)
+        _updates.Remove(component);
+    if (component._callbacks.lateUpdate)
+        _lateUpdates.Remove(component);
+    if (component._callbacks.fixedUpdate)
+        _fixedUpdates.Remove(component);
 }
 
 void ComponentRegistry::Enable(Component& component) {
     if (component._enabledCalled || component._destroyed)
         return;
     component._enabledCalled = true;
+    List(component);
     // Transforms are never registered, so no typed registry lists them.
     if (component._creationOrder != 0)
         _registries->Enabled(component);
@@ -93,6 +120,7 @@ void ComponentRegistry::Disable(Component& component) {
     if (!component._enabledCalled)
         return;
     component._enabledCalled = false;
+    Delist(component);
     if (component._creationOrder != 0)
         _registries->Disabled(component);
     component.OnDisable();
@@ -250,6 +278,7 @@ void ComponentRegistry::Unlist(Component& component) {
     // Its OnDisable may have switched it back on; a destroyed component leaves its typed registries anyway.
     if (component._enabledCalled) {
         component._enabledCalled = false;
+        Delist(component);
         if (component._creationOrder != 0)
             _registries->Disabled(component);
     }
@@ -257,6 +286,10 @@ void ComponentRegistry::Unlist(Component& component) {
         _components[component._registryIndex] == &component) {
         _components[component._registryIndex] = nullptr;
         _needsCompaction = true;
+        --_registeredCount;
+        _updateCount -= component._callbacks.update ? 1 : 0;
+        _lateUpdateCount -= component._callbacks.lateUpdate ? 1 : 0;
+        _fixedUpdateCount -= component._callbacks.fixedUpdate ? 1 : 0;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/scene/CallbackList.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {
@@ -15,9 +16,10 @@ class Registries;
 class RoutineScheduler;
 class TypedRegistryBase;
 
-/// Every live component in creation order: the per-frame walks over them, their activation callbacks,
-/// and their destruction. Structural changes never happen mid-walk: destroying while a StepGuard lives
-/// is deferred to the end of the outermost one.
+/// Every live component in creation order, their activation callbacks and their destruction; the
+/// per-frame walks go over lists of the switched-on components whose type has that callback, so an
+/// inactive pooled component, or one without the callback, costs a frame nothing. Structural changes never
+/// happen mid-walk: destroying while a StepGuard lives is deferred to the end of the outermost one.
 class ComponentRegistry {
 public:
     explicit ComponentRegistry(RoutineScheduler& routines);
@@ -41,10 +43,17 @@ public:
     /// True while a step runs: destroying is then deferred to the step's end.
     bool IsInStep() const { return _blocked > 0; }
 
+    /// Nothing at all while no switched-on component has a FixedUpdate.
     void RunFixedUpdate();
     /// Start of components not yet started, then Update of every started one, in creation order.
     void RunUpdate();
     void RunLateUpdate();
+
+    /// Switched-on components each walk calls (or, for starts, waits to start): what a frame costs.
+    std::size_t UpdateListSize() const { return _updates.Size(); }
+    std::size_t LateUpdateListSize() const { return _lateUpdates.Size(); }
+    std::size_t FixedUpdateListSize() const { return _fixedUpdates.Size(); }
+    std::size_t PendingStartCount() const { return _starts.Size(); }
 
     void Destroy(GameObject& object);
     void Destroy(Component& component);
@@ -67,8 +76,11 @@ private:
     void RefreshActivation(GameObject& object);
     void Enable(Component& component);
     void Disable(Component& component);
-    // Calls one per-frame callback of every started, active and enabled component in creation order.
-    void RunCallback(void (Component::*callback)());
+    // Calls one per-frame callback of every started, active and enabled component of its list.
+    void RunCallback(CallbackList& list, void (Component::*callback)());
+    // Puts a component switched on into the walks its type has, and takes it out again.
+    void List(Component& component);
+    void Delist(Component& component);
     void DestroyNow(Component& component);
     void Unlist(Component& component);
     void Flush();
@@ -82,7 +94,16 @@ private:
     std::uint64_t _nextCreationOrder = 1;
     std::vector<Ref<GameObject>> _objectsToDestroy;
     std::vector<Ref<Component>> _componentsToDestroy;
-    std::vector<Ref<Component>> _pendingStart;
+    // Switched on and not yet started, in creation order: a start is queued when first switched on.
+    CallbackList _starts;
+    CallbackList _updates;
+    CallbackList _lateUpdates;
+    CallbackList _fixedUpdates;
+    // Registered components that could be in each list, so the room is made as they are made.
+    std::size_t _registeredCount = 0;
+    std::size_t _updateCount = 0;
+    std::size_t _lateUpdateCount = 0;
+    std::size_t _fixedUpdateCount = 0;
     int _blocked = 0;
     bool _needsCompaction = false;
 };

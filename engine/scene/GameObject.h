@@ -56,6 +56,7 @@ public:
         static_assert(!std::is_same_v<T, Transform>, "every object already has its one Transform");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
+        component->_callbacks = Component::CallbacksOf<T>();
         Attach(std::move(component));
         return ref;
     }
@@ -142,6 +143,14 @@ private:
     bool _activeInHierarchy = true;
     bool _destroyRequested = false;
 };
+
+// Asked for by every frame walk and many per-frame checks, so they inline.
+inline Transform& Component::GetTransform() const {
+    return *_gameObject->_transform;
+}
+inline bool Component::IsActiveAndEnabled() const {
+    return _enabled && _gameObject->_activeInHierarchy;
+}
 
 template <typename T>
 T* Component::GetComponent() const {

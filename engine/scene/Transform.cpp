@@ -39,11 +39,13 @@ Vec3 Transform::LossyScale() const {
 void Transform::SetPosition(const Vec3& position) {
     const Transform* parent = GetParent();
     _localPosition = parent ? parent->InverseTransformPoint(position) : position;
+    InvalidateWorld();
 }
 
 void Transform::SetRotation(const Quat& rotation) {
     const Transform* parent = GetParent();
     _localRotation = parent ? glm::normalize(glm::inverse(parent->Rotation()) * rotation) : rotation;
+    InvalidateWorld();
 }
 
 void Transform::SetPositionAndRotation(const Vec3& position, const Quat& rotation) {
@@ -57,6 +59,7 @@ Vec3 Transform::LocalEulerAngles() const {
 
 void Transform::SetLocalEulerAngles(const Vec3& degrees) {
     _localRotation = math::FromEulerDegrees(degrees);
+    InvalidateWorld();
 }
 
 Vec3 Transform::EulerAngles() const {
@@ -86,12 +89,27 @@ glm::mat4 Transform::LocalMatrix() const {
 }
 
 glm::mat4 Transform::LocalToWorldMatrix() const {
-    const Transform* parent = GetParent();
-    return parent ? parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+    if (_localToWorldStale) {
+        const Transform* parent = GetParent();
+        _localToWorld = parent ? parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+        _localToWorldStale = false;
+    }
+    return _localToWorld;
 }
 
 glm::mat4 Transform::WorldToLocalMatrix() const {
-    return glm::inverse(LocalToWorldMatrix());
+    if (_worldToLocalStale || _localToWorldStale) {
+        _worldToLocal = glm::inverse(LocalToWorldMatrix());
+        _worldToLocalStale = false;
+    }
+    return _worldToLocal;
+}
+
+void Transform::InvalidateSubtree() {
+    _localToWorldStale = true;
+    _worldToLocalStale = true;
+    for (const auto& child : GetGameObject()._children)
+        child->GetTransform().InvalidateWorld();
 }
 
 Vec3 Transform::TransformPoint(const Vec3& localPoint) const {
@@ -152,12 +170,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         self._scene->_roots.push_back(std::move(owned));
     }
     self._parent = newParent;
+    InvalidateWorld();
 
     if (worldPositionStays) {
         SetPositionAndRotation(worldPosition, worldRotation);
         const Vec3 parentScale = parent ? parent->LossyScale() : Vec3(1.0f);
         _localScale = Vec3(SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
                            SafeDivide(worldScale.z, parentScale.z));
+        InvalidateWorld();
     }
 
     ComponentRegistry& components = self.GetScenes().GetComponentRegistry();

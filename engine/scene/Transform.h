@@ -10,15 +10,25 @@
 namespace engine {
 
 /// Position, rotation and scale relative to the parent, and the object hierarchy. Every GameObject
-/// has exactly one, made with it.
+/// has exactly one, made with it. The world matrices are worked out when asked for and kept until a
+/// local value of this transform or of one above it changes, or it moves to another parent.
 class Transform final : public Component {
 public:
     const Vec3& LocalPosition() const { return _localPosition; }
     const Quat& LocalRotation() const { return _localRotation; }
     const Vec3& LocalScale() const { return _localScale; }
-    void SetLocalPosition(const Vec3& position) { _localPosition = position; }
-    void SetLocalRotation(const Quat& rotation) { _localRotation = rotation; }
-    void SetLocalScale(const Vec3& scale) { _localScale = scale; }
+    void SetLocalPosition(const Vec3& position) {
+        _localPosition = position;
+        InvalidateWorld();
+    }
+    void SetLocalRotation(const Quat& rotation) {
+        _localRotation = rotation;
+        InvalidateWorld();
+    }
+    void SetLocalScale(const Vec3& scale) {
+        _localScale = scale;
+        InvalidateWorld();
+    }
 
     Vec3 Position() const;
     Quat Rotation() const;
@@ -68,9 +78,22 @@ public:
     Transform* Find(const std::string& name) const;
 
 private:
+    // Marks the kept world matrices of this transform and everything below it as out of date. A stale
+    // transform has only stale ones below it, so a transform moved every frame costs this once.
+    void InvalidateWorld() {
+        if (!_localToWorldStale)
+            InvalidateSubtree();
+    }
+    void InvalidateSubtree();
+
     Vec3 _localPosition{0.0f};
     Quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vec3 _localScale{1.0f};
+    mutable glm::mat4 _localToWorld{1.0f};
+    mutable glm::mat4 _worldToLocal{1.0f};
+    mutable bool _localToWorldStale = true;
+    // Never fresh while the matrix it inverts is stale.
+    mutable bool _worldToLocalStale = true;
 };
 
 }  // namespace engine
