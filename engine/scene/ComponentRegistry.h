@@ -83,6 +83,8 @@ private:
     std::vector<Ref<GameObject>> _objectsToDestroy;
     std::vector<Ref<Component>> _componentsToDestroy;
     std::vector<Ref<Component>> _pendingStart;
+    // The children RefreshActivation still has to visit, level above level.
+    std::vector<Ref<GameObject>> _activationStack;
     int _blocked = 0;
     bool _needsCompaction = false;
 };
