@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <new>
 #include <string>
 
 #include "app/GameTrace.h"
@@ -112,6 +113,33 @@ protected:
     int gatesPassed = 0;
     int tutorialSteps = 0;
 };
+
+// The replaced functions are the ones in use (under the sanitizers too), each form counts once, and
+// nothing counts once counting is off. The operators are called directly: a new-expression may be elided.
+TEST(HeapCount, CountsEveryFormOfOperatorNewWhileCountingAndNothingAfter) {
+    constexpr std::align_val_t kAlign{64};
+    const struct {
+        const char* form;
+        std::function<void()> allocateAndFree;
+    } forms[] = {
+        {"plain", [] { ::operator delete(::operator new(8)); }},
+        {"array", [] { ::operator delete[](::operator new[](8)); }},
+        {"non-throwing", [] { ::operator delete(::operator new(8, std::nothrow), std::nothrow); }},
+        {"array non-throwing", [] { ::operator delete[](::operator new[](8, std::nothrow), std::nothrow); }},
+        {"aligned", [&] { ::operator delete(::operator new(8, kAlign), kAlign); }},
+        {"array aligned", [&] { ::operator delete[](::operator new[](8, kAlign), kAlign); }},
+        {"aligned non-throwing",
+         [&] { ::operator delete(::operator new(8, kAlign, std::nothrow), kAlign, std::nothrow); }},
+    };
+    for (const auto& f : forms) {
+        test::heap::StartCounting();
+        f.allocateAndFree();
+        const long long counted = test::heap::StopCounting();
+        f.allocateAndFree();
+        EXPECT_EQ(counted, 1) << f.form;
+        EXPECT_EQ(test::heap::Counted(), 1) << f.form << " after counting stopped";
+    }
+}
 
 TEST_F(RunPhaseHeapTest, RunningDownTheTrackThroughGatesAllocatesNothing) {
     ASSERT_TRUE(ReachPhase([this] { return Running(); })) << "the second stage's crowd is running";
