@@ -67,7 +67,8 @@ void AttachCrowdTrace(const void* owner, engine::Container& container, engine::E
     if (player == nullptr && rival == nullptr)
         return;
     engine.OnFrameEnd().Subscribe(owner, [&engine, &trace, player, rival, movement] {
-        if (engine.FrameCount() % kEveryFrames != 0)
+        // With no trace file the line is not built at all: the run phase allocates nothing for it.
+        if (!trace.IsOpen() || engine.FrameCount() % kEveryFrames != 0)
             return;
         nlohmann::json fields = nlohmann::json::object();
         nlohmann::json crowd;

@@ -89,7 +89,11 @@ private:
         if (_narrate)
             std::printf("stage %d started\n", id + 1);
     }
-    void Progress(float p) { _trace.Event(Frame(), "OnStageProgressChanged", {p}); }
+    // Every frame of a run: nothing is built for a trace that is not being written.
+    void Progress(float p) {
+        if (_trace.IsOpen())
+            _trace.Event(Frame(), "OnStageProgressChanged", {p});
+    }
     void Finished(int id, bool success) {
         _trace.Event(Frame(), "OnStageFinished", {id, success});
         if (_narrate)
@@ -181,7 +185,8 @@ int RunGame(Options options) {
     }
     engine::LogCapture logs;
     logs.SetListener([&](const engine::LogLine& line) {
-        trace.Log(engine.FrameCount(), engine::ToString(line.level), line.text);
+        if (trace.IsOpen())
+            trace.Log(engine.FrameCount(), engine::ToString(line.level), line.text);
     });
 
     Bot* bot = nullptr;

@@ -36,7 +36,10 @@ void GameTrace::Attach(engine::Container& container) {
     _enemy = Find<game::IEnemyService>(container);
     _clash = Find<game::IClashingService>(container);
     auto event = [this](const char* name) {
-        return [this, name] { _trace.Event(_engine.FrameCount(), name, nlohmann::json::array()); };
+        return [this, name] {
+            if (_trace.IsOpen())
+                _trace.Event(_engine.FrameCount(), name, nlohmann::json::array());
+        };
     };
     if (auto* gates = Find<game::IGateService>(container))
         gates->OnGateTriggered().Subscribe(this, &GameTrace::GateTriggered);
@@ -68,10 +71,15 @@ int GameTrace::Living(bool player) const {
 }
 
 void GameTrace::GateTriggered(const game::GateDefinition& def) {
+    // Lines are built only for a trace being written: the run itself allocates nothing per frame.
+    if (!_trace.IsOpen())
+        return;
     _pendingGates.push_back(def);
 }
 
 void GameTrace::ClashStarted() {
+    if (!_trace.IsOpen())
+        return;
     _trace.Line(_engine.FrameCount(), "clash", {{"player", Living(true)}, {"rival", Living(false)}});
 }
 

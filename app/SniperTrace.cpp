@@ -27,6 +27,8 @@ void AttachSniperTrace(const void* owner, engine::Container& container, engine::
         container.IsBound<game::IEnemyService>() ? container.Resolve<game::IEnemyService>() : nullptr;
     snipers->OnSniperKill().Subscribe(
         owner, [&engine, &trace, characters, player, rival](game::CharacterView* killed) {
+            if (!trace.IsOpen())
+                return;
             const bool ofPlayer = player != nullptr && player->Characters().Contains(killed);
             const bool ofRival = !ofPlayer && rival != nullptr && rival->Characters().Contains(killed);
             const char* crowd = ofPlayer ? "player" : ofRival ? "rival" : "other";

@@ -18,7 +18,9 @@ namespace app {
 void TraceSound(engine::Container& container, engine::Engine& engine, TraceWriter& trace) {
     auto sound = [&engine, &trace](const char* source) {
         return [&engine, &trace, source](const std::string& clip, bool muted) {
-            trace.Line(engine.FrameCount(), "sound", {{"source", source}, {"clip", clip}, {"muted", muted}});
+            if (trace.IsOpen())
+                trace.Line(engine.FrameCount(), "sound",
+                           {{"source", source}, {"clip", clip}, {"muted", muted}});
         };
     };
     if (container.IsBound<game::MusicService>()) {
@@ -33,6 +35,8 @@ void TraceSound(engine::Container& container, engine::Engine& engine, TraceWrite
     if (container.IsBound<game::HapticFeedbackService>())
         container.Resolve<game::HapticFeedbackService>()->OnHapticsRequested().Subscribe(
             &trace, [&engine, &trace](game::HapticPattern pattern, bool force, game::HapticOutcome outcome) {
+                if (!trace.IsOpen())
+                    return;
                 trace.Line(engine.FrameCount(), "haptics",
                            {{"pattern", boost::describe::enum_to_string(pattern, "")},
                             {"force", force},

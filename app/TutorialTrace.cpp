@@ -15,6 +15,8 @@ void AttachTutorialTrace(engine::Engine& engine, TraceWriter& trace, engine::Con
         auto& tutorial = *container.Resolve<game::ITutorialService>();
         auto step = [&engine, &trace](const char* what) {
             return [&engine, &trace, what](int index, const game::TutorialStateConfig& state) {
+                if (!trace.IsOpen())
+                    return;
                 trace.Line(engine.FrameCount(), "tutorial",
                            {{"step", what},
                             {"index", index},
@@ -29,6 +31,8 @@ void AttachTutorialTrace(engine::Engine& engine, TraceWriter& trace, engine::Con
     if (container.IsBound<game::FeatureUnlockService>())
         container.Resolve<game::FeatureUnlockService>()->OnFeatureAnnounced().Subscribe(
             &trace, [&engine, &trace](int stageId, const game::FeatureUnlockConfig& feature) {
+                if (!trace.IsOpen())
+                    return;
                 trace.Line(
                     engine.FrameCount(), "feature",
                     {{"stage", stageId}, {"name", feature.featureName}, {"sprite", feature.featureSprite}});

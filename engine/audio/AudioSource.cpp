@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
@@ -13,9 +14,10 @@
 namespace engine {
 namespace {
 
-float UnitOr(float value, float fallback, const std::string& what) {
+// Named in parts, so the message is only put together when there is something wrong to say.
+float UnitOr(float value, float fallback, std::string_view what, const std::string& name) {
     if (!std::isfinite(value)) {
-        log::Warning("AudioSource: {} must be a number from 0 to 1", what);
+        log::Warning("AudioSource: the {} of '{}' must be a number from 0 to 1", what, name);
         return fallback;
     }
     return std::clamp(value, 0.0f, 1.0f);
@@ -80,7 +82,7 @@ void AudioSource::SetMute(bool muted) {
 }
 
 void AudioSource::SetVolume(float volume) {
-    _volume = UnitOr(volume, _volume, "the volume of '" + GetGameObject().GetName() + "'");
+    _volume = UnitOr(volume, _volume, "volume", GetGameObject().GetName());
     ApplySettings();
 }
 
@@ -104,7 +106,7 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volu
             GetGameObject().GetName(), clip->Name());
         return;
     }
-    const float scale = UnitOr(volumeScale, 1.0f, "the one-shot volume of '" + clip->Name() + "'");
+    const float scale = UnitOr(volumeScale, 1.0f, "one-shot volume", clip->Name());
     ForgetEnded();
     const VoiceId voice = _audio->Backend().Start(*clip, SettingsFor(clip->Kind(), false, scale));
     if (voice != 0) {

@@ -20,9 +20,13 @@ void Input::Poll(long long frame) {
     _typedText.clear();
     if (!_source)
         return;
-    InputEvents events;
-    _source->Poll(frame, events);
-    Apply(events);
+    // Kept from frame to frame, so polling reuses its room instead of allocating.
+    _events.pointer.clear();
+    _events.keys.clear();
+    _events.text.clear();
+    _events.screen.reset();
+    _source->Poll(frame, _events);
+    Apply(_events);
 }
 
 void Input::Apply(const InputEvents& events) {

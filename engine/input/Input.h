@@ -53,6 +53,8 @@ private:
     ScreenSize _screen{540, 960};
     std::vector<Key> _keysDown;
     std::string _typedText;
+    // What the source adds to each frame.
+    InputEvents _events;
 };
 
 }  // namespace engine

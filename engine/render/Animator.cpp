@@ -1,8 +1,33 @@
 #include "engine/render/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
+
+namespace {
+constexpr std::size_t kExpectedParameters = 4;
+}  // namespace
+
+Animator::Animator() {
+    _parameters.reserve(kExpectedParameters);
+}
+
+const Animator::Parameter* Animator::Find(PropertyId id) const {
+    for (const Parameter& p : _parameters)
+        if (p.id == id.value)
+            return &p;
+    return nullptr;
+}
+
+void Animator::SetFloat(PropertyId id, float value) {
+    const auto it = std::find_if(_parameters.begin(), _parameters.end(),
+                                 [&](const Parameter& p) { return p.id == id.value; });
+    if (it != _parameters.end())
+        it->value = value;
+    else
+        _parameters.push_back({id.value, value});
+}
 
 void Animator::SetFloat(PropertyId id, float target, float dampTime, float deltaTime) {
     if (dampTime <= 0.0f) {
@@ -16,8 +41,8 @@ void Animator::SetFloat(PropertyId id, float target, float dampTime, float delta
 }
 
 float Animator::GetFloat(PropertyId id) const {
-    auto it = _parameters.find(id.value);
-    return it == _parameters.end() ? 0.0f : it->second;
+    const Parameter* p = Find(id);
+    return p == nullptr ? 0.0f : p->value;
 }
 
 }  // namespace engine

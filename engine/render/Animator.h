@@ -1,7 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "engine/render/PropertyId.h"
 #include "engine/scene/Component.h"
@@ -11,7 +12,9 @@ namespace engine {
 /// Float parameters that drive a character's animation blend; a parameter never written reads 0.
 class Animator final : public Component {
 public:
-    void SetFloat(PropertyId id, float value) { _parameters[id.value] = value; }
+    Animator();
+
+    void SetFloat(PropertyId id, float value);
     void SetFloat(std::string_view name, float value) { SetFloat(PropertyId::Of(name), value); }
 
     /// Moves towards `target` as if damped over `dampTime` seconds, for a frame of `deltaTime`.
@@ -21,10 +24,18 @@ public:
     float GetFloat(PropertyId id) const;
     float GetFloat(std::string_view name) const { return GetFloat(PropertyId::Of(name)); }
 
-    bool HasParameter(PropertyId id) const { return _parameters.contains(id.value); }
+    bool HasParameter(PropertyId id) const { return Find(id) != nullptr; }
 
 private:
-    std::unordered_map<std::uint32_t, float> _parameters;
+    struct Parameter {
+        std::uint32_t id = 0;
+        float value = 0.0f;
+    };
+    const Parameter* Find(PropertyId id) const;
+
+    // A blend has a handful of parameters: a short list searched in order, room made for them up
+    // front, so the first write of one during play allocates nothing.
+    std::vector<Parameter> _parameters;
 };
 
 }  // namespace engine

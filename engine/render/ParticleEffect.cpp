@@ -16,8 +16,8 @@ void ParticleEffect::Play(bool withChildren) {
         PlaySelf();
         return;
     }
-    for (ParticleEffect* effect : GetComponentsInChildren<ParticleEffect>(true))
-        effect->PlaySelf();
+    GetGameObject().ForEachComponentInChildren<ParticleEffect>(
+        [](ParticleEffect& effect) { effect.PlaySelf(); }, true);
 }
 
 void ParticleEffect::Stop(bool withChildren) {
@@ -25,8 +25,8 @@ void ParticleEffect::Stop(bool withChildren) {
         _playing = false;
         return;
     }
-    for (ParticleEffect* effect : GetComponentsInChildren<ParticleEffect>(true))
-        effect->_playing = false;
+    GetGameObject().ForEachComponentInChildren<ParticleEffect>(
+        [](ParticleEffect& effect) { effect._playing = false; }, true);
 }
 
 void ParticleEffect::Advance(float deltaTime) {

@@ -151,13 +151,16 @@ void ComponentRegistry::RefreshActivation(GameObject& object) {
             }
         }
     }
-    std::vector<Ref<GameObject>> children;
-    children.reserve(object._children.size());
+    // The children as they stand now, kept on a stack shared by every level so that showing and hiding
+    // allocate nothing once it has grown; the callbacks below may push above them or reallocate it.
+    const std::size_t first = _activationStack.size();
     for (const auto& child : object._children)
-        children.emplace_back(child.get());
-    for (auto& child : children)
-        if (GameObject* c = child.Get(); c && c->_parent == &object)
+        _activationStack.emplace_back(child.get());
+    const std::size_t end = _activationStack.size();
+    for (std::size_t i = first; i < end; ++i)
+        if (GameObject* c = _activationStack[i].Get(); c && c->_parent == &object)
             RefreshActivation(*c);
+    _activationStack.resize(first);
 }
 
 // ---- Destruction

@@ -104,6 +104,8 @@ private:
     std::size_t _updateCount = 0;
     std::size_t _lateUpdateCount = 0;
     std::size_t _fixedUpdateCount = 0;
+    // The children RefreshActivation still has to visit, level above level.
+    std::vector<Ref<GameObject>> _activationStack;
     int _blocked = 0;
     bool _needsCompaction = false;
 };

@@ -69,6 +69,14 @@ public:
                 return t;
         return nullptr;
     }
+    /// Calls `visit` with each component GetComponents would list, collecting nothing; `visit` must not
+    /// add or remove components.
+    template <typename T, typename F>
+    void ForEachComponent(F&& visit) const {
+        for (const auto& c : _components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyed)
+                visit(*t);
+    }
     template <typename T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
@@ -91,6 +99,16 @@ public:
         std::vector<T*> found;
         CollectInChildren(found, includeInactive);
         return found;
+    }
+    /// Calls `visit` with each component GetComponentsInChildren would list, in its order, collecting
+    /// nothing; `visit` must not add, remove or re-parent anything.
+    template <typename T, typename F>
+    void ForEachComponentInChildren(F&& visit, bool includeInactive = false) const {
+        if (!includeInactive && !_activeInHierarchy)
+            return;
+        ForEachComponent<T>(visit);
+        for (const auto& child : _children)
+            child->ForEachComponentInChildren<T>(visit, includeInactive);
     }
     template <typename T>
     T* GetComponentInChildren(bool includeInactive = false) const {

@@ -120,11 +120,18 @@ void Tweens::Finish(TweenState& tween) {
 void Tweens::Sweep() {
     if (_updating)
         return;
-    auto firstDone =
-        std::stable_partition(_tweens.begin(), _tweens.end(), [](const auto& t) { return !t->done; });
-    for (auto it = firstDone; it != _tweens.end(); ++it)
-        _byId.erase((*it)->id);
-    _tweens.erase(firstDone, _tweens.end());
+    // Compacted in place, the running ones keeping their order: a sweep allocates nothing.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _tweens.size(); ++i) {
+        if (_tweens[i]->done) {
+            _byId.erase(_tweens[i]->id);
+            continue;
+        }
+        if (kept != i)
+            std::swap(_tweens[kept], _tweens[i]);
+        ++kept;
+    }
+    _tweens.erase(_tweens.begin() + static_cast<std::ptrdiff_t>(kept), _tweens.end());
 }
 
 TweenHandle Tweens::Add(const void* target, std::unique_ptr<TweenBody> body, float duration,

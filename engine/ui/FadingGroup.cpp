@@ -12,14 +12,14 @@ FadingGroup::Effect FadingGroup::EffectOn(const GameObject& object) {
     Effect effect;
     for (const GameObject* o = &object; o; o = o->GetParent()) {
         bool stop = false;
-        for (const FadingGroup* group : o->GetComponents<FadingGroup>()) {
-            if (!group->IsEnabled())
-                continue;
-            effect.alpha *= group->_alpha;
-            effect.interactable = effect.interactable && group->_interactable;
-            effect.blocksInput = effect.blocksInput && group->_blocksInput;
-            stop = stop || group->_ignoreParentGroups;
-        }
+        o->ForEachComponent<FadingGroup>([&](const FadingGroup& group) {
+            if (!group.IsEnabled())
+                return;
+            effect.alpha *= group._alpha;
+            effect.interactable = effect.interactable && group._interactable;
+            effect.blocksInput = effect.blocksInput && group._blocksInput;
+            stop = stop || group._ignoreParentGroups;
+        });
         if (stop)
             break;
     }

@@ -1,7 +1,6 @@
 #include "engine/ui/UiHitTest.h"
 
-#include <algorithm>
-#include <vector>
+#include <optional>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -24,29 +23,26 @@ struct GroupState {
 GroupState Combine(GroupState inherited, const GameObject& object) {
     GroupState own;
     bool ignoreParents = false;
-    for (const FadingGroup* group : object.GetComponents<FadingGroup>()) {
-        if (!group->IsEnabled())
-            continue;
-        own.interactable = own.interactable && group->Interactable();
-        own.blocksInput = own.blocksInput && group->BlocksInput();
-        ignoreParents = ignoreParents || group->IgnoresParentGroups();
-    }
+    object.ForEachComponent<FadingGroup>([&](const FadingGroup& group) {
+        if (!group.IsEnabled())
+            return;
+        own.interactable = own.interactable && group.Interactable();
+        own.blocksInput = own.blocksInput && group.BlocksInput();
+        ignoreParents = ignoreParents || group.IgnoresParentGroups();
+    });
     if (ignoreParents)
         return own;
     return GroupState{inherited.interactable && own.interactable, inherited.blocksInput && own.blocksInput};
 }
 
 bool StopsTaps(const GameObject& object) {
-    for (const Selectable* s : object.GetComponents<Selectable>())
-        if (s->IsEnabled())
-            return true;
-    for (const Image* image : object.GetComponents<Image>())
-        if (image->IsEnabled() && image->IsTapTarget())
-            return true;
-    for (const TextLabel* label : object.GetComponents<TextLabel>())
-        if (label->IsEnabled() && label->IsTapTarget())
-            return true;
-    return false;
+    bool stops = false;
+    object.ForEachComponent<Selectable>([&](const Selectable& s) { stops = stops || s.IsEnabled(); });
+    object.ForEachComponent<Image>(
+        [&](const Image& image) { stops = stops || (image.IsEnabled() && image.IsTapTarget()); });
+    object.ForEachComponent<TextLabel>(
+        [&](const TextLabel& label) { stops = stops || (label.IsEnabled() && label.IsTapTarget()); });
+    return stops;
 }
 
 struct Search {
@@ -76,24 +72,36 @@ bool HasCanvasAbove(const GameObject& object) {
 }  // namespace
 
 UiHit UiHitTest::Find(const SceneManager& scenes, const Vec2& pointer, const Vec2& screenSize) {
-    std::vector<Canvas*> canvases;
-    for (Canvas* canvas : scenes.GetRegistries().Of<Canvas>())
-        if (canvas->IsEnabled() && !HasCanvasAbove(canvas->GetGameObject()))
-            canvases.push_back(canvas);
-    // Lowest first, so the canvas searched last (drawn last) wins; equal orders keep scene order.
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->SortOrder() < b->SortOrder(); });
-
+    const auto& all = scenes.GetRegistries().Of<Canvas>();
+    const auto searched = [](const Canvas* canvas) {
+        return canvas->IsEnabled() && !HasCanvasAbove(canvas->GetGameObject());
+    };
     Search search{pointer};
-    for (Canvas* canvas : canvases) {
-        GameObject& root = canvas->GetGameObject();
-        GroupState inherited;
-        if (const GameObject* parent = root.GetParent()) {
-            const FadingGroup::Effect above = FadingGroup::EffectOn(*parent);
-            inherited = GroupState{above.interactable, above.blocksInput};
+    // Lowest order first, so the canvas searched last (drawn last) wins; equal orders keep scene order.
+    // Taken order by order from the registry rather than sorted into a list: a tap allocates nothing.
+    std::optional<int> done;
+    for (;;) {
+        std::optional<int> order;
+        for (const Canvas* canvas : all)
+            if (searched(canvas) && (!done || canvas->SortOrder() > *done) &&
+                (!order || canvas->SortOrder() < *order))
+                order = canvas->SortOrder();
+        if (!order)
+            break;
+        for (Canvas* canvas : all) {
+            if (!searched(canvas) || canvas->SortOrder() != *order)
+                continue;
+            GameObject& root = canvas->GetGameObject();
+            GroupState inherited;
+            if (const GameObject* parent = root.GetParent()) {
+                const FadingGroup::Effect above = FadingGroup::EffectOn(*parent);
+                inherited = GroupState{above.interactable, above.blocksInput};
+            }
+            search.Visit(root,
+                         UiLayout::Root(screenSize, canvas->ScaleFactor(screenSize), canvas->BottomInset()),
+                         inherited);
         }
-        search.Visit(root, UiLayout::Root(screenSize, canvas->ScaleFactor(screenSize), canvas->BottomInset()),
-                     inherited);
+        done = order;
     }
 
     UiHit hit;
@@ -101,11 +109,10 @@ UiHit UiHitTest::Find(const SceneManager& scenes, const Vec2& pointer, const Vec
     if (!hit.object)
         return hit;
     for (const GameObject* o = hit.object; o && !hit.selectable; o = o->GetParent())
-        for (Selectable* s : o->GetComponents<Selectable>())
-            if (s->IsEnabled()) {
-                hit.selectable = s;
-                break;
-            }
+        o->ForEachComponent<Selectable>([&](Selectable& s) {
+            if (!hit.selectable && s.IsEnabled())
+                hit.selectable = &s;
+        });
     if (hit.selectable && !hit.selectable->IsInteractableInHierarchy())
         hit.selectable = nullptr;
     return hit;

@@ -1,7 +1,6 @@
 #include "engine/ui/UiLayout.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -45,8 +44,20 @@ UiLayout UiLayout::Child(const GameObject& child) const {
     return result;
 }
 
+namespace {
+
+// From the root down to `object`, walked back up the parents rather than listed: laying out allocates
+// nothing.
+UiLayout Below(const UiLayout& rootLayout, const GameObject* root, const GameObject& object) {
+    const GameObject* parent = object.GetParent();
+    if (parent == nullptr || parent == root)
+        return rootLayout.Child(object);
+    return Below(rootLayout, root, *parent).Child(object);
+}
+
+}  // namespace
+
 UiLayout UiLayout::Of(const GameObject& object, const Vec2& screenSize) {
-    std::vector<const GameObject*> chain;
     const GameObject* root = nullptr;
     const Canvas* canvas = nullptr;
     for (const GameObject* o = &object; o; o = o->GetParent()) {
@@ -56,13 +67,9 @@ UiLayout UiLayout::Of(const GameObject& object, const Vec2& screenSize) {
             root = o;
         }
     }
-    for (const GameObject* o = &object; o && o != root; o = o->GetParent())
-        chain.push_back(o);
     UiLayout layout = canvas ? Root(screenSize, canvas->ScaleFactor(screenSize), canvas->BottomInset())
                              : Root(screenSize, 1.0f);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        layout = layout.Child(**it);
-    return layout;
+    return &object == root ? layout : Below(layout, root, object);
 }
 
 }  // namespace engine

@@ -130,21 +130,20 @@ void EnemyService::UpdatePosition() {
     if (_index >= 0 && _index < static_cast<int>(_gateGroups.size())) {
         const std::vector<GateView*>& group = _gateGroups[static_cast<std::size_t>(_index)];
         // Only gates shown in this stage take part: a hidden one is walked through like open track.
-        std::vector<GateView*> usable;
-        std::copy_if(group.begin(), group.end(), std::back_inserter(usable), IsUsable);
-        if (usable.empty()) {
+        const auto firstUsable = std::find_if(group.begin(), group.end(), IsUsable);
+        if (firstUsable == group.end()) {
             _currentGate = group.front();
         } else {
-            GateView* first = usable.front();
-            GateView* last = usable.back();
+            GateView* first = *firstUsable;
+            GateView* last = *std::find_if(group.rbegin(), group.rend(), IsUsable);
             GateView* better = _characterService->GetIsPositive(*first->gateDef) ? first : last;
             const float r = _random->Value();
             const float successRate = _strength > 0.0f ? _strength : _config->successRate;
             _currentGate = (r < successRate || _characters->Size() <= kAlwaysBetterPool) ? better : first;
             // The rival never walks into a gate that would leave nobody while the row offers another.
             if (ResultOf(*_currentGate) <= 0)
-                for (GateView* other : usable)
-                    if (ResultOf(*other) > 0) {
+                for (GateView* other : group)
+                    if (IsUsable(other) && ResultOf(*other) > 0) {
                         _currentGate = other;
                         break;
                     }
