@@ -31,7 +31,7 @@ constexpr int kMenuFrames = 26;
 constexpr int kRunFrames = 330;
 constexpr int kWarningFrames = 40;
 constexpr int kRedFrames = 40;
-constexpr int kClashFrames = 50;
+constexpr int kClashFrames = 150;
 constexpr int kResultFrames = 70;
 // A result is drawn this long after the stage's interstitial has gone, once the bot has closed it.
 constexpr int kAfterAdvertFrames = 20;
