@@ -130,11 +130,6 @@ void ClashPairing::Step(float deltaTime, const CrowdMap& players, const CrowdMap
     _clock += deltaTime;
     for (; engage && _engaged < _pairs.size() && _pairs[_engaged].setOff <= _clock; ++_engaged)
         Engage(_pairs[_engaged], players, rivals);
-    const auto gone = [this](const Duelist& d) {
-        return d.member == nullptr || (d.vanishedAt >= 0.0f && _clock - d.vanishedAt > kVanishSeconds);
-    };
-    while (_settled < _engaged && gone(_pairs[_settled].player) && gone(_pairs[_settled].rival))
-        ++_settled;
     for (std::size_t i = _settled; i < _engaged; ++i) {
         Pair& pair = _pairs[i];
         if (pair.player.member == nullptr)
@@ -142,6 +137,11 @@ void ClashPairing::Step(float deltaTime, const CrowdMap& players, const CrowdMap
         Move(pair, pair.player, pair.rival);
         Move(pair, pair.rival, pair.player);
     }
+    const auto gone = [this](const Duelist& d) {
+        return d.member == nullptr || (d.vanishedAt >= 0.0f && _clock - d.vanishedAt >= kVanishSeconds);
+    };
+    while (_settled < _engaged && gone(_pairs[_settled].player) && gone(_pairs[_settled].rival))
+        ++_settled;
 }
 
 bool ClashPairing::IsMeeting(const CharacterView& member) const {
