@@ -156,7 +156,10 @@ void Gallery::FrameEnd() {
         if (!_folder.empty()) {
             const std::string path = _folder + "/" + *s.drawing + ".png";
             if (frame.SavePng(path)) {
-                std::printf("gallery: %s\n", path.c_str());
+                // The frame's cost beside its picture, so a look that adds draws shows it at once.
+                const auto& stats = s.renderer->Renderer().LastFrameStats();
+                std::printf("gallery: %s (%d draw calls, %d mesh instances)\n", path.c_str(), stats.drawCalls,
+                            stats.meshInstances);
             } else {
                 engine::log::Error("gallery: moment \"{}\" could not be written to \"{}\"", *s.drawing, path);
                 _failed = true;

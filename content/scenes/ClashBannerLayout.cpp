@@ -17,7 +17,7 @@ using namespace kit;
 // The crowds' own colours, a shade lighter so they glow on the dark plate.
 constexpr engine::Color kPlayerBlue{0.3f, 0.62f, 1.0f, 1.0f};
 constexpr engine::Color kRivalRed{1.0f, 0.3f, 0.26f, 1.0f};
-constexpr engine::Color kPlate{0.06f, 0.08f, 0.18f, 0.78f};
+constexpr engine::Color kPlate{0.06f, 0.08f, 0.18f, 0.88f};
 }  // namespace
 
 void BuildClashBanner(engine::GameObject& canvas) {
