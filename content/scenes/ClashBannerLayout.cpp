@@ -2,6 +2,7 @@
 
 #include "content/scenes/InterfaceKit.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/TextLabel.h"
 #include "game/frame/interfaces/ICharacterService.h"
 #include "game/frame/interfaces/IClashingService.h"

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/TextLabel.h"
 #include "game/frame/interfaces/ICharacterService.h"
 #include "game/frame/interfaces/IClashingService.h"
@@ -15,7 +17,8 @@ namespace game {
 
 void ClashBannerView::Construct(IClashingService& clashingService, ICharacterService& characterService,
                                 IPlayerService& playerService, IEnemyService& enemyService,
-                                IStagesService& stagesService) {
+                                IStagesService& stagesService, engine::Tweens& tweens) {
+    _tweens = &tweens;
     _characterService = &characterService;
     _playerService = &playerService;
     _enemyService = &enemyService;
@@ -35,12 +38,21 @@ void ClashBannerView::Show() {
     Write(playerText, _player);
     Write(rivalText, _rival);
     SetShown(true);
+    if (plate != nullptr && popSeconds > 0.0f) {
+        engine::Transform& transform = plate->GetTransform();
+        transform.SetLocalScale(engine::Vec3{0.6f});
+        _tweens->ScaleTo(transform, 1.0f, popSeconds);
+    }
 }
 
 void ClashBannerView::SetShown(bool shown) {
     _shown = shown;
-    if (plate != nullptr)
-        plate->SetActive(shown);
+    if (plate == nullptr)
+        return;
+    plate->SetActive(shown);
+    // A pop cut short by the finish's stop of every tween must not leave the next banner small.
+    if (!shown)
+        plate->GetTransform().SetLocalScale(engine::Vec3{1.0f});
 }
 
 void ClashBannerView::OnLivingCountChanged(const CrowdMap& crowd, int count) {

@@ -8,6 +8,7 @@ namespace engine {
 class ContainerAccess;
 class GameObject;
 class TextLabel;
+class Tweens;
 }  // namespace engine
 
 namespace game {
@@ -26,6 +27,8 @@ class ClashBannerView : public engine::Component, public engine::Injected<ClashB
 public:
     /// The banner's visible part, switched on for the clash.
     engine::GameObject* plate = nullptr;
+    /// Seconds the banner takes to spring up to its size when the crowds meet. [Limit: >= 0]
+    float popSeconds = 0.3f;
     engine::TextLabel* playerText = nullptr;
     engine::TextLabel* rivalText = nullptr;
 
@@ -37,7 +40,8 @@ private:
     friend class engine::ContainerAccess;
 
     void Construct(IClashingService& clashingService, ICharacterService& characterService,
-                   IPlayerService& playerService, IEnemyService& enemyService, IStagesService& stagesService);
+                   IPlayerService& playerService, IEnemyService& enemyService, IStagesService& stagesService,
+                   engine::Tweens& tweens);
     void Show();
     void SetShown(bool shown);
     void OnLivingCountChanged(const CrowdMap& crowd, int count);
@@ -46,6 +50,7 @@ private:
     ICharacterService* _characterService = nullptr;
     IPlayerService* _playerService = nullptr;
     IEnemyService* _enemyService = nullptr;
+    engine::Tweens* _tweens = nullptr;
     bool _shown = false;
     int _player = 0;
     int _rival = 0;

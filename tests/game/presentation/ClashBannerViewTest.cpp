@@ -8,6 +8,7 @@
 #include "engine/di/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/TextLabel.h"
 #include "game/frame/Game.h"
 #include "tests/support/fakes/FakeCharacterService.h"
