@@ -62,6 +62,7 @@ void ClashPairing::Reset() {
     _pairs.clear();
     _engaged = 0;
     _settled = 0;
+    _fighting = false;
     _clock = 0.0f;
     _cursorsSet = false;
 }
@@ -110,6 +111,9 @@ void ClashPairing::Move(const Pair& pair, Duelist& duelist, const Duelist& partn
         transform.SetLocalScale(duelist.scale * std::max(left, 0.0f));
         return;
     }
+    // Once the stage is over a partner left standing is the formation's again.
+    if (!_fighting)
+        return;
     const float run = std::max(pair.falls.First() - pair.setOff, 1e-3f);
     transform.SetPosition(
         engine::math::Lerp(duelist.start, duelist.target, SmoothStep((_clock - pair.setOff) / run)));
@@ -128,6 +132,7 @@ void ClashPairing::Step(float deltaTime, const CrowdMap& players, const CrowdMap
         _cursorsSet = true;
     }
     _clock += deltaTime;
+    _fighting = engage;
     for (; engage && _engaged < _pairs.size() && _pairs[_engaged].setOff <= _clock; ++_engaged)
         Engage(_pairs[_engaged], players, rivals);
     for (std::size_t i = _settled; i < _engaged; ++i) {
@@ -145,7 +150,7 @@ void ClashPairing::Step(float deltaTime, const CrowdMap& players, const CrowdMap
 }
 
 bool ClashPairing::IsMeeting(const CharacterView& member) const {
-    if (!member.IsLiving())
+    if (!_fighting || !member.IsLiving())
         return false;
     for (std::size_t i = _settled; i < _engaged; ++i)
         if (_pairs[i].player.member == &member || _pairs[i].rival.member == &member)

@@ -44,7 +44,7 @@ public:
     /// Members back to full size and every pair forgotten, for a new stage.
     void Reset();
 
-    /// Running at its partner: the formation's agent must leave it to the duel.
+    /// Running at its partner while the clash is on: the formation's agent must leave it to the duel.
     bool IsMeeting(const CharacterView& member) const;
     /// Pairs that have set off so far.
     std::size_t EngagedCount() const { return _engaged; }
@@ -79,6 +79,7 @@ private:
     std::ptrdiff_t _rivalCursor = -1;
     float _clock = 0.0f;
     bool _cursorsSet = false;
+    bool _fighting = false;
 };
 
 }  // namespace game

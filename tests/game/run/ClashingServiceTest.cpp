@@ -354,6 +354,26 @@ TEST_F(ClashFixture, MembersMeetTheirPartnersAndShrinkAwayWhereTheyMet) {
         EXPECT_FLOAT_EQ(member->transformCached->LocalScale().x, 1.0f);
 }
 
+TEST_F(ClashFixture, AfterALostClashNoRivalLeftStandingIsStillInADuel) {
+    Compose();
+    Crowds(4, 4);
+    movement.reachedEnd.Raise();
+    enemy.reachedEnd.Raise();
+    for (int i = 0, n = static_cast<int>(std::lround(5.5f / kDt)); i < n; ++i) {
+        Tick();
+        loop.late.Raise();
+    }
+    ASSERT_EQ(stages.results, (std::vector<bool>{false}));
+    for (game::CharacterView* member : characters.all)
+        EXPECT_FALSE(service->IsMeeting(*member));
+    // Rivals whose fall the finish cancelled stand at full size.
+    for (game::CharacterView* rival : enemy.crowd.Views()) {
+        if (rival->IsLiving()) {
+            EXPECT_FLOAT_EQ(rival->transformCached->LocalScale().x, 1.0f);
+        }
+    }
+}
+
 TEST(ClashPairing, TheEarliestFallOfEachSideMakeThePairs) {
     std::vector<float> player{3.0f, 1.0f, 2.0f};
     std::vector<float> rival{1.5f, 3.5f, 1.2f};
