@@ -31,7 +31,7 @@ constexpr int kMenuFrames = 26;
 constexpr int kRunFrames = 330;
 constexpr int kWarningFrames = 40;
 constexpr int kRedFrames = 40;
-constexpr int kClashFrames = 50;
+constexpr int kClashFrames = 150;
 constexpr int kResultFrames = 70;
 // A result is drawn this long after the stage's interstitial has gone, once the bot has closed it.
 constexpr int kAfterAdvertFrames = 20;
@@ -156,7 +156,10 @@ void Gallery::FrameEnd() {
         if (!_folder.empty()) {
             const std::string path = _folder + "/" + *s.drawing + ".png";
             if (frame.SavePng(path)) {
-                std::printf("gallery: %s\n", path.c_str());
+                // The frame's cost beside its picture, so a look that adds draws shows it at once.
+                const auto& stats = s.renderer->Renderer().LastFrameStats();
+                std::printf("gallery: %s (%d draw calls, %d mesh instances)\n", path.c_str(), stats.drawCalls,
+                            stats.meshInstances);
             } else {
                 engine::log::Error("gallery: moment \"{}\" could not be written to \"{}\"", *s.drawing, path);
                 _failed = true;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/looks/LookAssets.h"
+#include "content/scenes/ClashBannerLayout.h"
 #include "content/scenes/FeatureTrackLayout.h"
 #include "content/scenes/InterfaceKit.h"
 #include "content/scenes/LightGantryLayout.h"
@@ -331,6 +332,7 @@ void BuildCoreLayout(engine::Scene& scene) {
     game::Window* mainMenu = nullptr;
     BuildMainMenu(canvas, mainMenu);
     BuildStageFinished(canvas);
+    BuildClashBanner(canvas);
     // Under the quit prompt, so that a step cannot be ended behind the prompt's own pause.
     BuildFeatureTrackLayout(canvas);
     BuildTutorialLayout(canvas);

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/nav/NavSurface.h"
 #include "engine/render/Assets.h"
@@ -30,46 +32,83 @@ constexpr float kGroundThickness = 0.1f;
 constexpr float kSideWidth = 60.0f;
 constexpr float kSideDrop = 0.05f;
 constexpr float kSideMargin = 40.0f;
-constexpr float kPropSpacing = 20.0f;
-
-enum class Prop { Tree, Cactus, Pine };
 
 struct Look {
     const char* name;  // "Meadow", used in template and material ids
     Color ground;
     Color side;
-    Color propMain;
-    Color propTop;
     Color background;
-    Prop prop;
 };
 
 const Look kLooks[] = {
-    {"Meadow",
-     {0.78f, 0.72f, 0.6f, 1.0f},
-     {0.36f, 0.62f, 0.3f, 1.0f},
-     {0.45f, 0.3f, 0.18f, 1.0f},
-     {0.22f, 0.5f, 0.22f, 1.0f},
-     {0.55f, 0.78f, 0.95f, 1.0f},
-     Prop::Tree},
-    {"Desert",
-     {0.93f, 0.8f, 0.55f, 1.0f},
-     {0.86f, 0.68f, 0.42f, 1.0f},
-     {0.3f, 0.55f, 0.28f, 1.0f},
-     {0.7f, 0.45f, 0.28f, 1.0f},
-     {0.98f, 0.82f, 0.6f, 1.0f},
-     Prop::Cactus},
-    {"Snow",
-     {0.82f, 0.88f, 0.95f, 1.0f},
-     {0.96f, 0.97f, 1.0f, 1.0f},
-     {0.35f, 0.24f, 0.16f, 1.0f},
-     {0.12f, 0.32f, 0.22f, 1.0f},
-     {0.8f, 0.86f, 0.93f, 1.0f},
-     Prop::Pine},
+    {"Meadow", {0.78f, 0.72f, 0.6f, 1.0f}, {0.36f, 0.62f, 0.3f, 1.0f}, {0.55f, 0.78f, 0.95f, 1.0f}},
+    {"Desert", {0.93f, 0.8f, 0.55f, 1.0f}, {0.86f, 0.68f, 0.42f, 1.0f}, {0.98f, 0.82f, 0.6f, 1.0f}},
+    {"Snow", {0.82f, 0.88f, 0.95f, 1.0f}, {0.96f, 0.97f, 1.0f, 1.0f}, {0.8f, 0.86f, 0.93f, 1.0f}},
 };
 
+/// A part of a prop: a built-in mesh, placed and sized in the prop's units, in one shared material.
+struct Part {
+    const char* name;
+    const char* mesh;
+    Vec3 position;
+    Vec3 scale;
+    const char* material;
+};
+
+struct PropMaterial {
+    const char* id;
+    Color color;
+};
+
+// Every prop of a kind shares its meshes and materials, so a row of them is drawn in a few batches.
+const PropMaterial kPropMaterials[] = {
+    {"PropBark", {0.45f, 0.3f, 0.18f, 1.0f}},        {"PropLeaves", {0.22f, 0.5f, 0.22f, 1.0f}},
+    {"PropLeavesLight", {0.34f, 0.6f, 0.26f, 1.0f}}, {"PropCactus", {0.3f, 0.55f, 0.28f, 1.0f}},
+    {"PropSandstone", {0.72f, 0.48f, 0.3f, 1.0f}},   {"PropNeedles", {0.12f, 0.32f, 0.22f, 1.0f}},
+    {"PropSnowCap", {0.97f, 0.98f, 1.0f, 1.0f}},     {"PropCoal", {0.1f, 0.1f, 0.12f, 1.0f}},
+    {"PropCarrot", {1.0f, 0.5f, 0.12f, 1.0f}},
+};
+
+struct PropShape {
+    const char* id;
+    std::vector<Part> parts;
+};
+
+const std::vector<PropShape>& PropShapes() {
+    static const std::vector<PropShape> kShapes = {
+        {"PropTree",
+         {{"Trunk", "cylinder", {0.0f, 1.0f, 0.0f}, {0.4f, 1.0f, 0.4f}, "PropBark"},
+          {"Crown", "sphere", {0.0f, 2.6f, 0.0f}, {2.2f, 2.2f, 2.2f}, "PropLeaves"},
+          {"Top", "sphere", {0.3f, 3.5f, 0.2f}, {1.3f, 1.3f, 1.3f}, "PropLeavesLight"}}},
+        {"PropBush",
+         {{"Left", "sphere", {-0.45f, 0.45f, 0.0f}, {1.1f, 0.9f, 1.0f}, "PropLeavesLight"},
+          {"Right", "sphere", {0.45f, 0.4f, 0.1f}, {1.0f, 0.8f, 0.9f}, "PropLeaves"}}},
+        {"PropCactus",
+         {{"Stem", "capsule", {0.0f, 1.3f, 0.0f}, {0.5f, 1.3f, 0.5f}, "PropCactus"},
+          {"ArmLeft", "capsule", {-0.5f, 1.5f, 0.0f}, {0.28f, 0.5f, 0.28f}, "PropCactus"},
+          {"ArmRight", "capsule", {0.5f, 1.9f, 0.0f}, {0.26f, 0.45f, 0.26f}, "PropCactus"}}},
+        {"PropRock",
+         {{"Boulder", "sphere", {0.0f, 0.3f, 0.0f}, {2.0f, 0.9f, 1.6f}, "PropSandstone"},
+          {"Pebble", "sphere", {1.1f, 0.15f, 0.5f}, {0.8f, 0.45f, 0.7f}, "PropSandstone"}}},
+        {"PropPine",
+         {{"Trunk", "cylinder", {0.0f, 0.5f, 0.0f}, {0.35f, 0.5f, 0.35f}, "PropBark"},
+          {"Lower", "sphere", {0.0f, 1.4f, 0.0f}, {2.1f, 1.1f, 2.1f}, "PropNeedles"},
+          {"LowerSnow", "sphere", {0.0f, 1.62f, 0.0f}, {1.7f, 0.7f, 1.7f}, "PropSnowCap"},
+          {"Middle", "sphere", {0.0f, 2.25f, 0.0f}, {1.55f, 1.0f, 1.55f}, "PropNeedles"},
+          {"Upper", "sphere", {0.0f, 3.0f, 0.0f}, {0.95f, 1.0f, 0.95f}, "PropNeedles"},
+          {"Snow", "sphere", {0.0f, 3.45f, 0.0f}, {0.5f, 0.4f, 0.5f}, "PropSnowCap"}}},
+        {"PropSnowman",
+         {{"Base", "sphere", {0.0f, 0.55f, 0.0f}, {1.1f, 1.1f, 1.1f}, "PropSnowCap"},
+          {"Chest", "sphere", {0.0f, 1.35f, 0.0f}, {0.8f, 0.8f, 0.8f}, "PropSnowCap"},
+          {"Head", "sphere", {0.0f, 1.95f, 0.0f}, {0.55f, 0.55f, 0.55f}, "PropSnowCap"},
+          {"Nose", "cube", {0.0f, 1.95f, -0.32f}, {0.1f, 0.1f, 0.3f}, "PropCarrot"},
+          {"Hat", "cylinder", {0.0f, 2.3f, 0.0f}, {0.4f, 0.22f, 0.4f}, "PropCoal"}}},
+    };
+    return kShapes;
+}
+
 struct Materials {
-    std::shared_ptr<engine::Material> ground, stripe, side, propMain, propTop;
+    std::shared_ptr<engine::Material> ground, stripe, side;
 };
 
 std::shared_ptr<engine::Material> AddMaterial(engine::Assets& assets, const std::string& id, Color color,
@@ -86,26 +125,6 @@ engine::GameObject& AddBox(engine::GameObject& parent, const char* name, const V
     box.GetTransform().SetLocalScale(scale);
     box.AddComponent<engine::MeshRenderer>(mesh, std::move(material));
     return box;
-}
-
-void AddProp(engine::GameObject& side, Prop prop, const Vec3& at, float size, const Materials& m) {
-    engine::GameObject& root = side.CreateChild("Prop");
-    root.GetTransform().SetLocalPosition(at);
-    root.GetTransform().SetLocalScale(Vec3{size});
-    switch (prop) {
-        case Prop::Tree:
-            AddBox(root, "Trunk", {0.0f, 1.0f, 0.0f}, {0.4f, 1.0f, 0.4f}, "cylinder", m.propMain);
-            AddBox(root, "Crown", {0.0f, 2.6f, 0.0f}, {2.2f, 2.2f, 2.2f}, "sphere", m.propTop);
-            break;
-        case Prop::Cactus:
-            AddBox(root, "Stem", {0.0f, 1.3f, 0.0f}, {0.5f, 1.3f, 0.5f}, "capsule", m.propMain);
-            AddBox(root, "Rock", {1.6f, 0.2f, 0.8f}, {2.0f, 0.7f, 1.6f}, "sphere", m.propTop);
-            break;
-        case Prop::Pine:
-            AddBox(root, "Trunk", {0.0f, 0.6f, 0.0f}, {0.35f, 0.6f, 0.35f}, "cylinder", m.propMain);
-            AddBox(root, "Needles", {0.0f, 2.4f, 0.0f}, {1.5f, 1.5f, 1.5f}, "capsule", m.propTop);
-            break;
-    }
 }
 
 void RegisterGround(engine::Templates& templates, const std::string& id, const Materials& m) {
@@ -129,25 +148,28 @@ void RegisterGround(engine::Templates& templates, const std::string& id, const M
     });
 }
 
-// `towardsTrack` is +1 for the left side (its inner edge faces +x) and -1 for the right one.
-void RegisterSide(engine::Templates& templates, const std::string& id, const Look& look, const Materials& m,
-                  float towardsTrack) {
-    const Prop prop = look.prop;
-    templates.Register(id, [m, prop, towardsTrack](engine::GameObject& root) {
+void RegisterSide(engine::Templates& templates, const std::string& id, const Materials& m) {
+    // The props beside the track are authored with the environment and stand on this piece.
+    templates.Register(id, [m](engine::GameObject& root) {
         const float length = kEndZ - kStartZ + kSideMargin * 2.0f;
         AddBox(root, "Surface", {0.0f, -kGroundThickness * 0.5f - kSideDrop, (kStartZ + kEndZ) * 0.5f},
                {kSideWidth, kGroundThickness, length}, "cube", m.side);
-        const float innerEdge = towardsTrack * kSideWidth * 0.5f;
-        int index = 0;
-        for (float z = kStartZ - kSideMargin * 0.5f; z < kEndZ + kSideMargin; z += kPropSpacing, ++index) {
-            // A fixed scatter so every run of the game looks the same.
-            const float inset = 3.0f + static_cast<float>((index * 7) % 5) * 4.0f;
-            const float size = 0.8f + static_cast<float>((index * 3) % 4) * 0.15f;
-            const float jitter = static_cast<float>((index * 5) % 3) * 3.0f;
-            AddProp(root, prop, {innerEdge - towardsTrack * inset, -kSideDrop, z + jitter}, size, m);
-        }
         root.AddComponent<game::EnvironmentView>();
     });
+}
+
+void RegisterProps(engine::Templates& templates, engine::Assets& assets) {
+    for (const PropMaterial& material : kPropMaterials)
+        AddMaterial(assets, material.id, material.color);
+    for (const PropShape& shape : PropShapes()) {
+        std::vector<std::pair<Part, std::shared_ptr<engine::Material>>> parts;
+        for (const Part& part : shape.parts)
+            parts.emplace_back(part, assets.Find<engine::Material>(part.material));
+        templates.Register(shape.id, [parts](engine::GameObject& root) {
+            for (const auto& [part, material] : parts)
+                AddBox(root, part.name, part.position, part.scale, part.mesh, material);
+        });
+    }
 }
 
 }  // namespace
@@ -161,14 +183,14 @@ void EnvironmentTemplates::Register(engine::Templates& templates, engine::Assets
         m.stripe = stripe;
         // Sides take the red-light look too when the environment is set to colour them.
         m.side = AddMaterial(assets, "Side" + name, look.side, kGroundShader);
-        m.propMain = AddMaterial(assets, "Prop" + name + "Main", look.propMain);
-        m.propTop = AddMaterial(assets, "Prop" + name + "Top", look.propTop);
-        AddMaterial(assets, "Background" + name, look.background);
+        // The sky's colours are the environment's own and are written at each spawn.
+        AddMaterial(assets, "Background" + name, look.background, kSkyShader);
 
         RegisterGround(templates, name + "Ground", m);
-        RegisterSide(templates, name + "SideLeft", look, m, 1.0f);
-        RegisterSide(templates, name + "SideRight", look, m, -1.0f);
+        RegisterSide(templates, name + "SideLeft", m);
+        RegisterSide(templates, name + "SideRight", m);
     }
+    RegisterProps(templates, assets);
 }
 
 }  // namespace content

@@ -8,11 +8,15 @@ class Templates;
 namespace content {
 
 /// The ground and the two sides of every environment ("meadow", "desert", "snow"), their materials
-/// and the backdrops the camera rig shows behind them. Grounds are the walkable surface of the track.
+/// the backdrops the camera rig shows behind them, and the props (trees, bushes, cacti, rocks, pines,
+/// snowmen) that environments stand beside the tracks. Grounds are the walkable surface of the track.
 struct EnvironmentTemplates {
     /// The shader of the grounds' and sides' materials, authored in content; it reads "_Fade",
     /// "_Blink", "_StartPosition" and "_EndPosition".
     static constexpr const char* kGroundShader = "ground";
+    /// The backdrops' shader: a sky from "_TopColor" overhead to "_HorizonColor" at the horizon,
+    /// melting into the fog below it.
+    static constexpr const char* kSkyShader = "sky";
 
     static void Register(engine::Templates& templates, engine::Assets& assets);
 };

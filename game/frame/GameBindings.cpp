@@ -60,6 +60,7 @@
 #include "game/presentation/CameraService.h"
 #include "game/presentation/EnvironmentConfig.h"
 #include "game/presentation/EnvironmentService.h"
+#include "game/presentation/GroundPattern.h"
 #include "game/presentation/ZoomingConfig.h"
 #include "game/presentation/ZoomingService.h"
 #include "game/progression/CrowdSkinConfig.h"
@@ -200,6 +201,24 @@ FieldLimits<CameraStateConfig> CameraStateLimits() {
         .AtLeast(&S::clippingChangeSpeed, 0.0f)
         .Within(&S::fieldOfView, 0.0f, 180.0f)
         .AtLeast(&S::fieldOfViewChangeSpeed, 0.0f);
+}
+
+// Every environment's sky, props and ground pattern: what could never draw stops loading.
+FieldLimits<EnvironmentDataConfig> EnvironmentLimits() {
+    using E = EnvironmentDataConfig;
+    using P = EnvironmentPropConfig;
+    return FieldLimits<E>()
+        .AtMostItems(&E::props, 8)
+        .Each(&E::props, FieldLimits<P>()
+                             .AtLeast(&P::every, 4.0f)
+                             .AtLeast(&P::nearEdge, 0.0f)
+                             .Ordered(&P::nearEdge, &P::farEdge)
+                             .Above(&P::minScale, 0.0f)
+                             .Ordered(&P::minScale, &P::maxScale))
+        .Holds(
+            &E::groundPattern, [](const std::string& name) { return GroundPatternIndex(name) >= 0; },
+            "must be one of none, stripes, ripples, tiles")
+        .Above(&E::patternSize, 0.0f);
 }
 
 // Every state the game eases the rig to, so none is first found missing in play.
@@ -361,7 +380,13 @@ InstallerRegistry InstallerRegistry::Game() {
             .Names(kTemplate,
                    {"environments.groundPrefab", "environments.side1Prefab", "environments.side2Prefab"})
             .Names(kMaterial, {"groundMaterials", "environmentMaterials", "environments.backgroundMaterial"})
-            .Limits(FieldLimits<EnvironmentConfig>().AtLeast(&EnvironmentConfig::fadeDuration, 0.0f)));
+            .Names(kTemplate, {"environments.props.prefab"})
+            .Names(kMaterial, {"environments.patternMaterials"})
+            .AlsoAsItself()
+            .Limits(FieldLimits<EnvironmentConfig>()
+                        .AtLeast(&EnvironmentConfig::fadeDuration, 0.0f)
+                        .Ordered(&EnvironmentConfig::propsFromZ, &EnvironmentConfig::propsToZ)
+                        .Each(&EnvironmentConfig::environments, EnvironmentLimits())));
     r.Bind("AnimationInstaller", Binding::Of<IAnimationService, AnimationService, AnimationConfig>().Eager());
     r.Bind("AnnouncementsInstaller",
            Binding::Of<IAnnouncementsService, AnnouncementsService, AnnouncementsConfig>().Eager().Names(

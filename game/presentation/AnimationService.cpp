@@ -29,6 +29,8 @@ float AnimationService::GetAnimationId(std::string_view name) const {
 std::string_view AnimationService::GetAnimationName(const CharacterView& character) const {
     if (character.IsDead())
         return "Dying";
+    if (_clashingService->IsMeeting(character))
+        return "Running";
     if (_clashingService->isClashing() && !_stagesService->IsStageFinished())
         return "Shooting";
     const engine::NavAgent* agent = character.agentCached;
@@ -43,7 +45,8 @@ void AnimationService::OnUpdateTick() {
             continue;
         const bool shown = character->IsShown();
         if (character->agentCached != nullptr)
-            character->agentCached->SetEnabled(shown && !character->IsDead());
+            character->agentCached->SetEnabled(shown && !character->IsDead() &&
+                                               !_clashingService->IsMeeting(*character));
         // Hidden members keep their last value.
         if (shown)
             character->SetAnimation(_animationNameToId.at(GetAnimationName(*character)));

@@ -30,6 +30,11 @@ struct EnvironmentConfig {
     /// Offsets from the player's crowd of the ground band written at each red light.
     engine::Vec3 startPositionShader{0.0f, 0.0f, -5.0f};
     engine::Vec3 endPositionShader{0.0f, 0.0f, 20.0f};
+    /// Where props stand: the x of the tracks' outer edges (props keep beyond it on either side), and
+    /// the stretch along z they fill. [Limit: propsFromZ <= propsToZ]
+    float propsTrackEdge = 5.0f;
+    float propsFromZ = -40.0f;
+    float propsToZ = 780.0f;
     /// Every environment, by the id that StageConfig.environment names.
     std::vector<EnvironmentDataConfig> environments;
 };
@@ -37,6 +42,6 @@ struct EnvironmentConfig {
 BOOST_DESCRIBE_STRUCT(EnvironmentConfig, (),
                       (groundPosition, side1Position, side2Position, groundMaterials, environmentMaterials,
                        showSides, colorGround, colorEnvironment, fadeDuration, startPositionShader,
-                       endPositionShader, environments))
+                       endPositionShader, propsTrackEdge, propsFromZ, propsToZ, environments))
 
 }  // namespace game

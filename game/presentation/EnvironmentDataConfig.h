@@ -1,10 +1,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <boost/describe/class.hpp>
 
 #include "engine/core/Math.h"
+#include "game/presentation/EnvironmentPropConfig.h"
 
 namespace game {
 
@@ -20,11 +22,26 @@ struct EnvironmentDataConfig {
     std::string backgroundMaterial;
     /// Fog of the scene while the stage is shown, so the far end of the track fades into it.
     engine::Color fogColor;
+    /// The sky drawn on the backdrop: straight up, and at the horizon, where it meets the fog.
+    engine::Color skyTopColor{0.3f, 0.55f, 0.9f, 1.0f};
+    engine::Color skyHorizonColor{0.8f, 0.9f, 1.0f, 1.0f};
+    /// What stands beside the tracks, kind by kind. [Limit: at most 8 kinds]
+    std::vector<EnvironmentPropConfig> props;
+    /// The pattern drawn on the ground: "none", "stripes" (mown bands across the track), "ripples"
+    /// (wind-blown waves) or "tiles" (a grid of slabs).
+    std::string groundPattern = "none";
+    /// Materials (with the ground shader) that carry the pattern.
+    std::vector<std::string> patternMaterials;
+    /// The pattern's colour; its alpha is how strongly it shows.
+    engine::Color patternColor{0.0f, 0.0f, 0.0f, 0.1f};
+    /// Units from one band, wave or slab to the next. [Limit: > 0]
+    float patternSize = 4.0f;
 
     bool operator==(const EnvironmentDataConfig&) const = default;
 };
 
 BOOST_DESCRIBE_STRUCT(EnvironmentDataConfig, (),
-                      (id, groundPrefab, side1Prefab, side2Prefab, backgroundMaterial, fogColor))
+                      (id, groundPrefab, side1Prefab, side2Prefab, backgroundMaterial, fogColor, skyTopColor,
+                       skyHorizonColor, props, groundPattern, patternMaterials, patternColor, patternSize))
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/presentation/EnvironmentService.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/render/Assets.h"
 #include "engine/render/Material.h"
@@ -17,6 +19,8 @@
 #include "game/presentation/EnvironmentBackgroundView.h"
 #include "game/presentation/EnvironmentConfig.h"
 #include "game/presentation/EnvironmentView.h"
+#include "game/presentation/GroundPattern.h"
+#include "game/presentation/PropLayout.h"
 #include "game/shared/StageConfig.h"
 
 namespace game {
@@ -111,6 +115,8 @@ void EnvironmentService::BuildViews(const std::vector<StageConfig>& stages) {
             views.backgroundMaterial = _assets->Find<engine::Material>(
                 data->backgroundMaterial,
                 "EnvironmentConfig.environments[" + std::to_string(index) + "].backgroundMaterial");
+        ResolvePatternMaterials(views, index);
+        CreateProps(views, index);
         _dataViews.emplace_back(id, std::move(views));
     }
 }
@@ -129,6 +135,62 @@ EnvironmentView* EnvironmentService::CreatePiece(const std::string& prefab, cons
         "shown and hidden",
         prefab);
     return &piece->AddComponent<EnvironmentView>();
+}
+
+std::size_t EnvironmentService::PropCount(const std::string& environmentId) const {
+    const DataViews* found = Find(environmentId);
+    return found != nullptr ? found->propCount : 0;
+}
+
+void EnvironmentService::CreateProps(DataViews& views, std::size_t index) {
+    std::vector<PropPlacement> placements;
+    for (std::size_t k = 0; k < views.data->props.size(); ++k) {
+        const EnvironmentPropConfig& prop = views.data->props[k];
+        placements.clear();
+        LayOutProps(prop, _config->propsTrackEdge, _config->propsFromZ, _config->propsToZ, placements);
+        for (const PropPlacement& at : placements) {
+            // Each prop rides on the side piece it stands on, so it shows and hides with it.
+            EnvironmentView* side = at.position.x < 0.0f ? views.views[1] : views.views[2];
+            if (side == nullptr)
+                side = views.views[0];
+            if (side == nullptr) {
+                engine::log::Error(
+                    "EnvironmentService: environments[{}] has props but no piece to stand them on", index);
+                return;
+            }
+            const engine::Quat turn = glm::angleAxis(at.yaw, engine::math::kUp);
+            engine::GameObject* object = _templates->Instantiate(prop.prefab, *_scene, at.position, turn,
+                                                                 &side->Object().GetTransform());
+            if (object == nullptr)
+                break;
+            object->GetTransform().SetLocalScale(object->GetTransform().LocalScale() * at.scale);
+            ++views.propCount;
+        }
+    }
+}
+
+void EnvironmentService::ResolvePatternMaterials(DataViews& views, std::size_t index) {
+    const std::vector<std::string>& ids = views.data->patternMaterials;
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        if (auto material = _assets->Find<engine::Material>(
+                ids[i], "EnvironmentConfig.environments[" + std::to_string(index) + "].patternMaterials[" +
+                            std::to_string(i) + "]"))
+            views.patternMaterials.push_back(std::move(material));
+}
+
+void EnvironmentService::PaintLook(const DataViews& views) {
+    // Written at every spawn, so an edit of the record shows from the next stage on.
+    const EnvironmentDataConfig& data = *views.data;
+    const float pattern = static_cast<float>(std::max(GroundPatternIndex(data.groundPattern), 0));
+    for (const auto& material : views.patternMaterials) {
+        material->SetFloat(kPatternId, pattern);
+        material->SetFloat(kPatternSizeId, data.patternSize);
+        material->SetColor(kPatternColorId, data.patternColor);
+    }
+    if (views.backgroundMaterial != nullptr) {
+        views.backgroundMaterial->SetColor(kSkyTopId, data.skyTopColor);
+        views.backgroundMaterial->SetColor(kSkyHorizonId, data.skyHorizonColor);
+    }
 }
 
 const EnvironmentService::DataViews* EnvironmentService::Find(const std::string& environmentId) const {
@@ -167,6 +229,7 @@ void EnvironmentService::OnStageSpawned(int /*id*/, const StageConfig& stage) {
     for (EnvironmentView* view : entry->views)
         if (view != nullptr)
             view->Object().SetActive(_config->showSides);
+    PaintLook(*entry);
     if (_background != nullptr && _background->rendererCached != nullptr)
         _background->rendererCached->SetSharedMaterial(entry->backgroundMaterial);
     _renderSettings->fogColor = entry->data->fogColor;

@@ -40,9 +40,16 @@ public:
     static constexpr engine::PropertyId kFadeId = engine::PropertyId::Of("_Fade");
     static constexpr engine::PropertyId kStartPositionId = engine::PropertyId::Of("_StartPosition");
     static constexpr engine::PropertyId kEndPositionId = engine::PropertyId::Of("_EndPosition");
+    static constexpr engine::PropertyId kPatternId = engine::PropertyId::Of("_Pattern");
+    static constexpr engine::PropertyId kPatternSizeId = engine::PropertyId::Of("_PatternSize");
+    static constexpr engine::PropertyId kPatternColorId = engine::PropertyId::Of("_PatternColor");
+    static constexpr engine::PropertyId kSkyTopId = engine::PropertyId::Of("_TopColor");
+    static constexpr engine::PropertyId kSkyHorizonId = engine::PropertyId::Of("_HorizonColor");
 
     /// The pieces of one environment, or null when it was never built (tests, the record editor).
     const std::array<EnvironmentView*, 3>* GetViews(const std::string& environmentId) const;
+    /// Props built beside the tracks of one environment; 0 when it was never built.
+    std::size_t PropCount(const std::string& environmentId) const;
 
 private:
     friend class engine::ContainerAccess;
@@ -59,12 +66,17 @@ private:
         /// 0 ground, 1 first side, 2 second side; a piece whose template failed stays null.
         std::array<EnvironmentView*, 3> views{};
         std::shared_ptr<engine::Material> backgroundMaterial;
+        std::vector<std::shared_ptr<engine::Material>> patternMaterials;
+        std::size_t propCount = 0;
     };
 
     void FindBackground(ICameraService& cameraService);
     void ResolveMaterials();
     void BuildViews(const std::vector<StageConfig>& stages);
     EnvironmentView* CreatePiece(const std::string& prefab, const engine::Vec3& position);
+    void CreateProps(DataViews& views, std::size_t index);
+    void ResolvePatternMaterials(DataViews& views, std::size_t index);
+    static void PaintLook(const DataViews& views);
     const DataViews* Find(const std::string& environmentId) const;
     const std::vector<std::shared_ptr<engine::Material>>& DrivenMaterials() const;
 

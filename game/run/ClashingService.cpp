@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "game/frame/interfaces/ICameraService.h"
@@ -23,8 +24,8 @@ namespace game {
 void ClashingService::Construct(const ClashingConfig& config, IPlayerService& playerService,
                                 IEnemyService& enemyService, IMovementService& movementService,
                                 ICameraService& cameraService, ICharacterService& characterService,
-                                IStagesService& stagesService, IPlayerLoop& /*playerLoop*/,
-                                engine::Tweens& tweens, engine::Random& random) {
+                                IStagesService& stagesService, IPlayerLoop& playerLoop,
+                                engine::Tweens& tweens, engine::Random& random, const engine::Time& time) {
     _config = &config;
     _playerService = &playerService;
     _enemyService = &enemyService;
@@ -33,6 +34,7 @@ void ClashingService::Construct(const ClashingConfig& config, IPlayerService& pl
     _stagesService = &stagesService;
     _tweens = &tweens;
     _random = &random;
+    _time = &time;
 
     // The reset phase, ahead of every public handler: stopping every timer of the game must never cancel
     // one that a handler of the spawn or the finish has just started, such as the player's first member.
@@ -40,6 +42,8 @@ void ClashingService::Construct(const ClashingConfig& config, IPlayerService& pl
     stagesService.OnStageFinishing().Subscribe(this, &ClashingService::OnStageFinishing);
     movementService.OnReachedEnd().Subscribe(this, &ClashingService::OnPlayerReachedEnd);
     enemyService.OnReachedEnd().Subscribe(this, &ClashingService::OnEnemyReachedEnd);
+    // After the agents have stepped, so the duels are drawn where they run, not where the formation is.
+    playerLoop.OnLateTick().Subscribe(this, &ClashingService::StepPairs);
 }
 
 void ClashingService::OnStageSpawning(int /*id*/, const StageConfig& /*stage*/) {
@@ -58,6 +62,7 @@ void ClashingService::Clear(bool spawned) {
         _playerFinished = false;
         _enemyFinished = false;
         _hasMet = false;
+        _pairing.Reset();
     }
     HideGuns();
 }
@@ -115,17 +120,23 @@ void ClashingService::StartClashing() {
 }
 
 void ClashingService::ClashPlayersAndEnemies(int count) {
+    _pairing.Begin(count);
     for (int i = 0; i < count; ++i)
         Clash(i);
+    _pairing.Plan();
 }
 
 void ClashingService::Clash(int /*index*/) {
     engine::Random& random = *_random;
     engine::Tweens& tweens = *_tweens;
-    tweens.DelayedCall(_life, random.Range(_config->minDuration, _config->maxDuration),
+    // Drawn in this order, one pair at a time, as the stage's random sequence has always been.
+    const float playerFalls = random.Range(_config->minDuration, _config->maxDuration);
+    tweens.DelayedCall(_life, playerFalls,
                        [this] { _characterService->HideCharacter(_playerService->Characters()); });
-    tweens.DelayedCall(_life, random.Range(_config->minDuration, _config->maxDuration),
+    const float rivalFalls = random.Range(_config->minDuration, _config->maxDuration);
+    tweens.DelayedCall(_life, rivalFalls,
                        [this] { _characterService->HideCharacter(_enemyService->Characters()); });
+    _pairing.AddFalls(playerFalls, rivalFalls);
 }
 
 void ClashingService::WaitForEnd(bool success) {
@@ -137,6 +148,10 @@ void ClashingService::WaitForEnd(bool success) {
             _stagesService->FinishStageFailure(0.0f);
         HideGuns();
     });
+}
+
+void ClashingService::StepPairs() {
+    _pairing.Step(_time->DeltaTime(), _playerService->Characters(), _enemyService->Characters(), _isClashing);
 }
 
 void ClashingService::HideGuns() {

@@ -5,9 +5,11 @@
 #include "engine/scene/Tracked.h"
 #include "engine/tween/Tweens.h"
 #include "game/frame/interfaces/IClashingService.h"
+#include "game/run/ClashPairing.h"
 
 namespace engine {
 class ContainerAccess;
+class Time;
 }  // namespace engine
 
 namespace game {
@@ -29,11 +31,13 @@ class ClashingService final : public IClashingService {
 public:
     engine::Subscribable<>& OnStartedClashing() override { return _onStartedClashing; }
     bool isClashing() const override { return _isClashing; }
+    bool IsMeeting(const CharacterView& member) const override { return _pairing.IsMeeting(member); }
 
     /// When the fighting begins: the player's and the rival's living members, and the pairs that fall.
     engine::Subscribable<int, int, int>& OnClashBegan() { return _onClashBegan; }
     bool PlayerFinished() const { return _playerFinished; }
     bool EnemyFinished() const { return _enemyFinished; }
+    const ClashPairing& Pairing() const { return _pairing; }
 
 private:
     friend class engine::ContainerAccess;
@@ -41,7 +45,8 @@ private:
     void Construct(const ClashingConfig& config, IPlayerService& playerService, IEnemyService& enemyService,
                    IMovementService& movementService, ICameraService& cameraService,
                    ICharacterService& characterService, IStagesService& stagesService,
-                   IPlayerLoop& playerLoop, engine::Tweens& tweens, engine::Random& random);
+                   IPlayerLoop& playerLoop, engine::Tweens& tweens, engine::Random& random,
+                   const engine::Time& time);
 
     void OnStageSpawning(int id, const StageConfig& stage);
     void OnStageFinishing(int id, bool success);
@@ -54,6 +59,7 @@ private:
     void Clash(int index);
     void WaitForEnd(bool success);
     void HideGuns();
+    void StepPairs();
     static void SetGunShown(CharacterView& character, bool shown);
 
     const ClashingConfig* _config = nullptr;
@@ -64,6 +70,7 @@ private:
     IStagesService* _stagesService = nullptr;
     engine::Tweens* _tweens = nullptr;
     engine::Random* _random = nullptr;
+    const engine::Time* _time = nullptr;
     bool _playerFinished = false;
     bool _enemyFinished = false;
     /// Both crowds met in this stage; a late second arrival report starts nothing more.
@@ -71,6 +78,7 @@ private:
     engine::Event<> _onStartedClashing;
     engine::Event<int, int, int> _onClashBegan;
     bool _isClashing = false;
+    ClashPairing _pairing;
     // Owns the delayed calls that reach back into this service, so none runs once it is gone.
     engine::Tracked _life;
 };

@@ -4,6 +4,8 @@
 
 namespace game {
 
+class CharacterView;
+
 /// The final one-against-one fight once both crowds have arrived.
 class IClashingService {
 public:
@@ -12,6 +14,9 @@ public:
     virtual engine::Subscribable<>& OnStartedClashing() = 0;
 
     virtual bool isClashing() const = 0;
+
+    /// The member runs at its partner of the other crowd; its formation's agent stands aside meanwhile.
+    virtual bool IsMeeting(const CharacterView& member) const = 0;
 };
 
 }  // namespace game

@@ -361,7 +361,9 @@ TEST(InterfacesTest, RecordsDescribeEveryFieldInDeclarationOrder) {
                      "rotation", "rotationChangeSpeed", "clipping", "clippingChangeSpeed", "fieldOfView",
                      "fieldOfViewChangeSpeed"}));
     EXPECT_EQ(FieldNames<EnvironmentDataConfig>(),
-              (Names{"id", "groundPrefab", "side1Prefab", "side2Prefab", "backgroundMaterial", "fogColor"}));
+              (Names{"id", "groundPrefab", "side1Prefab", "side2Prefab", "backgroundMaterial", "fogColor",
+                     "skyTopColor", "skyHorizonColor", "props", "groundPattern", "patternMaterials",
+                     "patternColor", "patternSize"}));
     EXPECT_EQ(FieldNames<UnlockableConfig>(), (Names{"id", "type", "storeImage"}));
 }
 

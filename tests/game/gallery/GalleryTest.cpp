@@ -37,11 +37,17 @@
 #include "game/frame/interfaces/ICameraService.h"
 #include "game/frame/interfaces/IEnemyService.h"
 #include "game/frame/interfaces/IPlayerService.h"
+#include "game/frame/interfaces/IStagesService.h"
 #include "game/frame/interfaces/ITranslationService.h"
 #include "game/presentation/CameraView.h"
+#include "game/presentation/ClashBannerView.h"
+#include "game/presentation/EnvironmentConfig.h"
+#include "game/presentation/EnvironmentService.h"
+#include "game/redlight/LightView3D.h"
 #include "game/run/CounterView.h"
 #include "game/shared/CharacterView.h"
 #include "game/shared/CrowdMap.h"
+#include "game/shared/StageConfig.h"
 #include "game/translation/TranslationPrefsStrings.h"
 #include "game/ui/LightCountdownTextView.h"
 #include "game/ui/StartGameButton.h"
@@ -60,8 +66,6 @@ constexpr long long kFrameLimit = 60LL * 60 * 6;
 constexpr float kCounterShare = 0.12f;
 // The share of both crowds' members that must stand inside the frame during the clash.
 constexpr float kCrowdInFrame = 0.9f;
-// Until the 3D side's clash camera and counters land, their checks say so instead of failing.
-constexpr bool kClashFramingLanded = false;
 
 /// What a check needs of one moment: its frame, and where things stood on screen then.
 struct Moment {
@@ -75,6 +79,16 @@ struct Moment {
     int lensesAboveTrack = 0;
     engine::ScreenRect startButton;
     engine::ScreenRect countdown;
+    bool bannerShown = false;
+    engine::ScreenRect banner;
+    int bannerPlayer = -1;
+    int bannerRival = -1;
+    std::string bannerPlayerText;
+    std::string bannerRivalText;
+    // Members standing inside the banner's box on screen: it must cover nothing of the crowds.
+    int membersUnderBanner = 0;
+    engine::Color clearColor;
+    std::string environment;
 };
 
 bool IsPlayerBlue(Color c) {
@@ -238,19 +252,52 @@ private:
             if (bottom && top)
                 m.tallestCounter = std::max(m.tallestCounter, std::abs(top->y - bottom->y) / kHeight);
         }
-        for (engine::MeshRenderer* renderer : engine.GetScenes().FindComponents<engine::MeshRenderer>()) {
-            if (!renderer->IsVisible() || renderer->SharedMaterial()->Name() != "TrafficLight")
-                continue;
-            ++m.lightLenses;
-            const auto at = ToScreen(renderer->GetTransform().Position());
-            if (Inside(at) && at->y > kHeight * 0.5f)
-                ++m.lensesAboveTrack;
-        }
+        // The lenses of the light on its gantry, as the light's own view holds and draws them.
+        for (game::LightView3D* light : engine.GetScenes().FindComponents<game::LightView3D>())
+            for (engine::MeshRenderer* lens : light->lenses) {
+                if (lens == nullptr || !lens->IsVisible())
+                    continue;
+                ++m.lightLenses;
+                const auto at = ToScreen(lens->GetTransform().Position());
+                if (Inside(at) && at->y > kHeight * 0.5f)
+                    ++m.lensesAboveTrack;
+            }
         const Vec2 screen(kWidth, kHeight);
         for (auto* start : engine.GetScenes().FindComponents<game::StartGameButton>())
             m.startButton = engine::UiLayout::Of(start->GetGameObject(), screen).OnScreen();
         for (auto* countdown : engine.GetScenes().FindComponents<game::LightCountdownTextView>())
             m.countdown = engine::UiLayout::Of(countdown->GetGameObject(), screen).OnScreen();
+        for (auto* banner : engine.GetScenes().FindComponents<game::ClashBannerView>()) {
+            m.bannerShown = banner->IsShown() && banner->plate && banner->plate->ActiveInHierarchy();
+            if (banner->plate)
+                m.banner = engine::UiLayout::Of(*banner->plate, screen).OnScreen();
+            m.bannerPlayer = banner->PlayerCount();
+            m.bannerRival = banner->RivalCount();
+            if (banner->playerText && banner->rivalText) {
+                m.bannerPlayerText = banner->playerText->Text();
+                m.bannerRivalText = banner->rivalText->Text();
+            }
+        }
+        if (m.bannerShown) {
+            const auto under = [&](const game::CrowdMap& crowd) {
+                for (const game::CharacterView* view : crowd.Views()) {
+                    if (!view || !view->IsLiving())
+                        continue;
+                    const auto at = ToScreen(view->transformCached->Position());
+                    if (at && at->x >= m.banner.min.x && at->x <= m.banner.Max().x &&
+                        at->y >= m.banner.min.y && at->y <= m.banner.Max().y)
+                        ++m.membersUnderBanner;
+                }
+            };
+            if (auto* player = Find<game::IPlayerService>())
+                under(player->Characters());
+            if (auto* rival = Find<game::IEnemyService>())
+                under(rival->Characters());
+        }
+        if (cameras && cameras->CameraView() && cameras->CameraView()->cameraObject)
+            m.clearColor = cameras->CameraView()->cameraObject->BackgroundColor();
+        if (auto* stages = Find<game::IStagesService>())
+            m.environment = stages->CurrentStage().environment;
         moments[name] = std::move(m);
     }
 
@@ -335,19 +382,7 @@ TEST_F(GalleryTest, TheLightHangsOverTheTrackAndTheClashKeepsBothCrowdsInTheFram
     const Moment& red = At("red");
     EXPECT_EQ(red.lensesAboveTrack, red.lightLenses) << "every lens stands in the upper half of the frame";
     const Moment& clash = At("clash");
-    const bool framed = clash.playerMembers > 0 && clash.rivalMembers > 0 &&
-                        clash.playerInFrame >= clash.playerMembers * kCrowdInFrame &&
-                        clash.rivalInFrame >= clash.rivalMembers * kCrowdInFrame;
-    const bool readable = clash.tallestCounter <= kCounterShare;
-    if (!kClashFramingLanded && (!(framed && readable) || red.lightLenses == 0))
-        GTEST_SKIP()
-            << "Waits for the 3D work: the traffic light on its gantry (" << red.lightLenses
-            << " renderers draw the \"TrafficLight\" material) and the clash camera and counters (in "
-               "frame "
-            << clash.playerInFrame << " of " << clash.playerMembers << " players and " << clash.rivalInFrame
-            << " of " << clash.rivalMembers << " rivals; tallest counter " << clash.tallestCounter
-            << " of the screen's height).";
-    EXPECT_GT(red.lightLenses, 0);
+    EXPECT_EQ(red.lightLenses, 3) << "the light's three lenses are drawn";
     EXPECT_GT(clash.playerMembers, 0);
     EXPECT_GT(clash.rivalMembers, 0);
     EXPECT_GE(clash.playerInFrame, clash.playerMembers * kCrowdInFrame);
@@ -355,6 +390,71 @@ TEST_F(GalleryTest, TheLightHangsOverTheTrackAndTheClashKeepsBothCrowdsInTheFram
     EXPECT_LE(clash.tallestCounter, kCounterShare);
     EXPECT_GT(Count(clash.frame, 0, 0, kWidth, kHeight, IsPlayerBlue), 200);
     EXPECT_GT(Count(clash.frame, 0, 0, kWidth, kHeight, IsRivalRed), 200);
+}
+
+// The clash's banner: shown, inside the screen, over none of the members, with both counts in the
+// crowds' colours; the sizes it shows are the crowds' own.
+TEST_F(GalleryTest, TheClashBannerShowsBothCrowdsSizesInTheirColoursAboveThem) {
+    const Moment& clash = At("clash");
+    ASSERT_TRUE(clash.bannerShown);
+    const engine::ScreenRect& box = clash.banner;
+    EXPECT_GE(box.min.x, 0.0f);
+    EXPECT_GE(box.min.y, 0.0f);
+    EXPECT_LE(box.Max().x, kWidth);
+    EXPECT_LE(box.Max().y, kHeight);
+    EXPECT_GT(box.size.x * box.size.y, 8000.0f) << "big enough to read";
+    EXPECT_EQ(clash.membersUnderBanner, 0) << "the banner covers nothing of the crowds";
+    EXPECT_EQ(clash.bannerPlayer, clash.playerMembers);
+    EXPECT_EQ(clash.bannerRival, clash.rivalMembers);
+    EXPECT_EQ(clash.bannerPlayerText, std::to_string(clash.playerMembers));
+    EXPECT_EQ(clash.bannerRivalText, std::to_string(clash.rivalMembers));
+    // The player's count on the left half of the banner in blue, the rival's on the right in red, on
+    // the dark plate that keeps them readable.
+    const int midX = static_cast<int>(box.min.x + box.size.x * 0.5f);
+    const int y0 = static_cast<int>(box.min.y);
+    const int y1 = static_cast<int>(box.Max().y);
+    EXPECT_GT(Count(clash.frame, static_cast<int>(box.min.x), y0, midX, y1, IsPlayerBlue), 400);
+    EXPECT_GT(Count(clash.frame, midX, y0, static_cast<int>(box.Max().x), y1, IsRivalRed), 300);
+    EXPECT_GT(Count(clash.frame, box, IsDark), static_cast<int>(box.size.x * box.size.y) / 4);
+    EXPECT_FALSE(At("run").bannerShown) << "the banner waits for the clash";
+    EXPECT_FALSE(At("win").bannerShown) << "and goes with it";
+}
+
+bool Near(Color a, Color b, float tolerance) {
+    return std::abs(a.r - b.r) < tolerance && std::abs(a.g - b.g) < tolerance &&
+           std::abs(a.b - b.b) < tolerance;
+}
+
+// Every environment stands props beside its tracks; the menu shows a sky, not the plain clear colour.
+TEST_F(GalleryTest, EveryEnvironmentHasPropsAndTheMenuShowsASky) {
+    auto* environments = Gallery::Get().Find<game::EnvironmentService>();
+    auto* config = Gallery::Get().Find<game::EnvironmentConfig>();
+    ASSERT_NE(environments, nullptr);
+    ASSERT_NE(config, nullptr);
+    ASSERT_FALSE(config->environments.empty());
+    for (const game::EnvironmentDataConfig& data : config->environments) {
+        SCOPED_TRACE(data.id);
+        EXPECT_FALSE(data.props.empty());
+        EXPECT_GT(environments->PropCount(data.id), 20u) << "props line the tracks";
+    }
+
+    const Moment& menu = At("menu");
+    // The top rows, above the far end of the track, between the coin counter and the title.
+    const int top = kHeight - 4;
+    const int low = kHeight - 60;
+    int sky = 0;
+    int clear = 0;
+    for (int x = kWidth / 3; x < kWidth * 2 / 3; ++x) {
+        const Color c = menu.frame.At(x, top);
+        sky += c.b > c.r ? 1 : 0;
+        clear += Near(c, menu.clearColor, 0.02f) ? 1 : 0;
+    }
+    EXPECT_EQ(clear, 0) << "the plain clear colour shows through";
+    EXPECT_GT(sky, kWidth / 3 * 9 / 10) << "blue overhead";
+    // Deeper overhead than at the horizon: a gradient, not a flat fill.
+    const Color high = menu.frame.At(kWidth / 2, top);
+    const Color lower = menu.frame.At(kWidth / 2, low);
+    EXPECT_GT((lower.r + lower.g) - (high.r + high.g), 0.1f);
 }
 
 }  // namespace

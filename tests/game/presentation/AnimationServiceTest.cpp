@@ -127,6 +127,21 @@ TEST_F(AnimationFixture, DuringTheClashEveryLivingMemberShootsWhetherOrNotItMove
     EXPECT_TRUE(standing.agentCached->IsEnabled());
 }
 
+TEST_F(AnimationFixture, AMemberRunningAtItsClashPartnerRunsWithItsAgentSwitchedOff) {
+    CharacterView& duelist = AddMember({-2, 0, 0});
+    CharacterView& shooter = AddMember({2, 0, 0});
+    clashing.clashing = true;
+    clashing.meeting = &duelist;
+    Tick();
+    EXPECT_EQ(duelist.BlendTarget(), 1.0f);
+    EXPECT_FALSE(duelist.agentCached->IsEnabled()) << "the duel moves it, not the formation";
+    EXPECT_EQ(shooter.BlendTarget(), 2.0f);
+    EXPECT_TRUE(shooter.agentCached->IsEnabled());
+    clashing.meeting = nullptr;
+    Tick();
+    EXPECT_TRUE(duelist.agentCached->IsEnabled());
+}
+
 TEST_F(AnimationFixture, AfterTheFinishLivingMembersRunOrIdleAgain) {
     CharacterView& standing = AddMember({-2, 0, 0});
     CharacterView& walking = AddMember({2, 0, 0});

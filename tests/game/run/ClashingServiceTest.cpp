@@ -12,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "game/frame/Game.h"
+#include "game/run/ClashPairing.h"
 #include "game/run/ClashingConfig.h"
 #include "game/run/ClashingService.h"
 #include "game/shared/CharacterView.h"
@@ -295,6 +296,97 @@ TEST_F(ClashFixture, TimersStartedByAnyHandlerOfASpawnOrAFinishOutliveTheClashsR
     stages.Finish(true);
     RunFor(0.2f);
     EXPECT_EQ(fired, (std::vector<std::string>{"after spawn", "after finish"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The duels: the k-th player member to fall meets the k-th rival to fall; both shrink away where they
+// met, and the members left standing were never drawn into a duel.
+TEST_F(ClashFixture, MembersMeetTheirPartnersAndShrinkAwayWhereTheyMet) {
+    Compose();
+    Crowds(5, 3);
+    for (std::size_t i = 0; i < player.crowd.Size(); ++i)
+        player.crowd.Views()[i]->transformCached->SetPosition({0.3f * static_cast<float>(i), 0.0f, 0.0f});
+    for (std::size_t i = 0; i < enemy.crowd.Size(); ++i)
+        enemy.crowd.Views()[i]->transformCached->SetPosition({-0.3f * static_cast<float>(i), 0.0f, 3.0f});
+    movement.reachedEnd.Raise();
+    enemy.reachedEnd.Raise();
+    bool someoneRan = false;
+    for (int i = 0, n = static_cast<int>(std::lround(5.5f / kDt)); i < n; ++i) {
+        Tick();
+        loop.late.Raise();
+        for (game::CharacterView* member : characters.all)
+            someoneRan = someoneRan || service->IsMeeting(*member);
+    }
+    ASSERT_EQ(stages.results, (std::vector<bool>{true}));
+    EXPECT_TRUE(someoneRan);
+    EXPECT_EQ(service->Pairing().EngagedCount(), 3u);
+    int vanished = 0;
+    for (game::CharacterView* member : characters.all) {
+        const float scale = member->transformCached->LocalScale().x;
+        if (member->IsDead()) {
+            EXPECT_FLOAT_EQ(scale, 0.0f);
+            ++vanished;
+        } else {
+            EXPECT_FLOAT_EQ(scale, 1.0f);
+        }
+    }
+    EXPECT_EQ(vanished, 6);
+    // Every fallen player member lies beside a fallen rival, half-way between the two crowds.
+    for (game::CharacterView* fallen : player.crowd.Views()) {
+        if (!fallen->IsDead())
+            continue;
+        float nearest = 1e9f;
+        for (game::CharacterView* rival : enemy.crowd.Views())
+            nearest = std::min(nearest, glm::distance(fallen->transformCached->Position(),
+                                                      rival->transformCached->Position()));
+        EXPECT_LT(nearest, 2.5f * game::ClashPairing::kMeetGap);
+        EXPECT_NEAR(fallen->transformCached->Position().z, 1.5f, 0.1f);
+    }
+    // The two standing were left in their places.
+    EXPECT_EQ(player.crowd.Views()[0]->transformCached->Position(), (engine::Vec3{0.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(player.crowd.Views()[1]->transformCached->Position(), (engine::Vec3{0.3f, 0.0f, 0.0f}));
+    // A new stage brings every member back to its size.
+    stages.SpawnCurrentStage();
+    for (game::CharacterView* member : characters.all)
+        EXPECT_FLOAT_EQ(member->transformCached->LocalScale().x, 1.0f);
+}
+
+TEST_F(ClashFixture, AfterALostClashNoRivalLeftStandingIsStillInADuel) {
+    Compose();
+    Crowds(4, 4);
+    movement.reachedEnd.Raise();
+    enemy.reachedEnd.Raise();
+    for (int i = 0, n = static_cast<int>(std::lround(5.5f / kDt)); i < n; ++i) {
+        Tick();
+        loop.late.Raise();
+    }
+    ASSERT_EQ(stages.results, (std::vector<bool>{false}));
+    for (game::CharacterView* member : characters.all)
+        EXPECT_FALSE(service->IsMeeting(*member));
+    // Rivals whose fall the finish cancelled stand at full size.
+    for (game::CharacterView* rival : enemy.crowd.Views()) {
+        if (rival->IsLiving()) {
+            EXPECT_FLOAT_EQ(rival->transformCached->LocalScale().x, 1.0f);
+        }
+    }
+}
+
+TEST(ClashPairing, TheEarliestFallOfEachSideMakeThePairs) {
+    std::vector<float> player{3.0f, 1.0f, 2.0f};
+    std::vector<float> rival{1.5f, 3.5f, 1.2f};
+    std::vector<game::ClashPairing::Falls> pairs;
+    game::ClashPairing::PairFalls(player, rival, pairs);
+    ASSERT_EQ(pairs.size(), 3u);
+    EXPECT_EQ(pairs[0].player, 1.0f);
+    EXPECT_EQ(pairs[0].rival, 1.2f);
+    EXPECT_EQ(pairs[1].player, 2.0f);
+    EXPECT_EQ(pairs[1].rival, 1.5f);
+    EXPECT_EQ(pairs[1].First(), 1.5f);
+    EXPECT_EQ(pairs[2].player, 3.0f);
+    EXPECT_EQ(pairs[2].rival, 3.5f);
 }
 
 }  // namespace

@@ -17,9 +17,9 @@
 #include "engine/ui/UiHitTest.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiPointer.h"
+#include "game/features/FeaturesUnlockConfig.h"
 #include "game/gold/GoldConfig.h"
 #include "game/progression/UnlockablesInstaller.h"
-#include "game/features/FeaturesUnlockConfig.h"
 #include "game/run/PlayerControlConfig.h"
 #include "game/shared/Window.h"
 #include "game/tutorial/CTRHandConfig.h"
@@ -28,10 +28,13 @@
 #include "tests/game/frame/GameFixture.h"
 #include "tests/support/EventRecorder.h"
 #include "tests/support/TableInstaller.h"
+#include "tests/support/fakes/FakeCharacterService.h"
 #include "tests/support/fakes/FakeClashingService.h"
+#include "tests/support/fakes/FakeEnemyService.h"
 #include "tests/support/fakes/FakeLightService.h"
 #include "tests/support/fakes/FakeMovementService.h"
 #include "tests/support/fakes/FakeMusicService.h"
+#include "tests/support/fakes/FakePlayerService.h"
 #include "tests/support/fakes/FakeSfxService.h"
 #include "tests/support/fakes/FakeTranslationService.h"
 
@@ -50,6 +53,13 @@ public:
         // The track's light gantry follows the mover; a still one at the start serves this run.
         static test::FakeMovementService movement;
         container.BindInstance<game::IMovementService>(movement);
+        // The clash banner reads both crowds; empty ones serve a run that never clashes.
+        static test::FakeCharacterService characters;
+        static test::FakePlayerService player;
+        static test::FakeEnemyService enemy;
+        container.BindInstance<game::ICharacterService>(characters);
+        container.BindInstance<game::IPlayerService>(player);
+        container.BindInstance<game::IEnemyService>(enemy);
         container.BindInstance<game::ISfxService>(sfx);
         container.BindInstance<game::IMusicService>(music);
     }
