@@ -5,9 +5,12 @@
 #include <spawn.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -33,6 +36,30 @@
 #include "game/shared/GateDefinition.h"
 
 extern char** environ;
+
+namespace {
+
+// Every allocation through operator new in this program, so a frame's own can be counted.
+std::atomic<long long> gAllocations{0};
+
+}  // namespace
+
+// GCC takes the pairing of these replacements with malloc and free, once inlined, for a mismatch.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+void* operator new(std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -120,10 +147,17 @@ void BM_RenderGameMidRun(benchmark::State& state) {
         state.SkipWithError(error);
         return;
     }
+    // A frame or two fill the caches and grow the buffers; the steady frames are the ones counted.
+    for (int i = 0; i < 3; ++i)
+        run.renderer->Render(run.engine.GetScenes(), run.engine.GetRenderSettings());
+    const long long allocationsBefore = gAllocations.load();
     for (auto _ : state) {
         run.renderer->Render(run.engine.GetScenes(), run.engine.GetRenderSettings());
         run.renderer->Finish();
     }
+    state.counters["allocsPerFrame"] =
+        static_cast<double>(gAllocations.load() - allocationsBefore) /
+        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     run.Report(state);
 }
 BENCHMARK(BM_RenderGameMidRun)->Unit(benchmark::kMillisecond);
