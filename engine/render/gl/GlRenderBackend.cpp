@@ -51,6 +51,8 @@ constexpr float kOpaqueAlpha = 0.999f;
 // second; the full shape is kept for what is large enough to show its outline.
 constexpr float kMidPixels = 64.0f;
 constexpr float kFarPixels = 10.0f;
+// A frame the driver has not finished after this long is not waited for any longer.
+constexpr GLuint64 kFrameWaitNanoseconds = 1'000'000'000;
 
 MeshInstance MakeInstance(const glm::mat4& model, Color color) {
     MeshInstance instance;
@@ -110,6 +112,7 @@ struct GlRenderBackend::Impl {
     FrameStats stats;
 
     std::size_t meshOffset = 0;
+    GLsync inFlight = nullptr;
     GLint quadTransform = -1;
     GLint quadAtlas = -1;
 
@@ -119,6 +122,8 @@ struct GlRenderBackend::Impl {
         screen.reset();
         particles.reset();
         instances.reset();
+        if (inFlight)
+            glDeleteSync(inFlight);
         glDeleteTextures(1, &atlasTexture);
         glDeleteRenderbuffers(1, &colorBuffer);
         glDeleteRenderbuffers(1, &depthBuffer);
@@ -500,6 +505,14 @@ struct GlRenderBackend::Impl {
             glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         }
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        // At most one frame in flight: a surface that never swaps (an offscreen one) would otherwise let
+        // frames pile up in the driver, each holding the buffer storage it orphaned.
+        if (inFlight) {
+            glClientWaitSync(inFlight, GL_SYNC_FLUSH_COMMANDS_BIT, kFrameWaitNanoseconds);
+            glDeleteSync(inFlight);
+        }
+        inFlight = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        glFlush();
         hasFrame = true;
     }
 };
