@@ -35,6 +35,12 @@
 #include "game/run/MovementView.h"
 #include "game/shared/GateDefinition.h"
 
+// A program cannot pin itself to cores, so the two-core figures come from running it pinned:
+//   bench_RenderGameBench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+//   taskset -c 0,1 bench_RenderGameBench --benchmark_filter=MidRun --benchmark_repetitions=5 ...
+// Under a display (xvfb-run -a, SDL_VIDEODRIVER=x11) the presented frame waits for the window system as
+// a player's does; SDL's offscreen driver presents nothing. Note the machine's load beside the figures.
+
 extern char** environ;
 
 namespace {
