@@ -215,8 +215,11 @@ int RunGame(Options options) {
         if (devOverlay)
             topLayer = [&] { devOverlay->Draw(); };
 #endif
-        auto backend = engine::WindowRenderer::Create(
-            *window, content::LookAssets::RenderOptions(engine.GetAssets()), std::move(topLayer));
+        engine::GlRenderOptions renderOptions = content::LookAssets::RenderOptions(engine.GetAssets());
+        // Play draws straight into the window; a screenshot or the gallery reads frames back after they
+        // were shown.
+        renderOptions.offscreenFrames = !options.screenshotFile.empty() || gallery;
+        auto backend = engine::WindowRenderer::Create(*window, std::move(renderOptions), std::move(topLayer));
         if (!backend)
             return 2;
         renderer = backend.get();

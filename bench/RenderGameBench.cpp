@@ -1,6 +1,18 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <new>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -15,68 +27,204 @@
 #include "engine/platform/WindowRenderer.h"
 #include "engine/prefs/MemoryPrefs.h"
 #include "engine/render/gl/GlRenderBackend.h"
+#include "engine/scene/Transform.h"
 #include "game/frame/Game.h"
 #include "game/frame/interfaces/ICharacterService.h"
+#include "game/frame/interfaces/IMovementService.h"
 #include "game/frame/interfaces/IPlayerService.h"
+#include "game/run/MovementView.h"
+#include "game/shared/GateDefinition.h"
+
+// A program cannot pin itself to cores, so the two-core figures come from running it pinned:
+//   bench_RenderGameBench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+//   taskset -c 0,1 bench_RenderGameBench --benchmark_filter=MidRun --benchmark_repetitions=5 ...
+// Under a display (xvfb-run -a, SDL_VIDEODRIVER=x11) the presented frame waits for the window system as
+// a player's does; SDL's offscreen driver presents nothing. Note the machine's load beside the figures.
+
+extern char** environ;
+
+namespace {
+
+// Every allocation through operator new in this program, so a frame's own can be counted.
+std::atomic<long long> gAllocations{0};
+
+}  // namespace
+
+// GCC takes the pairing of these replacements with malloc and free, once inlined, for a mismatch.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+void* operator new(std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
-// The bot's first stage has grown to its full 200 members by then, mid-run between two rows of gates.
+// The bot's first stage is mid-run between two rows of gates by then.
 constexpr int kMidRunFrame = 1650;
+// The crowd the frame is judged with: topped up through an extra gate to this many members.
+constexpr int kMembers = 200;
+// Frames for the grown crowd to take its formation before the timed frames.
+constexpr int kSettleFrames = 30;
 
-// The real game mid-run at 540x960: the track, its environment, gates with labels, the gantry light,
-// both crowds as authored, the interface over it. Only the drawing is timed.
-void BM_RenderGameMidRun(benchmark::State& state) {
-    auto window = engine::SdlWindow::Create(540, 960, "render bench");
-    if (!window) {
-        state.SkipWithError("no GL context (set SDL_VIDEODRIVER=offscreen with mesa installed)");
-        return;
-    }
-    engine::log::SetConsoleEnabled(false);
-    engine::Engine engine(1);
-    auto source = std::make_unique<app::Bot>(engine, 0.3f);
-    app::Bot* bot = source.get();
-    engine.SetInputSource(std::move(source));
-    engine.SetPrefs(std::make_unique<engine::MemoryPrefs>());
-    engine.GetApplication().SetUrlOpener([](const std::string&) { return true; });
-    content::RegisterAll(engine);
-    auto backend =
-        engine::WindowRenderer::Create(*window, content::LookAssets::RenderOptions(engine.GetAssets()));
-    if (!backend) {
-        state.SkipWithError("the GL renderer did not start");
-        return;
-    }
-    engine::GlRenderBackend* renderer = backend.get();
-    game::Game game(engine, CROWDLIGHT_CONTENT_DIR);
-    game.SetLayoutBuilder(content::BuildCoreLayout);
-    engine::Container* container = nullptr;
-    game.OnComposed().Subscribe(nullptr, [&](engine::Container& composed) {
-        container = &composed;
-        bot->Attach(composed);
-    });
-    if (!game.Start()) {
-        state.SkipWithError("the game did not start");
-        return;
-    }
-    // The play up to mid-run is not drawn: the renderer joins for the timed frames only.
-    for (int i = 0; i < kMidRunFrame; ++i)
+/// The real game mid-run at 540x960 with a crowd of 200: the track, its environment, gates with
+/// labels, the gantry light, both crowds as authored, the interface over it.
+class MidRunGame {
+public:
+    /// Null once ready, else what went wrong.
+    const char* Start() {
+        window = engine::SdlWindow::Create(540, 960, "render bench");
+        if (!window)
+            return "no GL context (set SDL_VIDEODRIVER=offscreen with mesa installed)";
+        window->SetTargetFrameRate(0);
+        engine::log::SetConsoleEnabled(false);
+        auto source = std::make_unique<app::Bot>(engine, 0.3f);
+        app::Bot* bot = source.get();
+        engine.SetInputSource(std::move(source));
+        engine.SetPrefs(std::make_unique<engine::MemoryPrefs>());
+        engine.GetApplication().SetUrlOpener([](const std::string&) { return true; });
+        content::RegisterAll(engine);
+        auto backend =
+            engine::WindowRenderer::Create(*window, content::LookAssets::RenderOptions(engine.GetAssets()));
+        if (!backend)
+            return "the GL renderer did not start";
+        renderer = backend.get();
+        game = std::make_unique<game::Game>(engine, CROWDLIGHT_CONTENT_DIR);
+        game->SetLayoutBuilder(content::BuildCoreLayout);
+        game->OnComposed().Subscribe(this, [this, bot](engine::Container& composed) {
+            container = &composed;
+            bot->Attach(composed);
+        });
+        if (!game->Start())
+            return "the game did not start";
+        // The play up to mid-run is not drawn: the renderer joins for the timed frames only.
+        for (int i = 0; i < kMidRunFrame; ++i)
+            engine.Frame(kStep);
+        if (!container)
+            return "the game was not composed";
+        auto* characters = container->Resolve<game::ICharacterService>();
+        auto* player = container->Resolve<game::IPlayerService>();
+        auto* movement = container->Resolve<game::IMovementService>();
+        if (!characters || !player || !movement || !movement->Movement())
+            return "the game binds no crowd or mover";
+        const int living = characters->GetLivingCount(player->Characters());
+        if (living < kMembers)
+            characters->ModifyCountAndOffset(
+                player->Characters(), game::GateDefinition{kMembers - living, false, game::GateType::Add},
+                movement->Movement()->GetTransform().Position());
+        for (int i = 0; i < kSettleFrames; ++i)
+            engine.Frame(kStep);
+        members = characters->GetLivingCount(player->Characters());
+        engine.SetRenderBackend(std::move(backend));
         engine.Frame(kStep);
-    engine.SetRenderBackend(std::move(backend));
-    engine.Frame(kStep);
-    for (auto _ : state) {
-        renderer->Render(engine.GetScenes(), engine.GetRenderSettings());
-        renderer->Finish();
+        return nullptr;
     }
-    if (container)
-        if (auto* characters = container->Resolve<game::ICharacterService>())
-            state.counters["members"] =
-                characters->GetLivingCount(container->Resolve<game::IPlayerService>()->Characters());
-    state.counters["instances"] = renderer->LastFrameStats().meshInstances;
-    state.counters["drawCalls"] = renderer->LastFrameStats().drawCalls;
-    state.counters["labels"] = renderer->LastFrameStats().labels;
+
+    void Report(benchmark::State& state) const {
+        state.counters["members"] = members;
+        state.counters["instances"] = renderer->LastFrameStats().meshInstances;
+        state.counters["drawCalls"] = renderer->LastFrameStats().drawCalls;
+        state.counters["labels"] = renderer->LastFrameStats().labels;
+    }
+
+    // First, so its GL context outlives the renderer the engine owns.
+    std::unique_ptr<engine::SdlWindow> window;
+    engine::Engine engine{1};
+    std::unique_ptr<game::Game> game;
+    engine::GlRenderBackend* renderer = nullptr;
+    engine::Container* container = nullptr;
+    int members = 0;
+};
+
+// Only the drawing, waited for until the GPU is done.
+void BM_RenderGameMidRun(benchmark::State& state) {
+    MidRunGame run;
+    if (const char* error = run.Start()) {
+        state.SkipWithError(error);
+        return;
+    }
+    // A frame or two fill the caches and grow the buffers; the steady frames are the ones counted.
+    for (int i = 0; i < 3; ++i)
+        run.renderer->Render(run.engine.GetScenes(), run.engine.GetRenderSettings());
+    const long long allocationsBefore = gAllocations.load();
+    for (auto _ : state) {
+        run.renderer->Render(run.engine.GetScenes(), run.engine.GetRenderSettings());
+        run.renderer->Finish();
+    }
+    state.counters["allocsPerFrame"] =
+        static_cast<double>(gAllocations.load() - allocationsBefore) /
+        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    run.Report(state);
 }
 BENCHMARK(BM_RenderGameMidRun)->Unit(benchmark::kMillisecond);
+
+// The frame as the window shows it: drawn, then presented, as the game loop does.
+void BM_RenderGameMidRunPresented(benchmark::State& state) {
+    MidRunGame run;
+    if (const char* error = run.Start()) {
+        state.SkipWithError(error);
+        return;
+    }
+    for (auto _ : state) {
+        run.renderer->Render(run.engine.GetScenes(), run.engine.GetRenderSettings());
+        run.window->Present();
+    }
+    run.Report(state);
+}
+BENCHMARK(BM_RenderGameMidRunPresented)->Unit(benchmark::kMillisecond);
+
+// The high-water mark of resident memory of the game's own window run over one whole stage, with the
+// bot playing: the executable is started fresh for every repetition, so each figure is its own peak.
+// The time is the whole run's, start-up and exit included.
+void BM_WindowStagePeakMemory(benchmark::State& state) {
+    // CROWDLIGHT_APP names another build of the game, to compare two builds on the same machine.
+    const char* other = std::getenv("CROWDLIGHT_APP");
+    const std::string app = other && *other ? other : CROWDLIGHT_APP_PATH;
+    const std::string prefs = (std::filesystem::temp_directory_path() /
+                               ("crowdlight-bench-" + std::to_string(getpid()) + ".sqlite3"))
+                                  .string();
+    std::vector<std::string> args = {app,       "--bot",  "--until", "stages:1", "--window",
+                                     "540x960", "--seed", "1",       "--prefs",  prefs};
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    double peakMb = 0.0;
+    for (auto _ : state) {
+        std::filesystem::remove(prefs);
+        pid_t pid = 0;
+        if (posix_spawn(&pid, app.c_str(), &actions, nullptr, argv.data(), environ) != 0) {
+            state.SkipWithError("the game could not be started");
+            break;
+        }
+        int status = 0;
+        rusage usage{};
+        if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError(
+                "the game's window run failed (needs a display or SDL_VIDEODRIVER=offscreen)");
+            break;
+        }
+        peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    std::filesystem::remove(prefs);
+    state.counters["peakMB"] = peakMb;
+}
+BENCHMARK(BM_WindowStagePeakMemory)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 

@@ -92,6 +92,7 @@ glm::mat3 Turned(const glm::mat3& parent, const GameObject& object, const Screen
 struct PaintContext {
     ScreenPainter& painter;
     const Assets* assets;
+    TextFitCache* fits = nullptr;
     /// How many switched-off buttons (not interactable themselves) the object being painted lies in.
     int disabled = 0;
 };
@@ -116,11 +117,17 @@ void PaintImage(const Image& image, const ScreenRect& rect, float unit, Color co
         painter.FillRect(rect.min, size, color);
 }
 
-void PaintLabel(const TextLabel& label, const UiLayout& layout, float alpha, ScreenPainter& painter) {
+void PaintLabel(const TextLabel& label, const UiLayout& layout, float alpha, ScreenPainter& painter,
+                TextFitCache* fits) {
     const ScreenRect rect = layout.OnScreen();
-    const FittedText fitted =
-        FitText(label.Text(), layout.local.size, label.FontSize(), label.FontSize() * label.MinFontScale(),
-                [&](std::string_view text) { return painter.MeasureText(text, 1.0f); });
+    const MeasureText measure = [&](std::string_view text) { return painter.MeasureText(text, 1.0f); };
+    const float minFontSize = label.FontSize() * label.MinFontScale();
+    FittedText once;
+    if (!fits)
+        once = FitText(label.Text(), layout.local.size, label.FontSize(), minFontSize, measure);
+    const FittedText& fitted =
+        fits ? fits->Fit(&label, label.Text(), layout.local.size, label.FontSize(), minFontSize, measure)
+             : once;
     const Vec2 anchor = AlignmentAnchor(label.Alignment());
     const TextOutline outline{Faded(label.OutlineColor(), alpha), label.OutlineWidth()};
     painter.DrawText(fitted.text, rect.min + rect.size * anchor, fitted.fontSize * layout.scale.y, anchor,
@@ -180,7 +187,7 @@ void PaintObject(const GameObject& object, const UiLayout& layout, const glm::ma
             PaintImage(*image, rect, layout.scale.y, Faded(color, alpha), painter);
         }
         if (drawsLabel && alpha > 0.0f)
-            PaintLabel(*label, layout, alpha, painter);
+            PaintLabel(*label, layout, alpha, painter, context.fits);
         if (drawsEffect && alpha > 0.0f && context.assets->Has<ParticleLook>(effect->LookId()))
             PaintParticles(*effect, *context.assets->Find<ParticleLook>(effect->LookId()), rect,
                            layout.scale.y, alpha, transform, painter);
@@ -200,23 +207,37 @@ void PaintObject(const GameObject& object, const UiLayout& layout, const glm::ma
         --context.disabled;
 }
 
-}  // namespace
-
-void CanvasPainter::Paint(SceneManager& scenes, ScreenPainter& painter, const Assets* assets) {
-    std::vector<Canvas*> canvases;
+void PaintCanvases(SceneManager& scenes, PaintContext& context, std::vector<Canvas*>& canvases) {
+    canvases.clear();
     for (Canvas* canvas : scenes.GetRegistries().Of<Canvas>())
         // An inner canvas is laid out and drawn as part of the one around it.
         if (canvas->IsActiveAndEnabled() && !HasCanvasAbove(canvas->GetGameObject()))
             canvases.push_back(canvas);
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->SortOrder() < b->SortOrder(); });
+    // Insertion keeps equal orders in scene order, as a stable sort would, without its buffer.
+    for (std::size_t i = 1; i < canvases.size(); ++i)
+        for (std::size_t j = i; j > 0 && canvases[j]->SortOrder() < canvases[j - 1]->SortOrder(); --j)
+            std::swap(canvases[j], canvases[j - 1]);
+    ScreenPainter& painter = context.painter;
     const Vec2 screen = painter.ScreenSize();
-    PaintContext context{painter, assets};
     for (const Canvas* canvas : canvases)
         PaintObject(canvas->GetGameObject(),
                     UiLayout::Root(screen, canvas->ScaleFactor(screen), canvas->BottomInset()),
                     glm::mat3(1.0f), context);
     painter.SetTransform(glm::mat3(1.0f));
+}
+
+}  // namespace
+
+void CanvasPainter::Paint(SceneManager& scenes, ScreenPainter& painter, const Assets* assets) {
+    std::vector<Canvas*> canvases;
+    PaintContext context{painter, assets, nullptr};
+    PaintCanvases(scenes, context, canvases);
+}
+
+void CanvasPainter::PaintFrame(SceneManager& scenes, ScreenPainter& painter, const Assets* assets) {
+    PaintContext context{painter, assets, &_fits};
+    PaintCanvases(scenes, context, _canvases);
+    _fits.EndFrame();
 }
 
 }  // namespace engine

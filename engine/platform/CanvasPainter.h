@@ -1,8 +1,13 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/ui/TextFitCache.h"
+
 namespace engine {
 
 class Assets;
+class Canvas;
 class SceneManager;
 class ScreenPainter;
 
@@ -16,6 +21,14 @@ class ScreenPainter;
 class CanvasPainter {
 public:
     static void Paint(SceneManager& scenes, ScreenPainter& painter, const Assets* assets = nullptr);
+
+    /// Paints as Paint does, frame after frame: a label's text is fitted to its box again only when its
+    /// text, font size or box changed, and once its lists have grown a frame allocates nothing.
+    void PaintFrame(SceneManager& scenes, ScreenPainter& painter, const Assets* assets);
+
+private:
+    std::vector<Canvas*> _canvases;
+    TextFitCache _fits;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/platform/WindowRenderer.h"
 
+#include <memory>
+
 #include "engine/platform/CanvasPainter.h"
 #include "engine/platform/SdlWindow.h"
 
@@ -11,8 +13,10 @@ std::unique_ptr<GlRenderBackend> WindowRenderer::Create(SdlWindow& window, GlRen
     const Assets* assets = options.assets;
     auto backend = GlRenderBackend::Create(window, std::move(options));
     if (backend) {
-        backend->SetOverlay([assets](SceneManager& scenes, ScreenPainter& painter) {
-            CanvasPainter::Paint(scenes, painter, assets);
+        // Kept with the overlay, so a label's fitted text lasts from frame to frame.
+        auto canvases = std::make_shared<CanvasPainter>();
+        backend->SetOverlay([assets, canvases](SceneManager& scenes, ScreenPainter& painter) {
+            canvases->PaintFrame(scenes, painter, assets);
         });
         backend->SetTopLayer(std::move(topLayer));
     }

@@ -1,5 +1,6 @@
 #include "engine/render/gl/GlMesh.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -52,23 +53,32 @@ std::unique_ptr<GlMesh> GlMesh::Upload(const Mesh& mesh, GLuint instanceBuffer) 
                  GL_STATIC_DRAW);
     gl->_indexCount = static_cast<GLsizei>(mesh.indices.size());
 
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-    const GLsizei instanceStride = sizeof(MeshInstance);
-    for (GLuint column = 0; column < 4; ++column) {
-        glEnableVertexAttribArray(2 + column);
-        glVertexAttribPointer(
-            2 + column, 4, GL_FLOAT, GL_FALSE, instanceStride,
-            reinterpret_cast<const void*>(offsetof(MeshInstance, model) + column * 4 * sizeof(float)));
-        glVertexAttribDivisor(2 + column, 1);
+    for (GLuint attribute = 2; attribute <= 6; ++attribute) {
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribDivisor(attribute, 1);
     }
-    glEnableVertexAttribArray(6);
-    glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, instanceStride,
-                          reinterpret_cast<const void*>(offsetof(MeshInstance, color)));
-    glVertexAttribDivisor(6, 1);
+    gl->_instanceBuffer = instanceBuffer;
+    gl->PointInstances(0);
+    for (const Vec3& p : mesh.positions)
+        gl->_radius = std::max(gl->_radius, glm::length(p));
 
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     return gl;
+}
+
+// With the vertex array bound. GL 3.3 and GLES 3.0 have no base instance, so a draw at another offset
+// points the instance attributes there instead.
+void GlMesh::PointInstances(std::size_t offset) const {
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    const GLsizei stride = sizeof(MeshInstance);
+    for (GLuint column = 0; column < 4; ++column)
+        glVertexAttribPointer(2 + column, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offset + offsetof(MeshInstance, model) +
+                                                            column * 4 * sizeof(float)));
+    glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offset + offsetof(MeshInstance, color)));
+    _instanceOffset = offset;
 }
 
 GlMesh::~GlMesh() {
@@ -77,8 +87,10 @@ GlMesh::~GlMesh() {
     glDeleteVertexArrays(1, &_vertexArray);
 }
 
-void GlMesh::DrawInstanced(int instanceCount) const {
+void GlMesh::DrawInstanced(int instanceCount, std::size_t instanceOffset) const {
     glBindVertexArray(_vertexArray);
+    if (instanceOffset != _instanceOffset)
+        PointInstances(instanceOffset);
     glDrawElementsInstanced(GL_TRIANGLES, _indexCount, GL_UNSIGNED_INT, nullptr, instanceCount);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include <epoxy/gl.h>
@@ -9,7 +10,7 @@
 namespace engine {
 
 /// A mesh uploaded to the GPU, drawn instanced: its vertex array also reads one model matrix and
-/// one colour per instance from `instanceBuffer`.
+/// one colour per instance from `instanceBuffer`, from the offset each draw names.
 class GlMesh {
 public:
     /// Null, with an error line, for a mesh without triangles or with indices out of range.
@@ -18,11 +19,19 @@ public:
     GlMesh(const GlMesh&) = delete;
     GlMesh& operator=(const GlMesh&) = delete;
 
-    void DrawInstanced(int instanceCount) const;
+    /// `instanceCount` instances laid out from byte `instanceOffset` of the instance buffer.
+    void DrawInstanced(int instanceCount, std::size_t instanceOffset = 0) const;
+    /// The distance of its farthest vertex from its origin.
+    float Radius() const { return _radius; }
 
 private:
     GlMesh() = default;
+    void PointInstances(std::size_t offset) const;
+
     GLuint _vertexArray = 0;
+    GLuint _instanceBuffer = 0;
+    mutable std::size_t _instanceOffset = 0;
+    float _radius = 0.0f;
     GLuint _vertexBuffer = 0;
     GLuint _indexBuffer = 0;
     GLsizei _indexCount = 0;

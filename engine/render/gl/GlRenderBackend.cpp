@@ -5,7 +5,6 @@
 #include <cstring>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include <epoxy/gl.h>
@@ -25,14 +24,18 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/ShaderSource.h"
 #include "engine/render/TextLabel3D.h"
+#include "engine/render/gl/DrawList.h"
 #include "engine/render/gl/GlMesh.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlScreenPainter.h"
 #include "engine/render/gl/GlSurface.h"
+#include "engine/render/gl/InstanceBuffer.h"
 #include "engine/render/gl/MeshShader.h"
+#include "engine/render/gl/ParticleBillboards.h"
 #include "engine/render/gl/PrimitiveMeshes.h"
 #include "engine/render/gl/QuadBatch.h"
 #include "engine/render/gl/ShaderSources.h"
+#include "engine/render/gl/TextLayoutCache.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
@@ -44,6 +47,12 @@ namespace {
 // Sun from above, a little behind the camera's usual place, so the faces the rig sees are lit.
 const Vec3 kLightDirection = glm::normalize(Vec3(0.3f, -1.0f, 0.45f));
 constexpr float kOpaqueAlpha = 0.999f;
+// A round shape narrower on screen than these many pixels is drawn with fewer facets, fewest below the
+// second; the full shape is kept for what is large enough to show its outline.
+constexpr float kMidPixels = 64.0f;
+constexpr float kFarPixels = 10.0f;
+// A frame the driver has not finished after this long is not waited for any longer.
+constexpr GLuint64 kFrameWaitNanoseconds = 1'000'000'000;
 
 MeshInstance MakeInstance(const glm::mat4& model, Color color) {
     MeshInstance instance;
@@ -70,22 +79,40 @@ struct GlRenderBackend::Impl {
     unsigned frame = 0;
     std::unique_ptr<GlProgram> quad;
     std::unique_ptr<FontAtlas> font;
+    std::unique_ptr<TextLayoutCache> texts;
     std::unique_ptr<QuadBatch> batch;
     std::unique_ptr<GlScreenPainter> screen;
+    std::unique_ptr<InstanceBuffer> instances;
+    std::unique_ptr<ParticleBillboards> particles;
+    DrawList drawList;
     GLuint atlasTexture = 0;
-    GLuint instanceBuffer = 0;
     GLuint framebuffer = 0;
     GLuint colorBuffer = 0;
     GLuint depthBuffer = 0;
     int width = 0;
     int height = 0;
     bool hasFrame = false;
-    std::unordered_map<std::string, std::unique_ptr<GlMesh>> meshes;
+    // The forms of a mesh: as authored, and with fewer facets for small on screen where it has them.
+    // An id that is no mesh maps to an empty entry.
+    struct MeshForms {
+        std::unique_ptr<GlMesh> full;
+        std::unique_ptr<GlMesh> mid;
+        std::unique_ptr<GlMesh> far;
+    };
+    std::unordered_map<std::string, MeshForms> meshes;
     std::unordered_map<std::string, std::shared_ptr<const ParticleLook>> looks;
+    struct PlacedLabel {
+        const TextLabel3D* label;
+        float depth;
+        std::uint32_t order;
+    };
+    std::vector<PlacedLabel> labels;
     Overlay overlay;
     std::function<void()> topLayer;
     FrameStats stats;
 
+    std::size_t meshOffset = 0;
+    GLsync inFlight = nullptr;
     GLint quadTransform = -1;
     GLint quadAtlas = -1;
 
@@ -93,8 +120,11 @@ struct GlRenderBackend::Impl {
         meshes.clear();
         batch.reset();
         screen.reset();
+        particles.reset();
+        instances.reset();
+        if (inFlight)
+            glDeleteSync(inFlight);
         glDeleteTextures(1, &atlasTexture);
-        glDeleteBuffers(1, &instanceBuffer);
         glDeleteRenderbuffers(1, &colorBuffer);
         glDeleteRenderbuffers(1, &depthBuffer);
         glDeleteFramebuffers(1, &framebuffer);
@@ -113,9 +143,14 @@ struct GlRenderBackend::Impl {
         quadTransform = quad->Uniform("uTransform");
         quadAtlas = quad->Uniform("uAtlas");
 
-        glGenBuffers(1, &instanceBuffer);
+        instances = std::make_unique<InstanceBuffer>();
+        particles = ParticleBillboards::Create(*instances);
+        if (!particles)
+            return false;
         batch = std::make_unique<QuadBatch>();
         font = FontAtlas::Load(options.fontPath, options.glyphRanges);
+        if (font)
+            texts = std::make_unique<TextLayoutCache>(*font);
 
         glGenTextures(1, &atlasTexture);
         glBindTexture(GL_TEXTURE_2D, atlasTexture);
@@ -138,11 +173,9 @@ struct GlRenderBackend::Impl {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
         glBindTexture(GL_TEXTURE_2D, 0);
-        screen = std::make_unique<GlScreenPainter>(*quad, font.get(), atlasTexture, options.spriteFolder);
+        screen = std::make_unique<GlScreenPainter>(*quad, texts.get(), atlasTexture, options.spriteFolder);
         return true;
     }
-
-    Vec2 WhiteUv() const { return font ? font->WhiteUv() : Vec2(0.5f); }
 
     void EnsureFramebuffer(int w, int h) {
         if (framebuffer && w == width && h == height)
@@ -168,22 +201,29 @@ struct GlRenderBackend::Impl {
                        w, h);
     }
 
-    const GlMesh* FindMesh(const std::string& id) {
+    const MeshForms& FindMesh(const std::string& id) {
         if (auto it = meshes.find(id); it != meshes.end())
-            return it->second.get();
+            return it->second;
         std::shared_ptr<const Mesh> mesh = PrimitiveMeshes::Find(id);
+        const bool builtIn = mesh != nullptr;
         if (!mesh && options.assets && options.assets->Has<Mesh>(id))
             mesh = options.assets->Find<Mesh>(id, "MeshRenderer");
-        std::unique_ptr<GlMesh> uploaded;
+        MeshForms forms;
         if (mesh)
-            uploaded = GlMesh::Upload(*mesh, instanceBuffer);
+            forms.full = GlMesh::Upload(*mesh, instances->Id());
         else
             log::Warning(
                 "[RENDER] Mesh \"{}\" is neither a built-in shape nor a registered mesh; renderers naming it "
                 "are not drawn.",
                 id);
+        if (forms.full && builtIn) {
+            if (auto mid = PrimitiveMeshes::FindCoarse(id, MeshDetail::Mid))
+                forms.mid = GlMesh::Upload(*mid, instances->Id());
+            if (auto far = PrimitiveMeshes::FindCoarse(id, MeshDetail::Far))
+                forms.far = GlMesh::Upload(*far, instances->Id());
+        }
         // A miss is remembered too, so it is reported once rather than every frame.
-        return meshes.emplace(id, std::move(uploaded)).first->second.get();
+        return meshes.emplace(id, std::move(forms)).first->second;
     }
 
     MeshShader& FindShader(const Material& material) {
@@ -222,89 +262,73 @@ struct GlRenderBackend::Impl {
         glUniform1f(shader.fogDensity, settings.fogEnabled ? std::max(settings.fogDensity, 0.0f) : 0.0f);
     }
 
-    void DrawWithMaterial(const GlMesh& mesh, const Material& material,
-                          const std::vector<MeshInstance>& instances, const CameraView& view,
-                          const RenderSettings& settings) {
-        MeshShader& shader = FindShader(material);
-        UseShader(shader, view, settings);
-        shader.SetMaterial(material);
-        DrawInstances(mesh, instances);
-    }
-
-    void DrawInstances(const GlMesh& mesh, const std::vector<MeshInstance>& instances) {
-        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(MeshInstance)),
-                     instances.data(), GL_STREAM_DRAW);
-        mesh.DrawInstanced(static_cast<int>(instances.size()));
-        ++stats.drawCalls;
-        stats.meshInstances += static_cast<int>(instances.size());
-    }
-
-    void DrawMeshes(SceneManager& scenes, const CameraView& view, const RenderSettings& settings) {
-        struct Group {
-            const GlMesh* mesh;
-            const Material* material;
-            std::vector<MeshInstance> instances;
-        };
-        struct Translucent {
-            const GlMesh* mesh;
-            const Material* material;
-            MeshInstance instance;
-            float depth;
-        };
-        std::vector<Group> groups;
-        std::unordered_map<const GlMesh*, std::unordered_map<const Material*, std::size_t>> groupIndex;
-        std::vector<Translucent> translucent;
-
+    // Sorts the frame's renderers into draws and stages their instances; nothing is drawn yet.
+    void GatherMeshes(SceneManager& scenes, const CameraView& view, float pixelsPerUnit) {
+        drawList.Clear();
         for (MeshRenderer* renderer : scenes.GetRegistries().Of<MeshRenderer>()) {
             if (!renderer->IsVisible())
                 continue;
-            const GlMesh* mesh = FindMesh(renderer->MeshId());
-            if (!mesh)
+            const MeshForms& forms = FindMesh(renderer->MeshId());
+            if (!forms.full)
                 continue;
-            const Material* material = renderer->SharedMaterial().get();
             const Color color = renderer->DrawColor();
             if (color.a <= 0.0f)
                 continue;
-            const Transform& transform = renderer->GetTransform();
-            const MeshInstance instance = MakeInstance(transform.LocalToWorldMatrix(), color);
-            if (color.a < kOpaqueAlpha) {
-                const float depth = glm::dot(transform.Position() - view.position, view.forward);
-                translucent.push_back({mesh, material, instance, depth});
-                continue;
+            const Material& material = *renderer->SharedMaterial();
+            const glm::mat4 model = renderer->GetTransform().LocalToWorldMatrix();
+            const float depth = glm::dot(Vec3(model[3]) - view.position, view.forward);
+            const GlMesh* mesh = forms.full.get();
+            if (forms.mid && forms.far && depth > 0.0f) {
+                const float scale = std::max(
+                    {glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
+                const float pixels = 2.0f * forms.full->Radius() * scale * pixelsPerUnit;
+                if (pixels < kFarPixels * depth)
+                    mesh = forms.far.get();
+                else if (pixels < kMidPixels * depth)
+                    mesh = forms.mid.get();
             }
-            auto& byMaterial = groupIndex[mesh];
-            auto [it, added] = byMaterial.emplace(material, groups.size());
-            if (added)
-                groups.push_back({mesh, material, {}});
-            groups[it->second].instances.push_back(instance);
+            const MeshShader& shader = FindShader(material);
+            const DrawList::Key key{mesh, &shader, shader.properties.empty() ? nullptr : &material};
+            const MeshInstance instance = MakeInstance(model, color);
+            if (color.a < kOpaqueAlpha)
+                drawList.AddTranslucent(key, material, instance, depth);
+            else
+                drawList.AddOpaque(key, material, instance);
         }
+        drawList.Build();
+        const std::vector<MeshInstance>& all = drawList.Instances();
+        meshOffset = instances->Append(all.data(), all.size() * sizeof(MeshInstance));
+    }
 
+    void DrawMeshes(const CameraView& view, const RenderSettings& settings) {
         ++frame;
         current = nullptr;
         glEnable(GL_DEPTH_TEST);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
-        for (const Group& group : groups)
-            DrawWithMaterial(*group.mesh, *group.material, group.instances, view, settings);
-
-        std::stable_sort(translucent.begin(), translucent.end(),
-                         [](const Translucent& a, const Translucent& b) { return a.depth > b.depth; });
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glDepthMask(GL_FALSE);
-        std::vector<MeshInstance> one(1);
-        for (const Translucent& t : translucent) {
-            one[0] = t.instance;
-            DrawWithMaterial(*t.mesh, *t.material, one, view, settings);
+        bool blending = false;
+        for (const DrawList::Draw& draw : drawList.Draws()) {
+            if (draw.translucent && !blending) {
+                glEnable(GL_BLEND);
+                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+                glDepthMask(GL_FALSE);
+                blending = true;
+            }
+            // Keys hold the shader the gathering found for the material, so the cast only restores
+            // what was ours.
+            MeshShader& shader = const_cast<MeshShader&>(*draw.key.shader);
+            UseShader(shader, view, settings);
+            shader.SetMaterial(*draw.material);
+            draw.key.mesh->DrawInstanced(static_cast<int>(draw.count),
+                                         meshOffset + draw.first * sizeof(MeshInstance));
+            ++stats.drawCalls;
+            stats.meshInstances += static_cast<int>(draw.count);
         }
-    }
-
-    void AddBillboard(const CameraView& view, const Vec3& center, float size, Color color) {
-        const Vec3 r = view.right * (size * 0.5f);
-        const Vec3 u = view.up * (size * 0.5f);
-        const Vec2 uv = WhiteUv();
-        batch->Add(center - r - u, center + r - u, center + r + u, center - r + u, uv, uv, color);
+        if (!blending) {
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+        }
     }
 
     const ParticleLook* FindLook(const std::string& id) {
@@ -324,7 +348,8 @@ struct GlRenderBackend::Impl {
         return looks.emplace(id, std::move(look)).first->second.get();
     }
 
-    void AddParticles(SceneManager& scenes, const CameraView& view) {
+    void AddParticles(SceneManager& scenes) {
+        particles->Clear();
         for (ParticleEffect* effect : scenes.GetRegistries().Of<ParticleEffect>()) {
             // The interface's effects are the canvas painter's.
             if (!effect->IsActiveAndEnabled() || !effect->IsPlaying() || effect->InInterface())
@@ -346,31 +371,30 @@ struct GlRenderBackend::Impl {
                 const float speed = speeds ? look->speeds[static_cast<std::size_t>(i) % speeds] : 0.0f;
                 const Vec3 offset(std::cos(angle) * speed * t, (look->rise - look->fall * t) * t * speed,
                                   std::sin(angle) * speed * t);
-                AddBillboard(view, center + offset, size, color);
+                particles->Add(center + offset, size, color);
             }
         }
     }
 
     void AddLabels(SceneManager& scenes, const CameraView& view) {
-        if (!font)
+        if (!texts)
             return;
-        struct Placed {
-            const TextLabel3D* label;
-            float depth;
-        };
-        std::vector<Placed> labels;
+        labels.clear();
         for (TextLabel3D* label : scenes.GetRegistries().Of<TextLabel3D>()) {
             if (!label->IsActiveAndEnabled() || label->Text().empty() || label->GetColor().a <= 0.0f)
                 continue;
+            const float depth = glm::dot(label->GetTransform().Position() - view.position, view.forward);
             labels.push_back(
-                {label, glm::dot(label->GetTransform().Position() - view.position, view.forward)});
+                {label, depth == depth ? depth : 0.0f, static_cast<std::uint32_t>(labels.size())});
         }
-        std::stable_sort(labels.begin(), labels.end(),
-                         [](const Placed& a, const Placed& b) { return a.depth > b.depth; });
-        for (const Placed& placed : labels) {
+        // Farthest first, equal depths in registry order: stable without a stable sort's buffer.
+        std::sort(labels.begin(), labels.end(), [](const PlacedLabel& a, const PlacedLabel& b) {
+            return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
+        });
+        for (const PlacedLabel& placed : labels) {
             const TextLabel3D& label = *placed.label;
             const Transform& transform = label.GetTransform();
-            const TextLayout layout = font->Layout(label.Text());
+            const TextLayout& layout = texts->Get(label.Text());
             const Vec2 center = (layout.min + layout.max) * 0.5f;
             const Vec3 scale = transform.LossyScale();
             const float fit = label.ScreenFitScale(view.HeightShare(label.Size() * scale.y, placed.depth));
@@ -424,8 +448,11 @@ struct GlRenderBackend::Impl {
         stats = FrameStats{};
         const int w = std::max(surface->PixelWidth(), 1);
         const int h = std::max(surface->PixelHeight(), 1);
-        EnsureFramebuffer(w, h);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        if (options.offscreenFrames)
+            EnsureFramebuffer(w, h);
+        glBindFramebuffer(GL_FRAMEBUFFER, options.offscreenFrames ? framebuffer : 0);
+        width = w;
+        height = h;
         glViewport(0, 0, w, h);
         glDisable(GL_CULL_FACE);
         glDisable(GL_SCISSOR_TEST);
@@ -442,10 +469,18 @@ struct GlRenderBackend::Impl {
             stats.cameraFound = true;
             const CameraView view =
                 CameraProjection::Of(*camera, static_cast<float>(w) / static_cast<float>(h));
-            DrawMeshes(scenes, view, settings);
-            glEnable(GL_BLEND);
-            glDepthMask(GL_FALSE);
-            AddParticles(scenes, view);
+            const float pixelsPerUnit = static_cast<float>(h) / (2.0f * std::tan(view.fieldOfView * 0.5f));
+            // Every instance of the frame (meshes, then sparks) goes up in one upload before any draw.
+            instances->Clear();
+            GatherMeshes(scenes, view, pixelsPerUnit);
+            AddParticles(scenes);
+            particles->Stage(*instances);
+            instances->Upload();
+            DrawMeshes(view, settings);
+            if (particles->Count() > 0) {
+                particles->Draw(view.viewProjection, view.right, view.up);
+                ++stats.drawCalls;
+            }
             AddLabels(scenes, view);
             FlushBatch(view.viewProjection);
         }
@@ -460,12 +495,24 @@ struct GlRenderBackend::Impl {
         }
         if (topLayer)
             topLayer();
+        if (texts)
+            texts->EndFrame();
 
         glDepthMask(GL_TRUE);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        if (options.offscreenFrames) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+            glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        // At most one frame in flight: a surface that never swaps (an offscreen one) would otherwise let
+        // frames pile up in the driver, each holding the buffer storage it orphaned.
+        if (inFlight) {
+            glClientWaitSync(inFlight, GL_SYNC_FLUSH_COMMANDS_BIT, kFrameWaitNanoseconds);
+            glDeleteSync(inFlight);
+        }
+        inFlight = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        glFlush();
         hasFrame = true;
     }
 };
@@ -503,7 +550,8 @@ RenderedImage GlRenderBackend::ReadPixels() const {
     image.width = _impl->width;
     image.height = _impl->height;
     image.rgba.resize(static_cast<std::size_t>(image.width) * image.height * 4);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _impl->framebuffer);
+    // Without a buffer of its own the frame is still in the surface's back buffer until it is presented.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _impl->options.offscreenFrames ? _impl->framebuffer : 0);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);

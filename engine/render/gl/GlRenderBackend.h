@@ -24,14 +24,18 @@ struct GlRenderOptions {
     std::vector<GlyphRange> glyphRanges{FontAtlas::kAsciiRange};
     /// Where the pictures that interface images name are: `<folder>/<sprite id>.svg`. Empty: none.
     std::string spriteFolder;
+    /// Frames drawn into a buffer of the backend's own and copied to the surface, so the last one can be
+    /// read back at any time (screenshots, the gallery). Otherwise they are drawn straight into the
+    /// surface and can be read back only until it presents them.
+    bool offscreenFrames = false;
 };
 
 /// Draws every loaded scene through OpenGL (3.3 core or GLES 3.0): mesh renderers with the shader
 /// their material names (built-in "lit" and "unlit", or one registered as a ShaderSource), fogged,
-/// identical mesh-and-material pairs instanced, translucent ones after the opaque ones from back to
-/// front, 3D labels, playing particle effects as billboards in their looks, then whatever the overlay paints
-/// in screen space. Frames are drawn into a buffer of its own and copied to the surface, so the last frame
-/// can be read back at any time.
+/// instanced from one buffer filled once a frame, round shapes far away with fewer facets, translucent
+/// ones after the opaque ones from back to front, 3D labels, playing particle effects as instanced
+/// billboards in their looks, then whatever the overlay paints in screen space. Text is laid out once
+/// and kept while it is drawn; once its buffers have grown, a frame allocates nothing of its own.
 class GlRenderBackend final : public RenderBackend {
 public:
     /// With the surface's GL context current. Null, with an error line, when the context cannot
@@ -49,7 +53,8 @@ public:
     /// (the developer overlay); it leaves the GL state as it found it.
     void SetTopLayer(std::function<void()> topLayer);
 
-    /// The last frame drawn; empty before the first.
+    /// The last frame drawn; empty before the first. Without offscreen frames, only until the surface
+    /// presents it.
     RenderedImage ReadPixels() const;
     /// The last frame as a PNG; false, with an error line, when it cannot be written.
     bool SaveScreenshot(const std::string& path) const;

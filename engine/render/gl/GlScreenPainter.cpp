@@ -10,10 +10,10 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "engine/render/gl/FontAtlas.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/QuadBatch.h"
 #include "engine/render/gl/SpriteTextures.h"
+#include "engine/render/gl/TextLayoutCache.h"
 
 namespace engine {
 
@@ -47,10 +47,10 @@ float AxisScale(const glm::mat3& m, int column) {
 
 }  // namespace
 
-GlScreenPainter::GlScreenPainter(const GlProgram& quadProgram, const FontAtlas* font, unsigned fontTexture,
+GlScreenPainter::GlScreenPainter(const GlProgram& quadProgram, TextLayoutCache* texts, unsigned fontTexture,
                                  std::string spriteFolder)
     : _program(quadProgram),
-      _font(font),
+      _texts(texts),
       _fontTexture(fontTexture),
       _batch(std::make_unique<QuadBatch>()),
       _sprites(std::make_unique<SpriteTextures>(std::move(spriteFolder))) {
@@ -87,29 +87,40 @@ void GlScreenPainter::Begin(const Vec2& screen) {
     _projection = glm::ortho(0.0f, screen.x, 0.0f, screen.y, -1.0f, 1.0f);
     _drawCalls = 0;
     _current = 0;
+    _runs.clear();
+    _batch->Clear();
 }
 
 int GlScreenPainter::End() {
-    Flush();
-    return _drawCalls;
-}
-
-void GlScreenPainter::Use(unsigned texture) {
-    if (texture != _current)
-        Flush();
-    _current = texture;
-}
-
-void GlScreenPainter::Flush() {
     if (_batch->IsEmpty())
-        return;
+        return 0;
+    _batch->Upload();
     _program.Use();
     glUniformMatrix4fv(_transformUniform, 1, GL_FALSE, glm::value_ptr(_projection));
     glUniform1i(_atlasUniform, 0);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, _current);
-    _batch->Flush();
-    ++_drawCalls;
+    for (std::size_t i = 0; i < _runs.size(); ++i) {
+        const std::size_t end = i + 1 < _runs.size() ? _runs[i + 1].first : _batch->VertexCount();
+        if (end == _runs[i].first)
+            continue;
+        glBindTexture(GL_TEXTURE_2D, _runs[i].texture);
+        _batch->Draw(_runs[i].first, end - _runs[i].first);
+        ++_drawCalls;
+    }
+    _batch->Clear();
+    _runs.clear();
+    return _drawCalls;
+}
+
+// Quads that share a texture are one run, and one draw call at the end of the frame.
+void GlScreenPainter::Use(unsigned texture) {
+    if (texture == _current && !_runs.empty())
+        return;
+    if (!_runs.empty() && _runs.back().first == _batch->VertexCount())
+        _runs.back().texture = texture;
+    else
+        _runs.push_back(Run{texture, _batch->VertexCount()});
+    _current = texture;
 }
 
 void GlScreenPainter::Quad(const Vec2& min, const Vec2& max, const Vec2& uvMin, const Vec2& uvMax,
@@ -174,17 +185,17 @@ bool GlScreenPainter::DrawSprite(const std::string& spriteId, const Vec2& min, c
 }
 
 Vec2 GlScreenPainter::MeasureText(std::string_view utf8, float lineHeight) const {
-    if (!_font || utf8.empty())
+    if (!_texts || utf8.empty())
         return Vec2(0.0f);
-    return _font->Layout(utf8).Size() * lineHeight;
+    return _texts->Get(utf8).Size() * lineHeight;
 }
 
 void GlScreenPainter::DrawText(std::string_view utf8, const Vec2& position, float lineHeight,
                                const Vec2& anchor, Color color, const TextOutline& outline) {
-    if (!_font || utf8.empty() || lineHeight <= 0.0f || color.a <= 0.0f)
+    if (!_texts || utf8.empty() || lineHeight <= 0.0f || color.a <= 0.0f)
         return;
     Use(_fontTexture);
-    const TextLayout layout = _font->Layout(utf8);
+    const TextLayout& layout = _texts->Get(utf8);
     const Vec2 origin = position - anchor * (layout.Size() * lineHeight) - layout.min * lineHeight;
     auto glyphs = [&](const Vec2& shift, Color tint) {
         for (const GlyphQuad& g : layout.glyphs)

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/mat4x4.hpp>
 
@@ -9,19 +10,19 @@
 
 namespace engine {
 
-class FontAtlas;
 class GlProgram;
 class QuadBatch;
 class SpriteTextures;
+class TextLayoutCache;
 
 /// The GL backend's interface pass: rectangles, rounded panels and their shadows, pictures and
-/// outlined text, batched in drawing order and drawn with the quad shader, one call per run of quads
-/// that share a texture. Needs the backend's GL context current.
+/// outlined text, batched in drawing order, sent in one upload and drawn with the quad shader, one call
+/// per run of quads that share a texture. Needs the backend's GL context current.
 class GlScreenPainter final : public ScreenPainter {
 public:
-    /// `fontTexture` holds `font`'s bitmap (may both be absent: text is then left out). Pictures are
-    /// looked up in `spriteFolder`.
-    GlScreenPainter(const GlProgram& quadProgram, const FontAtlas* font, unsigned fontTexture,
+    /// `fontTexture` holds the bitmap of the font `texts` lays out with (may both be absent: text is
+    /// then left out). Pictures are looked up in `spriteFolder`.
+    GlScreenPainter(const GlProgram& quadProgram, TextLayoutCache* texts, unsigned fontTexture,
                     std::string spriteFolder);
     ~GlScreenPainter() override;
     GlScreenPainter(const GlScreenPainter&) = delete;
@@ -43,12 +44,16 @@ public:
     Vec2 MeasureText(std::string_view utf8, float lineHeight) const override;
 
 private:
+    struct Run {
+        unsigned texture = 0;
+        std::size_t first = 0;
+    };
+
     void Use(unsigned texture);
-    void Flush();
     void Quad(const Vec2& min, const Vec2& max, const Vec2& uvMin, const Vec2& uvMax, Color color);
 
     const GlProgram& _program;
-    const FontAtlas* _font;
+    TextLayoutCache* _texts;
     unsigned _fontTexture;
     unsigned _shapeTexture = 0;
     unsigned _current = 0;
@@ -60,6 +65,7 @@ private:
     glm::mat4 _projection{1.0f};
     std::unique_ptr<QuadBatch> _batch;
     std::unique_ptr<SpriteTextures> _sprites;
+    std::vector<Run> _runs;
 };
 
 }  // namespace engine

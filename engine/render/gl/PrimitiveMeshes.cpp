@@ -1,5 +1,7 @@
 #include "engine/render/gl/PrimitiveMeshes.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -9,9 +11,21 @@ namespace engine {
 
 namespace {
 
-// Enough facets to read as round from the rig's distance while a crowd of 200 stays cheap.
-constexpr int kSegments = 12;
-constexpr int kRings = 8;
+// Round shapes are turned from a profile: `segments` around, `rings` from pole to pole.
+struct Facets {
+    int segments;
+    int rings;
+};
+// Enough to read as round where a shape fills a good part of the screen.
+constexpr Facets kFull{12, 8};
+// What a shape a few dozen pixels across shows; a member close up is about that.
+constexpr Facets kMid{8, 6};
+// A member in the middle of a crowd down the track.
+constexpr Facets kFar{6, 4};
+
+constexpr Facets FacetsOf(MeshDetail detail) {
+    return detail == MeshDetail::Far ? kFar : detail == MeshDetail::Mid ? kMid : kFull;
+}
 
 void AddVertex(Mesh& mesh, const Vec3& position, const Vec3& normal) {
     mesh.positions.push_back(position);
@@ -37,41 +51,42 @@ struct ProfilePoint {
     Vec2 normal;
 };
 
-void AddLathe(Mesh& mesh, const std::vector<ProfilePoint>& profile) {
+void AddLathe(Mesh& mesh, const std::vector<ProfilePoint>& profile, int segments) {
     const auto base = static_cast<std::uint32_t>(mesh.positions.size());
     for (const ProfilePoint& p : profile) {
-        for (int s = 0; s <= kSegments; ++s) {
-            const float angle = glm::two_pi<float>() * static_cast<float>(s) / kSegments;
+        for (int s = 0; s <= segments; ++s) {
+            const float angle = glm::two_pi<float>() * static_cast<float>(s) / static_cast<float>(segments);
             const float cx = std::cos(angle);
             const float cz = std::sin(angle);
             AddVertex(mesh, Vec3(p.radius * cx, p.y, p.radius * cz),
                       glm::normalize(Vec3(p.normal.x * cx, p.normal.y, p.normal.x * cz)));
         }
     }
-    const auto stride = static_cast<std::uint32_t>(kSegments + 1);
+    const auto stride = static_cast<std::uint32_t>(segments + 1);
     for (std::uint32_t r = 0; r + 1 < profile.size(); ++r)
-        for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(kSegments); ++s) {
+        for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(segments); ++s) {
             const std::uint32_t a = base + r * stride + s;
             AddQuadIndices(mesh, a, a + 1, a + stride + 1, a + stride);
         }
 }
 
-void AddDisc(Mesh& mesh, float y, float radius, float normalY) {
+void AddDisc(Mesh& mesh, float y, float radius, float normalY, int segments) {
     const auto center = static_cast<std::uint32_t>(mesh.positions.size());
     AddVertex(mesh, Vec3(0.0f, y, 0.0f), Vec3(0.0f, normalY, 0.0f));
-    for (int s = 0; s <= kSegments; ++s) {
-        const float angle = glm::two_pi<float>() * static_cast<float>(s) / kSegments;
+    for (int s = 0; s <= segments; ++s) {
+        const float angle = glm::two_pi<float>() * static_cast<float>(s) / static_cast<float>(segments);
         AddVertex(mesh, Vec3(radius * std::cos(angle), y, radius * std::sin(angle)),
                   Vec3(0.0f, normalY, 0.0f));
     }
-    for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(kSegments); ++s)
+    for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(segments); ++s)
         mesh.indices.insert(mesh.indices.end(), {center, center + 1 + s, center + 2 + s});
 }
 
 // Quarter circle from the equator (t = 0) to the pole (t = 1), on a sphere of `radius` centred at `centerY`.
-void AddCap(std::vector<ProfilePoint>& profile, float radius, float centerY, bool top) {
-    for (int r = 0; r <= kRings / 2; ++r) {
-        const float t = static_cast<float>(r) / (kRings / 2);
+void AddCap(std::vector<ProfilePoint>& profile, float radius, float centerY, bool top, int rings) {
+    const int steps = std::max(rings / 2, 1);
+    for (int r = 0; r <= steps; ++r) {
+        const float t = static_cast<float>(r) / static_cast<float>(steps);
         const float angle = t * glm::half_pi<float>();
         const float c = std::cos(angle);
         const float s = std::sin(angle) * (top ? 1.0f : -1.0f);
@@ -111,40 +126,55 @@ Mesh PrimitiveMeshes::Quad() {
 }
 
 Mesh PrimitiveMeshes::Capsule() {
+    return Capsule(kFull.segments, kFull.rings);
+}
+
+Mesh PrimitiveMeshes::Cylinder() {
+    return Cylinder(kFull.segments);
+}
+
+Mesh PrimitiveMeshes::Sphere() {
+    return Sphere(kFull.segments, kFull.rings);
+}
+
+Mesh PrimitiveMeshes::Capsule(int segments, int rings) {
     Mesh mesh;
     mesh.name = "capsule";
     const float radius = 0.5f;
     std::vector<ProfilePoint> profile;
     std::vector<ProfilePoint> bottom;
-    AddCap(bottom, radius, -0.5f, false);
+    AddCap(bottom, radius, -0.5f, false, rings);
     profile.assign(bottom.rbegin(), bottom.rend());
-    AddCap(profile, radius, 0.5f, true);
-    AddLathe(mesh, profile);
+    AddCap(profile, radius, 0.5f, true, rings);
+    AddLathe(mesh, profile, std::max(segments, 3));
     return mesh;
 }
 
-Mesh PrimitiveMeshes::Cylinder() {
+Mesh PrimitiveMeshes::Cylinder(int segments) {
     Mesh mesh;
     mesh.name = "cylinder";
     const float radius = 0.5f;
-    AddLathe(mesh, {{radius, -1.0f, Vec2(1, 0)}, {radius, 1.0f, Vec2(1, 0)}});
-    AddDisc(mesh, 1.0f, radius, 1.0f);
-    AddDisc(mesh, -1.0f, radius, -1.0f);
+    segments = std::max(segments, 3);
+    AddLathe(mesh, {{radius, -1.0f, Vec2(1, 0)}, {radius, 1.0f, Vec2(1, 0)}}, segments);
+    AddDisc(mesh, 1.0f, radius, 1.0f, segments);
+    AddDisc(mesh, -1.0f, radius, -1.0f, segments);
     return mesh;
 }
 
-Mesh PrimitiveMeshes::Sphere() {
+Mesh PrimitiveMeshes::Sphere(int segments, int rings) {
     Mesh mesh;
     mesh.name = "sphere";
     const float radius = 0.5f;
+    rings = std::max(rings, 2);
     std::vector<ProfilePoint> profile;
-    for (int r = 0; r <= kRings; ++r) {
-        const float angle = -glm::half_pi<float>() + glm::pi<float>() * static_cast<float>(r) / kRings;
+    for (int r = 0; r <= rings; ++r) {
+        const float angle =
+            -glm::half_pi<float>() + glm::pi<float>() * static_cast<float>(r) / static_cast<float>(rings);
         const float c = std::cos(angle);
         const float s = std::sin(angle);
         profile.push_back({radius * c, radius * s, Vec2(c, s)});
     }
-    AddLathe(mesh, profile);
+    AddLathe(mesh, profile, std::max(segments, 3));
     return mesh;
 }
 
@@ -168,6 +198,27 @@ std::shared_ptr<const Mesh> PrimitiveMeshes::Find(std::string_view id) {
         return cylinder;
     if (id == "sphere")
         return sphere;
+    return nullptr;
+}
+
+std::shared_ptr<const Mesh> PrimitiveMeshes::FindCoarse(std::string_view id, MeshDetail detail) {
+    auto forms = [](auto make) {
+        return std::array<std::shared_ptr<const Mesh>, 2>{
+            std::make_shared<const Mesh>(make(FacetsOf(MeshDetail::Mid))),
+            std::make_shared<const Mesh>(make(FacetsOf(MeshDetail::Far)))};
+    };
+    static const auto capsules = forms([](Facets f) { return Capsule(f.segments, f.rings); });
+    static const auto cylinders = forms([](Facets f) { return Cylinder(f.segments); });
+    static const auto spheres = forms([](Facets f) { return Sphere(f.segments, f.rings); });
+    if (detail == MeshDetail::Full)
+        return Find(id);
+    const std::size_t form = detail == MeshDetail::Mid ? 0 : 1;
+    if (id == "capsule")
+        return capsules[form];
+    if (id == "cylinder")
+        return cylinders[form];
+    if (id == "sphere")
+        return spheres[form];
     return nullptr;
 }
 

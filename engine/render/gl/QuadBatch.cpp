@@ -4,6 +4,12 @@
 
 namespace engine {
 
+namespace {
+
+constexpr std::size_t kFirstCapacity = 64 * 1024;
+
+}  // namespace
+
 QuadBatch::QuadBatch() {
     glGenVertexArrays(1, &_vertexArray);
     glGenBuffers(1, &_vertexBuffer);
@@ -40,16 +46,35 @@ void QuadBatch::Add(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, 
     _vertices.insert(_vertices.end(), {va, vb, vc, va, vc, vd});
 }
 
+void QuadBatch::Upload() {
+    if (_vertices.empty())
+        return;
+    const std::size_t bytes = _vertices.size() * sizeof(Vertex);
+    // Storage of one size, orphaned every frame, comes back from the driver's heap instead of growing it.
+    std::size_t capacity = _capacity ? _capacity : kFirstCapacity;
+    while (capacity < bytes)
+        capacity *= 2;
+    _capacity = capacity;
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_capacity), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _vertices.data());
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+void QuadBatch::Draw(std::size_t first, std::size_t count) const {
+    if (count == 0)
+        return;
+    glBindVertexArray(_vertexArray);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
+    glBindVertexArray(0);
+}
+
 void QuadBatch::Flush() {
     if (_vertices.empty())
         return;
-    glBindVertexArray(_vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex)),
-                 _vertices.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_vertices.size()));
-    glBindVertexArray(0);
-    _vertices.clear();
+    Upload();
+    Draw(0, _vertices.size());
+    Clear();
 }
 
 }  // namespace engine

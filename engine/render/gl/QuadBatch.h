@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include <epoxy/gl.h>
@@ -9,7 +10,8 @@
 
 namespace engine {
 
-/// Quads gathered in drawing order and drawn in one call with the quad shader bound by the caller.
+/// Quads gathered in drawing order, sent in one upload, and drawn in runs with the quad shader bound by
+/// the caller. The buffer keeps its size from frame to frame, so once it has grown nothing is allocated.
 class QuadBatch {
 public:
     QuadBatch();
@@ -22,7 +24,15 @@ public:
              Color color);
     bool IsEmpty() const { return _vertices.empty(); }
     int QuadCount() const { return static_cast<int>(_vertices.size() / 6); }
-    /// Draws and empties the batch.
+    /// Vertices gathered so far: six a quad, so a run of quads is a range of them.
+    std::size_t VertexCount() const { return _vertices.size(); }
+
+    /// Sends what was gathered; Draw reads it until Clear.
+    void Upload();
+    /// Draws `count` vertices from `first` of what was uploaded.
+    void Draw(std::size_t first, std::size_t count) const;
+    void Clear() { _vertices.clear(); }
+    /// Uploads, draws everything and empties the batch.
     void Flush();
 
 private:
@@ -35,6 +45,7 @@ private:
     std::vector<Vertex> _vertices;
     GLuint _vertexArray = 0;
     GLuint _vertexBuffer = 0;
+    std::size_t _capacity = 0;
 };
 
 }  // namespace engine

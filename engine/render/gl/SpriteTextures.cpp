@@ -16,16 +16,38 @@ namespace engine {
 namespace {
 
 constexpr int kMaxPixels = 2048;
-// A cache past this many textures starts over rather than grow without bound.
-constexpr std::size_t kMaxTextures = 512;
+// Pictures rasterised at sizes a tween passed through are dropped, least recently drawn first, past
+// this many bytes; the software driver keeps every texture in the process's memory.
+constexpr std::size_t kMaxBytes = std::size_t{24} << 20;
+
+void Delete(unsigned texture) {
+    const GLuint name = texture;
+    glDeleteTextures(1, &name);
+}
 
 }  // namespace
 
 SpriteTextures::~SpriteTextures() {
-    for (const auto& [key, texture] : _textures) {
-        const GLuint name = texture;
-        glDeleteTextures(1, &name);
-    }
+    for (const auto& [id, sizes] : _textures)
+        for (const Sized& sized : sizes)
+            Delete(sized.texture);
+}
+
+void SpriteTextures::DropOldest() {
+    std::vector<Sized>* oldestList = nullptr;
+    std::size_t oldest = 0;
+    for (auto& [id, sizes] : _textures)
+        for (std::size_t i = 0; i < sizes.size(); ++i)
+            if (!oldestList || sizes[i].lastUsed < (*oldestList)[oldest].lastUsed) {
+                oldestList = &sizes;
+                oldest = i;
+            }
+    if (!oldestList)
+        return;
+    const Sized dropped = (*oldestList)[oldest];
+    Delete(dropped.texture);
+    _bytes -= dropped.bytes;
+    oldestList->erase(oldestList->begin() + static_cast<std::ptrdiff_t>(oldest));
 }
 
 int SpriteTextures::StepSize(float pixels) {
@@ -89,9 +111,13 @@ SpritePixels SpriteTextures::Rasterise(const std::string& path, int width, int h
 unsigned SpriteTextures::Find(const std::string& id, int width, int height) {
     if (_missing.contains(id))
         return 0;
-    const std::string key = id + "@" + std::to_string(width) + "x" + std::to_string(height);
-    if (auto it = _textures.find(key); it != _textures.end())
-        return it->second;
+    ++_clock;
+    if (auto it = _textures.find(id); it != _textures.end())
+        for (Sized& sized : it->second)
+            if (sized.width == width && sized.height == height) {
+                sized.lastUsed = _clock;
+                return sized.texture;
+            }
     const std::string path = _folder + "/" + id + ".svg";
     if (!IsPlainName(id)) {
         log::Warning(
@@ -114,13 +140,9 @@ unsigned SpriteTextures::Find(const std::string& id, int width, int height) {
         _missing.insert(id);
         return 0;
     }
-    if (_textures.size() >= kMaxTextures) {
-        for (const auto& [k, texture] : _textures) {
-            const GLuint name = texture;
-            glDeleteTextures(1, &name);
-        }
-        _textures.clear();
-    }
+    const std::size_t bytes = pixels.rgba.size();
+    while (_bytes > 0 && _bytes + bytes > kMaxBytes)
+        DropOldest();
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -132,7 +154,8 @@ unsigned SpriteTextures::Find(const std::string& id, int width, int height) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glBindTexture(GL_TEXTURE_2D, 0);
-    _textures.emplace(key, texture);
+    _textures[id].push_back(Sized{width, height, texture, bytes, _clock});
+    _bytes += bytes;
     return texture;
 }
 

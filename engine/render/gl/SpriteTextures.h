@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -17,7 +18,8 @@ struct SpritePixels {
 };
 
 /// The interface's pictures: `<folder>/<id>.svg`, rasterised by SDL2_image at the size they are drawn
-/// at so they stay sharp, uploaded once per id and size. Needs a current GL context; nothing is read
+/// at so they stay sharp, uploaded once per id and size, and dropped, least recently drawn first, once
+/// they hold too much memory. Needs a current GL context; nothing is read
 /// before the first picture is drawn.
 class SpriteTextures {
 public:
@@ -40,9 +42,22 @@ public:
     static bool IsPlainName(const std::string& id);
 
 private:
+    struct Sized {
+        int width = 0;
+        int height = 0;
+        unsigned texture = 0;
+        std::size_t bytes = 0;
+        unsigned long long lastUsed = 0;
+    };
+
+    void DropOldest();
+
     std::string _folder;
-    std::unordered_map<std::string, unsigned> _textures;
+    // By id, then by size; finding a picture already drawn allocates nothing.
+    std::unordered_map<std::string, std::vector<Sized>> _textures;
     std::unordered_set<std::string> _missing;
+    std::size_t _bytes = 0;
+    unsigned long long _clock = 0;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -16,6 +17,7 @@
 #include "engine/render/ParticleLook.h"
 #include "engine/render/ShaderSource.h"
 #include "engine/render/TextLabel3D.h"
+#include "engine/render/gl/PrimitiveMeshes.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -409,6 +411,112 @@ TEST_F(RenderSceneTest, UnlitMaterialShowsItsColourAsItIs) {
     const Color unlit = RenderFrame().At(270, 480);
     EXPECT_LT(test::Distance(unlit, colour), 0.01f);
     EXPECT_GT(test::Distance(lit, colour), 0.05f) << "the lit cube's face is shaded, unlike the unlit one";
+}
+
+TEST_F(RenderSceneTest, RenderersOfOneShapeAndShaderShareADrawWhateverTheirColour) {
+    std::vector<std::shared_ptr<engine::Material>> colours;
+    for (int i = 0; i < 30; ++i) {
+        const float t = static_cast<float>(i) / 29.0f;
+        colours.push_back(std::make_shared<engine::Material>("Crate", Color{t, 0.2f, 1.0f - t, 1.0f}));
+        engine::GameObject& crate = scene->CreateGameObject("Crate");
+        crate.GetTransform().SetPosition(
+            {-4.0f + static_cast<float>(i % 10) * 0.9f, 0.3f, -3.0f - static_cast<float>(i / 10) * 0.9f});
+        crate.GetTransform().SetLocalScale(Vec3(0.5f));
+        crate.AddComponent<engine::MeshRenderer>("cube", colours.back());
+    }
+    const engine::RenderedImage image = RenderFrame();
+    const auto& stats = Backend().LastFrameStats();
+    // Ground, every opaque cube (the red one among them), the panel and the label batch.
+    EXPECT_EQ(stats.meshInstances, 33);
+    EXPECT_EQ(stats.drawCalls, 4);
+    // Each still shows its own colour: the first crate row runs from blue on the left to red on the right.
+    EXPECT_TRUE(test::IsReddish(image.At(270, 480)));
+    int bluish = 0, reddish = 0;
+    for (int x = 0; x < image.width; x += 4)
+        for (int y = 0; y < 300; y += 4) {
+            const Color c = image.At(x, y);
+            bluish += c.b > c.r + 0.3f && c.b > c.g + 0.3f;
+            reddish += test::IsReddish(c);
+        }
+    EXPECT_GT(bluish, 20);
+    EXPECT_GT(reddish, 20);
+}
+
+TEST_F(RenderSceneTest, OverlappingTranslucentPanelsBlendFromBackToFrontInOneDraw) {
+    const Color behind = RenderFrame().At(270, 480);
+    auto panel = [&](const char* name, float z, Color colour) {
+        engine::GameObject& object = scene->CreateGameObject(name);
+        // On the camera's line of sight through the middle of the screen.
+        object.GetTransform().SetPosition({0.0f, 4.0f - 0.3f * (z + 10.0f), z});
+        object.GetTransform().SetLocalScale({1.5f, 1.5f, 1.0f});
+        // One face each, so each panel blends once.
+        return &object.AddComponent<engine::MeshRenderer>(
+            "quad", std::make_shared<engine::Material>(name, colour, engine::Material::kUnlitShader));
+    };
+    const Color front{1.0f, 0.0f, 0.0f, 0.5f};
+    const Color back{0.0f, 0.0f, 1.0f, 0.5f};
+    // Added front first: the drawing order is the depth's, not the scene's.
+    panel("Front", -5.0f, front);
+    panel("Back", -4.0f, back);
+    const Color seen = RenderFrame().At(270, 480);
+    auto over = [](Color top, Color under) {
+        return Color{top.r * top.a + under.r * (1.0f - top.a), top.g * top.a + under.g * (1.0f - top.a),
+                     top.b * top.a + under.b * (1.0f - top.a), 1.0f};
+    };
+    EXPECT_LT(test::Distance(seen, over(front, over(back, behind))), 0.04f);
+    EXPECT_GT(seen.r, seen.b);
+    const auto& stats = Backend().LastFrameStats();
+    // Ground, red cube, the gate panel, both new panels together, the label batch.
+    EXPECT_EQ(stats.meshInstances, 5);
+    EXPECT_EQ(stats.drawCalls, 5);
+}
+
+TEST_F(RenderSceneTest, FramesDrawnOffscreenReadBackAsThoseDrawnStraightIntoTheWindow) {
+    engine::GlRenderOptions options;
+    options.assets = &test::GlTestWindow::Get().Assets();
+    options.glyphRanges = {engine::FontAtlas::kAsciiRange, {0xA0, 0x60}};
+    options.offscreenFrames = true;
+    auto offscreen = engine::GlRenderBackend::Create(test::GlTestWindow::Get().Window(), options);
+    ASSERT_NE(offscreen, nullptr);
+    const engine::RenderedImage straight = RenderFrame();
+    offscreen->Render(engine.GetScenes(), engine.GetRenderSettings());
+    const engine::RenderedImage kept = offscreen->ReadPixels();
+    ASSERT_EQ(kept.width, straight.width);
+    ASSERT_EQ(kept.height, straight.height);
+    int differing = 0;
+    for (int y = 0; y < kept.height; y += 2)
+        for (int x = 0; x < kept.width; x += 2)
+            differing += test::Distance(kept.At(x, y), straight.At(x, y)) > 0.02f;
+    EXPECT_EQ(differing, 0);
+    EXPECT_TRUE(test::IsReddish(kept.At(270, 480)));
+}
+
+// A round shape small on screen is drawn with fewer facets, yet covers about what the full shape does.
+TEST_F(RenderSceneTest, RoundShapesSmallOnScreenKeepTheirOutlineWithFewerFacets) {
+    RegisterOnce("full-sphere", std::make_shared<engine::Mesh>(engine::PrimitiveMeshes::Sphere()));
+    cube->SetActive(false);
+    auto yellow = std::make_shared<engine::Material>("Yellow", Color{1.0f, 0.9f, 0.1f, 1.0f},
+                                                     engine::Material::kUnlitShader);
+    auto isYellow = [](Color c) { return c.r > 0.8f && c.g > 0.7f && c.b < 0.3f; };
+    for (float scale : {0.12f, 0.4f}) {
+        SCOPED_TRACE(scale);
+        std::vector<engine::GameObject*> made;
+        for (const char* mesh : {"sphere", "full-sphere"}) {
+            engine::GameObject& ball = scene->CreateGameObject(mesh);
+            ball.GetTransform().SetPosition({std::string(mesh) == "sphere" ? 1.2f : -1.2f, 1.0f, 0.0f});
+            ball.GetTransform().SetLocalScale(Vec3(scale));
+            ball.AddComponent<engine::MeshRenderer>(mesh, yellow);
+            made.push_back(&ball);
+        }
+        const engine::RenderedImage image = RenderFrame();
+        // The world looks down +z with +x to the right: the built-in sphere is on the right.
+        const int coarse = test::CountPixels(image, 270, 0, 540, 960, isYellow);
+        const int full = test::CountPixels(image, 0, 0, 270, 960, isYellow);
+        EXPECT_GT(full, 20);
+        EXPECT_NEAR(static_cast<float>(coarse), static_cast<float>(full), 0.2f * static_cast<float>(full));
+        for (engine::GameObject* ball : made)
+            ball->SetActive(false);
+    }
 }
 
 }  // namespace

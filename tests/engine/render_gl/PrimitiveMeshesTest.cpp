@@ -58,6 +58,48 @@ INSTANTIATE_TEST_SUITE_P(
                       Shape{"sphere", Vec3(-0.5f), Vec3(0.5f)}),
     [](const auto& info) { return std::string(info.param.id); });
 
+// The coarser forms stand in for the full shape on screen: as tall and as wide where a facet meets
+// the axis, never larger, each with fewer triangles than the form before.
+TEST(PrimitiveMeshesDetailTest, CoarserFormsKeepTheShapesSizeWithFewerTriangles) {
+    for (const char* id : {"capsule", "cylinder", "sphere"}) {
+        SCOPED_TRACE(id);
+        const auto full = engine::PrimitiveMeshes::Find(id);
+        ASSERT_NE(full, nullptr);
+        EXPECT_EQ(engine::PrimitiveMeshes::FindCoarse(id, engine::MeshDetail::Full), full);
+        std::size_t triangles = full->indices.size() / 3;
+        for (engine::MeshDetail detail : {engine::MeshDetail::Mid, engine::MeshDetail::Far}) {
+            const auto mesh = engine::PrimitiveMeshes::FindCoarse(id, detail);
+            ASSERT_NE(mesh, nullptr);
+            EXPECT_EQ(mesh->name, id);
+            ASSERT_EQ(mesh->normals.size(), mesh->positions.size());
+            for (std::uint32_t index : mesh->indices)
+                ASSERT_LT(index, mesh->positions.size());
+            EXPECT_LT(mesh->indices.size() / 3, triangles);
+            triangles = mesh->indices.size() / 3;
+            Vec3 lo(1e9f), hi(-1e9f);
+            for (std::size_t i = 0; i < mesh->positions.size(); ++i) {
+                lo = glm::min(lo, mesh->positions[i]);
+                hi = glm::max(hi, mesh->positions[i]);
+                EXPECT_NEAR(glm::length(mesh->normals[i]), 1.0f, 1e-4f);
+                EXPECT_GE(glm::dot(mesh->positions[i], mesh->normals[i]), -1e-4f);
+            }
+            Vec3 fullLo(1e9f), fullHi(-1e9f);
+            for (const Vec3& p : full->positions) {
+                fullLo = glm::min(fullLo, p);
+                fullHi = glm::max(fullHi, p);
+            }
+            for (int axis : {0, 1}) {
+                EXPECT_NEAR(lo[axis], fullLo[axis], 1e-4f) << "axis " << axis;
+                EXPECT_NEAR(hi[axis], fullHi[axis], 1e-4f) << "axis " << axis;
+            }
+            EXPECT_GE(lo.z, fullLo.z - 1e-4f);
+            EXPECT_LE(hi.z, fullHi.z + 1e-4f);
+        }
+    }
+    for (const char* flat : {"cube", "plane", "quad", "teapot"})
+        EXPECT_EQ(engine::PrimitiveMeshes::FindCoarse(flat, engine::MeshDetail::Far), nullptr) << flat;
+}
+
 TEST(PrimitiveMeshesLookupTest, UnknownNamesFindNothingAndKnownOnesAreShared) {
     EXPECT_EQ(engine::PrimitiveMeshes::Find("teapot"), nullptr);
     EXPECT_EQ(engine::PrimitiveMeshes::Find(""), nullptr);
