@@ -10,9 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
-#include "engine/ui/UiRect.h"
 #include "game/frame/interfaces/IAdsService.h"
 #include "game/frame/interfaces/IGoldService.h"
 #include "game/frame/interfaces/ITranslationService.h"
@@ -22,7 +20,6 @@
 #include "game/publisher/VornDestroyOnFeatureEnabled.h"
 #include "game/publisher/VornRemoteConfig.h"
 #include "game/publisher/VornRemoteVersionLabel.h"
-#include "game/translation/TranslatableUILabel.h"
 
 namespace content {
 
@@ -48,7 +45,6 @@ constexpr FeatureTag kFeatureTags[] = {
 };
 
 const Color kVersionInk{1.0f, 1.0f, 1.0f, 0.6f};
-const Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 // A deep violet, unlike any confetti colour, so the win celebration alone brings the bright ones.
 const Color kPurple{0.36f, 0.16f, 0.52f, 1.0f};
 
@@ -84,17 +80,14 @@ void BuildRewardedGoldButton(GameObject& canvas) {
     GameObject* panel = window != nullptr ? FindByName(*window, "Panel") : nullptr;
     if (panel == nullptr)
         return;
-    GameObject& button =
-        kit::Element(*panel, "RewardedGoldButton", {0.5f, 0.0f}, {560.0f, 110.0f}, {0.0f, 490.0f});
-    button.AddComponent<engine::Image>().SetColor(kPurple);
-    AddTapFeedback(button.AddComponent<engine::Button>());
-    button.AddComponent<game::RewardedVideoButton>().adType = game::RewardedVideoType::MultiplyGold;
-    GameObject& caption = button.CreateChild("Caption");
-    auto& rect = caption.AddComponent<engine::UiRect>();
-    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    rect.SetSize({0.0f, 0.0f});
-    Label(caption, "Watch an advert: gold x3", 44.0f, kWhite);
-    caption.AddComponent<game::TranslatableUILabel>().translationCode = "ADS_MULTIPLY_GOLD";
+    // A raised button like the others on the result, in violet, with the play sign of a video.
+    const kit::ButtonStyle kViolet{{0.55f, 0.32f, 0.8f, 1.0f}, kPurple};
+    engine::Button& button =
+        kit::CaptionButton(*panel, "RewardedGoldButton", {0.5f, 0.0f}, {600.0f, 120.0f}, {0.0f, 490.0f},
+                           kViolet, "ADS_MULTIPLY_GOLD", "Watch an advert: gold x3", "play");
+    AddTapFeedback(button);
+    button.GetGameObject().AddComponent<game::RewardedVideoButton>().adType =
+        game::RewardedVideoType::MultiplyGold;
 }
 
 void TagFeatureObjects(GameObject& canvas) {
