@@ -108,10 +108,8 @@ void BM_CrowdUpdate(benchmark::State& state) {
 }
 BENCHMARK(BM_CrowdUpdate)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 
-// What a tick costs the game: every member's destination, then the crowd step.
-void BM_DestinationsAndCrowdUpdate(benchmark::State& state) {
-    engine::log::SetConsoleEnabled(false);
-    CrowdRun run(static_cast<int>(state.range(0)));
+// Ticks as the game plays them, the run started again before it reaches the track's end.
+void PlayTicks(benchmark::State& state, CrowdRun& run) {
     for (auto _ : state) {
         if (run.NearTheEnd()) {
             state.PauseTiming();
@@ -122,6 +120,13 @@ void BM_DestinationsAndCrowdUpdate(benchmark::State& state) {
         run.Update();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// What a tick costs the game: every member's destination, then the crowd step.
+void BM_DestinationsAndCrowdUpdate(benchmark::State& state) {
+    engine::log::SetConsoleEnabled(false);
+    CrowdRun run(static_cast<int>(state.range(0)));
+    PlayTicks(state, run);
     // Full path requests per tick; near 0 when retargeting stays cheap.
     state.counters["pathRequestsPerTick"] = run.PathRequests() / static_cast<double>(state.iterations());
 }
@@ -131,16 +136,7 @@ BENCHMARK(BM_DestinationsAndCrowdUpdate)->Arg(100)->Arg(200)->Unit(benchmark::kM
 void BM_DestinationsAndLeanCrowdUpdate(benchmark::State& state) {
     engine::log::SetConsoleEnabled(false);
     CrowdRun run(static_cast<int>(state.range(0)), engine::NavSteering::Crowd, true);
-    for (auto _ : state) {
-        if (run.NearTheEnd()) {
-            state.PauseTiming();
-            run.Restart();
-            state.ResumeTiming();
-        }
-        run.SetDestinations();
-        run.Update();
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    PlayTicks(state, run);
 }
 BENCHMARK(BM_DestinationsAndLeanCrowdUpdate)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 
@@ -148,16 +144,7 @@ BENCHMARK(BM_DestinationsAndLeanCrowdUpdate)->Arg(100)->Arg(200)->Unit(benchmark
 void BM_DestinationsAndDirectUpdate(benchmark::State& state) {
     engine::log::SetConsoleEnabled(false);
     CrowdRun run(static_cast<int>(state.range(0)), engine::NavSteering::Direct);
-    for (auto _ : state) {
-        if (run.NearTheEnd()) {
-            state.PauseTiming();
-            run.Restart();
-            state.ResumeTiming();
-        }
-        run.SetDestinations();
-        run.Update();
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    PlayTicks(state, run);
 }
 BENCHMARK(BM_DestinationsAndDirectUpdate)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 

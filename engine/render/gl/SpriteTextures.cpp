@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/render/PictureCheck.h"
 
 namespace engine {
 
@@ -57,15 +58,6 @@ int SpriteTextures::StepSize(float pixels) {
     const float steps = std::ceil(std::log2(pixels) * 4.0f - 1e-3f);
     const int size = static_cast<int>(std::ceil(std::exp2(steps / 4.0f)));
     return std::clamp(size, 1, kMaxPixels);
-}
-
-bool SpriteTextures::IsPlainName(const std::string& id) {
-    if (id.empty() || id == "." || id == "..")
-        return false;
-    return std::all_of(id.begin(), id.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-               c == '_' || c == '.';
-    });
 }
 
 SpritePixels SpriteTextures::Rasterise(const std::string& path, int width, int height) {
@@ -119,7 +111,7 @@ unsigned SpriteTextures::Find(const std::string& id, int width, int height) {
                 return sized.texture;
             }
     const std::string path = _folder + "/" + id + ".svg";
-    if (!IsPlainName(id)) {
+    if (!IsPlainPictureName(id)) {
         log::Warning(
             "[RENDER] Sprite id \"{}\" is not a plain picture name; its images are drawn as plain "
             "rectangles.",

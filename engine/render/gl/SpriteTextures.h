@@ -38,8 +38,6 @@ public:
     /// The SVG file at `path` at `width` × `height` pixels; empty, with a warning, when it cannot be
     /// read.
     static SpritePixels Rasterise(const std::string& path, int width, int height);
-    /// Ids are plain names: a path in one would reach outside the pictures' folder.
-    static bool IsPlainName(const std::string& id);
 
 private:
     struct Sized {
