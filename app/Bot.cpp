@@ -16,6 +16,7 @@
 #include "engine/ui/UiRect.h"
 #include "game/frame/interfaces/ICharacterService.h"
 #include "game/frame/interfaces/IGateService.h"
+#include "game/frame/interfaces/IGoldService.h"
 #include "game/frame/interfaces/ILightService.h"
 #include "game/frame/interfaces/IMovementService.h"
 #include "game/frame/interfaces/IPlayerService.h"

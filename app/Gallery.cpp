@@ -19,6 +19,7 @@
 #include "game/frame/interfaces/IStagesService.h"
 #include "game/frame/interfaces/ITranslationService.h"
 #include "game/shared/Window.h"
+#include "game/ui/SettingsPagesConfig.h"
 #include "game/ui/SettingsWindow.h"
 
 namespace app {

@@ -17,8 +17,8 @@ namespace {
 
 nlohmann::json ToJson(const engine::MoxEventParams& params) {
     nlohmann::json json = nlohmann::json::object();
-    for (const auto& [key, value] : params)
-        std::visit([&](const auto& v) { json[key] = v; }, value);
+    for (const auto& entry : params)
+        std::visit([&](const auto& v) { json[entry.first] = v; }, entry.second);
     return json;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/data/RecordCatalog.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
 #include "game/devtools/ScriptableInspectorConfig.h"
 #include "game/devtools/ScriptableInspectorExport.h"
 #include "game/devtools/ScriptableInspectorList.h"

@@ -1,6 +1,7 @@
 #include "game/presentation/AnnouncementsService.h"
 
 #include "engine/core/Log.h"
+#include "game/presentation/AnnouncementsConfig.h"
 #include "game/presentation/AnnouncementsSpawner.h"
 
 namespace game {

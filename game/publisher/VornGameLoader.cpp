@@ -1,6 +1,7 @@
 #include "game/publisher/VornGameLoader.h"
 
 #include "engine/core/Log.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneManager.h"
 #include "game/publisher/VornRemoteConfigController.h"
 

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "game/frame/interfaces/IPlayerLoop.h"
 #include "game/frame/interfaces/IStagesService.h"
+#include "game/frame/interfaces/ITranslationService.h"
 #include "game/tutorial/TutorialConfig.h"
 #include "game/tutorial/TutorialPopUp.h"
 #include "game/tutorial/TutorialWindow.h"

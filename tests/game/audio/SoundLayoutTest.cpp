@@ -6,6 +6,8 @@
 
 #include "content/scenes/CoreLayout.h"
 #include "engine/Engine.h"
+#include "engine/haptics/Haptics.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -14,6 +16,8 @@
 #include "game/audio/MusicEnabledToggle.h"
 #include "game/audio/SfxButton.h"
 #include "game/audio/SfxEnabledToggle.h"
+#include "game/frame/interfaces/IMusicService.h"
+#include "game/frame/interfaces/ISfxService.h"
 #include "game/haptics/HapticFeedbackButton.h"
 #include "game/haptics/ToggleHapticsButton.h"
 

@@ -209,12 +209,9 @@ TEST(StagesService, DelayedSuccessResolvesOnTheFirstTickAtOrPastItsDelay) {
     test::EventRecorder<int, bool> finished(f.Stages().OnStageFinished());
     f.Stages().FinishStageSuccess(1.5f);
     EXPECT_EQ(finished.Count(), 0u);
-    double elapsed = 0.0;
     // 0.25 s frames: 1.25 s is short of the delay, 1.5 s reaches it.
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 5; ++i)
         f.Frame(0.25f);
-        elapsed += 0.25;
-    }
     EXPECT_EQ(finished.Count(), 0u);
     f.Frame(0.25f);
     ASSERT_EQ(finished.Count(), 1u);
