@@ -196,7 +196,7 @@ void BuildStageFinished(GameObject& canvas) {
     root.AddComponent<game::StageFinishedWindow>();
     Backdrop(root);
 
-    GameObject& panel = Panel(root, "Panel", {0.5f, 0.5f}, {900.0f, 1180.0f}, {0.0f, -40.0f});
+    GameObject& panel = Panel(root, "Panel", {0.5f, 0.5f}, {900.0f, 1300.0f}, {0.0f, -100.0f});
     panel.AddComponent<game::WindowPopUpAnimation>();
 
     // The finished stage's number heads the panel on a ribbon.
@@ -222,8 +222,9 @@ void BuildStageFinished(GameObject& canvas) {
     resultLabel.successTranslationCode = "WIN";
     resultLabel.failureTranslationCode = "LOSE";
 
-    // Where the gold earned on the stage shows: the coin and the amount on a soft strip.
-    GameObject& gold = Element(panel, "EarnedGoldSlot", {0.5f, 0.5f}, {520.0f, 110.0f}, {0.0f, -90.0f});
+    // Where the gold earned on the stage shows: the coin and the amount on a soft strip under the
+    // verdict, clear of the buttons the bottom of the panel holds.
+    GameObject& gold = Element(panel, "EarnedGoldSlot", {0.5f, 1.0f}, {520.0f, 110.0f}, {0.0f, -665.0f});
     Decor(gold, kPanelLine, 60.0f);
     BuildEarnedGold(gold);
 

@@ -30,6 +30,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/TextFit.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiLayout.h"
@@ -43,6 +44,7 @@
 #include "game/frame/interfaces/IPlayerService.h"
 #include "game/frame/interfaces/IStagesService.h"
 #include "game/frame/interfaces/ITranslationService.h"
+#include "game/gold/EarnedGoldAmountLabelView.h"
 #include "game/presentation/CameraView.h"
 #include "game/presentation/ClashBannerView.h"
 #include "game/presentation/EnvironmentConfig.h"
@@ -52,6 +54,7 @@
 #include "game/shared/CharacterView.h"
 #include "game/shared/CrowdMap.h"
 #include "game/shared/StageConfig.h"
+#include "game/shared/Window.h"
 #include "game/translation/TranslationPrefsStrings.h"
 #include "game/ui/LightCountdownTextView.h"
 #include "game/ui/StartGameButton.h"
@@ -93,7 +96,16 @@ struct Moment {
     int membersUnderBanner = 0;
     engine::Color clearColor;
     std::string environment;
+    // The result's earned gold, and the buttons of the window it stands in.
+    bool earnedGoldShown = false;
+    engine::ScreenRect earnedGold;
+    std::string earnedGoldText;
+    std::vector<std::pair<std::string, engine::ScreenRect>> resultButtons;
 };
+
+bool Overlap(const engine::ScreenRect& a, const engine::ScreenRect& b) {
+    return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y && b.min.y < a.Max().y;
+}
 
 bool IsPlayerBlue(Color c) {
     return c.b > 0.45f && c.b > c.r * 1.6f && c.b > c.g * 1.2f;
@@ -298,6 +310,20 @@ private:
             if (auto* rival = Find<game::IEnemyService>())
                 under(rival->Characters());
         }
+        for (auto* earned : engine.GetScenes().FindComponents<game::EarnedGoldAmountLabelView>()) {
+            const engine::GameObject& object = earned->GetGameObject();
+            auto* window = object.GetComponentInParent<game::Window>();
+            if (!object.ActiveInHierarchy() || !window || !window->IsOpened())
+                continue;
+            m.earnedGoldShown = true;
+            m.earnedGold = engine::UiLayout::Of(object, screen).OnScreen();
+            if (auto* label = object.GetComponent<engine::TextLabel>())
+                m.earnedGoldText = label->Text();
+            for (engine::Button* button : window->GetGameObject().GetComponentsInChildren<engine::Button>())
+                m.resultButtons.emplace_back(
+                    button->GetGameObject().GetName(),
+                    engine::UiLayout::Of(button->GetGameObject(), screen).OnScreen());
+        }
         if (cameras && cameras->CameraView() && cameras->CameraView()->cameraObject)
             m.clearColor = cameras->CameraView()->cameraObject->BackgroundColor();
         if (auto* stages = Find<game::IStagesService>())
@@ -377,6 +403,18 @@ TEST_F(GalleryTest, EveryMomentIsDrawnWithWhatMustBeVisibleInIt) {
         const int lost = Count(At("loss").frame, 0, top, kWidth, kHeight, IsConfetti);
         EXPECT_GT(won, 1500);
         EXPECT_LT(lost, won / 10);
+    }
+    for (const char* name : {"win", "loss"}) {
+        SCOPED_TRACE(std::string("the ") + name + " says the gold it paid, clear of the result's buttons");
+        const Moment& result = At(name);
+        ASSERT_TRUE(result.earnedGoldShown);
+        EXPECT_EQ(result.earnedGoldText.rfind('+', 0), 0u) << result.earnedGoldText;
+        EXPECT_GT(result.earnedGoldText.size(), 1u);
+        EXPECT_FALSE(result.resultButtons.empty());
+        for (const auto& [button, rect] : result.resultButtons)
+            EXPECT_FALSE(Overlap(result.earnedGold, rect)) << button << " covers the earned gold";
+        // The amount's dark digits are drawn where the label stands.
+        EXPECT_GT(Count(result.frame, result.earnedGold, IsDark), 150);
     }
 }
 
