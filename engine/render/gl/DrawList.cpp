@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 namespace engine {
 
@@ -12,6 +13,7 @@ std::size_t HashOf(const DrawList::Key& key) {
     std::size_t h = hash(key.mesh);
     h = h * 31 + hash(key.shader);
     h = h * 31 + hash(key.properties);
+    h = h * 31 + static_cast<std::size_t>(key.mirrored);
     return h ^ (h >> 16);
 }
 
@@ -53,15 +55,20 @@ std::uint32_t DrawList::GroupOf(const Key& key, const Material& material) {
         i = (i + 1) & mask;
     }
     const auto group = static_cast<std::uint32_t>(_groups.size());
-    _groups.push_back(Group{key, &material, 0, 0});
+    _groups.push_back(Group{key, &material, 0, 0, std::numeric_limits<float>::infinity()});
     _slots[i] = Slot{key, group, _stamp};
     return group;
 }
 
-void DrawList::AddOpaque(const Key& key, const Material& material, const MeshInstance& instance) {
+void DrawList::AddOpaque(const Key& key, const Material& material, const MeshInstance& instance,
+                         float depth) {
     const std::uint32_t group = GroupOf(key, material);
-    ++_groups[group].count;
-    _opaque.push_back(Opaque{group, instance});
+    // A NaN would break the sort's ordering; such a renderer is drawn as if at the camera.
+    depth = depth == depth ? depth : 0.0f;
+    Group& g = _groups[group];
+    ++g.count;
+    g.nearest = std::min(g.nearest, depth);
+    _opaque.push_back(Opaque{group, instance, depth});
 }
 
 void DrawList::AddTranslucent(const Key& key, const Material& material, const MeshInstance& instance,
@@ -72,15 +79,37 @@ void DrawList::AddTranslucent(const Key& key, const Material& material, const Me
 
 void DrawList::Build() {
     _instances.resize(_opaque.size() + _translucent.size());
+    // Nearest group first; the index breaks ties, which keeps the order of first appearance.
+    _groupOrder.resize(_groups.size());
+    for (std::uint32_t g = 0; g < _groupOrder.size(); ++g)
+        _groupOrder[g] = g;
+    std::sort(_groupOrder.begin(), _groupOrder.end(), [this](std::uint32_t a, std::uint32_t b) {
+        const float da = _groups[a].nearest;
+        const float db = _groups[b].nearest;
+        return da != db ? da < db : a < b;
+    });
     std::uint32_t first = 0;
-    for (Group& group : _groups) {
+    for (std::uint32_t g : _groupOrder) {
+        Group& group = _groups[g];
         _draws.push_back(Draw{group.key, group.material, first, group.count, false});
         group.next = first;
         first += group.count;
     }
-    // Within a group, in the order added.
-    for (const Opaque& o : _opaque)
+    // Within a group, nearest first; equal depths in the order added.
+    _order.resize(_opaque.size());
+    for (std::uint32_t i = 0; i < _order.size(); ++i)
+        _order[i] = i;
+    std::sort(_order.begin(), _order.end(), [this](std::uint32_t a, std::uint32_t b) {
+        const Opaque& oa = _opaque[a];
+        const Opaque& ob = _opaque[b];
+        if (oa.group != ob.group)
+            return oa.group < ob.group;
+        return oa.depth != ob.depth ? oa.depth < ob.depth : a < b;
+    });
+    for (std::uint32_t index : _order) {
+        const Opaque& o = _opaque[index];
         _instances[_groups[o.group].next++] = o.instance;
+    }
 
     _order.resize(_translucent.size());
     for (std::uint32_t i = 0; i < _order.size(); ++i)

@@ -12,10 +12,11 @@ class Material;
 struct MeshShader;
 
 /// One frame's mesh renderers sorted into instanced draws. Opaque ones are grouped by what a draw
-/// binds, groups in the order each first appears, so one scene draws alike frame after frame.
-/// Translucent ones go from back to front (equal depths in the order added), and neighbours in that
-/// order that bind the same share one draw, which keeps the blending exactly as drawn one by one.
-/// Once its storage has grown to the largest frame, a frame allocates nothing.
+/// binds; groups go nearest first (by their nearest renderer) and so do the renderers within a group,
+/// so what stands in front hides the rest before it is shaded. Equal depths keep the order added, so
+/// one scene draws alike frame after frame. Translucent ones go from back to front (equal depths in the order
+/// added), and neighbours in that order that bind the same share one draw, which keeps the blending exactly
+/// as drawn one by one. Once its storage has grown to the largest frame, a frame allocates nothing.
 class DrawList {
 public:
     /// What one draw binds; the pointers are only compared. `properties` is the material whose
@@ -25,6 +26,8 @@ public:
         const GlMesh* mesh = nullptr;
         const MeshShader* shader = nullptr;
         const Material* properties = nullptr;
+        /// A closed mesh turned inside out by a mirroring scale: its front faces wind the other way.
+        bool mirrored = false;
         bool operator==(const Key&) const = default;
     };
 
@@ -39,7 +42,9 @@ public:
     };
 
     void Clear();
-    void AddOpaque(const Key& key, const Material& material, const MeshInstance& instance);
+    /// `depth` is the distance in front of the camera.
+    void AddOpaque(const Key& key, const Material& material, const MeshInstance& instance,
+                   float depth = 0.0f);
     /// `depth` is the distance in front of the camera.
     void AddTranslucent(const Key& key, const Material& material, const MeshInstance& instance, float depth);
 
@@ -55,10 +60,12 @@ private:
         const Material* material = nullptr;
         std::uint32_t count = 0;
         std::uint32_t next = 0;
+        float nearest = 0.0f;
     };
     struct Opaque {
         std::uint32_t group = 0;
         MeshInstance instance;
+        float depth = 0.0f;
     };
     struct Translucent {
         Key key;
@@ -80,6 +87,7 @@ private:
     std::vector<Opaque> _opaque;
     std::vector<Translucent> _translucent;
     std::vector<std::uint32_t> _order;
+    std::vector<std::uint32_t> _groupOrder;
     std::vector<Slot> _slots;
     std::uint32_t _stamp = 1;
     std::vector<Draw> _draws;

@@ -52,6 +52,7 @@ std::unique_ptr<GlMesh> GlMesh::Upload(const Mesh& mesh, GLuint instanceBuffer) 
                  static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)), mesh.indices.data(),
                  GL_STATIC_DRAW);
     gl->_indexCount = static_cast<GLsizei>(mesh.indices.size());
+    gl->_closed = mesh.closed;
 
     for (GLuint attribute = 2; attribute <= 6; ++attribute) {
         glEnableVertexAttribArray(attribute);

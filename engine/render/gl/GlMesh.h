@@ -23,6 +23,8 @@ public:
     void DrawInstanced(int instanceCount, std::size_t instanceOffset = 0) const;
     /// The distance of its farthest vertex from its origin.
     float Radius() const { return _radius; }
+    /// Whether the faces turned away from the camera may be culled (see Mesh::closed).
+    bool Closed() const { return _closed; }
 
 private:
     GlMesh() = default;
@@ -32,6 +34,7 @@ private:
     GLuint _instanceBuffer = 0;
     mutable std::size_t _instanceOffset = 0;
     float _radius = 0.0f;
+    bool _closed = false;
     GLuint _vertexBuffer = 0;
     GLuint _indexBuffer = 0;
     GLsizei _indexCount = 0;

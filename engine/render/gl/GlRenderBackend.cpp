@@ -10,6 +10,7 @@
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <glm/matrix.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/render/Assets.h"
@@ -288,12 +289,13 @@ struct GlRenderBackend::Impl {
                     mesh = forms.mid.get();
             }
             const MeshShader& shader = FindShader(material);
-            const DrawList::Key key{mesh, &shader, shader.properties.empty() ? nullptr : &material};
+            const bool mirrored = mesh->Closed() && glm::determinant(glm::mat3(model)) < 0.0f;
+            const DrawList::Key key{mesh, &shader, shader.properties.empty() ? nullptr : &material, mirrored};
             const MeshInstance instance = MakeInstance(model, color);
             if (color.a < kOpaqueAlpha)
                 drawList.AddTranslucent(key, material, instance, depth);
             else
-                drawList.AddOpaque(key, material, instance);
+                drawList.AddOpaque(key, material, instance, depth);
         }
         drawList.Build();
         const std::vector<MeshInstance>& all = drawList.Instances();
@@ -307,7 +309,23 @@ struct GlRenderBackend::Impl {
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
         bool blending = false;
+        // 0 draws both sides, else the front face's winding on screen.
+        GLenum culling = 0;
         for (const DrawList::Draw& draw : drawList.Draws()) {
+            // The projection mirrors z, so a closed mesh's outside, clockwise in the world's axes, turns
+            // anticlockwise on screen. A see-through one shows its far side through the near one.
+            const bool cull = draw.key.mesh->Closed() && !draw.translucent;
+            const GLenum front = !cull ? 0 : draw.key.mirrored ? GL_CW : GL_CCW;
+            if (front != culling) {
+                if (front == 0) {
+                    glDisable(GL_CULL_FACE);
+                } else {
+                    glEnable(GL_CULL_FACE);
+                    glCullFace(GL_BACK);
+                    glFrontFace(front);
+                }
+                culling = front;
+            }
             if (draw.translucent && !blending) {
                 glEnable(GL_BLEND);
                 glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -324,6 +342,8 @@ struct GlRenderBackend::Impl {
             ++stats.drawCalls;
             stats.meshInstances += static_cast<int>(draw.count);
         }
+        glDisable(GL_CULL_FACE);
+        glFrontFace(GL_CCW);
         if (!blending) {
             glEnable(GL_BLEND);
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -78,8 +78,13 @@ void AddDisc(Mesh& mesh, float y, float radius, float normalY, int segments) {
         AddVertex(mesh, Vec3(radius * std::cos(angle), y, radius * std::sin(angle)),
                   Vec3(0.0f, normalY, 0.0f));
     }
-    for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(segments); ++s)
-        mesh.indices.insert(mesh.indices.end(), {center, center + 1 + s, center + 2 + s});
+    // Wound as seen from the side the disc faces, so a closed shape's faces all turn one way.
+    for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(segments); ++s) {
+        if (normalY >= 0.0f)
+            mesh.indices.insert(mesh.indices.end(), {center, center + 1 + s, center + 2 + s});
+        else
+            mesh.indices.insert(mesh.indices.end(), {center, center + 2 + s, center + 1 + s});
+    }
 }
 
 // Quarter circle from the equator (t = 0) to the pole (t = 1), on a sphere of `radius` centred at `centerY`.
@@ -99,6 +104,7 @@ void AddCap(std::vector<ProfilePoint>& profile, float radius, float centerY, boo
 Mesh PrimitiveMeshes::Cube() {
     Mesh mesh;
     mesh.name = "cube";
+    mesh.closed = true;
     const float h = 0.5f;
     AddFace(mesh, {0, 0, -1}, {-h, -h, -h}, {h, -h, -h}, {h, h, -h}, {-h, h, -h});
     AddFace(mesh, {0, 0, 1}, {h, -h, h}, {-h, -h, h}, {-h, h, h}, {h, h, h});
@@ -140,6 +146,7 @@ Mesh PrimitiveMeshes::Sphere() {
 Mesh PrimitiveMeshes::Capsule(int segments, int rings) {
     Mesh mesh;
     mesh.name = "capsule";
+    mesh.closed = true;
     const float radius = 0.5f;
     std::vector<ProfilePoint> profile;
     std::vector<ProfilePoint> bottom;
@@ -153,6 +160,7 @@ Mesh PrimitiveMeshes::Capsule(int segments, int rings) {
 Mesh PrimitiveMeshes::Cylinder(int segments) {
     Mesh mesh;
     mesh.name = "cylinder";
+    mesh.closed = true;
     const float radius = 0.5f;
     segments = std::max(segments, 3);
     AddLathe(mesh, {{radius, -1.0f, Vec2(1, 0)}, {radius, 1.0f, Vec2(1, 0)}}, segments);
@@ -164,6 +172,7 @@ Mesh PrimitiveMeshes::Cylinder(int segments) {
 Mesh PrimitiveMeshes::Sphere(int segments, int rings) {
     Mesh mesh;
     mesh.name = "sphere";
+    mesh.closed = true;
     const float radius = 0.5f;
     rings = std::max(rings, 2);
     std::vector<ProfilePoint> profile;

@@ -64,6 +64,26 @@ TEST_F(DrawListTest, OpaqueRenderersGroupByWhatTheyBindInTheOrderEachGroupFirstA
     EXPECT_EQ(list.Instances().size(), 5u);
 }
 
+// What stands in front is drawn first, so what it hides fails the depth test before it is shaded:
+// the sky far behind everything comes last whatever order the scene holds it in.
+TEST_F(DrawListTest, OpaqueGroupsAndTheirRenderersGoNearestFirst) {
+    Token sky;
+    list.AddOpaque(Key(sky, ground), red, Tagged(650), 650.0f);
+    list.AddOpaque(Key(capsule, lit), red, Tagged(30), 30.0f);
+    list.AddOpaque(Key(cube, lit), red, Tagged(20), 20.0f);
+    list.AddOpaque(Key(capsule, lit), red, Tagged(10), 10.0f);
+    list.AddOpaque(Key(capsule, lit), red, Tagged(-1), std::numeric_limits<float>::quiet_NaN());
+    list.AddOpaque(Key(cube, lit), red, Tagged(25), 25.0f);
+    list.AddOpaque(Key(cube, lit), red, Tagged(20.5f), 20.0f);
+    list.Build();
+
+    ASSERT_EQ(list.Draws().size(), 3u);
+    // A NaN depth counts as at the camera.
+    EXPECT_EQ(Tags(list, list.Draws()[0]), (std::vector<float>{-1, 10, 30}));
+    EXPECT_EQ(Tags(list, list.Draws()[1]), (std::vector<float>{20, 20.5f, 25}));
+    EXPECT_EQ(Tags(list, list.Draws()[2]), (std::vector<float>{650}));
+}
+
 TEST_F(DrawListTest, AShaderThatReadsTheMaterialKeepsMaterialsApart) {
     list.AddOpaque({As<engine::GlMesh>(cube), As<engine::MeshShader>(ground), &red}, red, Tagged(1));
     list.AddOpaque({As<engine::GlMesh>(cube), As<engine::MeshShader>(ground), &blue}, blue, Tagged(2));

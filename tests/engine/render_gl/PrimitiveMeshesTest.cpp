@@ -100,6 +100,35 @@ TEST(PrimitiveMeshesDetailTest, CoarserFormsKeepTheShapesSizeWithFewerTriangles)
         EXPECT_EQ(engine::PrimitiveMeshes::FindCoarse(flat, engine::MeshDetail::Far), nullptr) << flat;
 }
 
+// Closed shapes are drawn with the faces turned away culled: a triangle wound the other way would
+// leave a hole in the shape.
+TEST(PrimitiveMeshesWindingTest, ClosedShapesTurnEveryTriangleOneWayAndFlatOnesAreOpen) {
+    using engine::MeshDetail;
+    for (const char* id : {"cube", "capsule", "cylinder", "sphere"})
+        for (MeshDetail detail : {MeshDetail::Full, MeshDetail::Mid, MeshDetail::Far}) {
+            const auto mesh = detail == MeshDetail::Full ? engine::PrimitiveMeshes::Find(id)
+                                                         : engine::PrimitiveMeshes::FindCoarse(id, detail);
+            if (!mesh)
+                continue;
+            SCOPED_TRACE(std::string(id) + " detail " + std::to_string(static_cast<int>(detail)));
+            EXPECT_TRUE(mesh->closed);
+            for (std::size_t t = 0; t + 2 < mesh->indices.size(); t += 3) {
+                const Vec3& a = mesh->positions[mesh->indices[t]];
+                const Vec3& b = mesh->positions[mesh->indices[t + 1]];
+                const Vec3& c = mesh->positions[mesh->indices[t + 2]];
+                const Vec3 face = glm::cross(b - a, c - a);
+                // The poles of a turned shape close with triangles of no area.
+                if (glm::length(face) < 1e-6f)
+                    continue;
+                const Vec3 outward = mesh->normals[mesh->indices[t]] + mesh->normals[mesh->indices[t + 1]] +
+                                     mesh->normals[mesh->indices[t + 2]];
+                EXPECT_LT(glm::dot(face, outward), 0.0f) << "triangle " << t / 3;
+            }
+        }
+    for (const char* flat : {"plane", "quad"})
+        EXPECT_FALSE(engine::PrimitiveMeshes::Find(flat)->closed) << flat;
+}
+
 TEST(PrimitiveMeshesLookupTest, UnknownNamesFindNothingAndKnownOnesAreShared) {
     EXPECT_EQ(engine::PrimitiveMeshes::Find("teapot"), nullptr);
     EXPECT_EQ(engine::PrimitiveMeshes::Find(""), nullptr);
