@@ -4,11 +4,9 @@
 // 1 mown stripes across the track, 2 wind-blown ripples, 3 slabs) is drawn every "_PatternSize" units in
 // "_PatternColor", as strongly as its alpha.
 in vec3 vWorld;
-in vec3 vNormal;
 in vec4 vColor;
+in vec3 vLight;
 uniform vec3 uCameraPosition;
-uniform vec3 uLightDirection;
-uniform vec3 uAmbient;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
 uniform float _Fade;
@@ -41,12 +39,8 @@ float Pattern(vec2 p) {
 }
 
 void main() {
-    float len = length(vNormal);
-    vec3 n = len > 0.0 ? vNormal / len : vec3(0.0, 1.0, 0.0);
-    // Both sides of a face are lit alike: thin panels and planes are seen from either side.
-    float diffuse = abs(dot(n, -uLightDirection));
     vec3 base = mix(vColor.rgb, _PatternColor.rgb, Pattern(vWorld.xz) * clamp(_PatternColor.a, 0.0, 1.0));
-    vec3 color = base * (uAmbient + (vec3(1.0) - uAmbient) * diffuse);
+    vec3 color = base * vLight;
 
     float grey = dot(color, vec3(0.299, 0.587, 0.114));
     vec3 redLook = vec3(grey * 0.5 + 0.35, grey * 0.25, grey * 0.25);

@@ -2,7 +2,6 @@
 // overhead, with a bright band along the horizon; below it, it melts into the fog the far track fades
 // into, so ground and sky meet without a seam.
 in vec3 vWorld;
-in vec3 vNormal;
 in vec4 vColor;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;

@@ -132,7 +132,7 @@ struct GlRenderBackend::Impl {
     }
 
     bool Init() {
-        auto litShader = MeshShader::Build(Material::kLitShader, shaders::kMeshVertex, shaders::kLitFragment);
+        auto litShader = MeshShader::Build(Material::kLitShader, shaders::kLitVertex, shaders::kLitFragment);
         auto unlitShader =
             MeshShader::Build(Material::kUnlitShader, shaders::kMeshVertex, shaders::kUnlitFragment);
         quad = GlProgram::Build("quad", shaders::kQuadVertex, shaders::kQuadFragment);

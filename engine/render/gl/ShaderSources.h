@@ -30,26 +30,45 @@ void main() {
 }
 )";
 
-/// "lit": the sun and the ambient light on the renderer's colour, then fog.
-inline constexpr std::string_view kLitFragment = R"(
-in vec3 vWorld;
-in vec3 vNormal;
-in vec4 vColor;
-uniform vec3 uCameraPosition;
+/// "lit": the sun and the ambient light on the renderer's colour, then fog. The light is worked out
+/// per vertex: the shapes are flat-faced or small on screen, and a fragment is the costly place.
+inline constexpr std::string_view kLitVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aModel0;
+layout(location = 3) in vec4 aModel1;
+layout(location = 4) in vec4 aModel2;
+layout(location = 5) in vec4 aModel3;
+layout(location = 6) in vec4 aColor;
+uniform mat4 uViewProjection;
 uniform vec3 uLightDirection;
 uniform vec3 uAmbient;
+out vec3 vWorld;
+out vec4 vColor;
+void main() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    vec3 normal = mat3(model) * aNormal;
+    float len = length(normal);
+    vec3 n = len > 0.0 ? normal / len : vec3(0.0, 1.0, 0.0);
+    // Both sides of a face are lit alike: thin panels and planes are seen from either side.
+    float diffuse = abs(dot(n, -uLightDirection));
+    vWorld = world.xyz;
+    vColor = vec4(aColor.rgb * (uAmbient + (vec3(1.0) - uAmbient) * diffuse), aColor.a);
+    gl_Position = uViewProjection * world;
+}
+)";
+
+inline constexpr std::string_view kLitFragment = R"(
+in vec3 vWorld;
+in vec4 vColor;
+uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
 out vec4 fragColor;
 void main() {
-    float len = length(vNormal);
-    vec3 n = len > 0.0 ? vNormal / len : vec3(0.0, 1.0, 0.0);
-    // Both sides of a face are lit alike: thin panels and planes are seen from either side.
-    float diffuse = abs(dot(n, -uLightDirection));
-    vec3 color = vColor.rgb * (uAmbient + (vec3(1.0) - uAmbient) * diffuse);
     float fog = exp(-uFogDensity * length(vWorld - uCameraPosition));
-    color = mix(uFogColor, color, clamp(fog, 0.0, 1.0));
-    fragColor = vec4(color, vColor.a);
+    fragColor = vec4(mix(uFogColor, vColor.rgb, clamp(fog, 0.0, 1.0)), vColor.a);
 }
 )";
 
