@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <new>
@@ -146,6 +147,14 @@ public:
     int members = 0;
 };
 
+// CPU time of every thread of the program, the software renderer's included: what a frame costs
+// whatever the number of cores, so it foretells the figures on fewer of them.
+double ProcessCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
 // Only the drawing, waited for until the GPU is done.
 void BM_RenderGameMidRun(benchmark::State& state) {
     MidRunGame run;
@@ -157,13 +166,15 @@ void BM_RenderGameMidRun(benchmark::State& state) {
     for (int i = 0; i < 3; ++i)
         run.renderer->Render(run.engine.GetScenes(), run.engine.GetRenderSettings());
     const long long allocationsBefore = gAllocations.load();
+    const double cpuBefore = ProcessCpuMs();
     for (auto _ : state) {
         run.renderer->Render(run.engine.GetScenes(), run.engine.GetRenderSettings());
         run.renderer->Finish();
     }
+    const double iterations = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["allThreadsCpuMs"] = (ProcessCpuMs() - cpuBefore) / iterations;
     state.counters["allocsPerFrame"] =
-        static_cast<double>(gAllocations.load() - allocationsBefore) /
-        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+        static_cast<double>(gAllocations.load() - allocationsBefore) / iterations;
     run.Report(state);
 }
 BENCHMARK(BM_RenderGameMidRun)->Unit(benchmark::kMillisecond);
