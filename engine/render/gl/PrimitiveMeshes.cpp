@@ -63,11 +63,19 @@ void AddLathe(Mesh& mesh, const std::vector<ProfilePoint>& profile, int segments
         }
     }
     const auto stride = static_cast<std::uint32_t>(segments + 1);
-    for (std::uint32_t r = 0; r + 1 < profile.size(); ++r)
+    for (std::uint32_t r = 0; r + 1 < profile.size(); ++r) {
+        // At a pole a ring shrinks to a point and half of each quad to nothing: such triangles still
+        // cost the rasteriser its setup, so they are left out.
+        const bool pointBelow = std::abs(profile[r].radius) < 1e-6f;
+        const bool pointAbove = std::abs(profile[r + 1].radius) < 1e-6f;
         for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(segments); ++s) {
             const std::uint32_t a = base + r * stride + s;
-            AddQuadIndices(mesh, a, a + 1, a + stride + 1, a + stride);
+            if (!pointBelow)
+                mesh.indices.insert(mesh.indices.end(), {a, a + 1, a + stride + 1});
+            if (!pointAbove)
+                mesh.indices.insert(mesh.indices.end(), {a, a + stride + 1, a + stride});
         }
+    }
 }
 
 void AddDisc(Mesh& mesh, float y, float radius, float normalY, int segments) {
