@@ -25,6 +25,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/ShaderSource.h"
 #include "engine/render/TextLabel3D.h"
+#include "engine/render/ViewFrustum.h"
 #include "engine/render/gl/DrawList.h"
 #include "engine/render/gl/GlMesh.h"
 #include "engine/render/gl/GlProgram.h"
@@ -266,6 +267,7 @@ struct GlRenderBackend::Impl {
     // Sorts the frame's renderers into draws and stages their instances; nothing is drawn yet.
     void GatherMeshes(SceneManager& scenes, const CameraView& view, float pixelsPerUnit) {
         drawList.Clear();
+        const ViewFrustum frustum = ViewFrustum::Of(view.viewProjection);
         for (MeshRenderer* renderer : scenes.GetRegistries().Of<MeshRenderer>()) {
             if (!renderer->IsVisible())
                 continue;
@@ -278,10 +280,13 @@ struct GlRenderBackend::Impl {
             const Material& material = *renderer->SharedMaterial();
             const glm::mat4 model = renderer->GetTransform().LocalToWorldMatrix();
             const float depth = glm::dot(Vec3(model[3]) - view.position, view.forward);
+            const float scale = std::max(
+                {glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
+            // What lies wholly off screen (behind the camera, beside the track) is not sent at all.
+            if (!frustum.MayShow(Vec3(model[3]), forms.full->Radius() * scale))
+                continue;
             const GlMesh* mesh = forms.full.get();
             if (forms.mid && forms.far && depth > 0.0f) {
-                const float scale = std::max(
-                    {glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
                 const float pixels = 2.0f * forms.full->Radius() * scale * pixelsPerUnit;
                 if (pixels < kFarPixels * depth)
                     mesh = forms.far.get();

@@ -419,9 +419,10 @@ TEST_F(RenderSceneTest, RenderersOfOneShapeAndShaderShareADrawWhateverTheirColou
         const float t = static_cast<float>(i) / 29.0f;
         colours.push_back(std::make_shared<engine::Material>("Crate", Color{t, 0.2f, 1.0f - t, 1.0f}));
         engine::GameObject& crate = scene->CreateGameObject("Crate");
+        // All within the camera's view: what lies outside it is not drawn at all.
         crate.GetTransform().SetPosition(
-            {-4.0f + static_cast<float>(i % 10) * 0.9f, 0.3f, -3.0f - static_cast<float>(i / 10) * 0.9f});
-        crate.GetTransform().SetLocalScale(Vec3(0.5f));
+            {-1.8f + static_cast<float>(i % 10) * 0.4f, 0.3f, -3.0f - static_cast<float>(i / 10) * 0.9f});
+        crate.GetTransform().SetLocalScale(Vec3(0.3f));
         crate.AddComponent<engine::MeshRenderer>("cube", colours.back());
     }
     const engine::RenderedImage image = RenderFrame();
@@ -440,6 +441,28 @@ TEST_F(RenderSceneTest, RenderersOfOneShapeAndShaderShareADrawWhateverTheirColou
         }
     EXPECT_GT(bluish, 20);
     EXPECT_GT(reddish, 20);
+}
+
+TEST_F(RenderSceneTest, RenderersWhollyOutOfViewAreNotSentAndOnesReachingIntoItAre) {
+    RenderFrame();
+    const int before = Backend().LastFrameStats().meshInstances;
+    auto material = std::make_shared<engine::Material>("Crate", Color{0.9f, 0.9f, 0.1f, 1.0f});
+    // The camera stands at z -10 looking towards +z.
+    for (const Vec3& at : {Vec3(0.0f, 4.0f, -14.0f), Vec3(40.0f, 0.3f, 0.0f), Vec3(0.0f, 40.0f, 0.0f)}) {
+        engine::GameObject& crate = scene->CreateGameObject("Hidden");
+        crate.GetTransform().SetPosition(at);
+        crate.AddComponent<engine::MeshRenderer>("cube", material);
+    }
+    RenderFrame();
+    EXPECT_EQ(Backend().LastFrameStats().meshInstances, before);
+
+    // Its middle is behind the camera, but a long box still reaches in front of it.
+    engine::GameObject& beam = scene->CreateGameObject("Beam");
+    beam.GetTransform().SetPosition({0.0f, 0.3f, -11.0f});
+    beam.GetTransform().SetLocalScale({0.5f, 0.5f, 12.0f});
+    beam.AddComponent<engine::MeshRenderer>("cube", material);
+    RenderFrame();
+    EXPECT_EQ(Backend().LastFrameStats().meshInstances, before + 1);
 }
 
 TEST_F(RenderSceneTest, OverlappingTranslucentPanelsBlendFromBackToFrontInOneDraw) {
