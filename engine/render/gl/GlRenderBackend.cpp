@@ -306,12 +306,18 @@ struct GlRenderBackend::Impl {
         glEnable(GL_DEPTH_TEST);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
+        // Solid shapes' back faces are hidden behind their fronts; the software driver would still bin
+        // every one of them into the frame's tiles, which is most of its memory on a crowded frame.
+        // See-through ones show their insides and keep both faces.
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
         bool blending = false;
         for (const DrawList::Draw& draw : drawList.Draws()) {
             if (draw.translucent && !blending) {
                 glEnable(GL_BLEND);
                 glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
                 glDepthMask(GL_FALSE);
+                glDisable(GL_CULL_FACE);
                 blending = true;
             }
             // Keys hold the shader the gathering found for the material, so the cast only restores
@@ -324,6 +330,7 @@ struct GlRenderBackend::Impl {
             ++stats.drawCalls;
             stats.meshInstances += static_cast<int>(draw.count);
         }
+        glDisable(GL_CULL_FACE);
         if (!blending) {
             glEnable(GL_BLEND);
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -78,8 +78,13 @@ void AddDisc(Mesh& mesh, float y, float radius, float normalY, int segments) {
         AddVertex(mesh, Vec3(radius * std::cos(angle), y, radius * std::sin(angle)),
                   Vec3(0.0f, normalY, 0.0f));
     }
-    for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(segments); ++s)
-        mesh.indices.insert(mesh.indices.end(), {center, center + 1 + s, center + 2 + s});
+    // Wound to face the way its normal points, like every other face, so culling keeps the side seen.
+    for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(segments); ++s) {
+        if (normalY > 0.0f)
+            mesh.indices.insert(mesh.indices.end(), {center, center + 1 + s, center + 2 + s});
+        else
+            mesh.indices.insert(mesh.indices.end(), {center, center + 2 + s, center + 1 + s});
+    }
 }
 
 // Quarter circle from the equator (t = 0) to the pole (t = 1), on a sphere of `radius` centred at `centerY`.
@@ -113,7 +118,7 @@ Mesh PrimitiveMeshes::Plane() {
     Mesh mesh;
     mesh.name = "plane";
     const float h = 5.0f;
-    AddFace(mesh, {0, 1, 0}, {-h, 0, -h}, {-h, 0, h}, {h, 0, h}, {h, 0, -h});
+    AddFace(mesh, {0, 1, 0}, {-h, 0, -h}, {h, 0, -h}, {h, 0, h}, {-h, 0, h});
     return mesh;
 }
 
