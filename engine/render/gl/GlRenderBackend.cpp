@@ -158,6 +158,7 @@ struct GlRenderBackend::Impl {
         if (font) {
             glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, font->Width(), font->Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
                          font->Bitmap().data());
+            font->ReleaseBitmap();
         } else {
             // Without a font the white texel still serves rectangles and particles.
             const std::uint8_t white = 255;
