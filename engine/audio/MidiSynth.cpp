@@ -13,6 +13,8 @@ namespace {
 
 // The synthesiser's own level is 0.2; full volume is 1.2, as the mixer's MIDI music had it.
 constexpr float kFullGain = 1.2f;
+// Voices sounding at once: the busiest theme reaches 64 with its release tails, the default is 256.
+constexpr int kPolyphony = 96;
 
 float Gain(float volume) {
     return std::clamp(volume, 0.0f, 1.0f) * kFullGain;
@@ -50,6 +52,7 @@ std::unique_ptr<MidiSynth> MidiSynth::Create(const std::string& soundFont, int f
     fluid_settings_setnum(impl->settings, "synth.sample-rate", static_cast<double>(frequency));
     // Only the instruments a theme selects are read into memory, not the whole soundfont's samples.
     fluid_settings_setint(impl->settings, "synth.dynamic-sample-loading", 1);
+    fluid_settings_setint(impl->settings, "synth.polyphony", kPolyphony);
     impl->synth = new_fluid_synth(impl->settings);
     if (!impl->synth) {
         log::Warning("Audio: the MIDI synthesiser cannot start; music is silent, effects still play");
