@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/MidiSynth.h"
 #include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 
@@ -21,9 +22,6 @@ namespace {
 struct ChunkDeleter {
     void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 };
-struct MusicDeleter {
-    void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
-};
 
 // SDL2_mixer keeps one device and one music stream for the whole process.
 std::atomic<bool> mixerTaken{false};
@@ -32,6 +30,15 @@ std::atomic<bool> mixerTaken{false};
 constexpr int kSlotBits = 8;
 constexpr int kMaxChannels = (1 << kSlotBits) - 1;
 constexpr VoiceId kSlotMask = (VoiceId{1} << kSlotBits) - 1;
+
+float MusicVolume(const VoiceSettings& settings) {
+    return settings.muted ? 0.0f : settings.volume;
+}
+
+// The mixer's music stream, filled by the one synthesiser.
+void FillMusic(void* synth, Uint8* stream, int bytes) {
+    static_cast<MidiSynth*>(synth)->Fill(reinterpret_cast<std::int16_t*>(stream), bytes / 4);
+}
 
 int MixVolume(const VoiceSettings& settings) {
     if (settings.muted) {
@@ -54,7 +61,8 @@ void WarnSilent(const std::string& why) {
 struct SdlMixerAudioBackend::Impl {
     struct Decoded {
         std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk;
-        std::unique_ptr<Mix_Music, MusicDeleter> music;
+        // A theme's MIDI file as read; the synthesiser renders it as it plays.
+        std::shared_ptr<const std::string> midi;
     };
 
     Decoded& Load(const AudioClip& clip);
@@ -67,6 +75,7 @@ struct SdlMixerAudioBackend::Impl {
     bool mixInit = false;
     bool open = false;
     bool music = false;
+    std::unique_ptr<MidiSynth> synth;
     // By file, so clips naming the same file share its samples; a file that failed stays empty.
     std::unordered_map<std::string, Decoded> clips;
     std::vector<VoiceId> channelVoices;
@@ -88,7 +97,7 @@ SdlMixerAudioBackend::SdlMixerAudioBackend(SdlMixerSettings settings) : _impl(st
         return;
     }
     impl.audioSubsystem = true;
-    Mix_Init(MIX_INIT_OGG | MIX_INIT_MID);
+    Mix_Init(MIX_INIT_OGG);
     impl.mixInit = true;
     const int frames = std::max(impl.settings.bufferFrames, 256);
     // Exactly the format asked for: SDL converts if the device differs, so samples are predictable.
@@ -107,8 +116,8 @@ SdlMixerAudioBackend::SdlMixerAudioBackend(SdlMixerSettings settings) : _impl(st
     } else if (std::string problem; !IsReadable(font, problem)) {
         log::Warning("Audio: cannot read the soundfont '{}' ({}); music is silent, effects still play", font,
                      problem.empty() ? "cannot be opened" : problem);
-    } else {
-        Mix_SetSoundFonts(font.c_str());
+    } else if ((impl.synth = MidiSynth::Create(font, impl.settings.frequency))) {
+        Mix_HookMusic(FillMusic, impl.synth.get());
         impl.music = true;
     }
 }
@@ -117,7 +126,9 @@ SdlMixerAudioBackend::~SdlMixerAudioBackend() {
     Impl& impl = *_impl;
     if (impl.open) {
         Mix_HaltChannel(-1);
-        Mix_HaltMusic();
+        // Unhooked under the mixer's lock: the synthesiser is not being filled once this returns.
+        Mix_HookMusic(nullptr, nullptr);
+        impl.synth.reset();
         impl.clips.clear();
         Mix_CloseAudio();
     }
@@ -144,9 +155,12 @@ SdlMixerAudioBackend::Impl::Decoded& SdlMixerAudioBackend::Impl::Load(const Audi
     } else if (!open || (clip.IsMusic() && !music)) {
         // Silent already, and said so once.
     } else if (clip.IsMusic()) {
-        decoded.music.reset(Mix_LoadMUS(path.c_str()));
-        if (!decoded.music) {
-            log::Warning("Audio: cannot decode the music '{}' ({}); it stays silent", path, Mix_GetError());
+        std::string bytes;
+        if (!MidiSynth::IsMidiFile(path) || !ReadWholeFile(path, bytes, problem)) {
+            log::Warning("Audio: cannot decode the music '{}' (not a standard MIDI file); it stays silent",
+                         path);
+        } else {
+            decoded.midi = std::make_shared<const std::string>(std::move(bytes));
         }
     } else {
         decoded.chunk.reset(Mix_LoadWAV(path.c_str()));
@@ -168,7 +182,7 @@ int SdlMixerAudioBackend::Impl::FreeChannel() const {
 
 bool SdlMixerAudioBackend::Preload(const AudioClip& clip) {
     const Impl::Decoded& decoded = _impl->Load(clip);
-    return decoded.chunk != nullptr || decoded.music != nullptr;
+    return decoded.chunk != nullptr || decoded.midi != nullptr;
 }
 
 VoiceId SdlMixerAudioBackend::Start(const AudioClip& clip, const VoiceSettings& settings) {
@@ -178,12 +192,12 @@ VoiceId SdlMixerAudioBackend::Start(const AudioClip& clip, const VoiceSettings& 
     }
     Impl::Decoded& decoded = impl.Load(clip);
     if (clip.IsMusic()) {
-        if (!decoded.music) {
+        if (!decoded.midi) {
             return 0;
         }
-        Mix_VolumeMusic(MixVolume(settings));
-        if (Mix_PlayMusic(decoded.music.get(), settings.loop ? -1 : 0) != 0) {
-            log::Warning("Audio: cannot play the music '{}' ({})", clip.Path().string(), Mix_GetError());
+        if (!impl.synth->Play(decoded.midi, settings.loop, MusicVolume(settings))) {
+            log::Warning("Audio: cannot play the music '{}'", clip.Path().string());
+            impl.musicVoice = 0;
             return 0;
         }
         impl.musicVoice = impl.NextVoice(0);
@@ -217,7 +231,7 @@ void SdlMixerAudioBackend::Apply(VoiceId voice, const VoiceSettings& settings) {
     }
     const VoiceId slot = voice & kSlotMask;
     if (slot == 0) {
-        Mix_VolumeMusic(MixVolume(settings));
+        _impl->synth->SetVolume(MusicVolume(settings));
     } else {
         Mix_Volume(static_cast<int>(slot - 1), MixVolume(settings));
     }
@@ -229,7 +243,7 @@ void SdlMixerAudioBackend::Stop(VoiceId voice) {
     }
     const VoiceId slot = voice & kSlotMask;
     if (slot == 0) {
-        Mix_HaltMusic();
+        _impl->synth->Stop();
         _impl->musicVoice = 0;
     } else {
         Mix_HaltChannel(static_cast<int>(slot - 1));
@@ -244,7 +258,7 @@ bool SdlMixerAudioBackend::IsPlaying(VoiceId voice) const {
     }
     const VoiceId slot = voice & kSlotMask;
     if (slot == 0) {
-        return voice == impl.musicVoice && Mix_PlayingMusic() != 0;
+        return voice == impl.musicVoice && impl.synth && impl.synth->IsPlaying();
     }
     return slot <= impl.channelVoices.size() && impl.channelVoices[slot - 1] == voice &&
            Mix_Playing(static_cast<int>(slot - 1)) != 0;

@@ -4,8 +4,13 @@
 
 namespace engine {
 
-void DevPanels::Add(const void* owner, Draw draw) {
-    _panels.push_back(Panel{owner, std::move(draw)});
+void DevPanels::Add(const void* owner, Draw draw, Shown shown) {
+    _panels.push_back(Panel{owner, std::move(draw), std::move(shown)});
+}
+
+bool DevPanels::AnyShown() const {
+    return std::any_of(_panels.begin(), _panels.end(),
+                       [](const Panel& panel) { return !panel.shown || panel.shown(); });
 }
 
 void DevPanels::Remove(const void* owner) {
@@ -15,7 +20,8 @@ void DevPanels::Remove(const void* owner) {
 void DevPanels::DrawAll() const {
     const std::vector<Panel> panels = _panels;
     for (const Panel& panel : panels)
-        panel.draw();
+        if (!panel.shown || panel.shown())
+            panel.draw();
 }
 
 }  // namespace engine

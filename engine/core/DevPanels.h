@@ -10,19 +10,24 @@ namespace engine {
 class DevPanels {
 public:
     using Draw = std::function<void()>;
+    using Shown = std::function<bool()>;
 
-    /// `owner` names the panel for Remove.
-    void Add(const void* owner, Draw draw);
+    /// `owner` names the panel for Remove. `shown` tells whether it has anything to draw now; without
+    /// it, it always has.
+    void Add(const void* owner, Draw draw, Shown shown = {});
     void Remove(const void* owner);
     bool IsEmpty() const { return _panels.empty(); }
+    /// Whether any panel has something to draw now.
+    bool AnyShown() const;
 
-    /// Calls every panel; one that adds or removes panels changes only the next call.
+    /// Calls every panel that shows; one that adds or removes panels changes only the next call.
     void DrawAll() const;
 
 private:
     struct Panel {
         const void* owner;
         Draw draw;
+        Shown shown;
     };
     std::vector<Panel> _panels;
 };

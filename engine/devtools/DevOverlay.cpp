@@ -135,6 +135,12 @@ bool DevOverlay::KeepsFromGame(const SDL_Event& event, bool pressOverImGui, bool
 }
 
 void DevOverlay::Draw() {
+    // One more frame after the last panel hides clears ImGui's windows, so taps where they stood
+    // reach the game again.
+    const bool shown = _panels.AnyShown();
+    if (!shown && !_shownLastFrame)
+        return;
+    _shownLastFrame = shown;
     ImGui::SetCurrentContext(static_cast<ImGuiContext*>(_context));
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();

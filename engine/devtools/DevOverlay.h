@@ -27,7 +27,8 @@ public:
     /// game, which opens and closes the editor with it.
     bool HandleEvent(const SDL_Event& event);
 
-    /// One ImGui frame of every panel, into the framebuffer bound now.
+    /// One ImGui frame of every panel, into the framebuffer bound now. While no panel shows, ImGui
+    /// is not run: its shader, font texture and buffers are made when a panel first shows.
     void Draw();
 
     /// Whether `event` is ImGui's alone: a press that lands on one of its windows, the moves and the
@@ -45,6 +46,7 @@ private:
     bool _rendererReady = false;
     // The pointer's current press went to ImGui rather than to the game.
     bool _imguiHasPress = false;
+    bool _shownLastFrame = false;
 };
 
 }  // namespace engine

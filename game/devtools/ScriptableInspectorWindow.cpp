@@ -34,7 +34,12 @@ void ScriptableInspectorWindow::Construct(engine::DevPanels& panels, const Scrip
     _config = &config;
     _prefs = &prefs;
     _records = &records;
-    _panels->Add(this, [this] { DrawPanel(); });
+    _panels->Add(
+        this, [this] { DrawPanel(); },
+        [this] {
+            return _parentWindow != nullptr && scrollViewObject != nullptr &&
+                   scrollViewObject->ActiveInHierarchy();
+        });
 }
 
 void ScriptableInspectorWindow::OnDestroy() {

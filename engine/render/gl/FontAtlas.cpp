@@ -252,10 +252,22 @@ std::unique_ptr<FontAtlas> FontAtlas::Load(const std::string& path, std::span<co
             break;
     }
 
-    for (int y = kAtlasHeight - kWhiteRows + 1; y < kAtlasHeight; ++y)
+    // Only the rows the shelves reached are kept, the white block right under them: the atlas lives
+    // in memory twice (here until uploaded, and in the driver), so empty rows are not free.
+    const int height = std::min(shelfY + shelfHeight + 1, kAtlasHeight - kWhiteRows) + kWhiteRows;
+    atlas->_height = height;
+    atlas->_bitmap.resize(static_cast<std::size_t>(kAtlasWidth) * height);
+    atlas->_bitmap.shrink_to_fit();
+    const float rescale = static_cast<float>(kAtlasHeight) / static_cast<float>(height);
+    for (auto& [cp, glyph] : atlas->_glyphs) {
+        glyph.uvMin.y *= rescale;
+        glyph.uvMax.y *= rescale;
+    }
+    for (int y = height - kWhiteRows + 1; y < height; ++y)
         for (int x = 0; x < kWhiteRows - 1; ++x)
             atlas->_bitmap[static_cast<std::size_t>(y) * kAtlasWidth + x] = 255;
-    atlas->_whiteUv = Vec2(1.5f / kAtlasWidth, (kAtlasHeight - 1.5f) / kAtlasHeight);
+    atlas->_whiteUv =
+        Vec2(1.5f / kAtlasWidth, (static_cast<float>(height) - 1.5f) / static_cast<float>(height));
     return atlas;
 }
 

@@ -52,7 +52,10 @@ public:
 
     int Width() const { return _width; }
     int Height() const { return _height; }
+    /// Empty once released.
     const std::vector<std::uint8_t>& Bitmap() const { return _bitmap; }
+    /// Frees the bitmap once the driver holds its copy; the glyphs and their places stay.
+    void ReleaseBitmap() { std::vector<std::uint8_t>().swap(_bitmap); }
 
     /// A fully covered texel, for drawing plain rectangles with the text's texture.
     Vec2 WhiteUv() const { return _whiteUv; }

@@ -160,6 +160,7 @@ struct GlRenderBackend::Impl {
         if (font) {
             glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, font->Width(), font->Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
                          font->Bitmap().data());
+            font->ReleaseBitmap();
         } else {
             // Without a font the white texel still serves rectangles and particles.
             const std::uint8_t white = 255;
@@ -335,6 +336,7 @@ struct GlRenderBackend::Impl {
                 glEnable(GL_BLEND);
                 glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
                 glDepthMask(GL_FALSE);
+                glDisable(GL_CULL_FACE);
                 blending = true;
             }
             // Keys hold the shader the gathering found for the material, so the cast only restores

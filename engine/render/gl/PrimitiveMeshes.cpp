@@ -127,7 +127,7 @@ Mesh PrimitiveMeshes::Plane() {
     Mesh mesh;
     mesh.name = "plane";
     const float h = 5.0f;
-    AddFace(mesh, {0, 1, 0}, {-h, 0, -h}, {-h, 0, h}, {h, 0, h}, {h, 0, -h});
+    AddFace(mesh, {0, 1, 0}, {-h, 0, -h}, {h, 0, -h}, {h, 0, h}, {-h, 0, h});
     return mesh;
 }
 

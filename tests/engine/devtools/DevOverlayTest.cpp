@@ -52,23 +52,29 @@ protected:
         window.reset();
     }
 
-    /// A panel with one ImGui window in the top-left 200x200 pixels, its text box focused when asked.
-    void AddProbe(bool focusText) {
-        panels.Add(this, [this, focusText] {
-            ImGui::SetNextWindowPos(ImVec2(0.0f, 0.0f));
-            ImGui::SetNextWindowSize(ImVec2(200.0f, 200.0f));
-            ImGui::Begin("probe");
-            if (focusText)
-                ImGui::SetKeyboardFocusHere();
-            ImGui::InputText("text", text, sizeof text);
-            ImGui::End();
-        });
+    /// A panel with one ImGui window in the top-left 200x200 pixels, its text box focused when asked;
+    /// shown while `shown` says so.
+    void AddProbe(bool focusText, engine::DevPanels::Shown shown = {}) {
+        panels.Add(
+            this,
+            [this, focusText] {
+                ImGui::SetNextWindowPos(ImVec2(0.0f, 0.0f));
+                ImGui::SetNextWindowSize(ImVec2(200.0f, 200.0f));
+                ImGui::Begin("probe");
+                if (focusText)
+                    ImGui::SetKeyboardFocusHere();
+                ImGui::InputText("text", text, sizeof text);
+                ImGui::End();
+                ++probeFrames;
+            },
+            std::move(shown));
     }
 
     engine::DevPanels panels;
     std::unique_ptr<engine::SdlWindow> window;
     std::unique_ptr<engine::DevOverlay> overlay;
     char text[32] = "";
+    int probeFrames = 0;
 };
 
 SDL_Event OfType(Uint32 type) {
@@ -149,6 +155,26 @@ TEST_F(DevOverlayTest, WithNoPanelNothingIsKept) {
     overlay->Draw();
     EXPECT_FALSE(overlay->HandleEvent(MouseDown(50, 50)));
     EXPECT_FALSE(overlay->HandleEvent(KeyDown(SDLK_a)));
+}
+
+TEST_F(DevOverlayTest, ImGuiRunsOnlyWhileAPanelShowsAndAHiddenPanelCatchesNoTaps) {
+    bool shown = false;
+    AddProbe(false, [&shown] { return shown; });
+    overlay->Draw();
+    overlay->Draw();
+    EXPECT_EQ(probeFrames, 0) << "nothing shows, so no ImGui frame is run";
+    EXPECT_FALSE(overlay->HandleEvent(MouseDown(50, 50)));
+
+    shown = true;
+    overlay->Draw();
+    EXPECT_EQ(probeFrames, 1);
+    EXPECT_TRUE(overlay->HandleEvent(MouseDown(50, 50)));
+
+    shown = false;
+    overlay->Draw();
+    overlay->Draw();
+    EXPECT_EQ(probeFrames, 1);
+    EXPECT_FALSE(overlay->HandleEvent(MouseDown(50, 50))) << "the hidden panel's window is gone";
 }
 
 TEST_F(DevOverlayTest, ThePanelsAreDrawnOverTheGamesFrame) {

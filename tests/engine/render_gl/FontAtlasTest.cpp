@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -129,6 +131,48 @@ TEST(FontAtlasLoadTest, ADamagedFontNeverCrashesTheBaker) {
     else
         EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0);
     RecordProperty("baked", damaged != nullptr ? "yes" : "no");
+}
+
+}  // namespace
+
+namespace {
+
+// The atlas is as tall as its shelves of glyphs and no taller, and every glyph still finds its ink.
+TEST_F(FontAtlasTest, TheAtlasKeepsOnlyTheRowsItsGlyphsFill) {
+    const auto ascii = FontAtlas::Load();
+    ASSERT_NE(ascii, nullptr);
+    EXPECT_LT(ascii->Height(), font->Height()) << "fewer glyphs fill fewer rows";
+    EXPECT_EQ(ascii->Bitmap().size(), static_cast<std::size_t>(ascii->Width()) * ascii->Height());
+    for (const FontAtlas* atlas : {ascii.get(), font}) {
+        const engine::TextLayout layout = atlas->Layout("Wg÷Ж…");
+        for (const engine::GlyphQuad& g : layout.glyphs) {
+            ASSERT_GE(std::min(g.uvMin.y, g.uvMax.y), 0.0f);
+            ASSERT_LE(std::max(g.uvMin.y, g.uvMax.y), 1.0f);
+            const int x0 = static_cast<int>(std::min(g.uvMin.x, g.uvMax.x) * atlas->Width());
+            const int x1 = static_cast<int>(std::max(g.uvMin.x, g.uvMax.x) * atlas->Width());
+            const int y0 = static_cast<int>(std::min(g.uvMin.y, g.uvMax.y) * atlas->Height());
+            const int y1 = static_cast<int>(std::max(g.uvMin.y, g.uvMax.y) * atlas->Height());
+            int ink = 0;
+            for (int y = y0; y < y1; ++y)
+                for (int x = x0; x < x1; ++x)
+                    ink += atlas->Bitmap()[static_cast<std::size_t>(y) * atlas->Width() + x];
+            EXPECT_GT(ink, 0) << "a glyph's rectangle holds its ink";
+        }
+    }
+}
+
+TEST_F(FontAtlasTest, ReleasingTheBitmapKeepsTheLayout) {
+    auto atlas = FontAtlas::Load();
+    ASSERT_NE(atlas, nullptr);
+    const engine::TextLayout before = atlas->Layout("+20");
+    const engine::Vec2 white = atlas->WhiteUv();
+    atlas->ReleaseBitmap();
+    EXPECT_TRUE(atlas->Bitmap().empty());
+    const engine::TextLayout after = atlas->Layout("+20");
+    ASSERT_EQ(after.glyphs.size(), before.glyphs.size());
+    for (std::size_t i = 0; i < after.glyphs.size(); ++i)
+        EXPECT_EQ(after.glyphs[i].uvMin, before.glyphs[i].uvMin);
+    EXPECT_EQ(atlas->WhiteUv(), white);
 }
 
 }  // namespace

@@ -48,6 +48,29 @@ TEST_P(PrimitiveMeshesTest, NormalsPointAwayFromTheCentre) {
         EXPECT_GE(glm::dot(mesh->positions[i], mesh->normals[i]), -1e-4f) << "vertex " << i;
 }
 
+// Solid shapes are drawn with back faces culled, so a triangle wound the wrong way is a hole. With +z
+// forward, +x right and +y up, a face seen from outside runs clockwise by the right-hand rule: its
+// cross product points against its normal.
+TEST_P(PrimitiveMeshesTest, EveryTriangleIsWoundToFaceTheWayItsNormalsPoint) {
+    for (engine::MeshDetail detail :
+         {engine::MeshDetail::Full, engine::MeshDetail::Mid, engine::MeshDetail::Far}) {
+        auto mesh = engine::PrimitiveMeshes::FindCoarse(GetParam().id, detail);
+        if (!mesh)
+            mesh = engine::PrimitiveMeshes::Find(GetParam().id);
+        ASSERT_NE(mesh, nullptr);
+        for (std::size_t t = 0; t + 2 < mesh->indices.size(); t += 3) {
+            const std::uint32_t a = mesh->indices[t], b = mesh->indices[t + 1], c = mesh->indices[t + 2];
+            const Vec3 winding =
+                glm::cross(mesh->positions[b] - mesh->positions[a], mesh->positions[c] - mesh->positions[a]);
+            if (glm::length(winding) < 1e-6f)
+                continue;  // a sliver at a pole faces nowhere
+            const Vec3 normal = mesh->normals[a] + mesh->normals[b] + mesh->normals[c];
+            EXPECT_LT(glm::dot(winding, normal), 0.0f)
+                << "triangle " << t / 3 << " of detail " << static_cast<int>(detail);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Shapes, PrimitiveMeshesTest,
     ::testing::Values(Shape{"cube", Vec3(-0.5f), Vec3(0.5f)},
