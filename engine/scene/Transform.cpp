@@ -27,8 +27,12 @@ Vec3 Transform::Position() const {
 }
 
 Quat Transform::Rotation() const {
-    const Transform* parent = GetParent();
-    return parent ? parent->Rotation() * _localRotation : _localRotation;
+    if (_rotationStale) {
+        const Transform* parent = GetParent();
+        _rotation = parent ? parent->Rotation() * _localRotation : _localRotation;
+        _rotationStale = false;
+    }
+    return _rotation;
 }
 
 Vec3 Transform::LossyScale() const {
@@ -108,6 +112,7 @@ glm::mat4 Transform::WorldToLocalMatrix() const {
 void Transform::InvalidateSubtree() {
     _localToWorldStale = true;
     _worldToLocalStale = true;
+    _rotationStale = true;
     for (const auto& child : GetGameObject()._children)
         child->GetTransform().InvalidateWorld();
 }
