@@ -38,6 +38,9 @@ void ParticleEffect::Advance(float deltaTime) {
 }
 
 void ParticleEffect::Update() {
+    // Most effects stand still most frames; they need not reach for the clock.
+    if (!_playing)
+        return;
     if (Engine* engine = GetEngine())
         Advance(engine->GetTime().DeltaTime());
 }
