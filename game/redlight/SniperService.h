@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/render/Bounds.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/RoutineHandle.h"
 #include "engine/scene/Scene.h"
@@ -89,7 +91,12 @@ private:
     void PlacePlayerGroup();
     void PlaceRivalGroup();
     engine::Routine HandleKilling();
-    void TryToKill(CharacterView& character);
+    // Both groups' killing zones, as one sweep sees them.
+    struct Zones {
+        std::optional<engine::Bounds> player;
+        std::optional<engine::Bounds> rival;
+    };
+    void TryToKill(CharacterView& character, const Zones& zones);
     void OnUpdateTick();
     void HandleShowingBullets();
     void HandleBullets();
