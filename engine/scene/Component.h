@@ -79,6 +79,11 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
+    /// A component with nothing to do for a while leaves the Update walk until it asks again, and costs
+    /// a frame nothing meanwhile; asking during a walk follows the rule of a component switched on. On
+    /// by default.
+    void SetWantsUpdate(bool wants);
+
 private:
     friend class ComponentRegistry;
     friend class GameObject;
@@ -119,6 +124,7 @@ private:
     bool _enabledCalled = false;
     bool _destroyRequested = false;
     bool _destroyed = false;
+    bool _wantsUpdate = true;
     // Transforms have none; AddComponent sets them from the type.
     FrameCallbacks _callbacks;
 };

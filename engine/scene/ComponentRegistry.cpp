@@ -93,7 +93,7 @@ void ComponentRegistry::List(Component& component) {
         return;
     if (!component._started)
         _starts.Add(component);
-    if (component._callbacks.update)
+    if (component._callbacks.update && component._wantsUpdate)
         _updates.Add(component);
     if (component._callbacks.lateUpdate)
         _lateUpdates.Add(component);
@@ -116,6 +116,15 @@ void ComponentRegistry::Delist(Component& component) {
         _fixedUpdates.Remove(component);
     if (component._callbacks.beforeDraw)
         _beforeDraws.Remove(component);
+}
+
+void ComponentRegistry::RelistUpdate(Component& component) {
+    if (component._creationOrder == 0 || !component._callbacks.update)
+        return;
+    if (component._wantsUpdate)
+        _updates.Add(component);
+    else
+        _updates.Remove(component);
 }
 
 void ComponentRegistry::Enable(Component& component) {

@@ -84,6 +84,8 @@ private:
     // Puts a component switched on into the walks its type has, and takes it out again.
     void List(Component& component);
     void Delist(Component& component);
+    // Into or out of the Update walk as the component now asks.
+    void RelistUpdate(Component& component);
     void DestroyNow(Component& component);
     void Unlist(Component& component);
     void Flush();
