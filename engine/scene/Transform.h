@@ -19,7 +19,7 @@ public:
     const Vec3& LocalScale() const { return _localScale; }
     void SetLocalPosition(const Vec3& position) {
         _localPosition = position;
-        InvalidateWorld();
+        InvalidatePlacement();
     }
     void SetLocalRotation(const Quat& rotation) {
         _localRotation = rotation;
@@ -27,7 +27,7 @@ public:
     }
     void SetLocalScale(const Vec3& scale) {
         _localScale = scale;
-        InvalidateWorld();
+        InvalidatePlacement();
     }
 
     Vec3 Position() const;
@@ -82,9 +82,14 @@ private:
     // date. A stale one has only stale ones below it, so a transform moved every frame costs this once.
     void InvalidateWorld() {
         if (!_localToWorldStale || !_rotationStale)
-            InvalidateSubtree();
+            InvalidateSubtree(true);
     }
-    void InvalidateSubtree();
+    // For a move or a scale: the world rotations below stay as they are.
+    void InvalidatePlacement() {
+        if (!_localToWorldStale)
+            InvalidateSubtree(false);
+    }
+    void InvalidateSubtree(bool rotation);
 
     Vec3 _localPosition{0.0f};
     Quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};

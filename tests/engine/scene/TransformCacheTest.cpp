@@ -130,6 +130,13 @@ INSTANTIATE_TEST_SUITE_P(
                       (void)c.leaf.Rotation();
                       c.middle.SetLocalRotation(engine::math::FromEulerDegrees({0.0f, 0.0f, 45.0f}));
                   }},
+        CacheCase{"MovingAndScalingTheParentThenTurningIt",
+                  [](Chain& c) {
+                      c.middle.SetPosition({2.0f, 0.0f, 1.0f});
+                      c.middle.SetLocalScale(Vec3(2.0f));
+                      (void)c.leaf.Rotation();
+                      c.middle.SetRotation(engine::math::FromEulerDegrees({0.0f, -40.0f, 0.0f}));
+                  }},
         CacheCase{"ReadingOnlyAChildsMatrixThenTurningItsParent",
                   [](Chain& c) {
                       c.middle.SetLocalRotation(engine::math::FromEulerDegrees({0.0f, 60.0f, 0.0f}));
