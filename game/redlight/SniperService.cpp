@@ -91,7 +91,7 @@ void SniperService::SetupBullets(SniperView* sniper) {
     gun.sniper = sniper;
     for (int i = 0; i < _config->bulletsPerSniper; ++i) {
         SniperBulletView* bullet = SetupBullet(*sniper);
-        gun.bullets.push_back({bullet, 0.0f, 0.0f});
+        gun.bullets.push_back({bullet, 0.0f, 0.0f, &bullet->GetGameObject()});
         gun.views.push_back(bullet);
     }
     _guns.push_back(std::move(gun));
@@ -262,7 +262,7 @@ void SniperService::HandleBullets() {
     for (Gun& gun : _guns) {
         for (Bullet& bullet : gun.bullets) {
             // A hidden bullet only waits with its clock reset; a volley puts it at the muzzle when it shows.
-            if (!bullet.view->GetGameObject().ActiveSelf()) {
+            if (!bullet.object->ActiveSelf()) {
                 bullet.timer = 0.0f;
                 continue;
             }
@@ -270,7 +270,7 @@ void SniperService::HandleBullets() {
             bullet.timer += dt;
             transform.Translate(transform.Forward() * bullet.speed * dt);
             if (bullet.timer > _config->bulletDuration)
-                bullet.view->GetGameObject().SetActive(false);
+                bullet.object->SetActive(false);
         }
     }
 }

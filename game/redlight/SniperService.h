@@ -18,6 +18,7 @@
 
 namespace engine {
 class ContainerAccess;
+class GameObject;
 }  // namespace engine
 
 namespace game {
@@ -65,6 +66,8 @@ private:
         SniperBulletView* view = nullptr;
         float timer = 0.0f;
         float speed = 0.0f;
+        // The view's object, so the walk over every gun's bullets each tick reads one object less.
+        engine::GameObject* object = nullptr;
     };
     struct Gun {
         SniperView* sniper = nullptr;
