@@ -72,6 +72,8 @@ void Engine::Frame(float unscaledDelta) {
     _scenes->CompleteSceneOperations();
     {
         SceneManager::StepGuard guard(*_scenes);
+        if (_render->DrawsFrames())
+            _scenes->RunBeforeDraw();
         _render->Render(*_scenes, _renderSettings);
     }
     _audio->Update();

@@ -34,7 +34,8 @@ public:
 
     /// One frame of `unscaledDelta` seconds, in this order: 1 input poll, 2 time advance,
     /// 3 fixed steps, 4 Start then Update, 5 routines then tweens, 6 navigation, 7 LateUpdate,
-    /// 8 scene loads and unloads complete, 9 render; then audio forgets ended sounds, then OnFrameEnd.
+    /// 8 scene loads and unloads complete, 9 BeforeDraw (only when the backend draws frames) and render;
+    /// then audio forgets ended sounds, then OnFrameEnd.
     void Frame(float unscaledDelta);
     /// Frames run so far (the frame being run, while inside Frame).
     long long FrameCount() const { return _time.FrameCount(); }

@@ -7,6 +7,7 @@ namespace engine {
 
 void ParticleEffect::PlaySelf() {
     _playing = true;
+    SetWantsUpdate(true);
     _elapsed = 0.0f;
     ++_playCount;
 }
@@ -22,11 +23,11 @@ void ParticleEffect::Play(bool withChildren) {
 
 void ParticleEffect::Stop(bool withChildren) {
     if (!withChildren) {
-        _playing = false;
+        StopSelf();
         return;
     }
     GetGameObject().ForEachComponentInChildren<ParticleEffect>(
-        [](ParticleEffect& effect) { effect._playing = false; }, true);
+        [](ParticleEffect& effect) { effect.StopSelf(); }, true);
 }
 
 void ParticleEffect::Advance(float deltaTime) {
@@ -34,7 +35,12 @@ void ParticleEffect::Advance(float deltaTime) {
         return;
     _elapsed += deltaTime;
     if (!_looping && _elapsed >= _duration)
-        _playing = false;
+        StopSelf();
+}
+
+void ParticleEffect::StopSelf() {
+    _playing = false;
+    SetWantsUpdate(false);
 }
 
 void ParticleEffect::Update() {

@@ -11,6 +11,9 @@ namespace engine {
 /// What its sparks look like is a ParticleLook the game registers and the effect names by id.
 class ParticleEffect final : public Component {
 public:
+    // Still until played: most effects of a crowd stand still most frames.
+    ParticleEffect() { SetWantsUpdate(false); }
+
     /// Restarts this effect and, with `withChildren`, every effect below it, switched on or not:
     /// an effect played just before its object is shown still runs once the object appears.
     void Play(bool withChildren = true);
@@ -45,6 +48,7 @@ protected:
 
 private:
     void PlaySelf();
+    void StopSelf();
 
     std::string _lookId;
     float _duration = 1.0f;

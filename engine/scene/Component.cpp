@@ -23,6 +23,15 @@ Engine* Component::GetEngine() const {
     return GetScenes().GetEngine();
 }
 
+void Component::SetWantsUpdate(bool wants) {
+    if (_wantsUpdate == wants)
+        return;
+    _wantsUpdate = wants;
+    // Not listed anywhere yet (or any more): switching on lists it as it now asks.
+    if (_enabledCalled)
+        GetScenes().GetComponentRegistry().RelistUpdate(*this);
+}
+
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled || _destroyed)
         return;

@@ -20,7 +20,8 @@ class Transform;
 /// Behaviour attached to a GameObject. The engine calls the protected callbacks:
 /// Awake when created (or when its object first becomes active), OnEnable/OnDisable as it switches,
 /// Start before its first Update, Update and LateUpdate every frame, FixedUpdate every fixed step,
-/// OnDestroy when destroyed. Per-frame callbacks run in creation order over every loaded scene; a type
+/// BeforeDraw just before a frame is drawn (never while nothing draws, as headless), OnDestroy when
+/// destroyed. Per-frame callbacks run in creation order over every loaded scene; a type
 /// that leaves a per-frame callback alone is never walked for it.
 class Component : public Tracked {
 public:
@@ -73,8 +74,15 @@ protected:
     virtual void Update() {}
     virtual void LateUpdate() {}
     virtual void FixedUpdate() {}
+    /// For work only the picture needs: nothing the game decides may depend on it.
+    virtual void BeforeDraw() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+
+    /// A component with nothing to do for a while leaves the Update walk until it asks again, and costs
+    /// a frame nothing meanwhile; asking during a walk follows the rule of a component switched on. On
+    /// by default.
+    void SetWantsUpdate(bool wants);
 
 private:
     friend class ComponentRegistry;
@@ -86,19 +94,22 @@ private:
         bool update = false;
         bool lateUpdate = false;
         bool fixedUpdate = false;
+        bool beforeDraw = false;
     };
 
     // Here T's own override, protected or private, cannot be named while the base's callback can, and a
     // public override has T's type: only a callback no class up to T overrides leaves T out of its walk.
     template <typename T>
     static constexpr FrameCallbacks CallbacksOf() {
-        FrameCallbacks callbacks{true, true, true};
+        FrameCallbacks callbacks{true, true, true, true};
         if constexpr (requires { &T::Update; })
             callbacks.update = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
         if constexpr (requires { &T::LateUpdate; })
             callbacks.lateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
         if constexpr (requires { &T::FixedUpdate; })
             callbacks.fixedUpdate = !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+        if constexpr (requires { &T::BeforeDraw; })
+            callbacks.beforeDraw = !std::is_same_v<decltype(&T::BeforeDraw), void (Component::*)()>;
         return callbacks;
     }
 
@@ -113,6 +124,7 @@ private:
     bool _enabledCalled = false;
     bool _destroyRequested = false;
     bool _destroyed = false;
+    bool _wantsUpdate = true;
     // Transforms have none; AddComponent sets them from the type.
     FrameCallbacks _callbacks;
 };

@@ -55,6 +55,13 @@ void ComponentRegistry::RunLateUpdate() {
     RunCallback(_lateUpdates, &Component::LateUpdate);
 }
 
+void ComponentRegistry::RunBeforeDraw() {
+    if (_beforeDraws.IsEmpty())
+        return;
+    StepGuard guard(*this);
+    RunCallback(_beforeDraws, &Component::BeforeDraw);
+}
+
 void ComponentRegistry::RunCallback(CallbackList& list, void (Component::*callback)()) {
     // Components made during the walk are not started yet, so they wait for the next one.
     list.Walk([callback](Component& c) {
@@ -76,6 +83,8 @@ void ComponentRegistry::Register(Component& component) {
         _lateUpdates.Reserve(++_lateUpdateCount);
     if (component._callbacks.fixedUpdate)
         _fixedUpdates.Reserve(++_fixedUpdateCount);
+    if (component._callbacks.beforeDraw)
+        _beforeDraws.Reserve(++_beforeDrawCount);
 }
 
 void ComponentRegistry::List(Component& component) {
@@ -84,12 +93,14 @@ void ComponentRegistry::List(Component& component) {
         return;
     if (!component._started)
         _starts.Add(component);
-    if (component._callbacks.update)
+    if (component._callbacks.update && component._wantsUpdate)
         _updates.Add(component);
     if (component._callbacks.lateUpdate)
         _lateUpdates.Add(component);
     if (component._callbacks.fixedUpdate)
         _fixedUpdates.Add(component);
+    if (component._callbacks.beforeDraw)
+        _beforeDraws.Add(component);
 }
 
 void ComponentRegistry::Delist(Component& component) {
@@ -103,6 +114,17 @@ void ComponentRegistry::Delist(Component& component) {
         _lateUpdates.Remove(component);
     if (component._callbacks.fixedUpdate)
         _fixedUpdates.Remove(component);
+    if (component._callbacks.beforeDraw)
+        _beforeDraws.Remove(component);
+}
+
+void ComponentRegistry::RelistUpdate(Component& component) {
+    if (component._creationOrder == 0 || !component._callbacks.update)
+        return;
+    if (component._wantsUpdate)
+        _updates.Add(component);
+    else
+        _updates.Remove(component);
 }
 
 void ComponentRegistry::Enable(Component& component) {
@@ -293,6 +315,7 @@ void ComponentRegistry::Unlist(Component& component) {
         _updateCount -= component._callbacks.update ? 1 : 0;
         _lateUpdateCount -= component._callbacks.lateUpdate ? 1 : 0;
         _fixedUpdateCount -= component._callbacks.fixedUpdate ? 1 : 0;
+        _beforeDrawCount -= component._callbacks.beforeDraw ? 1 : 0;
     }
 }
 

@@ -48,11 +48,14 @@ public:
     /// Start of components not yet started, then Update of every started one, in creation order.
     void RunUpdate();
     void RunLateUpdate();
+    /// Only for a frame that will be drawn.
+    void RunBeforeDraw();
 
     /// Switched-on components each walk calls (or, for starts, waits to start): what a frame costs.
     std::size_t UpdateListSize() const { return _updates.Size(); }
     std::size_t LateUpdateListSize() const { return _lateUpdates.Size(); }
     std::size_t FixedUpdateListSize() const { return _fixedUpdates.Size(); }
+    std::size_t BeforeDrawListSize() const { return _beforeDraws.Size(); }
     std::size_t PendingStartCount() const { return _starts.Size(); }
 
     void Destroy(GameObject& object);
@@ -81,6 +84,8 @@ private:
     // Puts a component switched on into the walks its type has, and takes it out again.
     void List(Component& component);
     void Delist(Component& component);
+    // Into or out of the Update walk as the component now asks.
+    void RelistUpdate(Component& component);
     void DestroyNow(Component& component);
     void Unlist(Component& component);
     void Flush();
@@ -99,11 +104,13 @@ private:
     CallbackList _updates;
     CallbackList _lateUpdates;
     CallbackList _fixedUpdates;
+    CallbackList _beforeDraws;
     // Registered components that could be in each list, so the room is made as they are made.
     std::size_t _registeredCount = 0;
     std::size_t _updateCount = 0;
     std::size_t _lateUpdateCount = 0;
     std::size_t _fixedUpdateCount = 0;
+    std::size_t _beforeDrawCount = 0;
     // The children RefreshActivation still has to visit, level above level.
     std::vector<Ref<GameObject>> _activationStack;
     int _blocked = 0;

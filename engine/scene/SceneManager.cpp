@@ -122,6 +122,10 @@ void SceneManager::RunLateUpdate() {
     _components->RunLateUpdate();
 }
 
+void SceneManager::RunBeforeDraw() {
+    _components->RunBeforeDraw();
+}
+
 void SceneManager::CompleteSceneOperations() {
     _loader->CompleteSceneOperations();
 }

@@ -111,6 +111,8 @@ public:
     void RunRoutines(float scaledDelta, float unscaledDelta);
     void RunLateUpdate();
     void CompleteSceneOperations();
+    /// Only for a frame that will be drawn, after its scene operations.
+    void RunBeforeDraw();
     /// True while a step runs: destroying is then deferred to the step's end.
     bool IsInStep() const { return _components->IsInStep(); }
 

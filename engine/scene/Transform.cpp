@@ -27,8 +27,12 @@ Vec3 Transform::Position() const {
 }
 
 Quat Transform::Rotation() const {
-    const Transform* parent = GetParent();
-    return parent ? parent->Rotation() * _localRotation : _localRotation;
+    if (_rotationStale) {
+        const Transform* parent = GetParent();
+        _rotation = parent ? parent->Rotation() * _localRotation : _localRotation;
+        _rotationStale = false;
+    }
+    return _rotation;
 }
 
 Vec3 Transform::LossyScale() const {
@@ -39,7 +43,7 @@ Vec3 Transform::LossyScale() const {
 void Transform::SetPosition(const Vec3& position) {
     const Transform* parent = GetParent();
     _localPosition = parent ? parent->InverseTransformPoint(position) : position;
-    InvalidateWorld();
+    InvalidatePlacement();
 }
 
 void Transform::SetRotation(const Quat& rotation) {
@@ -105,11 +109,18 @@ glm::mat4 Transform::WorldToLocalMatrix() const {
     return _worldToLocal;
 }
 
-void Transform::InvalidateSubtree() {
+void Transform::InvalidateSubtree(bool rotation) {
     _localToWorldStale = true;
     _worldToLocalStale = true;
-    for (const auto& child : GetGameObject()._children)
-        child->GetTransform().InvalidateWorld();
+    if (rotation)
+        _rotationStale = true;
+    for (const auto& child : GetGameObject()._children) {
+        Transform& below = child->GetTransform();
+        if (rotation)
+            below.InvalidateWorld();
+        else
+            below.InvalidatePlacement();
+    }
 }
 
 Vec3 Transform::TransformPoint(const Vec3& localPoint) const {

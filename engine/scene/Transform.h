@@ -10,8 +10,8 @@
 namespace engine {
 
 /// Position, rotation and scale relative to the parent, and the object hierarchy. Every GameObject
-/// has exactly one, made with it. The world matrices are worked out when asked for and kept until a
-/// local value of this transform or of one above it changes, or it moves to another parent.
+/// has exactly one, made with it. The world matrices and rotation are worked out when asked for and kept
+/// until a local value of this transform or of one above it changes, or it moves to another parent.
 class Transform final : public Component {
 public:
     const Vec3& LocalPosition() const { return _localPosition; }
@@ -19,7 +19,7 @@ public:
     const Vec3& LocalScale() const { return _localScale; }
     void SetLocalPosition(const Vec3& position) {
         _localPosition = position;
-        InvalidateWorld();
+        InvalidatePlacement();
     }
     void SetLocalRotation(const Quat& rotation) {
         _localRotation = rotation;
@@ -27,7 +27,7 @@ public:
     }
     void SetLocalScale(const Vec3& scale) {
         _localScale = scale;
-        InvalidateWorld();
+        InvalidatePlacement();
     }
 
     Vec3 Position() const;
@@ -78,20 +78,28 @@ public:
     Transform* Find(const std::string& name) const;
 
 private:
-    // Marks the kept world matrices of this transform and everything below it as out of date. A stale
-    // transform has only stale ones below it, so a transform moved every frame costs this once.
+    // Marks the kept world matrices and rotations of this transform and everything below it as out of
+    // date. A stale one has only stale ones below it, so a transform moved every frame costs this once.
     void InvalidateWorld() {
-        if (!_localToWorldStale)
-            InvalidateSubtree();
+        if (!_localToWorldStale || !_rotationStale)
+            InvalidateSubtree(true);
     }
-    void InvalidateSubtree();
+    // For a move or a scale: the world rotations below stay as they are.
+    void InvalidatePlacement() {
+        if (!_localToWorldStale)
+            InvalidateSubtree(false);
+    }
+    void InvalidateSubtree(bool rotation);
 
     Vec3 _localPosition{0.0f};
     Quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vec3 _localScale{1.0f};
     mutable glm::mat4 _localToWorld{1.0f};
     mutable glm::mat4 _worldToLocal{1.0f};
+    // Kept beside the matrix, so a deep hierarchy's rotation is not multiplied out at every ask.
+    mutable Quat _rotation{1.0f, 0.0f, 0.0f, 0.0f};
     mutable bool _localToWorldStale = true;
+    mutable bool _rotationStale = true;
     // Never fresh while the matrix it inverts is stale.
     mutable bool _worldToLocalStale = true;
 };

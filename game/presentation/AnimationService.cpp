@@ -1,5 +1,7 @@
 #include "game/presentation/AnimationService.h"
 
+#include <array>
+
 #include <glm/geometric.hpp>
 
 #include "engine/nav/NavAgent.h"
@@ -10,6 +12,22 @@
 #include "game/shared/CharacterView.h"
 
 namespace game {
+
+namespace {
+
+struct Animation {
+    std::string_view name;
+    // The value on the members' "Blend" parameter.
+    float blend;
+};
+constexpr std::array<Animation, 5> kAnimations{
+    {{"Idle", 0.0f}, {"Running", 1.0f}, {"Shooting", 2.0f}, {"Dancing", 3.0f}, {"Dying", 4.0f}}};
+constexpr std::size_t kIdle = 0;
+constexpr std::size_t kRunning = 1;
+constexpr std::size_t kShooting = 2;
+constexpr std::size_t kDying = 4;
+
+}  // namespace
 
 void AnimationService::Construct(const AnimationConfig& config, ICharacterService& characterService,
                                  IStagesService& stagesService, IClashingService& clashingService,
@@ -22,21 +40,27 @@ void AnimationService::Construct(const AnimationConfig& config, ICharacterServic
 }
 
 float AnimationService::GetAnimationId(std::string_view name) const {
-    const auto found = _animationNameToId.find(name);
-    return found != _animationNameToId.end() ? found->second : -1.0f;
+    for (const Animation& animation : kAnimations)
+        if (animation.name == name)
+            return animation.blend;
+    return -1.0f;
 }
 
 std::string_view AnimationService::GetAnimationName(const CharacterView& character) const {
+    return kAnimations[AnimationOf(character)].name;
+}
+
+std::size_t AnimationService::AnimationOf(const CharacterView& character) const {
     if (character.IsDead())
-        return "Dying";
+        return kDying;
     if (_clashingService->IsMeeting(character))
-        return "Running";
+        return kRunning;
     if (_clashingService->isClashing() && !_stagesService->IsStageFinished())
-        return "Shooting";
+        return kShooting;
     const engine::NavAgent* agent = character.agentCached;
     if (agent != nullptr && glm::dot(agent->Velocity(), agent->Velocity()) > 0.0f)
-        return "Running";
-    return "Idle";
+        return kRunning;
+    return kIdle;
 }
 
 void AnimationService::OnUpdateTick() {
@@ -49,7 +73,7 @@ void AnimationService::OnUpdateTick() {
                                                !_clashingService->IsMeeting(*character));
         // Hidden members keep their last value.
         if (shown)
-            character->SetAnimation(_animationNameToId.at(GetAnimationName(*character)));
+            character->SetAnimation(kAnimations[AnimationOf(*character)].blend);
     }
 }
 

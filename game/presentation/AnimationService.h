@@ -1,7 +1,7 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
-#include <unordered_map>
 
 #include "game/frame/interfaces/IAnimationService.h"
 
@@ -34,15 +34,14 @@ private:
     void Construct(const AnimationConfig& config, ICharacterService& characterService,
                    IStagesService& stagesService, IClashingService& clashingService, IPlayerLoop& playerLoop);
 
+    // An entry of the table of animations, picked without hashing or comparing a name per member.
+    std::size_t AnimationOf(const CharacterView& character) const;
     void OnUpdateTick();
 
     const AnimationConfig* _config = nullptr;
     ICharacterService* _characterService = nullptr;
     IStagesService* _stagesService = nullptr;
     IClashingService* _clashingService = nullptr;
-    // Keys are the literals of the table, so views into them stay valid.
-    std::unordered_map<std::string_view, float> _animationNameToId{
-        {"Idle", 0.0f}, {"Running", 1.0f}, {"Shooting", 2.0f}, {"Dancing", 3.0f}, {"Dying", 4.0f}};
 };
 
 }  // namespace game

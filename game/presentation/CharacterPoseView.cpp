@@ -185,14 +185,13 @@ bool CharacterPoseView::Bind() {
     return true;
 }
 
-void CharacterPoseView::LateUpdate() {
-    if (!_bound) {
-        _bound = true;
-        if (!Bind()) {
-            SetEnabled(false);
-            return;
-        }
-    }
+void CharacterPoseView::Start() {
+    // Bound on start rather than on the first drawn frame, so a run that draws nothing still warns.
+    if (!Bind())
+        SetEnabled(false);
+}
+
+void CharacterPoseView::BeforeDraw() {
     if (_time == nullptr)
         return;
 

@@ -12,12 +12,13 @@ class Transform;
 
 namespace game {
 
-/// Poses a crowd member's parts from its body's animation blend, after everything else has moved it:
-/// idle breathes, running bobs and leans, shooting raises the gun, dancing hops and turns, dying falls
-/// flat. Between two whole blend values it mixes the two neighbouring poses. Sits on the member's root,
-/// next to the "Body", "Head" and "Gun" children whose authored transforms are its rest pose. Optional
-/// "LegLeft", "LegRight", "ArmLeft" and "ArmRight" children, pivoted at hip and shoulder, swing in the
-/// run cycle and hold the gun up in aim.
+/// Poses a crowd member's parts from its body's animation blend just before a frame is drawn, after
+/// everything else has moved it: idle breathes, running bobs and leans, shooting raises the gun, dancing
+/// hops and turns, dying falls flat. Only the picture reads the pose (bullets leave from the posed gun,
+/// but decide nothing), so a run that draws nothing never poses. Between two whole blend values it mixes the
+/// two neighbouring poses. Sits on the member's root, next to the "Body", "Head" and "Gun" children whose
+/// authored transforms are its rest pose. Optional "LegLeft", "LegRight", "ArmLeft" and "ArmRight" children,
+/// pivoted at hip and shoulder, swing in the run cycle and hold the gun up in aim.
 class CharacterPoseView : public engine::Component {
 public:
     /// The animator parameter the member's animations are blended by.
@@ -33,7 +34,8 @@ public:
     void SetClock(const engine::Time& time) { _time = &time; }
 
 protected:
-    void LateUpdate() override;
+    void Start() override;
+    void BeforeDraw() override;
 
 private:
     struct Part {
@@ -59,7 +61,6 @@ private:
     engine::Vec3 _gunRaised{0.0f};
     float _phase = 0.0f;
     bool _phaseSet = false;
-    bool _bound = false;
     // The blend and game time the parts were last posed for.
     bool _posed = false;
     float _posedBlend = 0.0f;

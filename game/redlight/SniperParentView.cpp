@@ -17,7 +17,14 @@ void SniperParentView::Awake() {
 }
 
 bool SniperParentView::IsInZone(const engine::Vec3& position) const {
-    return boxCached != nullptr && boxCached->WorldBounds().Contains(position);
+    const std::optional<engine::Bounds> zone = Zone();
+    return zone && zone->Contains(position);
+}
+
+std::optional<engine::Bounds> SniperParentView::Zone() const {
+    if (boxCached == nullptr)
+        return std::nullopt;
+    return boxCached->WorldBounds();
 }
 
 }  // namespace game

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/Bounds.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -26,6 +28,9 @@ public:
 
     /// Inside or on the zone's world bounds; false for a group without a box.
     bool IsInZone(const engine::Vec3& position) const;
+    /// The zone's world bounds, none for a group without a box; worked out afresh at each call, so a
+    /// sweep over a crowd asks once.
+    std::optional<engine::Bounds> Zone() const;
 
 protected:
     void Awake() override;

@@ -91,7 +91,7 @@ void SniperService::SetupBullets(SniperView* sniper) {
     gun.sniper = sniper;
     for (int i = 0; i < _config->bulletsPerSniper; ++i) {
         SniperBulletView* bullet = SetupBullet(*sniper);
-        gun.bullets.push_back({bullet, 0.0f, 0.0f});
+        gun.bullets.push_back({bullet, 0.0f, 0.0f, &bullet->GetGameObject()});
         gun.views.push_back(bullet);
     }
     _guns.push_back(std::move(gun));
@@ -194,8 +194,10 @@ engine::Routine SniperService::HandleKilling() {
     while (true) {
         // From the last character created towards the first, the first included: nobody is immune.
         const std::vector<CharacterView*>& all = _characterService->AllCharacters();
+        // The zones stand still through a sweep, which ends at its first kill.
+        const Zones zones{_parent->Zone(), _enemyParent->Zone()};
         for (auto it = all.rbegin(); it != all.rend() && _livingCount >= cached; ++it)
-            TryToKill(**it);
+            TryToKill(**it, zones);
         cached = _livingCount;
         co_await engine::WaitSeconds{_random->Range(_config->killMinRate, _config->killMaxRate)};
         if (!_isRedLight)
@@ -203,15 +205,17 @@ engine::Routine SniperService::HandleKilling() {
     }
 }
 
-void SniperService::TryToKill(CharacterView& character) {
+void SniperService::TryToKill(CharacterView& character, const Zones& zones) {
     // A pooled member is not on the track, whatever its position says.
     if (!character.IsLiving())
         return;
     // Each group guards its own crowd's track: the zones reach far enough ahead to lie across the end
     // point, where the other crowd may stand still as it was told to.
     const engine::Vec3 p = character.GetTransform().Position();
-    const bool inPlayerZone = _parent->IsInZone(p) && _playerService->Characters().Contains(&character);
-    const bool inRivalZone = _enemyParent->IsInZone(p) && _enemyService->Characters().Contains(&character);
+    const bool inPlayerZone =
+        zones.player && zones.player->Contains(p) && _playerService->Characters().Contains(&character);
+    const bool inRivalZone =
+        zones.rival && zones.rival->Contains(p) && _enemyService->Characters().Contains(&character);
     if (!inPlayerZone && !inRivalZone)
         return;
     if (!_characterService->KillCharacter(character))
@@ -258,7 +262,7 @@ void SniperService::HandleBullets() {
     for (Gun& gun : _guns) {
         for (Bullet& bullet : gun.bullets) {
             // A hidden bullet only waits with its clock reset; a volley puts it at the muzzle when it shows.
-            if (!bullet.view->GetGameObject().ActiveSelf()) {
+            if (!bullet.object->ActiveSelf()) {
                 bullet.timer = 0.0f;
                 continue;
             }
@@ -266,7 +270,7 @@ void SniperService::HandleBullets() {
             bullet.timer += dt;
             transform.Translate(transform.Forward() * bullet.speed * dt);
             if (bullet.timer > _config->bulletDuration)
-                bullet.view->GetGameObject().SetActive(false);
+                bullet.object->SetActive(false);
         }
     }
 }

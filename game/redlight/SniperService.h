@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/render/Bounds.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/RoutineHandle.h"
 #include "engine/scene/Scene.h"
@@ -16,6 +18,7 @@
 
 namespace engine {
 class ContainerAccess;
+class GameObject;
 }  // namespace engine
 
 namespace game {
@@ -63,6 +66,8 @@ private:
         SniperBulletView* view = nullptr;
         float timer = 0.0f;
         float speed = 0.0f;
+        // The view's object, so the walk over every gun's bullets each tick reads one object less.
+        engine::GameObject* object = nullptr;
     };
     struct Gun {
         SniperView* sniper = nullptr;
@@ -89,7 +94,12 @@ private:
     void PlacePlayerGroup();
     void PlaceRivalGroup();
     engine::Routine HandleKilling();
-    void TryToKill(CharacterView& character);
+    // Both groups' killing zones, as one sweep sees them.
+    struct Zones {
+        std::optional<engine::Bounds> player;
+        std::optional<engine::Bounds> rival;
+    };
+    void TryToKill(CharacterView& character, const Zones& zones);
     void OnUpdateTick();
     void HandleShowingBullets();
     void HandleBullets();

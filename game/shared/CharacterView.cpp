@@ -41,10 +41,6 @@ void CharacterView::Initialize(const float& blendSpeed, const engine::Time& time
     }
 }
 
-bool CharacterView::IsShown() const {
-    return GetGameObject().ActiveSelf();
-}
-
 void CharacterView::SetDestination(const engine::Vec3& target) {
     if (agentCached == nullptr || !agentCached->IsActiveAndEnabled() || !agentCached->IsOnNavMesh())
         return;

@@ -49,8 +49,8 @@ public:
 
     float BlendTarget() const { return _blendValue; }
     engine::Animator* AnimatorCached() const { return animatorCached; }
-    /// Switched on: living or dead.
-    bool IsShown() const;
+    /// Switched on: living or dead. Inline: every tick asks it of every member of both pools.
+    bool IsShown() const { return GetGameObject().ActiveSelf(); }
     /// Killed; still shown (it plays its dying animation) but no longer counted.
     bool IsDead() const { return _isDead; }
     /// Shown and not dead: counted in its crowd.

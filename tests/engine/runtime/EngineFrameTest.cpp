@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -9,6 +10,7 @@
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
+#include "tests/support/fakes/FakeDrawingBackend.h"
 
 namespace {
 
@@ -49,6 +51,7 @@ protected:
         if (onLateUpdate)
             onLateUpdate();
     }
+    void BeforeDraw() override { _journal.push_back("draw"); }
 
 private:
     Journal& _journal;
@@ -85,6 +88,28 @@ TEST_F(EngineFrame, RunsTheStepsInTheirOrder) {
 
     engine.Frame(0.02f);
     EXPECT_EQ(journal, (Journal{"fixed", "update", "routine", "late", "build", "loaded Stage", "end"}));
+}
+
+TEST_F(EngineFrame, BeforeDrawRunsAfterTheSceneStepOnlyWhileTheBackendDrawsFrames) {
+    engine.GetTime().SetFixedDeltaTime(1.0f);
+    Recorder& recorder = MakeRecorder();
+    Recorder& switchedOff = MakeRecorder();
+    engine.Frame(0.0f);
+    switchedOff.GetGameObject().SetActive(false);
+    engine.SetRenderBackend(std::make_unique<test::FakeDrawingBackend>());
+    journal.clear();
+    recorder.onUpdate = [&] {
+        engine.GetScenes().LoadSceneAsync("Stage");
+        recorder.onUpdate = nullptr;
+    };
+    engine.Frame(1.0f / 60.0f);
+    EXPECT_EQ(journal, (Journal{"update", "late", "build", "loaded Stage", "draw", "end"}));
+
+    // Back on the null backend, as headless: nothing draws, so nothing prepares a picture.
+    engine.SetRenderBackend(nullptr);
+    journal.clear();
+    engine.Frame(1.0f / 60.0f);
+    EXPECT_EQ(journal, (Journal{"update", "late", "end"}));
 }
 
 TEST_F(EngineFrame, SceneRequestedDuringUpdateIsNotLoadedUntilTheSceneStep) {

@@ -253,3 +253,74 @@ TEST_F(FrameLists, ManySwitchesDuringOneWalkKeepCreationOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// Leaves the Update walk and comes back when told to.
+class Sleeper : public engine::Component {
+public:
+    Sleeper(Journal& journal, std::string name) : _journal(journal), _name(std::move(name)) {}
+    void Want(bool wants) { SetWantsUpdate(wants); }
+    std::function<void()> onUpdate;
+
+protected:
+    void Update() override {
+        _journal.push_back(_name);
+        if (onUpdate)
+            onUpdate();
+    }
+
+private:
+    Journal& _journal;
+    std::string _name;
+};
+
+TEST_F(FrameLists, AComponentThatWantsNoUpdateLeavesTheWalkUntilItAsksAgainEvenAcrossThePool) {
+    engine::GameObject& object = scenes.CreateGameObject("A");
+    auto& sleeper = object.AddComponent<Sleeper>(journal, "a");
+    sleeper.Want(false);
+    EXPECT_EQ(Registry().UpdateListSize(), 0u);
+    Frame();
+    EXPECT_TRUE(journal.empty());
+
+    // Pooled and shown again, it keeps what it asked for.
+    object.SetActive(false);
+    object.SetActive(true);
+    EXPECT_EQ(Registry().UpdateListSize(), 0u);
+
+    sleeper.Want(true);
+    EXPECT_EQ(Registry().UpdateListSize(), 1u);
+    Frame();
+    EXPECT_EQ(journal, Journal{"a"});
+
+    // Asking while pooled lists it only once it is shown.
+    object.SetActive(false);
+    sleeper.Want(false);
+    sleeper.Want(true);
+    EXPECT_EQ(Registry().UpdateListSize(), 0u);
+    object.SetActive(true);
+    EXPECT_EQ(Registry().UpdateListSize(), 1u);
+}
+
+TEST_F(FrameLists, WakingDuringAWalkFollowsCreationOrderAndSleepingInItsOwnUpdateEndsItsTurns) {
+    auto& first = scenes.CreateGameObject("First").AddComponent<Sleeper>(journal, "first");
+    auto& middle = scenes.CreateGameObject("Middle").AddComponent<Sleeper>(journal, "middle");
+    auto& last = scenes.CreateGameObject("Last").AddComponent<Sleeper>(journal, "last");
+    Frame();
+    first.Want(false);
+    last.Want(false);
+    middle.onUpdate = [&] {
+        first.Want(true);
+        last.Want(true);
+        middle.Want(false);
+    };
+    journal.clear();
+    Frame();
+    // The earlier one was passed already this walk; the later one is still ahead.
+    EXPECT_EQ(journal, (Journal{"middle", "last"}));
+    journal.clear();
+    Frame();
+    EXPECT_EQ(journal, (Journal{"first", "last"}));
+}
+
+}  // namespace

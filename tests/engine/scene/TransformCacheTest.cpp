@@ -1,3 +1,4 @@
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -17,6 +18,17 @@ glm::mat4 Uncached(const engine::Transform& t) {
     return parent ? Uncached(*parent) * t.LocalMatrix() : t.LocalMatrix();
 }
 
+engine::Quat UncachedRotation(const engine::Transform& t) {
+    const engine::Transform* parent = t.GetParent();
+    return parent ? UncachedRotation(*parent) * t.LocalRotation() : t.LocalRotation();
+}
+
+::testing::AssertionResult Same(const engine::Quat& a, const engine::Quat& b) {
+    if (std::abs(std::abs(glm::dot(a, b)) - 1.0f) > 1e-5f)
+        return ::testing::AssertionFailure() << "rotations differ by a dot of " << glm::dot(a, b);
+    return ::testing::AssertionSuccess();
+}
+
 ::testing::AssertionResult Same(const glm::mat4& a, const glm::mat4& b) {
     for (int c = 0; c < 4; ++c)
         for (int r = 0; r < 4; ++r)
@@ -26,7 +38,8 @@ glm::mat4 Uncached(const engine::Transform& t) {
     return ::testing::AssertionSuccess();
 }
 
-// A chain root > middle > leaf and a second root, every world matrix read (and so kept) before a change.
+// A chain root > middle > leaf and a second root, every world matrix and rotation read (and so kept)
+// before a change.
 struct Chain {
     engine::SceneManager scenes;
     engine::Transform& root = scenes.CreateGameObject("Root").GetTransform();
@@ -46,7 +59,7 @@ void PrintTo(const CacheCase& c, std::ostream* os) {
 
 class TransformCache : public ::testing::TestWithParam<CacheCase> {};
 
-TEST_P(TransformCache, KeptWorldMatricesFollowEveryChange) {
+TEST_P(TransformCache, KeptWorldMatricesAndRotationsFollowEveryChange) {
     Chain chain;
     chain.root.SetLocalPosition({1.0f, 0.0f, 2.0f});
     chain.middle.SetLocalRotation(engine::math::FromEulerDegrees({0.0f, 30.0f, 0.0f}));
@@ -57,6 +70,7 @@ TEST_P(TransformCache, KeptWorldMatricesFollowEveryChange) {
     for (engine::Transform* t : {&chain.root, &chain.middle, &chain.leaf, &chain.other}) {
         (void)t->LocalToWorldMatrix();
         (void)t->WorldToLocalMatrix();
+        (void)t->Rotation();
     }
     const glm::mat4 before = chain.leaf.LocalToWorldMatrix();
 
@@ -66,6 +80,7 @@ TEST_P(TransformCache, KeptWorldMatricesFollowEveryChange) {
         SCOPED_TRACE(t->GetGameObject().GetName());
         EXPECT_TRUE(Same(t->LocalToWorldMatrix(), Uncached(*t)));
         EXPECT_TRUE(Same(t->WorldToLocalMatrix(), glm::inverse(Uncached(*t))));
+        EXPECT_TRUE(Same(t->Rotation(), UncachedRotation(*t)));
     }
     EXPECT_FALSE(Same(chain.leaf.LocalToWorldMatrix(), before)) << "the change should move the leaf";
 }
@@ -107,6 +122,26 @@ INSTANTIATE_TEST_SUITE_P(
                       c.middle.SetLocalPosition({0.0f, 2.0f, 0.0f});
                       (void)c.leaf.Position();
                       c.middle.SetLocalPosition({0.0f, 4.0f, 0.0f});
+                  }},
+        CacheCase{"ReadingOnlyAChildsRotationThenTurningItsParent",
+                  [](Chain& c) {
+                      // Leaves the leaf's rotation kept while its matrix is not.
+                      c.middle.SetLocalPosition({0.0f, 2.0f, 0.0f});
+                      (void)c.leaf.Rotation();
+                      c.middle.SetLocalRotation(engine::math::FromEulerDegrees({0.0f, 0.0f, 45.0f}));
+                  }},
+        CacheCase{"MovingAndScalingTheParentThenTurningIt",
+                  [](Chain& c) {
+                      c.middle.SetPosition({2.0f, 0.0f, 1.0f});
+                      c.middle.SetLocalScale(Vec3(2.0f));
+                      (void)c.leaf.Rotation();
+                      c.middle.SetRotation(engine::math::FromEulerDegrees({0.0f, -40.0f, 0.0f}));
+                  }},
+        CacheCase{"ReadingOnlyAChildsMatrixThenTurningItsParent",
+                  [](Chain& c) {
+                      c.middle.SetLocalRotation(engine::math::FromEulerDegrees({0.0f, 60.0f, 0.0f}));
+                      (void)c.leaf.LocalToWorldMatrix();
+                      c.middle.SetLocalRotation(engine::math::FromEulerDegrees({20.0f, 0.0f, 0.0f}));
                   }}),
     [](const auto& info) { return std::string(info.param.name); });
 

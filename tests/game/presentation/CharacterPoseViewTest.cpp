@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "game/presentation/CharacterPoseView.h"
+#include "tests/support/fakes/FakeDrawingBackend.h"
 
 namespace {
 
@@ -62,6 +64,9 @@ Snapshot Take(const Member& m) {
 
 class CharacterPoseFixture : public testing::Test {
 protected:
+    // Members are posed only for a frame that is drawn.
+    void SetUp() override { engine.SetRenderBackend(std::make_unique<test::FakeDrawingBackend>()); }
+
     Member AddMember(float blend) {
         Member m;
         m.root = &engine.GetScenes().CreateGameObject("Member");
@@ -285,6 +290,28 @@ TEST_F(CharacterPoseFixture, PhasesFollowCreationOrderSoEveryRunRepeats) {
     const std::vector<float> once = phases();
     EXPECT_EQ(once, phases());
     EXPECT_NE(once[1], once[2]);
+}
+
+TEST_F(CharacterPoseFixture, WhileNothingDrawsMembersKeepTheirRestPoseAndArePosedOnTheNextDrawnFrame) {
+    engine.SetRenderBackend(nullptr);
+    Member m = AddMember(kRunning);
+    const Snapshot rest = Take(m);
+    Frames(30);
+    EXPECT_EQ(Take(m), rest);
+
+    engine.SetRenderBackend(std::make_unique<test::FakeDrawingBackend>());
+    Frames(1);
+    EXPECT_NE(Take(m), rest);
+    EXPECT_LT(m.Upright(), 0.999f);
+}
+
+TEST_F(CharacterPoseFixture, AMemberWithoutABodyAnimatorWarnsEvenWhileNothingDraws) {
+    engine.SetRenderBackend(nullptr);
+    engine::LogCapture log;
+    auto& pose = engine.GetScenes().CreateGameObject("Statue").AddComponent<CharacterPoseView>();
+    Frames(1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Statue"), 1);
+    EXPECT_FALSE(pose.IsEnabled());
 }
 
 TEST_F(CharacterPoseFixture, AMemberWithoutABodyAnimatorWarnsOnceAndKeepsItsPose) {
