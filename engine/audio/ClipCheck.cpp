@@ -68,7 +68,9 @@ bool CheckOgg(const std::string& bytes, std::string& error) {
     return true;
 }
 
-bool CheckMidi(const std::string& bytes, std::string& error) {
+}  // namespace
+
+bool CheckMidiBytes(const std::string& bytes, std::string& error) {
     if (bytes.size() < 14 || bytes.compare(0, 4, "MThd") != 0 || BigEndian32(bytes, 4) < 6) {
         error = "is not a MIDI file (no MThd header)";
         return false;
@@ -103,8 +105,6 @@ bool CheckMidi(const std::string& bytes, std::string& error) {
     return true;
 }
 
-}  // namespace
-
 bool CheckClipFile(const std::filesystem::path& path, AudioClipKind kind, std::string& error) {
     std::string bytes;
     if (!ReadWholeFile(path, bytes, error))
@@ -114,7 +114,7 @@ bool CheckClipFile(const std::filesystem::path& path, AudioClipKind kind, std::s
         return false;
     }
     if (kind == AudioClipKind::Music)
-        return CheckMidi(bytes, error);
+        return CheckMidiBytes(bytes, error);
     return bytes.compare(0, 4, "OggS") == 0 ? CheckOgg(bytes, error) : CheckWave(bytes, error);
 }
 

@@ -66,10 +66,6 @@ std::unique_ptr<MidiSynth> MidiSynth::Create(const std::string& soundFont, int f
     return std::unique_ptr<MidiSynth>(new MidiSynth(std::move(impl)));
 }
 
-bool MidiSynth::IsMidiFile(const std::string& path) {
-    return fluid_is_midifile(path.c_str()) != 0;
-}
-
 bool MidiSynth::Play(std::shared_ptr<const std::string> midi, bool loop, float volume) {
     Impl& impl = *_impl;
     std::lock_guard guard(impl.lock);

@@ -17,9 +17,6 @@ public:
     MidiSynth(const MidiSynth&) = delete;
     MidiSynth& operator=(const MidiSynth&) = delete;
 
-    /// Whether the file is a standard MIDI file the synthesiser can play.
-    static bool IsMidiFile(const std::string& path);
-
     /// Replaces whatever plays by the MIDI data, from its start; false when it cannot be played.
     bool Play(std::shared_ptr<const std::string> midi, bool loop, float volume);
     void Stop();

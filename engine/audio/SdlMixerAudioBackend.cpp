@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/ClipCheck.h"
 #include "engine/audio/MidiSynth.h"
 #include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
@@ -155,10 +156,10 @@ SdlMixerAudioBackend::Impl::Decoded& SdlMixerAudioBackend::Impl::Load(const Audi
     } else if (!open || (clip.IsMusic() && !music)) {
         // Silent already, and said so once.
     } else if (clip.IsMusic()) {
+        // Read once: the synthesiser plays from these bytes.
         std::string bytes;
-        if (!MidiSynth::IsMidiFile(path) || !ReadWholeFile(path, bytes, problem)) {
-            log::Warning("Audio: cannot decode the music '{}' (not a standard MIDI file); it stays silent",
-                         path);
+        if (!ReadWholeFile(path, bytes, problem) || !CheckMidiBytes(bytes, problem)) {
+            log::Warning("Audio: cannot decode the music '{}' ({}); it stays silent", path, problem);
         } else {
             decoded.midi = std::make_shared<const std::string>(std::move(bytes));
         }

@@ -336,7 +336,6 @@ struct GlRenderBackend::Impl {
                 glEnable(GL_BLEND);
                 glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
                 glDepthMask(GL_FALSE);
-                glDisable(GL_CULL_FACE);
                 blending = true;
             }
             // Keys hold the shader the gathering found for the material, so the cast only restores
