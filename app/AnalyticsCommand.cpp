@@ -4,8 +4,8 @@
 #include <iostream>
 
 #include "engine/prefs/OpenPrefs.h"
-#include "engine/publisher/MoxEventStore.h"
 #include "game/publisher/AnalyticsFunnel.h"
+#include "publisherkit/MoxEventStore.h"
 
 namespace app {
 
@@ -20,10 +20,10 @@ int RunAnalyticsCommand(const std::vector<std::string>& args) {
             return 2;
         }
     }
-    const std::filesystem::path store = engine::MoxEventStore::PathBeside(
+    const std::filesystem::path store = publisherkit::MoxEventStore::PathBeside(
         prefs.empty() ? engine::DefaultPrefsPath() : std::filesystem::path(prefs));
     std::string error;
-    const auto rows = engine::MoxEventStore::ReadAll(store, error);
+    const auto rows = publisherkit::MoxEventStore::ReadAll(store, error);
     if (!rows) {
         std::cerr << "crowdlight analytics: " << error << "\n";
         return 1;

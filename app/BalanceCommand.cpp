@@ -4,7 +4,6 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -19,8 +18,8 @@
 #include "content/Content.h"
 #include "engine/data/RecordJson.h"
 #include "engine/prefs/OpenPrefs.h"
-#include "game/frame/StagesInstaller.h"
-#include "game/frame/StagesPrefsStrings.h"
+#include "game/stages/StagesInstaller.h"
+#include "game/stages/StagesPrefsStrings.h"
 
 extern char** environ;
 

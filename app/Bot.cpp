@@ -8,21 +8,20 @@
 #include "engine/di/Container.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputEvents.h"
-#include "engine/publisher/MoxInterstitials.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiHitTest.h"
 #include "engine/ui/UiRect.h"
-#include "game/frame/interfaces/ICharacterService.h"
-#include "game/frame/interfaces/IGateService.h"
-#include "game/frame/interfaces/IGoldService.h"
-#include "game/frame/interfaces/ILightService.h"
-#include "game/frame/interfaces/IMovementService.h"
-#include "game/frame/interfaces/IPlayerService.h"
-#include "game/frame/interfaces/IStagesService.h"
-#include "game/frame/interfaces/ITutorialService.h"
-#include "game/frame/interfaces/IUnlockablesService.h"
+#include "game/interfaces/ICharacterService.h"
+#include "game/interfaces/IGateService.h"
+#include "game/interfaces/IGoldService.h"
+#include "game/interfaces/ILightService.h"
+#include "game/interfaces/IMovementService.h"
+#include "game/interfaces/IPlayerService.h"
+#include "game/interfaces/IStagesService.h"
+#include "game/interfaces/ITutorialService.h"
+#include "game/interfaces/IUnlockablesService.h"
 #include "game/progression/ShopOpenButton.h"
 #include "game/progression/UnlockablePurchaseButtonView.h"
 #include "game/progression/UnlockableWidgetView.h"
@@ -35,27 +34,19 @@
 #include "game/ui/SkipStageButton.h"
 #include "game/ui/StartGameButton.h"
 #include "game/ui/WindowCloseButton.h"
+#include "publisherkit/MoxInterstitials.h"
 
 namespace app {
 
-namespace {
-
-template <typename T>
-T* Find(engine::Container& container) {
-    return container.IsBound<T>() ? container.Resolve<T>() : nullptr;
-}
-
-}  // namespace
-
 void Bot::Attach(engine::Container& container) {
-    _stages = Find<game::IStagesService>(container);
-    _light = Find<game::ILightService>(container);
-    _gates = Find<game::IGateService>(container);
-    _movement = Find<game::IMovementService>(container);
-    _characters = Find<game::ICharacterService>(container);
-    _player = Find<game::IPlayerService>(container);
-    _controls = Find<game::PlayerControlConfig>(container);
-    _unlockables = Find<game::IUnlockablesService>(container);
+    _stages = container.Find<game::IStagesService>();
+    _light = container.Find<game::ILightService>();
+    _gates = container.Find<game::IGateService>();
+    _movement = container.Find<game::IMovementService>();
+    _characters = container.Find<game::ICharacterService>();
+    _player = container.Find<game::IPlayerService>();
+    _controls = container.Find<game::PlayerControlConfig>();
+    _unlockables = container.Find<game::IUnlockablesService>();
     if (_stages) {
         _stages->OnStageSpawned().Subscribe(this, [this](int, const game::StageConfig&) {
             _spawnedAt = _engine.GetTime().RealTime();
@@ -64,7 +55,7 @@ void Bot::Attach(engine::Container& container) {
         _stages->OnStageFinished().Subscribe(
             this, [this](int, bool) { _finishedAt = _engine.GetTime().GameTime(); });
     }
-    _tutorial = Find<game::ITutorialService>(container);
+    _tutorial = container.Find<game::ITutorialService>();
     if (_tutorial)
         _tutorial->OnTutorialShown().Subscribe(this, [this](int, const game::TutorialStateConfig&) {
             _tutorialShownAt = _engine.GetTime().RealTime();
@@ -232,7 +223,7 @@ void Bot::Poll(long long, engine::InputEvents& events) {
     const double now = _engine.GetTime().RealTime();
     if (_stages && !_holding) {
         // An interstitial covers the result: the bot waits for its close button and taps it.
-        if (engine::MoxInterstitials::IsShowing()) {
+        if (publisherkit::MoxInterstitials::IsShowing()) {
             TapButtonOf<game::AdOverlayCloseButton>(events);
             return;
         }

@@ -7,9 +7,9 @@
 #include "engine/Engine.h"
 #include "engine/di/Container.h"
 #include "engine/scene/Transform.h"
-#include "game/frame/interfaces/IEnemyService.h"
-#include "game/frame/interfaces/IMovementService.h"
-#include "game/frame/interfaces/IPlayerService.h"
+#include "game/interfaces/IEnemyService.h"
+#include "game/interfaces/IMovementService.h"
+#include "game/interfaces/IPlayerService.h"
 #include "game/shared/CharacterView.h"
 #include "game/shared/CrowdMap.h"
 
@@ -58,12 +58,9 @@ bool Describe(const game::CrowdMap& crowd, const engine::Vec3* centre, nlohmann:
 
 void AttachCrowdTrace(const void* owner, engine::Container& container, engine::Engine& engine,
                       TraceWriter& trace) {
-    auto* player =
-        container.IsBound<game::IPlayerService>() ? container.Resolve<game::IPlayerService>() : nullptr;
-    auto* rival =
-        container.IsBound<game::IEnemyService>() ? container.Resolve<game::IEnemyService>() : nullptr;
-    auto* movement =
-        container.IsBound<game::IMovementService>() ? container.Resolve<game::IMovementService>() : nullptr;
+    auto* player = container.Find<game::IPlayerService>();
+    auto* rival = container.Find<game::IEnemyService>();
+    auto* movement = container.Find<game::IMovementService>();
     if (player == nullptr && rival == nullptr)
         return;
     engine.OnFrameEnd().Subscribe(owner, [&engine, &trace, player, rival, movement] {

@@ -9,18 +9,18 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
-#include "engine/publisher/MoxInterstitials.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/render/gl/RenderedImage.h"
 #include "engine/scene/SceneManager.h"
-#include "game/frame/interfaces/IClashingService.h"
-#include "game/frame/interfaces/ILightService.h"
-#include "game/frame/interfaces/IStagesService.h"
-#include "game/frame/interfaces/ITranslationService.h"
+#include "game/interfaces/IClashingService.h"
+#include "game/interfaces/ILightService.h"
+#include "game/interfaces/IStagesService.h"
+#include "game/interfaces/ITranslationService.h"
 #include "game/shared/Window.h"
 #include "game/ui/SettingsPagesConfig.h"
 #include "game/ui/SettingsWindow.h"
+#include "publisherkit/MoxInterstitials.h"
 
 namespace app {
 
@@ -192,7 +192,7 @@ void Gallery::FrameEnd() {
     }
     // The interstitial of a finished stage covers its result until the bot closes it; the result is
     // the moment, not the advert.
-    if (engine::MoxInterstitials::IsShowing())
+    if (publisherkit::MoxInterstitials::IsShowing())
         for (auto& [moment, frame] : s.pending)
             if (moment == "win" || moment == "loss")
                 frame = std::max(frame, _engine.FrameCount() + kAfterAdvertFrames);

@@ -30,16 +30,16 @@
 #include "engine/platform/WindowRenderer.h"
 #include "engine/prefs/MemoryPrefs.h"
 #include "engine/prefs/OpenPrefs.h"
-#include "engine/publisher/MoxCore.h"
-#include "engine/publisher/MoxEventStore.h"
-#include "engine/publisher/MoxInterstitials.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/scene/SceneManager.h"
 #include "game/frame/Game.h"
-#include "game/frame/interfaces/IStagesService.h"
-#include "game/frame/interfaces/ITutorialService.h"
+#include "game/interfaces/IStagesService.h"
+#include "game/interfaces/ITutorialService.h"
 #include "game/publisher/VornRemoteConfig.h"
 #include "game/shared/StageConfig.h"
+#include "publisherkit/MoxCore.h"
+#include "publisherkit/MoxEventStore.h"
+#include "publisherkit/MoxInterstitials.h"
 #if CROWDLIGHT_DEVTOOLS
 #include "engine/devtools/DevOverlay.h"
 #endif
@@ -109,7 +109,7 @@ private:
             return;
         if (_continuePending) {
             // Standing in for the player, it closes the stage's interstitial as soon as it offers to.
-            if (engine::MoxInterstitials::IsShowing() && !engine::MoxInterstitials::Close())
+            if (publisherkit::MoxInterstitials::IsShowing() && !publisherkit::MoxInterstitials::Close())
                 return;
             _continuePending = false;
             _stages->SpawnCurrentStage();
@@ -260,7 +260,7 @@ int RunGame(Options options) {
     if (!content::ConfigurePublisherKit(
             contentDir,
             {options.remoteConfig, options.adsEnabled,
-             throwawayStore ? std::filesystem::path() : engine::MoxEventStore::PathBeside(prefsPath)}))
+             throwawayStore ? std::filesystem::path() : publisherkit::MoxEventStore::PathBeside(prefsPath)}))
         return 2;
     if (!content::RegisterAll(engine, contentDir))
         return 2;

@@ -10,45 +10,36 @@
 #include "app/TutorialTrace.h"
 #include "engine/Engine.h"
 #include "engine/di/Container.h"
-#include "game/frame/interfaces/ICharacterService.h"
-#include "game/frame/interfaces/IClashingService.h"
-#include "game/frame/interfaces/IEnemyService.h"
-#include "game/frame/interfaces/IGateService.h"
-#include "game/frame/interfaces/ILightService.h"
-#include "game/frame/interfaces/IMovementService.h"
-#include "game/frame/interfaces/IPlayerService.h"
+#include "game/interfaces/ICharacterService.h"
+#include "game/interfaces/IClashingService.h"
+#include "game/interfaces/IEnemyService.h"
+#include "game/interfaces/IGateService.h"
+#include "game/interfaces/ILightService.h"
+#include "game/interfaces/IMovementService.h"
+#include "game/interfaces/IPlayerService.h"
 #include "game/shared/CrowdMap.h"
 
 namespace app {
 
-namespace {
-
-template <typename T>
-T* Find(engine::Container& container) {
-    return container.IsBound<T>() ? container.Resolve<T>() : nullptr;
-}
-
-}  // namespace
-
 void GameTrace::Attach(engine::Container& container) {
-    _characters = Find<game::ICharacterService>(container);
-    _player = Find<game::IPlayerService>(container);
-    _enemy = Find<game::IEnemyService>(container);
-    _clash = Find<game::IClashingService>(container);
+    _characters = container.Find<game::ICharacterService>();
+    _player = container.Find<game::IPlayerService>();
+    _enemy = container.Find<game::IEnemyService>();
+    _clash = container.Find<game::IClashingService>();
     auto event = [this](const char* name) {
         return [this, name] {
             if (_trace.IsOpen())
                 _trace.Event(_engine.FrameCount(), name, nlohmann::json::array());
         };
     };
-    if (auto* gates = Find<game::IGateService>(container))
+    if (auto* gates = container.Find<game::IGateService>())
         gates->OnGateTriggered().Subscribe(this, &GameTrace::GateTriggered);
-    if (auto* light = Find<game::ILightService>(container)) {
+    if (auto* light = container.Find<game::ILightService>()) {
         light->OnStartBlinking().Subscribe(this, event("OnStartBlinking"));
         light->OnTriggerRedLight().Subscribe(this, event("OnTriggerRedLight"));
         light->OnEndRedLight().Subscribe(this, event("OnEndRedLight"));
     }
-    if (auto* movement = Find<game::IMovementService>(container))
+    if (auto* movement = container.Find<game::IMovementService>())
         movement->OnReachedEnd().Subscribe(this, event("OnReachedEnd"));
     if (_enemy)
         _enemy->OnReachedEnd().Subscribe(this, event("OnRivalReachedEnd"));

@@ -5,17 +5,17 @@
 #include "app/TraceWriter.h"
 #include "engine/Engine.h"
 #include "engine/di/Container.h"
-#include "engine/publisher/MoxAnalytics.h"
-#include "engine/publisher/MoxBanners.h"
-#include "engine/publisher/MoxCore.h"
 #include "engine/scene/SceneManager.h"
-#include "game/frame/interfaces/IAdsService.h"
+#include "game/interfaces/IAdsService.h"
+#include "publisherkit/MoxAnalytics.h"
+#include "publisherkit/MoxBanners.h"
+#include "publisherkit/MoxCore.h"
 
 namespace app {
 
 namespace {
 
-nlohmann::json ToJson(const engine::MoxEventParams& params) {
+nlohmann::json ToJson(const publisherkit::MoxEventParams& params) {
     nlohmann::json json = nlohmann::json::object();
     for (const auto& entry : params)
         std::visit([&](const auto& v) { json[entry.first] = v; }, entry.second);
@@ -34,16 +34,16 @@ PublisherTrace::PublisherTrace(engine::Engine& engine, TraceWriter& trace) : _en
         _trace.Line(_engine.FrameCount(), "scene",
                     {{"name", scene.GetName()}, {"buildIndex", scene.GetBuildIndex()}, {"loaded", false}});
     }));
-    _connections.Add(engine::MoxAnalytics::OnEventLogged().Connect(
-        [this](const std::string& name, const engine::MoxEventParams& params) {
+    _connections.Add(publisherkit::MoxAnalytics::OnEventLogged().Connect(
+        [this](const std::string& name, const publisherkit::MoxEventParams& params) {
             _trace.Line(_engine.FrameCount(), "analytics", {{"name", name}, {"params", ToJson(params)}});
         }));
-    _connections.Add(engine::MoxCore::PauseGameMusicEvent().Connect(
+    _connections.Add(publisherkit::MoxCore::PauseGameMusicEvent().Connect(
         [this](bool pause) { _trace.Event(_engine.FrameCount(), "PauseGameMusicEvent", {pause}); }));
 }
 
 void PublisherTrace::Attach(engine::Container& container) {
-    if (engine::MoxBanners::IsShowing())
+    if (publisherkit::MoxBanners::IsShowing())
         _trace.Line(_engine.FrameCount(), "banner", {{"showing", true}});
     if (!container.IsBound<game::IAdsService>())
         return;

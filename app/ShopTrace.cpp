@@ -6,10 +6,10 @@
 #include "engine/Engine.h"
 #include "engine/di/Container.h"
 #include "engine/scene/GameObject.h"
-#include "game/frame/interfaces/ICrowdSkinService.h"
-#include "game/frame/interfaces/IGoldService.h"
-#include "game/frame/interfaces/IPlayerService.h"
-#include "game/frame/interfaces/IUnlockablesService.h"
+#include "game/interfaces/ICrowdSkinService.h"
+#include "game/interfaces/IGoldService.h"
+#include "game/interfaces/IPlayerService.h"
+#include "game/interfaces/IUnlockablesService.h"
 #include "game/progression/CrowdSkinView.h"
 #include "game/progression/UnlockableConfig.h"
 #include "game/shared/CharacterView.h"
@@ -17,26 +17,17 @@
 
 namespace app {
 
-namespace {
-
-template <typename T>
-T* Find(engine::Container& container) {
-    return container.IsBound<T>() ? container.Resolve<T>() : nullptr;
-}
-
-}  // namespace
-
 void AttachShopTrace(engine::Container& container, engine::Engine& engine, TraceWriter& trace) {
     const auto number = [&engine, &trace](const char* name) {
         return [&engine, &trace, name](int value) {
             trace.Event(engine.FrameCount(), name, nlohmann::json::array({value}));
         };
     };
-    if (auto* gold = Find<game::IGoldService>(container)) {
+    if (auto* gold = container.Find<game::IGoldService>()) {
         gold->OnGoldAmountChanged().Subscribe(&trace, number("OnGoldAmountChanged"));
         gold->OnGoldEarned().Subscribe(&trace, number("OnGoldEarned"));
     }
-    if (auto* unlockables = Find<game::IUnlockablesService>(container)) {
+    if (auto* unlockables = container.Find<game::IUnlockablesService>()) {
         unlockables->OnItemUnlocked().Subscribe(
             &trace, [&engine, &trace](const game::UnlockableConfig& item) {
                 trace.Event(engine.FrameCount(), "OnItemUnlocked", nlohmann::json::array({item.id}));
@@ -46,8 +37,8 @@ void AttachShopTrace(engine::Container& container, engine::Engine& engine, Trace
                 trace.Event(engine.FrameCount(), "OnItemSelected", nlohmann::json::array({item.id}));
             });
     }
-    auto* player = Find<game::IPlayerService>(container);
-    if (auto* skins = Find<game::ICrowdSkinService>(container))
+    auto* player = container.Find<game::IPlayerService>();
+    if (auto* skins = container.Find<game::ICrowdSkinService>())
         skins->OnSkinWorn().Subscribe(&trace, [&engine, &trace, player](const std::string& id) {
             int wearing = 0;
             if (player != nullptr)

@@ -3,10 +3,10 @@
 #include "app/TraceWriter.h"
 #include "engine/Engine.h"
 #include "engine/di/Container.h"
-#include "game/frame/interfaces/ICharacterService.h"
-#include "game/frame/interfaces/IEnemyService.h"
-#include "game/frame/interfaces/IPlayerService.h"
-#include "game/frame/interfaces/ISniperService.h"
+#include "game/interfaces/ICharacterService.h"
+#include "game/interfaces/IEnemyService.h"
+#include "game/interfaces/IPlayerService.h"
+#include "game/interfaces/ISniperService.h"
 #include "game/redlight/SniperService.h"
 #include "game/shared/CharacterView.h"
 #include "game/shared/CrowdMap.h"
@@ -21,10 +21,8 @@ void AttachSniperTrace(const void* owner, engine::Container& container, engine::
     auto* characters = container.Resolve<game::ICharacterService>();
     if (snipers == nullptr || characters == nullptr)
         return;
-    auto* player =
-        container.IsBound<game::IPlayerService>() ? container.Resolve<game::IPlayerService>() : nullptr;
-    auto* rival =
-        container.IsBound<game::IEnemyService>() ? container.Resolve<game::IEnemyService>() : nullptr;
+    auto* player = container.Find<game::IPlayerService>();
+    auto* rival = container.Find<game::IEnemyService>();
     snipers->OnSniperKill().Subscribe(
         owner, [&engine, &trace, characters, player, rival](game::CharacterView* killed) {
             if (!trace.IsOpen())

@@ -5,7 +5,7 @@
 #include "engine/di/Container.h"
 #include "game/features/FeatureUnlockConfig.h"
 #include "game/features/FeatureUnlockService.h"
-#include "game/frame/interfaces/ITutorialService.h"
+#include "game/interfaces/ITutorialService.h"
 #include "game/tutorial/TutorialStateConfig.h"
 
 namespace app {

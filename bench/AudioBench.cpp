@@ -2,8 +2,6 @@
 // starts one more on top, and (for contrast) loading a MIDI theme, which is why themes are preloaded.
 // Mixing runs on the device's own thread, so it is timed apart: how long that thread takes to mix a
 // second of the theme and eight effects. The dummy driver stands in for a sound card.
-#include <benchmark/benchmark.h>
-
 #include <unistd.h>
 #include <chrono>
 #include <cstdlib>
@@ -11,6 +9,8 @@
 #include <memory>
 #include <string>
 #include <thread>
+
+#include <benchmark/benchmark.h>
 
 #include "content/audio/SoundAssets.h"
 #include "engine/Engine.h"
@@ -30,7 +30,7 @@
 #include "game/audio/SfxConfig.h"
 #include "game/audio/SfxService.h"
 #include "game/frame/Game.h"
-#include "game/frame/interfaces/IStagesService.h"
+#include "game/interfaces/IStagesService.h"
 #include "game/shared/StageConfig.h"
 
 namespace {

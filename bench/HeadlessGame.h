@@ -11,7 +11,7 @@
 #include "engine/di/Container.h"
 #include "engine/prefs/MemoryPrefs.h"
 #include "game/frame/Game.h"
-#include "game/frame/interfaces/IStagesService.h"
+#include "game/interfaces/IStagesService.h"
 
 namespace bench {
 

@@ -1,10 +1,8 @@
-#include <sys/resource.h>
-#include <sys/wait.h>
-
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
@@ -30,9 +28,9 @@
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/scene/Transform.h"
 #include "game/frame/Game.h"
-#include "game/frame/interfaces/ICharacterService.h"
-#include "game/frame/interfaces/IMovementService.h"
-#include "game/frame/interfaces/IPlayerService.h"
+#include "game/interfaces/ICharacterService.h"
+#include "game/interfaces/IMovementService.h"
+#include "game/interfaces/IPlayerService.h"
 #include "game/run/MovementView.h"
 #include "game/shared/GateDefinition.h"
 

@@ -3,10 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/HeadlessGame.h"
-#include "game/frame/interfaces/ICharacterService.h"
-#include "game/frame/interfaces/IClashingService.h"
-#include "game/frame/interfaces/ILightService.h"
-#include "game/frame/interfaces/IPlayerService.h"
+#include "game/interfaces/ICharacterService.h"
+#include "game/interfaces/IClashingService.h"
+#include "game/interfaces/ILightService.h"
+#include "game/interfaces/IPlayerService.h"
 #include "game/shared/CrowdMap.h"
 #include "tests/support/HeapCount.h"
 

@@ -13,7 +13,7 @@
 #include "engine/prefs/MemoryPrefs.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "game/frame/Game.h"
-#include "game/frame/interfaces/IStagesService.h"
+#include "game/interfaces/IStagesService.h"
 #include "game/shared/StageConfig.h"
 
 namespace {

@@ -9,7 +9,6 @@
 #include "engine/input/InputSource.h"
 #include "engine/nav/NavWorld.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/publisher/MoxCore.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
@@ -52,8 +51,8 @@ void Engine::Frame(float unscaledDelta) {
     }
     _input->Poll(_time.FrameCount() + 1);
     const int fixedSteps = _time.Advance(unscaledDelta);
-    // The publisher's kit reports between frames, as a real one does on the game thread.
-    MoxCore::Update(_time.UnscaledDeltaTime());
+    // Clocks beside the game (the publisher's kit) advance before any game code of the frame runs.
+    _onTimeAdvanced.Raise(_time.UnscaledDeltaTime());
     _scenes->BeginFrame();
     for (int i = 0; i < fixedSteps; ++i)
         _scenes->RunFixedUpdate();

@@ -32,7 +32,8 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    /// One frame of `unscaledDelta` seconds, in this order: 1 input poll, 2 time advance,
+    /// One frame of `unscaledDelta` seconds, in this order: 1 input poll, 2 time advance (then
+    /// OnTimeAdvanced),
     /// 3 fixed steps, 4 Start then Update, 5 routines then tweens, 6 navigation, 7 LateUpdate,
     /// 8 scene loads and unloads complete, 9 BeforeDraw (only when the backend draws frames) and render;
     /// then audio forgets ended sounds, then OnFrameEnd.
@@ -67,6 +68,9 @@ public:
     /// What the window's developer overlay draws; nothing draws them headless.
     DevPanels& GetDevPanels() { return _devPanels; }
 
+    /// Raised with the frame's unscaled delta right after time advances, before any fixed step or game
+    /// code, for what keeps a clock of its own on the game thread.
+    Subscribable<float>& OnTimeAdvanced() { return _onTimeAdvanced; }
     /// Raised at the very end of every frame, after rendering.
     Subscribable<>& OnFrameEnd() { return _onFrameEnd; }
 
@@ -86,6 +90,7 @@ private:
     RenderSettings _renderSettings;
     Assets _assets;
     DevPanels _devPanels;
+    Event<float> _onTimeAdvanced;
     Event<> _onFrameEnd;
 };
 

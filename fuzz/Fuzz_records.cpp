@@ -8,8 +8,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/RecordJson.h"
-#include "game/frame/StagesSet.h"
 #include "game/run/GateConfig.h"
+#include "game/stages/StagesSet.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool quiet = (engine::log::SetConsoleEnabled(false), true);

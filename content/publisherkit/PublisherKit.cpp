@@ -6,8 +6,8 @@
 #include "engine/data/FieldLimits.h"
 #include "engine/data/RecordChecks.h"
 #include "engine/data/RecordJson.h"
-#include "engine/publisher/MoxCore.h"
-#include "engine/publisher/MoxRemoteFile.h"
+#include "publisherkit/MoxCore.h"
+#include "publisherkit/MoxRemoteFile.h"
 
 namespace content {
 
@@ -43,7 +43,7 @@ bool ConfigurePublisherKit(const std::string& contentDir, const PublisherKitChoi
         engine::log::Error("content: {}", read.error);
         return false;
     }
-    engine::MoxSettings settings;
+    publisherkit::MoxSettings settings;
     settings.adsEnabled = choice.adsEnabled;
     settings.interstitialCloseAfterSeconds = kit.interstitialCloseAfterSeconds;
     settings.rewardedDurationSeconds = kit.rewardedDurationSeconds;
@@ -51,17 +51,17 @@ bool ConfigurePublisherKit(const std::string& contentDir, const PublisherKitChoi
     settings.rewardedToggleSeconds = kit.rewardedToggleSeconds;
     settings.eventsStorePath = choice.eventsStore;
     if (choice.remoteConfig == "none") {
-        settings.fetch.outcome = engine::MoxRemoteFetch::Outcome::Never;
+        settings.fetch.outcome = publisherkit::MoxRemoteFetch::Outcome::Never;
     } else {
         const std::string path =
             choice.remoteConfig.empty() ? contentDir + "/publisher/remote_values.json" : choice.remoteConfig;
         std::string error;
-        if (!engine::ReadMoxRemoteFile(path, settings.fetch, error))
+        if (!publisherkit::ReadMoxRemoteFile(path, settings.fetch, error))
             engine::log::Error("remote config: {}; the fetch fails and the game starts on its authored flags",
                                error);
     }
-    engine::MoxCore::Reset();
-    engine::MoxCore::Configure(std::move(settings));
+    publisherkit::MoxCore::Reset();
+    publisherkit::MoxCore::Configure(std::move(settings));
     return true;
 }
 

@@ -1,9 +1,8 @@
 #include "content/scenes/AdsLayout.h"
 
-#include "content/scenes/InterfaceKit.h"
-
 #include <string>
 
+#include "content/scenes/InterfaceKit.h"
 #include "content/scenes/TapFeedback.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -13,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiRect.h"
-#include "game/frame/interfaces/ITranslationService.h"
+#include "game/interfaces/ITranslationService.h"
 #include "game/publisher/AdBannerView.h"
 #include "game/publisher/AdOverlayCloseButton.h"
 #include "game/publisher/AdOverlayView.h"

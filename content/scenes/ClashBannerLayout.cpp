@@ -4,11 +4,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/TextLabel.h"
-#include "game/frame/interfaces/ICharacterService.h"
-#include "game/frame/interfaces/IClashingService.h"
-#include "game/frame/interfaces/IEnemyService.h"
-#include "game/frame/interfaces/IPlayerService.h"
-#include "game/frame/interfaces/IStagesService.h"
+#include "game/interfaces/ICharacterService.h"
+#include "game/interfaces/IClashingService.h"
+#include "game/interfaces/IEnemyService.h"
+#include "game/interfaces/IPlayerService.h"
+#include "game/interfaces/IStagesService.h"
 #include "game/presentation/ClashBannerView.h"
 
 namespace content {

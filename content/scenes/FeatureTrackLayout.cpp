@@ -1,9 +1,8 @@
 #include "content/scenes/FeatureTrackLayout.h"
 
-#include "content/scenes/InterfaceKit.h"
-
 #include <string>
 
+#include "content/scenes/InterfaceKit.h"
 #include "content/scenes/TapFeedback.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
@@ -15,9 +14,9 @@
 #include "game/features/FeatureUnlockLayoutView.h"
 #include "game/features/FeatureUnlockWindow.h"
 #include "game/features/FeaturesUnlockConfig.h"
-#include "game/frame/interfaces/IFeatureUnlockService.h"
-#include "game/frame/interfaces/IStagesService.h"
-#include "game/frame/interfaces/ITranslationService.h"
+#include "game/interfaces/IFeatureUnlockService.h"
+#include "game/interfaces/IStagesService.h"
+#include "game/interfaces/ITranslationService.h"
 #include "game/shared/Window.h"
 #include "game/translation/TranslatableUILabel.h"
 #include "game/ui/WindowCloseButton.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiRect.h"
 // Injecting a component names its services, so their types are complete here.
-#include "game/frame/interfaces/ITranslationService.h"
+#include "game/interfaces/ITranslationService.h"
 #include "game/translation/TranslatableUILabel.h"
 
 namespace content::kit {

@@ -7,10 +7,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
-#include "game/frame/interfaces/IClashingService.h"
-#include "game/frame/interfaces/ILightService.h"
-#include "game/frame/interfaces/IMovementService.h"
-#include "game/frame/interfaces/IStagesService.h"
+#include "game/interfaces/IClashingService.h"
+#include "game/interfaces/ILightService.h"
+#include "game/interfaces/IMovementService.h"
+#include "game/interfaces/IStagesService.h"
 #include "game/redlight/LightView3D.h"
 
 namespace content {

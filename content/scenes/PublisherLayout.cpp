@@ -1,19 +1,18 @@
 #include "content/scenes/PublisherLayout.h"
 
-#include "content/scenes/InterfaceKit.h"
-
 #include <string>
 
 #include "content/scenes/AdsLayout.h"
+#include "content/scenes/InterfaceKit.h"
 #include "content/scenes/TapFeedback.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/TextLabel.h"
-#include "game/frame/interfaces/IAdsService.h"
-#include "game/frame/interfaces/IGoldService.h"
-#include "game/frame/interfaces/ITranslationService.h"
+#include "game/interfaces/IAdsService.h"
+#include "game/interfaces/IGoldService.h"
+#include "game/interfaces/ITranslationService.h"
 #include "game/publisher/AdsConfig.h"
 #include "game/publisher/RewardedVideoButton.h"
 #include "game/publisher/VornDestroyOnFeatureDisabled.h"

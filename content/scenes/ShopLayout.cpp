@@ -1,9 +1,8 @@
 #include "content/scenes/ShopLayout.h"
 
-#include "content/scenes/InterfaceKit.h"
-
 #include <string>
 
+#include "content/scenes/InterfaceKit.h"
 #include "content/scenes/TapFeedback.h"
 #include "content/templates/ShopTileTemplate.h"
 #include "engine/core/Time.h"
@@ -17,12 +16,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiRect.h"
-#include "game/frame/interfaces/IGoldService.h"
-#include "game/frame/interfaces/IPlayerControlService.h"
-#include "game/frame/interfaces/ITranslationService.h"
-#include "game/frame/interfaces/IUnlockablesService.h"
 #include "game/gold/CurrentGoldAmountLabelView.h"
 #include "game/gold/EarnedGoldAmountLabelView.h"
+#include "game/interfaces/IGoldService.h"
+#include "game/interfaces/IPlayerControlService.h"
+#include "game/interfaces/ITranslationService.h"
+#include "game/interfaces/IUnlockablesService.h"
 #include "game/progression/ShopOpenButton.h"
 #include "game/progression/UnlockableNotificationView.h"
 #include "game/progression/UnlockablePurchaseButtonView.h"

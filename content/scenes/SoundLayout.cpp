@@ -12,10 +12,10 @@
 #include "engine/ui/UiRect.h"
 #include "game/audio/MusicEnabledToggle.h"
 #include "game/audio/SfxEnabledToggle.h"
-#include "game/frame/interfaces/IMusicService.h"
-#include "game/frame/interfaces/ISfxService.h"
-#include "game/frame/interfaces/ITranslationService.h"
 #include "game/haptics/ToggleHapticsButton.h"
+#include "game/interfaces/IMusicService.h"
+#include "game/interfaces/ISfxService.h"
+#include "game/interfaces/ITranslationService.h"
 #include "game/translation/TranslatableUILabel.h"
 
 // Injecting a component names its services, so their types are complete here.

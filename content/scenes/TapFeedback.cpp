@@ -3,8 +3,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "game/audio/SfxButton.h"
-#include "game/frame/interfaces/ISfxService.h"
 #include "game/haptics/HapticFeedbackButton.h"
+#include "game/interfaces/ISfxService.h"
 
 namespace content {
 

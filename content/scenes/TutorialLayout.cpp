@@ -1,9 +1,8 @@
 #include "content/scenes/TutorialLayout.h"
 
-#include "content/scenes/InterfaceKit.h"
-
 #include <string>
 
+#include "content/scenes/InterfaceKit.h"
 #include "content/scenes/TapFeedback.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -16,11 +15,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiRect.h"
-#include "game/frame/interfaces/ILightService.h"
-#include "game/frame/interfaces/IPlayerControlService.h"
-#include "game/frame/interfaces/IStagesService.h"
-#include "game/frame/interfaces/ITranslationService.h"
-#include "game/frame/interfaces/ITutorialService.h"
+#include "game/interfaces/ILightService.h"
+#include "game/interfaces/IPlayerControlService.h"
+#include "game/interfaces/IStagesService.h"
+#include "game/interfaces/ITranslationService.h"
+#include "game/interfaces/ITutorialService.h"
 #include "game/shared/Window.h"
 #include "game/translation/TranslatableUILabel.h"
 #include "game/tutorial/CTRHandConfig.h"

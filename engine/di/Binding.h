@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -20,6 +21,18 @@ namespace engine {
 
 /// The record of a service that is configured by its collaborators alone.
 struct NoRecord {};
+
+/// A record that states its own field limits beside its fields.
+template <class Record>
+concept StatesLimits = requires {
+    { Record::Limits() } -> std::convertible_to<FieldLimits<Record>>;
+};
+
+/// A record that states which of its fields name assets.
+template <class Record>
+concept NamesAssets = requires {
+    { Record::NamedAssets() } -> std::convertible_to<std::vector<AssetCheck>>;
+};
 
 template <class Record>
 class BindingOf;
@@ -107,11 +120,10 @@ private:
 /// One line of a binding table:
 ///
 ///     Binding::Of<ICharacterService, CharacterService, CharacterConfig>().Eager()
-///         .Names("template", {"navigationGround"})
-///         .Limits(FieldLimits<CharacterConfig>().AtLeast(&CharacterConfig::initialCount, 0))
 ///
-/// binds the interface to its one implementation, the record as the instance of its own type, and
-/// declares what the record must name and hold to be loaded at all.
+/// binds the interface to its one implementation and the record as the instance of its own type. What
+/// the record must name and hold to be loaded at all comes with the record (its static `NamedAssets()`
+/// and `Limits()`, where it has them); `Names` and `Limits` add to or replace those on the line.
 class Binding {
 public:
     template <class Contract, class Impl, class Record = NoRecord>
@@ -120,7 +132,7 @@ public:
     /// A record bound as an instance with no service behind it.
     template <class Record>
     static BindingOf<Record> OfRecord() {
-        return {};
+        return BindingOf<Record>::FromRecord();
     }
 };
 
@@ -162,6 +174,16 @@ private:
     friend class Binding;
     using Rules = typename RecordInstaller<Record>::Rules;
 
+    // A line starts with the checks its record states for itself.
+    static BindingOf FromRecord() {
+        BindingOf line;
+        if constexpr (NamesAssets<Record>)
+            line._rules.assets = Record::NamedAssets();
+        if constexpr (StatesLimits<Record>)
+            line._rules.limits = Record::Limits();
+        return line;
+    }
+
     template <class Contract, class Impl>
     static void BindService(Container& container, bool eager) {
         auto binding = container.Bind<Contract, Impl>();
@@ -175,7 +197,7 @@ private:
 
 template <class Contract, class Impl, class Record>
 BindingOf<Record> Binding::Of() {
-    BindingOf<Record> line;
+    BindingOf<Record> line = BindingOf<Record>::FromRecord();
     line._rules.services.push_back(&BindingOf<Record>::template BindService<Contract, Impl>);
     if constexpr (!std::is_same_v<Contract, Impl>)
         line._bindItself = &BindingOf<Record>::template BindService<Impl, Impl>;

@@ -77,6 +77,12 @@ public:
     /// error line, before composition or when T has no binding.
     template <typename T>
     T* Resolve();
+    /// The instance bound to T, or null without a line when T has no binding: for readers that work
+    /// with whatever part of the game is composed (traces, optional collaborators of components).
+    template <typename T>
+    T* Find() {
+        return IsBound<T>() ? Resolve<T>() : nullptr;
+    }
 
     /// Calls object's Construct (if it has one) with the bound instances; for objects the container
     /// did not create, such as scene components. Call it once per object.

@@ -69,6 +69,14 @@ public:
                 return t;
         return nullptr;
     }
+    /// The object's T, added when it has none: for what the game makes from a template it expects to
+    /// carry a view, so a template authored without one still plays.
+    template <typename T>
+    T& GetOrAddComponent() {
+        if (T* found = GetComponent<T>())
+            return *found;
+        return AddComponent<T>();
+    }
     /// Calls `visit` with each component GetComponents would list, collecting nothing; `visit` must not
     /// add or remove components.
     template <typename T, typename F>

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <boost/describe/class.hpp>
+
+#include "engine/data/AssetCheck.h"
+#include "engine/data/FieldLimits.h"
 
 namespace game {
 
@@ -14,6 +18,10 @@ struct MusicConfig {
     std::string themeGameplay;
     /// The music source's own volume, under the engine's music volume. [Limit: 0..1]
     float volume = 1.0f;
+    /// What the record must hold to be loaded at all, checked as content loads and on every edit.
+    static engine::FieldLimits<MusicConfig> Limits();
+    /// The fields that name assets (list indices left out), checked as content loads.
+    static std::vector<engine::AssetCheck> NamedAssets();
 };
 
 BOOST_DESCRIBE_STRUCT(MusicConfig, (), (themeMainMenu, themeGameplay, volume))

@@ -4,13 +4,13 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/publisher/MoxCore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/audio/AudioClips.h"
 #include "game/audio/AudioPrefsStrings.h"
 #include "game/audio/MusicConfig.h"
-#include "game/frame/interfaces/IStagesService.h"
+#include "game/interfaces/IStagesService.h"
+#include "publisherkit/MoxCore.h"
 
 namespace game {
 
@@ -39,7 +39,7 @@ void MusicService::Construct(const MusicConfig& musicConfig, IStagesService& sta
     _connections.Add(stagesService.OnStageStarted().Connect(this, &MusicService::PlayGameplayMusic));
     _connections.Add(stagesService.OnStageFinished().Connect(this, &MusicService::PlayMainMenuMusic));
     _connections.Add(
-        engine::MoxCore::PauseGameMusicEvent().Connect(this, &MusicService::OnPauseMusicRequested));
+        publisherkit::MoxCore::PauseGameMusicEvent().Connect(this, &MusicService::OnPauseMusicRequested));
 }
 
 void MusicService::PlayGameplayMusic(int /*stageId*/) {

@@ -6,7 +6,7 @@
 #include "engine/core/Connections.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Ref.h"
-#include "game/frame/interfaces/IMusicService.h"
+#include "game/interfaces/IMusicService.h"
 
 namespace engine {
 class Assets;

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
-#include "game/frame/interfaces/ISfxService.h"
+#include "game/interfaces/ISfxService.h"
 
 namespace game {
 

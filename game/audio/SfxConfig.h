@@ -1,8 +1,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <boost/describe/class.hpp>
+
+#include "engine/data/AssetCheck.h"
 
 namespace game {
 
@@ -13,6 +16,8 @@ struct SfxConfig {
     std::string tapPurchase;
     std::string stageSuccess;
     std::string stageFailure;
+    /// The fields that name assets (list indices left out), checked as content loads.
+    static std::vector<engine::AssetCheck> NamedAssets();
 };
 
 BOOST_DESCRIBE_STRUCT(SfxConfig, (), (tapPositive, tapNegative, tapPurchase, stageSuccess, stageFailure))

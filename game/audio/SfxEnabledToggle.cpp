@@ -4,7 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/frame/interfaces/ISfxService.h"
+#include "game/interfaces/ISfxService.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "game/audio/AudioClips.h"
 #include "game/audio/AudioPrefsStrings.h"
 #include "game/audio/SfxConfig.h"
-#include "game/frame/interfaces/IStagesService.h"
+#include "game/interfaces/IStagesService.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "engine/core/Connections.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Ref.h"
-#include "game/frame/interfaces/ISfxService.h"
+#include "game/interfaces/ISfxService.h"
 
 namespace engine {
 class Assets;

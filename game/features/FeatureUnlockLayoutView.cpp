@@ -8,7 +8,7 @@
 #include "engine/ui/UiRect.h"
 #include "game/features/FeatureUnlockWidgetView.h"
 #include "game/features/FeaturesUnlockConfig.h"
-#include "game/frame/interfaces/IStagesService.h"
+#include "game/interfaces/IStagesService.h"
 
 namespace game {
 

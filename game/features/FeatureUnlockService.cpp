@@ -2,7 +2,7 @@
 
 #include "game/features/FeatureUnlockWindow.h"
 #include "game/features/FeaturesUnlockConfig.h"
-#include "game/frame/interfaces/IStagesService.h"
+#include "game/interfaces/IStagesService.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Ref.h"
-#include "game/frame/interfaces/IFeatureUnlockService.h"
+#include "game/interfaces/IFeatureUnlockService.h"
 
 namespace engine {
 class ContainerAccess;

@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "game/features/FeatureUnlockConfig.h"
-#include "game/frame/interfaces/IFeatureUnlockService.h"
+#include "game/interfaces/IFeatureUnlockService.h"
 #include "game/shared/Window.h"
 
 namespace game {

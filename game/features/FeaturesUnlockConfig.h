@@ -6,6 +6,8 @@
 
 #include <boost/describe/class.hpp>
 
+#include "engine/data/AssetCheck.h"
+#include "engine/data/FieldLimits.h"
 #include "game/features/FeatureUnlockConfig.h"
 
 namespace game {
@@ -22,6 +24,10 @@ struct FeaturesUnlockConfig {
     /// The last milestone at or below `currentStageId` and the first above it; either may be null.
     std::pair<const FeatureUnlockConfig*, const FeatureUnlockConfig*> GetPreviousAndNextFeatureForStage(
         int currentStageId) const;
+    /// What the record must hold to be loaded at all, checked as content loads and on every edit.
+    static engine::FieldLimits<FeaturesUnlockConfig> Limits();
+    /// The fields that name assets (list indices left out), checked as content loads.
+    static std::vector<engine::AssetCheck> NamedAssets();
 };
 
 BOOST_DESCRIBE_STRUCT(FeaturesUnlockConfig, (), (unlockableFeatures, progressBarFeatures, widgetPrefab))

@@ -15,6 +15,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/tween/Tweens.h"
 #include "game/frame/ContentAssets.h"
+#include "publisherkit/MoxCore.h"
 
 namespace game {
 
@@ -47,7 +48,12 @@ void Game::BindFacilities(engine::Container& container, engine::Engine& engine, 
 }
 
 Game::Game(engine::Engine& engine, std::string contentDir, InstallerRegistry registry)
-    : _engine(engine), _contentDir(std::move(contentDir)), _registry(std::move(registry)) {}
+    : _engine(engine),
+      _contentDir(std::move(contentDir)),
+      _registry(std::move(registry)),
+      // The publisher's kit reports between frames, as a real one does on the game thread, from the
+      // start-up scene on.
+      _publisherClock(engine.OnTimeAdvanced().Connect(&publisherkit::MoxCore::Update)) {}
 
 Game::~Game() {
     // Scene components let go of their services when destroyed, so the game scene goes before them.

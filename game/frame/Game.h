@@ -102,6 +102,7 @@ private:
     bool _composed = false;
     bool _failed = false;
     engine::Event<engine::Container&> _onComposed;
+    engine::ScopedConnection _publisherClock;
 };
 
 }  // namespace game

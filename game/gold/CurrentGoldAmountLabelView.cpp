@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/TextLabel.h"
-#include "game/frame/interfaces/IGoldService.h"
+#include "game/interfaces/IGoldService.h"
 
 namespace game {
 

@@ -7,9 +7,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
-#include "game/frame/interfaces/IStagesService.h"
 #include "game/gold/GoldConfig.h"
 #include "game/gold/GoldPrefsStrings.h"
+#include "game/interfaces/IStagesService.h"
 
 namespace game {
 

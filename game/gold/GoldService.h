@@ -4,7 +4,7 @@
 
 #include "engine/core/Connections.h"
 #include "engine/core/Event.h"
-#include "game/frame/interfaces/IGoldService.h"
+#include "game/interfaces/IGoldService.h"
 
 namespace engine {
 class ContainerAccess;

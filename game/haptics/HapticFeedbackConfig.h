@@ -4,6 +4,7 @@
 
 #include <boost/describe/class.hpp>
 
+#include "engine/data/FieldLimits.h"
 #include "game/haptics/HapticEnvelope.h"
 #include "game/shared/HapticPattern.h"
 
@@ -26,6 +27,8 @@ struct HapticFeedbackConfig {
                 {HapticPattern::LightImpact, 0.4f, 0.03f}, {HapticPattern::MediumImpact, 0.65f, 0.05f},
                 {HapticPattern::HeavyImpact, 1.0f, 0.08f}};
     }
+    /// What the record must hold to be loaded at all, checked as content loads and on every edit.
+    static engine::FieldLimits<HapticFeedbackConfig> Limits();
 };
 
 BOOST_DESCRIBE_STRUCT(HapticFeedbackConfig, (),

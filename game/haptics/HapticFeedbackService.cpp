@@ -8,13 +8,13 @@
 #include "engine/core/Time.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/publisher/MoxCore.h"
-#include "game/frame/interfaces/IPlayerLoop.h"
-#include "game/frame/interfaces/IStagesService.h"
 #include "game/haptics/HapticFeedbackButton.h"
 #include "game/haptics/HapticFeedbackConfig.h"
 #include "game/haptics/HapticsPrefsStrings.h"
 #include "game/haptics/ToggleHapticsButton.h"
+#include "game/interfaces/IPlayerLoop.h"
+#include "game/interfaces/IStagesService.h"
+#include "publisherkit/MoxCore.h"
 
 namespace game {
 
@@ -32,8 +32,8 @@ void HapticFeedbackService::Construct(const HapticFeedbackConfig& config, IStage
     _connections.Add(
         HapticFeedbackButton::RequestHapticFeedback().Connect(this, &HapticFeedbackService::OnButtonPressed));
     _connections.Add(stagesService.OnStageFinished().Connect(this, &HapticFeedbackService::OnStageFinished));
-    _connections.Add(
-        engine::MoxCore::PauseGameMusicEvent().Connect(this, &HapticFeedbackService::OnPauseMusicRequested));
+    _connections.Add(publisherkit::MoxCore::PauseGameMusicEvent().Connect(
+        this, &HapticFeedbackService::OnPauseMusicRequested));
     _connections.Add(playerLoop.OnUpdateTick().Connect(this, &HapticFeedbackService::OnUpdateTick));
 }
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/Connections.h"
 #include "engine/core/Event.h"
-#include "game/frame/interfaces/IHapticFeedbackService.h"
 #include "game/haptics/HapticOutcome.h"
+#include "game/interfaces/IHapticFeedbackService.h"
 
 namespace engine {
 class ContainerAccess;

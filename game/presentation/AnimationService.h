@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "game/frame/interfaces/IAnimationService.h"
+#include "game/interfaces/IAnimationService.h"
 
 namespace engine {
 class ContainerAccess;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "game/frame/interfaces/IAnnouncementsService.h"
+#include "game/interfaces/IAnnouncementsService.h"
 
 namespace engine {
 class ContainerAccess;

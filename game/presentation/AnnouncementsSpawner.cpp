@@ -5,7 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
-#include "game/frame/interfaces/IAnnouncementsService.h"
+#include "game/interfaces/IAnnouncementsService.h"
 #include "game/presentation/AnnouncementLabel.h"
 #include "game/presentation/AnnouncementsConfig.h"
 

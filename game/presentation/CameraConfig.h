@@ -8,6 +8,8 @@
 
 #include <boost/describe/class.hpp>
 
+#include "engine/data/AssetCheck.h"
+#include "engine/data/FieldLimits.h"
 #include "game/presentation/CameraStateConfig.h"
 
 namespace game {
@@ -22,6 +24,11 @@ struct CameraConfig {
 
     /// The state with this id, or null after an error line naming the id.
     const CameraStateConfig* GetCameraForState(const std::string& stateId) const;
+
+    /// What the record must hold to be loaded at all, checked as content loads and on every edit.
+    static engine::FieldLimits<CameraConfig> Limits();
+    /// The fields that name assets (list indices left out), checked as content loads.
+    static std::vector<engine::AssetCheck> NamedAssets();
 
 private:
     // Built on first use and kept; holds places in cameraStates so a copied record stays valid.

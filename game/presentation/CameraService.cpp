@@ -1,4 +1,5 @@
 #include "game/presentation/CameraService.h"
+
 #include <cassert>
 
 #include "engine/core/Log.h"
@@ -7,9 +8,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
-#include "game/frame/interfaces/IMovementService.h"
-#include "game/frame/interfaces/IPlayerLoop.h"
-#include "game/frame/interfaces/IStagesService.h"
+#include "game/interfaces/IMovementService.h"
+#include "game/interfaces/IPlayerLoop.h"
+#include "game/interfaces/IStagesService.h"
 #include "game/presentation/CameraConfig.h"
 #include "game/presentation/CameraView.h"
 

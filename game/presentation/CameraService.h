@@ -7,7 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
-#include "game/frame/interfaces/ICameraService.h"
+#include "game/interfaces/ICameraService.h"
 
 namespace engine {
 class ContainerAccess;

@@ -5,6 +5,7 @@
 #include <boost/describe/class.hpp>
 
 #include "engine/core/Math.h"
+#include "engine/data/FieldLimits.h"
 
 namespace game {
 
@@ -35,6 +36,8 @@ struct CameraStateConfig {
     float fieldOfViewChangeSpeed = 0.0f;
 
     bool operator==(const CameraStateConfig&) const = default;
+    /// What the record must hold to be loaded at all, checked as content loads and on every edit.
+    static engine::FieldLimits<CameraStateConfig> Limits();
 };
 
 BOOST_DESCRIBE_STRUCT(CameraStateConfig, (),

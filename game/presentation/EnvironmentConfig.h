@@ -6,6 +6,8 @@
 #include <boost/describe/class.hpp>
 
 #include "engine/core/Math.h"
+#include "engine/data/AssetCheck.h"
+#include "engine/data/FieldLimits.h"
 #include "game/presentation/EnvironmentDataConfig.h"
 
 namespace game {
@@ -37,6 +39,10 @@ struct EnvironmentConfig {
     float propsToZ = 780.0f;
     /// Every environment, by the id that StageConfig.environment names.
     std::vector<EnvironmentDataConfig> environments;
+    /// What the record must hold to be loaded at all, checked as content loads and on every edit.
+    static engine::FieldLimits<EnvironmentConfig> Limits();
+    /// The fields that name assets (list indices left out), checked as content loads.
+    static std::vector<engine::AssetCheck> NamedAssets();
 };
 
 BOOST_DESCRIBE_STRUCT(EnvironmentConfig, (),

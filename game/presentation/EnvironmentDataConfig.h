@@ -6,6 +6,7 @@
 #include <boost/describe/class.hpp>
 
 #include "engine/core/Math.h"
+#include "engine/data/FieldLimits.h"
 #include "game/presentation/EnvironmentPropConfig.h"
 
 namespace game {
@@ -38,6 +39,8 @@ struct EnvironmentDataConfig {
     float patternSize = 4.0f;
 
     bool operator==(const EnvironmentDataConfig&) const = default;
+    /// What the record must hold to be loaded at all, checked as content loads and on every edit.
+    static engine::FieldLimits<EnvironmentDataConfig> Limits();
 };
 
 BOOST_DESCRIBE_STRUCT(EnvironmentDataConfig, (),

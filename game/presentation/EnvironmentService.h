@@ -12,7 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
 #include "engine/tween/Tweens.h"
-#include "game/frame/interfaces/IEnvironmentService.h"
+#include "game/interfaces/IEnvironmentService.h"
 
 namespace engine {
 class ContainerAccess;

@@ -3,6 +3,7 @@
 #include <boost/describe/class.hpp>
 
 #include "engine/core/Math.h"
+#include "engine/data/FieldLimits.h"
 
 namespace game {
 
@@ -18,6 +19,8 @@ struct ZoomingConfig {
     /// Camera offset with the crowds together and fully apart.
     engine::Vec3 startOffset{0.0f, 0.0f, 10.0f};
     engine::Vec3 endOffset{0.0f, 0.0f, 0.0f};
+    /// What the record must hold to be loaded at all, checked as content loads and on every edit.
+    static engine::FieldLimits<ZoomingConfig> Limits();
 };
 
 BOOST_DESCRIBE_STRUCT(ZoomingConfig, (),

@@ -4,9 +4,9 @@
 
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
-#include "game/frame/interfaces/IPlayerService.h"
-#include "game/frame/interfaces/IStagesService.h"
-#include "game/frame/interfaces/IUnlockablesService.h"
+#include "game/interfaces/IPlayerService.h"
+#include "game/interfaces/IStagesService.h"
+#include "game/interfaces/IUnlockablesService.h"
 #include "game/progression/CrowdSkinConfig.h"
 #include "game/progression/UnlockableConfig.h"
 #include "game/shared/CharacterView.h"

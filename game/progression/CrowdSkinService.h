@@ -5,7 +5,7 @@
 
 #include "engine/core/Connections.h"
 #include "engine/core/Event.h"
-#include "game/frame/interfaces/ICrowdSkinService.h"
+#include "game/interfaces/ICrowdSkinService.h"
 #include "game/progression/CrowdSkinView.h"
 
 namespace engine {

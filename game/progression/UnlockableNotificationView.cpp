@@ -4,8 +4,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/Transform.h"
-#include "game/frame/interfaces/IGoldService.h"
-#include "game/frame/interfaces/IUnlockablesService.h"
+#include "game/interfaces/IGoldService.h"
+#include "game/interfaces/IUnlockablesService.h"
 
 namespace game {
 

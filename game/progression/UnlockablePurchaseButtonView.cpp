@@ -6,8 +6,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
-#include "game/frame/interfaces/IGoldService.h"
-#include "game/frame/interfaces/IUnlockablesService.h"
+#include "game/interfaces/IGoldService.h"
+#include "game/interfaces/IUnlockablesService.h"
 
 namespace game {
 

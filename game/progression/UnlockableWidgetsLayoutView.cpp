@@ -7,7 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/UiRect.h"
-#include "game/frame/interfaces/IUnlockablesService.h"
+#include "game/interfaces/IUnlockablesService.h"
 #include "game/progression/UnlockableWidgetView.h"
 #include "game/progression/UnlockablesConfig.h"
 #include "game/shared/Window.h"

@@ -5,7 +5,7 @@
 
 #include "engine/di/Container.h"
 #include "engine/prefs/Prefs.h"
-#include "game/frame/interfaces/IGoldService.h"
+#include "game/interfaces/IGoldService.h"
 #include "game/progression/UnlockablesService.h"
 
 namespace game {

@@ -8,7 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
-#include "game/frame/interfaces/IGoldService.h"
+#include "game/interfaces/IGoldService.h"
 #include "game/progression/UnlockablesConfig.h"
 #include "game/progression/UnlockablesPrefs.h"
 

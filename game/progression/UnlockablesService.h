@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "game/frame/interfaces/IUnlockablesService.h"
+#include "game/interfaces/IUnlockablesService.h"
 
 namespace engine {
 class ContainerAccess;

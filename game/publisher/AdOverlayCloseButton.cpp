@@ -1,10 +1,10 @@
 #include "game/publisher/AdOverlayCloseButton.h"
 
 #include "engine/core/Log.h"
-#include "engine/publisher/MoxInterstitials.h"
-#include "engine/publisher/MoxRewardedAds.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "publisherkit/MoxInterstitials.h"
+#include "publisherkit/MoxRewardedAds.h"
 
 namespace game {
 
@@ -17,10 +17,10 @@ void AdOverlayCloseButton::Awake() {
 }
 
 void AdOverlayCloseButton::OnButtonClicked() {
-    if (engine::MoxInterstitials::IsShowing())
-        engine::MoxInterstitials::Close();
-    else if (engine::MoxRewardedAds::IsShowing())
-        engine::MoxRewardedAds::Close();
+    if (publisherkit::MoxInterstitials::IsShowing())
+        publisherkit::MoxInterstitials::Close();
+    else if (publisherkit::MoxRewardedAds::IsShowing())
+        publisherkit::MoxRewardedAds::Close();
 }
 
 }  // namespace game

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "engine/publisher/MoxInterstitials.h"
-#include "engine/publisher/MoxRewardedAds.h"
 #include "engine/ui/FadingGroup.h"
 #include "engine/ui/TextLabel.h"
+#include "publisherkit/MoxInterstitials.h"
+#include "publisherkit/MoxRewardedAds.h"
 
 namespace game {
 
@@ -27,17 +27,17 @@ void AdOverlayView::Awake() {
 }
 
 void AdOverlayView::Update() {
-    const bool interstitial = engine::MoxInterstitials::IsShowing();
-    const bool rewarded = engine::MoxRewardedAds::IsShowing();
+    const bool interstitial = publisherkit::MoxInterstitials::IsShowing();
+    const bool rewarded = publisherkit::MoxRewardedAds::IsShowing();
     Show(GetComponent<engine::FadingGroup>(), interstitial || rewarded);
     Show(interstitialGroup, interstitial);
     Show(rewardedGroup, rewarded);
     // A rewarded advert may be closed at any moment, forfeiting its reward.
-    Show(closeGroup, rewarded || engine::MoxInterstitials::CanClose());
+    Show(closeGroup, rewarded || publisherkit::MoxInterstitials::CanClose());
     if (countdownLabel == nullptr)
         return;
-    const float left = interstitial ? engine::MoxInterstitials::SecondsUntilClosable()
-                                    : engine::MoxRewardedAds::SecondsLeft();
+    const float left = interstitial ? publisherkit::MoxInterstitials::SecondsUntilClosable()
+                                    : publisherkit::MoxRewardedAds::SecondsLeft();
     countdownLabel->SetText(left > 0.0f ? std::to_string(static_cast<int>(std::ceil(left))) : "");
 }
 

@@ -4,12 +4,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/publisher/MoxAdError.h"
-#include "engine/publisher/MoxBanners.h"
-#include "engine/publisher/MoxInterstitials.h"
-#include "engine/publisher/MoxRewardedAds.h"
-#include "game/frame/interfaces/IStagesService.h"
+#include "game/interfaces/IStagesService.h"
 #include "game/publisher/AdLocations.h"
+#include "publisherkit/MoxAdError.h"
+#include "publisherkit/MoxBanners.h"
+#include "publisherkit/MoxInterstitials.h"
+#include "publisherkit/MoxRewardedAds.h"
 
 namespace game {
 
@@ -17,7 +17,7 @@ void AdsService::Construct(IStagesService& stagesService, engine::Time& time) {
     _stagesService = &stagesService;
     _time = &time;
     _stagesService->OnStageFinished().Subscribe(this, &AdsService::ShowStageFinishedInterstitial);
-    engine::MoxBanners::Show();
+    publisherkit::MoxBanners::Show();
 }
 
 void AdsService::ShowStageFinishedInterstitial(int /*stageId*/, bool /*success*/) {
@@ -25,8 +25,9 @@ void AdsService::ShowStageFinishedInterstitial(int /*stageId*/, bool /*success*/
     // long the advert takes.
     _scaleBeforeInterstitial = _time->TimeScale();
     try {
-        engine::MoxInterstitials::Show(AdLocations::INTER_STAGE_FINISHED, [this] { OnInterFinished(); });
-    } catch (const engine::MoxAdError& error) {
+        publisherkit::MoxInterstitials::Show(AdLocations::INTER_STAGE_FINISHED,
+                                             [this] { OnInterFinished(); });
+    } catch (const publisherkit::MoxAdError& error) {
         engine::log::Warning("Could not show AD of location: {}", AdLocations::INTER_STAGE_FINISHED);
         engine::log::Info("ads: the interstitial failed: {}", error.what());
         return;
@@ -41,18 +42,18 @@ void AdsService::OnInterFinished() {
 }
 
 bool AdsService::IsRewardedVideoReady() {
-    return engine::MoxRewardedAds::IsReady();
+    return publisherkit::MoxRewardedAds::IsReady();
 }
 
 bool AdsService::ShowRewardedVideo(RewardedVideoType type, std::function<void(bool watched)> onFinished) {
     try {
-        engine::MoxRewardedAds::Show([this, type, onFinished = std::move(onFinished)](bool watched) {
+        publisherkit::MoxRewardedAds::Show([this, type, onFinished = std::move(onFinished)](bool watched) {
             if (watched)
                 _onRewardedVideoCompleted.Raise(type);
             if (onFinished)
                 onFinished(watched);
         });
-    } catch (const engine::MoxAdError& error) {
+    } catch (const publisherkit::MoxAdError& error) {
         engine::log::Warning("ads: could not show a rewarded advert for {}: {}",
                              boost::describe::enum_to_string(type, "?"), error.what());
         return false;

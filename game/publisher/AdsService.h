@@ -4,7 +4,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/di/ContainerAccess.h"
-#include "game/frame/interfaces/IAdsService.h"
+#include "game/interfaces/IAdsService.h"
 
 namespace engine {
 class Time;

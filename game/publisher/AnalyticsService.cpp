@@ -2,18 +2,18 @@
 
 #include <boost/describe/enum_to_string.hpp>
 
-#include "engine/publisher/MoxAnalytics.h"
-#include "game/frame/interfaces/IAdsService.h"
-#include "game/frame/interfaces/IStagesService.h"
+#include "game/interfaces/IAdsService.h"
+#include "game/interfaces/IStagesService.h"
 #include "game/publisher/RewardedVideoButton.h"
 #include "game/publisher/RewardedVideoCanvasGroup.h"
+#include "publisherkit/MoxAnalytics.h"
 
 namespace game {
 
 namespace {
 
-engine::MoxParam Text(const char* text) {
-    return engine::MoxParam(std::string(text));
+publisherkit::MoxParam Text(const char* text) {
+    return publisherkit::MoxParam(std::string(text));
 }
 
 }  // namespace
@@ -37,12 +37,13 @@ AnalyticsService::~AnalyticsService() {
     RewardedVideoCanvasGroup::RewardedLocation().Unsubscribe(this, &AnalyticsService::OnRewardedLocation);
 }
 
-engine::MoxEventParams AnalyticsService::BaseParameters() const {
+publisherkit::MoxEventParams AnalyticsService::BaseParameters() const {
     return {{"userLevel", _currentStageId}, {"missionType", Text("Levels")}, {"missionID", _currentStageId}};
 }
 
-void AnalyticsService::Send(const char* name, const engine::MoxEventParams& parameters) {
-    engine::MoxAnalytics::LogEvent(engine::MoxAnalytics::kFirebaseTarget, name, parameters, false, false);
+void AnalyticsService::Send(const char* name, const publisherkit::MoxEventParams& parameters) {
+    publisherkit::MoxAnalytics::LogEvent(publisherkit::MoxAnalytics::kFirebaseTarget, name, parameters, false,
+                                         false);
 }
 
 void AnalyticsService::OnStageSpawned(int stageId, const StageConfig& /*config*/) {
@@ -62,20 +63,20 @@ void AnalyticsService::OnStageSkipped(int stageId) {
 }
 
 void AnalyticsService::OnRewardedLocation(RewardedVideoType type, bool available) {
-    engine::MoxEventParams parameters = BaseParameters();
+    publisherkit::MoxEventParams parameters = BaseParameters();
     parameters.emplace_back("rvType", Text(boost::describe::enum_to_string(type, "None")));
-    parameters.emplace_back("rvAvailable", engine::MoxParam(available));
+    parameters.emplace_back("rvAvailable", publisherkit::MoxParam(available));
     Send(_rvLocationEventName, parameters);
 }
 
 void AnalyticsService::OnRewardedImpression(RewardedVideoType type) {
-    engine::MoxEventParams parameters = BaseParameters();
+    publisherkit::MoxEventParams parameters = BaseParameters();
     parameters.emplace_back("rvType", Text(boost::describe::enum_to_string(type, "None")));
     Send(_rvImpressionEventName, parameters);
 }
 
 void AnalyticsService::OnRewardedCompleted(RewardedVideoType type) {
-    engine::MoxEventParams parameters = BaseParameters();
+    publisherkit::MoxEventParams parameters = BaseParameters();
     parameters.emplace_back("rvType", Text(boost::describe::enum_to_string(type, "None")));
     Send(_rvCompletedEventName, parameters);
 }

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/di/ContainerAccess.h"
-#include "engine/publisher/MoxEventParams.h"
 #include "game/shared/RewardedVideoType.h"
+#include "publisherkit/MoxEventParams.h"
 
 namespace game {
 
@@ -39,8 +39,8 @@ private:
     void OnRewardedImpression(RewardedVideoType type);
     void OnRewardedCompleted(RewardedVideoType type);
 
-    engine::MoxEventParams BaseParameters() const;
-    static void Send(const char* name, const engine::MoxEventParams& parameters);
+    publisherkit::MoxEventParams BaseParameters() const;
+    static void Send(const char* name, const publisherkit::MoxEventParams& parameters);
 
     IStagesService* _stagesService = nullptr;
     IAdsService* _adsService = nullptr;

@@ -2,13 +2,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
-#include "engine/publisher/MoxRewardedAds.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
-#include "game/frame/interfaces/IAdsService.h"
-#include "game/frame/interfaces/IGoldService.h"
+#include "game/interfaces/IAdsService.h"
+#include "game/interfaces/IGoldService.h"
 #include "game/publisher/AdsConfig.h"
 #include "game/shared/Window.h"
+#include "publisherkit/MoxRewardedAds.h"
 
 namespace game {
 
@@ -26,12 +26,9 @@ engine::Subscribable<RewardedVideoType, bool>& RewardedVideoButton::RewardedLoca
 }
 
 bool RewardedVideoButton::InjectFrom(engine::Container& container) {
-    if (container.IsBound<IAdsService>())
-        _adsService = container.Resolve<IAdsService>();
-    if (container.IsBound<IGoldService>())
-        _goldService = container.Resolve<IGoldService>();
-    if (container.IsBound<AdsConfig>())
-        _config = container.Resolve<AdsConfig>();
+    _adsService = container.Find<IAdsService>();
+    _goldService = container.Find<IGoldService>();
+    _config = container.Find<AdsConfig>();
     return true;
 }
 
@@ -48,7 +45,7 @@ void RewardedVideoButton::Awake() {
 }
 
 void RewardedVideoButton::OnWindowOpened() {
-    const bool ready = engine::MoxRewardedAds::IsReady();
+    const bool ready = publisherkit::MoxRewardedAds::IsReady();
     if (engine::Button* button = _button.Get())
         button->SetInteractable(ready);
     LocationEvent().Raise(adType, ready);

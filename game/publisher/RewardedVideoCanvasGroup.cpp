@@ -1,10 +1,10 @@
 #include "game/publisher/RewardedVideoCanvasGroup.h"
 
 #include "engine/core/Log.h"
-#include "engine/publisher/MoxRewardedAds.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/FadingGroup.h"
 #include "game/shared/Window.h"
+#include "publisherkit/MoxRewardedAds.h"
 
 namespace game {
 
@@ -30,13 +30,14 @@ void RewardedVideoCanvasGroup::Awake() {
             GetGameObject().GetName());
     if (Window* window = _parentWindow.Get())
         _connections.Add(window->Opened().Connect(this, &RewardedVideoCanvasGroup::OnWindowOpened));
-    engine::MoxRewardedAds::ReadyEvent().Subscribe(this, &RewardedVideoCanvasGroup::OnRewardedReady);
+    publisherkit::MoxRewardedAds::ReadyEvent().Subscribe(this, &RewardedVideoCanvasGroup::OnRewardedReady);
     _subscribed = true;
 }
 
 void RewardedVideoCanvasGroup::OnDestroy() {
     if (_subscribed)
-        engine::MoxRewardedAds::ReadyEvent().Unsubscribe(this, &RewardedVideoCanvasGroup::OnRewardedReady);
+        publisherkit::MoxRewardedAds::ReadyEvent().Unsubscribe(this,
+                                                               &RewardedVideoCanvasGroup::OnRewardedReady);
     _subscribed = false;
 }
 

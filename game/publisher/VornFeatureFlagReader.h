@@ -16,8 +16,7 @@ public:
     std::string featureId;
 
     bool InjectFrom(engine::Container& container) override {
-        if (container.IsBound<VornRemoteConfig>())
-            _remoteConfig = container.Resolve<VornRemoteConfig>();
+        _remoteConfig = container.Find<VornRemoteConfig>();
         return true;
     }
 

@@ -1,11 +1,11 @@
 #include "game/publisher/VornInitializer.h"
 
-#include "engine/publisher/MoxCore.h"
+#include "publisherkit/MoxCore.h"
 
 namespace game {
 
 void VornInitializer::Awake() {
-    engine::MoxCore::Setup();
+    publisherkit::MoxCore::Setup();
 }
 
 }  // namespace game

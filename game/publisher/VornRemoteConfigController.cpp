@@ -8,8 +8,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/publisher/MoxAnalytics.h"
 #include "game/publisher/VornRemoteConfig.h"
+#include "publisherkit/MoxAnalytics.h"
 
 namespace game {
 
@@ -99,7 +99,7 @@ void VornRemoteConfigController::Awake() {
     }
     StartRoutine(TimeoutRoutine(_timeoutInSeconds));
     if (!_resolved) {
-        engine::MoxAnalytics::OnRemoteFetchCompletedEvent().Subscribe(
+        publisherkit::MoxAnalytics::OnRemoteFetchCompletedEvent().Subscribe(
             this, &VornRemoteConfigController::OnRemoteConfigReady);
         _subscribed = true;
     }
@@ -112,7 +112,7 @@ void VornRemoteConfigController::Start() {
 
 void VornRemoteConfigController::OnDestroy() {
     if (_subscribed)
-        engine::MoxAnalytics::OnRemoteFetchCompletedEvent().Unsubscribe(
+        publisherkit::MoxAnalytics::OnRemoteFetchCompletedEvent().Unsubscribe(
             this, &VornRemoteConfigController::OnRemoteConfigReady);
     _subscribed = false;
     ResolvedNow() = false;
@@ -120,7 +120,7 @@ void VornRemoteConfigController::OnDestroy() {
 
 engine::Routine VornRemoteConfigController::TimeoutRoutine(float remaining) {
     for (;; remaining -= 1.0f) {
-        if (engine::MoxAnalytics::IsRemoteFetchComplete()) {
+        if (publisherkit::MoxAnalytics::IsRemoteFetchComplete()) {
             engine::log::Info("RemoteConfig: Remote ready : {} remaining time: {}", Word(true), remaining);
             OnRemoteConfigReady(true);
             co_return;
@@ -172,7 +172,7 @@ void VornRemoteConfigController::ApplyRemoteConfiguration() {
 
 bool VornRemoteConfigController::GetBool(const std::string& key, bool defaultVal) {
     engine::log::Info("SetDefaultConfig:: Enter");
-    const std::string value = engine::MoxAnalytics::GetStringValue(key);
+    const std::string value = publisherkit::MoxAnalytics::GetStringValue(key);
     if (value.empty()) {
         engine::log::Warning("Can't find firebase value for key {}, returning default value ({})", key,
                              Word(defaultVal));

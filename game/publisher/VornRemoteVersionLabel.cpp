@@ -19,8 +19,8 @@ std::string VornRemoteVersionLabel::Compose(const std::string& version, const Vo
 }
 
 bool VornRemoteVersionLabel::InjectFrom(engine::Container& container) {
-    if (configFile == nullptr && container.IsBound<VornRemoteConfig>())
-        configFile = container.Resolve<VornRemoteConfig>();
+    if (configFile == nullptr)
+        configFile = container.Find<VornRemoteConfig>();
     return true;
 }
 

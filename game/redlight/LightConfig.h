@@ -1,10 +1,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <boost/describe/class.hpp>
 
 #include "engine/core/Math.h"
+#include "engine/data/AssetCheck.h"
+#include "engine/data/FieldLimits.h"
 
 namespace game {
 
@@ -31,6 +34,10 @@ struct LightConfig {
     /// Seconds of a whole "STOP!"/"GO!" pop-up: a third growing, a third held, a third shrinking. [Limit: >=
     /// 0]
     float scaleDuration = 1.0f;
+    /// What the record must hold to be loaded at all, checked as content loads and on every edit.
+    static engine::FieldLimits<LightConfig> Limits();
+    /// The fields that name assets (list indices left out), checked as content loads.
+    static std::vector<engine::AssetCheck> NamedAssets();
 };
 
 BOOST_DESCRIBE_STRUCT(LightConfig, (),

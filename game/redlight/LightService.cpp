@@ -1,7 +1,7 @@
 #include "game/redlight/LightService.h"
-#include <cassert>
 
 #include <algorithm>
+#include <cassert>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -13,10 +13,10 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
-#include "game/frame/interfaces/IGateService.h"
-#include "game/frame/interfaces/IMovementService.h"
-#include "game/frame/interfaces/IPlayerLoop.h"
-#include "game/frame/interfaces/IStagesService.h"
+#include "game/interfaces/IGateService.h"
+#include "game/interfaces/IMovementService.h"
+#include "game/interfaces/IPlayerLoop.h"
+#include "game/interfaces/IStagesService.h"
 #include "game/redlight/LightConfig.h"
 #include "game/redlight/LightRules.h"
 #include "game/redlight/LightTextView.h"

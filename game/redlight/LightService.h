@@ -13,7 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Tweens.h"
-#include "game/frame/interfaces/ILightService.h"
+#include "game/interfaces/ILightService.h"
 
 namespace engine {
 class Component;

@@ -3,7 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/TextLabel.h"
-#include "game/frame/interfaces/ILightService.h"
+#include "game/interfaces/ILightService.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
-#include "game/frame/interfaces/ILightService.h"
+#include "game/interfaces/ILightService.h"
 
 namespace game {
 

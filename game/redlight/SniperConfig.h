@@ -1,10 +1,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <boost/describe/class.hpp>
 
 #include "engine/core/Math.h"
+#include "engine/data/AssetCheck.h"
+#include "engine/data/FieldLimits.h"
 
 namespace game {
 
@@ -30,6 +33,13 @@ struct SniperConfig {
     /// From the gate row to the group: y and z are added for the player's group and subtracted for the
     /// rival's; x is ignored because both groups stand across the middle of the track.
     engine::Vec3 offset{0.0f, 0.0f, 5.0f};
+    /// Ceiling of a gun's bullets: past it a typo would exhaust memory.
+    static constexpr int kMaxBulletsPerGun = 64;
+
+    /// What the record must hold to be loaded at all, checked as content loads and on every edit.
+    static engine::FieldLimits<SniperConfig> Limits();
+    /// The fields that name assets (list indices left out), checked as content loads.
+    static std::vector<engine::AssetCheck> NamedAssets();
 };
 
 BOOST_DESCRIBE_STRUCT(SniperConfig, (),

@@ -1,6 +1,6 @@
 #include "game/redlight/SniperService.h"
-#include <cassert>
 
+#include <cassert>
 #include <cmath>
 #include <string>
 
@@ -9,15 +9,15 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
-#include "game/frame/interfaces/ICharacterService.h"
-#include "game/frame/interfaces/IClashingService.h"
-#include "game/frame/interfaces/IEnemyService.h"
-#include "game/frame/interfaces/IGateService.h"
-#include "game/frame/interfaces/ILightService.h"
-#include "game/frame/interfaces/IMovementService.h"
-#include "game/frame/interfaces/IPlayerLoop.h"
-#include "game/frame/interfaces/IPlayerService.h"
-#include "game/frame/interfaces/IStagesService.h"
+#include "game/interfaces/ICharacterService.h"
+#include "game/interfaces/IClashingService.h"
+#include "game/interfaces/IEnemyService.h"
+#include "game/interfaces/IGateService.h"
+#include "game/interfaces/ILightService.h"
+#include "game/interfaces/IMovementService.h"
+#include "game/interfaces/IPlayerLoop.h"
+#include "game/interfaces/IPlayerService.h"
+#include "game/interfaces/IStagesService.h"
 #include "game/redlight/SniperBulletView.h"
 #include "game/redlight/SniperConfig.h"
 #include "game/redlight/SniperParentView.h"
@@ -76,9 +76,7 @@ SniperParentView* SniperService::MakeGroup(bool turned) {
                                        engine::math::FromEulerDegrees({0.0f, 180.0f, 0.0f}))
                : templates.Instantiate(_config->prefab, *_scene);
     assert(object != nullptr);
-    SniperParentView* group = object->GetComponent<SniperParentView>();
-    if (group == nullptr)
-        group = &object->AddComponent<SniperParentView>();
+    SniperParentView* group = &object->GetOrAddComponent<SniperParentView>();
     for (SniperView* sniper : group->snipers)
         sniper->SetTweens(*_tweens);
     return group;
@@ -104,9 +102,7 @@ SniperBulletView* SniperService::SetupBullet(SniperView& sniper) {
     engine::GameObject* object = _templates->Instantiate(_config->sniperBulletPrefab, muzzle.Position(),
                                                          muzzle.Rotation(), &sniper.GetTransform());
     assert(object != nullptr);
-    SniperBulletView* bullet = object->GetComponent<SniperBulletView>();
-    if (bullet == nullptr)
-        bullet = &object->AddComponent<SniperBulletView>();
+    SniperBulletView* bullet = &object->GetOrAddComponent<SniperBulletView>();
     return bullet;
 }
 

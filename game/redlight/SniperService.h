@@ -14,7 +14,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "engine/tween/Tweens.h"
-#include "game/frame/interfaces/ISniperService.h"
+#include "game/interfaces/ISniperService.h"
 
 namespace engine {
 class ContainerAccess;

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <boost/describe/class.hpp>
 
+#include "engine/data/AssetCheck.h"
+#include "engine/data/FieldLimits.h"
 #include "engine/nav/NavAvoidanceQuality.h"
 #include "engine/nav/NavSteering.h"
 
@@ -41,6 +44,13 @@ struct CharacterConfig {
     /// straight at its place over the ground, which a formation on an open track allows at a fraction of the
     /// cost.
     engine::NavSteering steering = engine::NavSteering::Crowd;
+    /// Ceiling of a crowd's pool: past it a typo would exhaust memory.
+    static constexpr int kMaxPoolMembers = 1000;
+
+    /// What the record must hold to be loaded at all, checked as content loads and on every edit.
+    static engine::FieldLimits<CharacterConfig> Limits();
+    /// The fields that name assets (list indices left out), checked as content loads.
+    static std::vector<engine::AssetCheck> NamedAssets();
 };
 
 BOOST_DESCRIBE_STRUCT(CharacterConfig, (),

@@ -1,7 +1,7 @@
 #include "game/run/CharacterService.h"
-#include <cassert>
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <string>
 
@@ -13,7 +13,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
-#include "game/frame/interfaces/IMovementService.h"
+#include "game/interfaces/IMovementService.h"
 #include "game/run/CharacterConfig.h"
 #include "game/run/TrackNavigation.h"
 #include "game/shared/CharacterView.h"
@@ -106,9 +106,7 @@ CharacterView& CharacterService::CreateMember(const std::string& prefab, const e
     engine::GameObject* object =
         _templates->Instantiate(prefab, position, engine::Quat(1.0f, 0.0f, 0.0f, 0.0f), _poolRoot);
     assert(object != nullptr);
-    CharacterView* view = object->GetComponent<CharacterView>();
-    if (view == nullptr)
-        view = &object->AddComponent<CharacterView>();
+    CharacterView* view = &object->GetOrAddComponent<CharacterView>();
     // The crowd's steering is one authored setting for both crowds; size and gait stay the template's.
     if (auto* agent = object->GetComponent<engine::NavAgent>()) {
         engine::NavAgentParams params = agent->Params();

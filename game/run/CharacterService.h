@@ -13,7 +13,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "engine/tween/Tweens.h"
-#include "game/frame/interfaces/ICharacterService.h"
+#include "game/interfaces/ICharacterService.h"
 #include "game/shared/CrowdMap.h"
 
 namespace engine {

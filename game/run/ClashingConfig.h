@@ -2,6 +2,8 @@
 
 #include <boost/describe/class.hpp>
 
+#include "engine/data/FieldLimits.h"
+
 namespace game {
 
 /// Timing of the final clash, in seconds of game time.
@@ -17,6 +19,8 @@ struct ClashingConfig {
     /// How long the player's crowd waits at the end for a rival that does not arrive (stuck off the
     /// walkable ground, say) before the clash starts with the rival wherever it stands. [Limit: >= 0]
     float enemyWaitLimit = 20.0f;
+    /// What the record must hold to be loaded at all, checked as content loads and on every edit.
+    static engine::FieldLimits<ClashingConfig> Limits();
 };
 
 BOOST_DESCRIBE_STRUCT(ClashingConfig, (),

@@ -4,7 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Tracked.h"
 #include "engine/tween/Tweens.h"
-#include "game/frame/interfaces/IClashingService.h"
+#include "game/interfaces/IClashingService.h"
 #include "game/run/ClashPairing.h"
 
 namespace engine {

@@ -6,6 +6,8 @@
 #include <boost/describe/class.hpp>
 
 #include "engine/core/Math.h"
+#include "engine/data/AssetCheck.h"
+#include "engine/data/FieldLimits.h"
 
 namespace game {
 
@@ -28,6 +30,10 @@ struct EnemyConfig {
     engine::Vec3 offset{0.0f, 2.0f, 0.0f};
     /// Chance of taking the better gate of a row. [Limit: 0..1]
     float successRate = 0.5f;
+    /// What the record must hold to be loaded at all, checked as content loads and on every edit.
+    static engine::FieldLimits<EnemyConfig> Limits();
+    /// The fields that name assets (list indices left out), checked as content loads.
+    static std::vector<engine::AssetCheck> NamedAssets();
 };
 
 BOOST_DESCRIBE_STRUCT(EnemyConfig, (),

@@ -1,7 +1,7 @@
 #include "game/run/EnemyService.h"
-#include <cassert>
 
 #include <algorithm>
+#include <cassert>
 #include <cstdlib>
 #include <string>
 
@@ -10,14 +10,14 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
-#include "game/frame/interfaces/ICharacterService.h"
-#include "game/frame/interfaces/IClashingService.h"
-#include "game/frame/interfaces/IGateService.h"
-#include "game/frame/interfaces/ILightService.h"
-#include "game/frame/interfaces/IMovementService.h"
-#include "game/frame/interfaces/IPlayerLoop.h"
-#include "game/frame/interfaces/IStagesService.h"
-#include "game/frame/interfaces/IZoomingService.h"
+#include "game/interfaces/ICharacterService.h"
+#include "game/interfaces/IClashingService.h"
+#include "game/interfaces/IGateService.h"
+#include "game/interfaces/ILightService.h"
+#include "game/interfaces/IMovementService.h"
+#include "game/interfaces/IPlayerLoop.h"
+#include "game/interfaces/IStagesService.h"
+#include "game/interfaces/IZoomingService.h"
 #include "game/run/CounterView.h"
 #include "game/run/EnemyConfig.h"
 #include "game/run/FormationGround.h"
@@ -60,9 +60,7 @@ void EnemyService::Construct(const EnemyConfig& config, ICharacterService& chara
     // Content loading refuses a record that names a template nobody registered.
     engine::GameObject* counter = templates.Instantiate(config.counterPrefab, scene);
     assert(counter != nullptr);
-    _counter = counter->GetComponent<CounterView>();
-    if (_counter == nullptr)
-        _counter = &counter->AddComponent<CounterView>();
+    _counter = &counter->GetOrAddComponent<CounterView>();
     _counter->SetShown(false);
 
     lightService.OnTriggerRedLight().Subscribe(this, &EnemyService::OnTriggerRedLight);

@@ -9,7 +9,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "engine/tween/Tweens.h"
-#include "game/frame/interfaces/IEnemyService.h"
+#include "game/interfaces/IEnemyService.h"
 #include "game/shared/CrowdMap.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/frame/interfaces/ICharacterService.h"
+#include "game/interfaces/ICharacterService.h"
 #include "game/shared/CharacterView.h"
 #include "game/shared/CrowdMap.h"
 

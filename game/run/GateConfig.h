@@ -1,10 +1,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <boost/describe/class.hpp>
 
 #include "engine/core/Math.h"
+#include "engine/data/AssetCheck.h"
+#include "engine/data/FieldLimits.h"
 
 namespace game {
 
@@ -33,6 +36,14 @@ struct GateConfig {
     /// Material ids of gates that grow and shrink the crowd.
     std::string positiveMaterial = "GatePositive";
     std::string negativeMaterial = "GateNegative";
+    /// Ceilings of the rows laid out: past them a typo would lay out rows for ever.
+    static constexpr float kMinRowDistance = 1.0f;
+    static constexpr int kMaxGateRows = 1000;
+
+    /// What the record must hold to be loaded at all, checked as content loads and on every edit.
+    static engine::FieldLimits<GateConfig> Limits();
+    /// The fields that name assets (list indices left out), checked as content loads.
+    static std::vector<engine::AssetCheck> NamedAssets();
 };
 
 BOOST_DESCRIBE_STRUCT(GateConfig, (),

@@ -1,7 +1,7 @@
 #include "game/run/GateService.h"
-#include <cassert>
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/render/Assets.h"
 #include "engine/render/Material.h"
@@ -9,10 +9,10 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
-#include "game/frame/interfaces/ICharacterService.h"
-#include "game/frame/interfaces/IPlayerLoop.h"
-#include "game/frame/interfaces/IPlayerService.h"
-#include "game/frame/interfaces/IStagesService.h"
+#include "game/interfaces/ICharacterService.h"
+#include "game/interfaces/IPlayerLoop.h"
+#include "game/interfaces/IPlayerService.h"
+#include "game/interfaces/IStagesService.h"
 #include "game/run/GateConfig.h"
 #include "game/run/GateLayout.h"
 #include "game/run/GateRules.h"
@@ -63,9 +63,7 @@ GateView* GateService::SetupGate(float x, float z, float yRotation) {
     // Content loading refuses a record that names a template nobody registered.
     engine::GameObject* object = _templates->Instantiate(_config->prefab, *_scene, position, rotation);
     assert(object != nullptr);
-    GateView* gate = object->GetComponent<GateView>();
-    if (gate == nullptr)
-        gate = &object->AddComponent<GateView>();
+    GateView* gate = &object->GetOrAddComponent<GateView>();
     object->SetActive(false);
     return gate;
 }

@@ -12,7 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
-#include "game/frame/interfaces/IGateService.h"
+#include "game/interfaces/IGateService.h"
 #include "game/shared/GateType.h"
 
 namespace engine {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <boost/describe/class.hpp>
 
 #include "engine/core/Math.h"
+#include "engine/data/AssetCheck.h"
+#include "engine/data/FieldLimits.h"
 
 namespace game {
 
@@ -31,6 +34,10 @@ struct MovementConfig {
     float winDistance = 3.0f;
     /// The track's end point, also handed to the rival crowd as its goal.
     engine::Vec3 levelEndPosition{0.0f, -0.17f, 363.0f};
+    /// What the record must hold to be loaded at all, checked as content loads and on every edit.
+    static engine::FieldLimits<MovementConfig> Limits();
+    /// The fields that name assets (list indices left out), checked as content loads.
+    static std::vector<engine::AssetCheck> NamedAssets();
 };
 
 BOOST_DESCRIBE_STRUCT(MovementConfig, (),

@@ -1,4 +1,5 @@
 #include "game/run/MovementService.h"
+
 #include <cassert>
 
 #include "engine/input/Input.h"
@@ -7,10 +8,10 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
-#include "game/frame/interfaces/ICameraService.h"
-#include "game/frame/interfaces/IPlayerControlService.h"
-#include "game/frame/interfaces/IPlayerLoop.h"
-#include "game/frame/interfaces/IStagesService.h"
+#include "game/interfaces/ICameraService.h"
+#include "game/interfaces/IPlayerControlService.h"
+#include "game/interfaces/IPlayerLoop.h"
+#include "game/interfaces/IStagesService.h"
 #include "game/run/MovementConfig.h"
 #include "game/run/MovementStep.h"
 #include "game/run/MovementView.h"
@@ -47,9 +48,7 @@ void MovementService::Construct(const MovementConfig& config, IStagesService& st
     engine::GameObject* mover =
         templates.Instantiate(config.prefab, scene, config.position, StartRotation(config));
     assert(mover != nullptr);
-    _movement = mover->GetComponent<MovementView>();
-    if (_movement == nullptr)
-        _movement = &mover->AddComponent<MovementView>();
+    _movement = &mover->GetOrAddComponent<MovementView>();
 
     stagesService.OnStageSpawned().Subscribe(this, &MovementService::OnStageSpawned);
     stagesService.OnStageStarted().Subscribe(this, &MovementService::StartMoving);

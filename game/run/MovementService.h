@@ -8,7 +8,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "engine/tween/Tweens.h"
-#include "game/frame/interfaces/IMovementService.h"
+#include "game/interfaces/IMovementService.h"
 
 namespace engine {
 class ContainerAccess;

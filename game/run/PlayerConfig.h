@@ -6,6 +6,8 @@
 #include <boost/describe/class.hpp>
 
 #include "engine/core/Math.h"
+#include "engine/data/AssetCheck.h"
+#include "engine/data/FieldLimits.h"
 
 namespace game {
 
@@ -17,6 +19,10 @@ struct PlayerConfig {
     std::string counterPrefab = "Counter";
     /// Added to the mean position of the living members to place the counter.
     engine::Vec3 offset{0.0f, 2.0f, 0.0f};
+    /// What the record must hold to be loaded at all, checked as content loads and on every edit.
+    static engine::FieldLimits<PlayerConfig> Limits();
+    /// The fields that name assets (list indices left out), checked as content loads.
+    static std::vector<engine::AssetCheck> NamedAssets();
 };
 
 BOOST_DESCRIBE_STRUCT(PlayerConfig, (), (prefabs, counterPrefab, offset))

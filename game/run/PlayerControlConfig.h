@@ -5,6 +5,9 @@
 
 #include <boost/describe/class.hpp>
 
+#include "engine/data/AssetCheck.h"
+#include "engine/data/FieldLimits.h"
+
 namespace game {
 
 /// How the finger and the hardware keys are read.
@@ -21,6 +24,10 @@ struct PlayerControlConfig {
     bool useDrag = true;
     /// Multiplier of the drag delta.
     float dragAmplitude = 1.0f;
+    /// What the record must hold to be loaded at all, checked as content loads and on every edit.
+    static engine::FieldLimits<PlayerControlConfig> Limits();
+    /// The fields that name assets (list indices left out), checked as content loads.
+    static std::vector<engine::AssetCheck> NamedAssets();
 };
 
 BOOST_DESCRIBE_STRUCT(PlayerControlConfig, (),

@@ -1,7 +1,7 @@
 #include "game/run/PlayerControlService.h"
 
 #include "engine/input/Input.h"
-#include "game/frame/interfaces/IPlayerLoop.h"
+#include "game/interfaces/IPlayerLoop.h"
 #include "game/run/PlayerControlConfig.h"
 #include "game/run/PlayerControlPointer.h"
 

@@ -6,7 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/input/Input.h"
 #include "engine/input/Key.h"
-#include "game/frame/interfaces/IPlayerControlService.h"
+#include "game/interfaces/IPlayerControlService.h"
 #include "game/run/PlayerControlDragModule.h"
 #include "game/run/PlayerControlJoystickModule.h"
 

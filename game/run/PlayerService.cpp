@@ -1,4 +1,5 @@
 #include "game/run/PlayerService.h"
+
 #include <cassert>
 
 #include "engine/scene/GameObject.h"
@@ -6,13 +7,13 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
-#include "game/frame/interfaces/ICameraService.h"
-#include "game/frame/interfaces/ICharacterService.h"
-#include "game/frame/interfaces/IClashingService.h"
-#include "game/frame/interfaces/IGateService.h"
-#include "game/frame/interfaces/IMovementService.h"
-#include "game/frame/interfaces/IPlayerLoop.h"
-#include "game/frame/interfaces/IStagesService.h"
+#include "game/interfaces/ICameraService.h"
+#include "game/interfaces/ICharacterService.h"
+#include "game/interfaces/IClashingService.h"
+#include "game/interfaces/IGateService.h"
+#include "game/interfaces/IMovementService.h"
+#include "game/interfaces/IPlayerLoop.h"
+#include "game/interfaces/IStagesService.h"
 #include "game/run/CounterView.h"
 #include "game/run/FormationGround.h"
 #include "game/run/MovementView.h"
@@ -69,9 +70,7 @@ void PlayerService::CreateCounter() {
         _templates->Instantiate(_config->counterPrefab, *_scene, AveragePosition() + _config->offset,
                                 engine::Quat(1.0f, 0.0f, 0.0f, 0.0f));
     assert(object != nullptr);
-    _counter = object->GetComponent<CounterView>();
-    if (_counter == nullptr)
-        _counter = &object->AddComponent<CounterView>();
+    _counter = &object->GetOrAddComponent<CounterView>();
     // Nobody lives before the pool is made; from then on the count is written when it changes.
     _counter->SetCount(0);
 }

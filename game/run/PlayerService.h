@@ -8,7 +8,7 @@
 #include "engine/scene/Tracked.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/tween/Tweens.h"
-#include "game/frame/interfaces/IPlayerService.h"
+#include "game/interfaces/IPlayerService.h"
 #include "game/shared/CrowdMap.h"
 
 namespace engine {

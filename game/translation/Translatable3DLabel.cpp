@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/TextLabel3D.h"
 #include "engine/scene/GameObject.h"
-#include "game/frame/interfaces/ITranslationService.h"
+#include "game/interfaces/ITranslationService.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "engine/data/JsonFile.h"
 #include "engine/data/RecordCatalog.h"
 #include "engine/di/Container.h"
-#include "game/frame/interfaces/ITranslationService.h"
+#include "game/interfaces/ITranslationService.h"
 #include "game/translation/TranslationService.h"
 
 namespace game {

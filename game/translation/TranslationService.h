@@ -5,7 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Event.h"
 #include "engine/prefs/Prefs.h"
-#include "game/frame/interfaces/ITranslationService.h"
+#include "game/interfaces/ITranslationService.h"
 #include "game/translation/TranslationTable.h"
 
 namespace engine {

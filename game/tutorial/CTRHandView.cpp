@@ -10,8 +10,8 @@
 #include "engine/ui/FadingGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
-#include "game/frame/interfaces/IStagesService.h"
-#include "game/frame/interfaces/ITutorialService.h"
+#include "game/interfaces/IStagesService.h"
+#include "game/interfaces/ITutorialService.h"
 #include "game/tutorial/CTRHandConfig.h"
 
 namespace game {

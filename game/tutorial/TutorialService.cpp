@@ -2,9 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "game/frame/interfaces/IPlayerLoop.h"
-#include "game/frame/interfaces/IStagesService.h"
-#include "game/frame/interfaces/ITranslationService.h"
+#include "game/interfaces/IPlayerLoop.h"
+#include "game/interfaces/IStagesService.h"
+#include "game/interfaces/ITranslationService.h"
 #include "game/tutorial/TutorialConfig.h"
 #include "game/tutorial/TutorialPopUp.h"
 #include "game/tutorial/TutorialWindow.h"

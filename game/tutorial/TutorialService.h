@@ -4,7 +4,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Ref.h"
-#include "game/frame/interfaces/ITutorialService.h"
+#include "game/interfaces/ITutorialService.h"
 
 namespace engine {
 class ContainerAccess;

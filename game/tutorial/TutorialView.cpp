@@ -6,9 +6,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/FadingGroup.h"
-#include "game/frame/interfaces/ILightService.h"
-#include "game/frame/interfaces/IPlayerControlService.h"
-#include "game/frame/interfaces/IStagesService.h"
+#include "game/interfaces/ILightService.h"
+#include "game/interfaces/IPlayerControlService.h"
+#include "game/interfaces/IStagesService.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
-#include "game/frame/interfaces/ITranslationService.h"
-#include "game/frame/interfaces/ITutorialService.h"
+#include "game/interfaces/ITranslationService.h"
+#include "game/interfaces/ITutorialService.h"
 #include "game/shared/Window.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/ui/ContinueButton.h"
 
 #include "engine/ui/Button.h"
-#include "game/frame/interfaces/IStagesService.h"
+#include "game/interfaces/IStagesService.h"
 #include "game/ui/ButtonLookup.h"
 #include "game/ui/WindowLookup.h"
 

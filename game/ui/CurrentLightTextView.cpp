@@ -8,8 +8,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/TextLabel.h"
-#include "game/frame/interfaces/ILightService.h"
-#include "game/frame/interfaces/ITranslationService.h"
+#include "game/interfaces/ILightService.h"
+#include "game/interfaces/ITranslationService.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/TextLabel.h"
-#include "game/frame/interfaces/IStagesService.h"
-#include "game/frame/interfaces/ITranslationService.h"
+#include "game/interfaces/IStagesService.h"
+#include "game/interfaces/ITranslationService.h"
 #include "game/ui/StageNumberText.h"
 
 namespace game {

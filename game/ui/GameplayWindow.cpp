@@ -1,7 +1,7 @@
 #include "game/ui/GameplayWindow.h"
 
-#include "game/frame/interfaces/IClashingService.h"
-#include "game/frame/interfaces/IStagesService.h"
+#include "game/interfaces/IClashingService.h"
+#include "game/interfaces/IStagesService.h"
 #include "game/ui/WindowLookup.h"
 
 namespace game {

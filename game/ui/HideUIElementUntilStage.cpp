@@ -1,7 +1,7 @@
 #include "game/ui/HideUIElementUntilStage.h"
 
 #include "engine/scene/Transform.h"
-#include "game/frame/interfaces/IStagesService.h"
+#include "game/interfaces/IStagesService.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/TextLabel.h"
-#include "game/frame/interfaces/ILightService.h"
+#include "game/interfaces/ILightService.h"
 
 namespace game {
 

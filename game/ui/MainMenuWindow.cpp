@@ -1,7 +1,7 @@
 #include "game/ui/MainMenuWindow.h"
 
 #include "engine/scene/GameObject.h"
-#include "game/frame/interfaces/IStagesService.h"
+#include "game/interfaces/IStagesService.h"
 #include "game/shared/Window.h"
 #include "game/ui/WindowLookup.h"
 

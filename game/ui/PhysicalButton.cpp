@@ -1,7 +1,7 @@
 #include "game/ui/PhysicalButton.h"
 
 #include "engine/ui/Button.h"
-#include "game/frame/interfaces/IPlayerControlService.h"
+#include "game/interfaces/IPlayerControlService.h"
 #include "game/ui/ButtonLookup.h"
 #include "game/ui/WindowLookup.h"
 

@@ -1,7 +1,7 @@
 #include "game/ui/QuitGameWindow.h"
 
 #include "engine/core/Time.h"
-#include "game/frame/interfaces/IPlayerControlService.h"
+#include "game/interfaces/IPlayerControlService.h"
 #include "game/shared/Window.h"
 #include "game/ui/WindowLookup.h"
 

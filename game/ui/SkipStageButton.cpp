@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FadingGroup.h"
-#include "game/frame/interfaces/IStagesService.h"
+#include "game/interfaces/IStagesService.h"
 #include "game/ui/ButtonLookup.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/scene/GameObject.h"
-#include "game/frame/interfaces/IStagesService.h"
+#include "game/interfaces/IStagesService.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/ui/StageFinishedWindow.h"
 
-#include "game/frame/interfaces/IStagesService.h"
+#include "game/interfaces/IStagesService.h"
 #include "game/ui/WindowLookup.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/ui/StageNumberText.h"
 
-#include "game/frame/interfaces/ITranslationService.h"
+#include "game/interfaces/ITranslationService.h"
 
 namespace game {
 

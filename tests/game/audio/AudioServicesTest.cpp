@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 
-#include "engine/publisher/MoxCore.h"
+#include <gtest/gtest.h>
+
 #include "game/audio/AudioPrefsStrings.h"
+#include "publisherkit/MoxCore.h"
 #include "tests/game/audio/AudioFixture.h"
 #include "tests/support/EventRecorder.h"
 
@@ -165,13 +165,13 @@ TEST_F(AudioServicesTest, ClipsLeftEmptyPlayNothingAndTheGameGoesOn) {
 TEST_F(AudioServicesTest, ThePublishersPauseStopsTheThemeUntilItsResumeAndAnExchangeMeanwhileIsKept) {
     Compose();
     stages.StartCurrentStage();
-    engine::MoxCore::PauseGameMusicEvent().Raise(true);
+    publisherkit::MoxCore::PauseGameMusicEvent().Raise(true);
     EXPECT_TRUE(musicService->IsPaused());
     for (const auto& voice : Backend().Playing())
         EXPECT_NE(voice.kind, engine::AudioClipKind::Music) << voice.clip;
     // The stage ends under the advert: the menu theme is the one that comes back.
     stages.Finish(false);
-    engine::MoxCore::PauseGameMusicEvent().Raise(false);
+    publisherkit::MoxCore::PauseGameMusicEvent().Raise(false);
     EXPECT_FALSE(musicService->IsPaused());
     EXPECT_EQ(PlayingMusic().clip, "menu");
 }

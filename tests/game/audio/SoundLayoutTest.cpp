@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <map>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "content/scenes/CoreLayout.h"
 #include "engine/Engine.h"
@@ -16,10 +16,10 @@
 #include "game/audio/MusicEnabledToggle.h"
 #include "game/audio/SfxButton.h"
 #include "game/audio/SfxEnabledToggle.h"
-#include "game/frame/interfaces/IMusicService.h"
-#include "game/frame/interfaces/ISfxService.h"
 #include "game/haptics/HapticFeedbackButton.h"
 #include "game/haptics/ToggleHapticsButton.h"
+#include "game/interfaces/IMusicService.h"
+#include "game/interfaces/ISfxService.h"
 
 namespace {
 

@@ -1,16 +1,15 @@
-#include <gtest/gtest.h>
-
 #include <imgui.h>
-
 #include <memory>
 #include <stdexcept>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "content/Content.h"
 #include "content/scenes/CoreLayout.h"
 #include "engine/di/Container.h"
-#include "game/frame/interfaces/IMovementService.h"
-#include "game/frame/interfaces/IStagesService.h"
+#include "game/interfaces/IMovementService.h"
+#include "game/interfaces/IStagesService.h"
 #include "tests/game/devtools/InspectorScene.h"
 #include "tests/support/InstallersWithoutTutorial.h"
 

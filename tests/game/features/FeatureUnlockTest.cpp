@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/Engine.h"
 #include "engine/di/Container.h"
@@ -19,7 +19,7 @@
 #include "game/features/FeatureUnlockWindow.h"
 #include "game/features/FeaturesUnlockConfig.h"
 #include "game/frame/Game.h"
-#include "game/frame/interfaces/IFeatureUnlockService.h"
+#include "game/interfaces/IFeatureUnlockService.h"
 #include "game/shared/Window.h"
 #include "tests/support/EventRecorder.h"
 #include "tests/support/TableInstaller.h"

@@ -10,7 +10,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/tween/Tweens.h"
 #include "game/frame/Game.h"
-#include "game/frame/interfaces/IPlayerLoop.h"
+#include "game/interfaces/IPlayerLoop.h"
 #include "tests/game/frame/GameFixture.h"
 #include "tests/support/TableInstaller.h"
 

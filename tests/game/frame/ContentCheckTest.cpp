@@ -1,7 +1,4 @@
-#include <gtest/gtest.h>
-
 #include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "content/Content.h"
@@ -31,35 +29,35 @@
 #include "game/frame/ContentAssets.h"
 #include "game/frame/Game.h"
 #include "game/frame/InstallerRegistry.h"
-#include "game/frame/interfaces/IAdsService.h"
-#include "game/frame/interfaces/IAnimationService.h"
-#include "game/frame/interfaces/IAnnouncementsService.h"
-#include "game/frame/interfaces/ICameraService.h"
-#include "game/frame/interfaces/ICharacterService.h"
-#include "game/frame/interfaces/IClashingService.h"
-#include "game/frame/interfaces/ICrowdSkinService.h"
-#include "game/frame/interfaces/IEnemyService.h"
-#include "game/frame/interfaces/IEnvironmentService.h"
-#include "game/frame/interfaces/IFeatureUnlockService.h"
-#include "game/frame/interfaces/IGateService.h"
-#include "game/frame/interfaces/IGoldService.h"
-#include "game/frame/interfaces/IHapticFeedbackService.h"
-#include "game/frame/interfaces/ILightService.h"
-#include "game/frame/interfaces/IMovementService.h"
-#include "game/frame/interfaces/IMusicService.h"
-#include "game/frame/interfaces/IPlayerControlService.h"
-#include "game/frame/interfaces/IPlayerLoop.h"
-#include "game/frame/interfaces/IPlayerService.h"
-#include "game/frame/interfaces/ISfxService.h"
-#include "game/frame/interfaces/ISniperService.h"
-#include "game/frame/interfaces/IStagesService.h"
-#include "game/frame/interfaces/ITranslationService.h"
-#include "game/frame/interfaces/ITutorialService.h"
-#include "game/frame/interfaces/IUnlockablesService.h"
-#include "game/frame/interfaces/IZoomingService.h"
 #include "game/gold/GoldConfig.h"
 #include "game/haptics/HapticFeedbackConfig.h"
 #include "game/haptics/HapticFeedbackService.h"
+#include "game/interfaces/IAdsService.h"
+#include "game/interfaces/IAnimationService.h"
+#include "game/interfaces/IAnnouncementsService.h"
+#include "game/interfaces/ICameraService.h"
+#include "game/interfaces/ICharacterService.h"
+#include "game/interfaces/IClashingService.h"
+#include "game/interfaces/ICrowdSkinService.h"
+#include "game/interfaces/IEnemyService.h"
+#include "game/interfaces/IEnvironmentService.h"
+#include "game/interfaces/IFeatureUnlockService.h"
+#include "game/interfaces/IGateService.h"
+#include "game/interfaces/IGoldService.h"
+#include "game/interfaces/IHapticFeedbackService.h"
+#include "game/interfaces/ILightService.h"
+#include "game/interfaces/IMovementService.h"
+#include "game/interfaces/IMusicService.h"
+#include "game/interfaces/IPlayerControlService.h"
+#include "game/interfaces/IPlayerLoop.h"
+#include "game/interfaces/IPlayerService.h"
+#include "game/interfaces/ISfxService.h"
+#include "game/interfaces/ISniperService.h"
+#include "game/interfaces/IStagesService.h"
+#include "game/interfaces/ITranslationService.h"
+#include "game/interfaces/ITutorialService.h"
+#include "game/interfaces/IUnlockablesService.h"
+#include "game/interfaces/IZoomingService.h"
 #include "game/presentation/AnimationConfig.h"
 #include "game/presentation/AnnouncementsConfig.h"
 #include "game/presentation/CameraConfig.h"

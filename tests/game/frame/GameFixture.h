@@ -10,8 +10,8 @@
 #include "engine/prefs/MemoryPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "game/frame/Game.h"
-#include "game/frame/StagesInstaller.h"
-#include "game/frame/interfaces/IStagesService.h"
+#include "game/interfaces/IStagesService.h"
+#include "game/stages/StagesInstaller.h"
 #include "tests/support/TableInstaller.h"
 
 namespace test {

@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "content/Content.h"
@@ -18,9 +17,9 @@
 #include "game/frame/ContentAssets.h"
 #include "game/frame/Game.h"
 #include "game/frame/InstallerRegistry.h"
-#include "game/frame/interfaces/ICharacterService.h"
-#include "game/frame/interfaces/IPlayerService.h"
-#include "game/frame/interfaces/IStagesService.h"
+#include "game/interfaces/ICharacterService.h"
+#include "game/interfaces/IPlayerService.h"
+#include "game/interfaces/IStagesService.h"
 #include "game/shared/CrowdMap.h"
 
 namespace {

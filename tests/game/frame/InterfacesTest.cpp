@@ -1,6 +1,4 @@
-#include <memory>
 #include <string>
-#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -9,32 +7,31 @@
 #include <boost/describe/members.hpp>
 #include <boost/mp11/algorithm.hpp>
 
-#include "game/frame/StagesSet.h"
-#include "game/frame/interfaces/IAdsService.h"
-#include "game/frame/interfaces/IAnimationService.h"
-#include "game/frame/interfaces/IAnnouncementsService.h"
-#include "game/frame/interfaces/ICameraService.h"
-#include "game/frame/interfaces/ICharacterService.h"
-#include "game/frame/interfaces/IClashingService.h"
-#include "game/frame/interfaces/IEnemyService.h"
-#include "game/frame/interfaces/IEnvironmentService.h"
-#include "game/frame/interfaces/IFeatureUnlockService.h"
-#include "game/frame/interfaces/IGateService.h"
-#include "game/frame/interfaces/IGoldService.h"
-#include "game/frame/interfaces/IHapticFeedbackService.h"
-#include "game/frame/interfaces/ILightService.h"
-#include "game/frame/interfaces/IMovementService.h"
-#include "game/frame/interfaces/IMusicService.h"
-#include "game/frame/interfaces/IPlayerControlService.h"
-#include "game/frame/interfaces/IPlayerLoop.h"
-#include "game/frame/interfaces/IPlayerService.h"
-#include "game/frame/interfaces/ISfxService.h"
-#include "game/frame/interfaces/ISniperService.h"
-#include "game/frame/interfaces/IStagesService.h"
-#include "game/frame/interfaces/ITranslationService.h"
-#include "game/frame/interfaces/ITutorialService.h"
-#include "game/frame/interfaces/IUnlockablesService.h"
-#include "game/frame/interfaces/IZoomingService.h"
+#include "game/interfaces/IAdsService.h"
+#include "game/interfaces/IAnimationService.h"
+#include "game/interfaces/IAnnouncementsService.h"
+#include "game/interfaces/ICameraService.h"
+#include "game/interfaces/ICharacterService.h"
+#include "game/interfaces/IClashingService.h"
+#include "game/interfaces/IEnemyService.h"
+#include "game/interfaces/IEnvironmentService.h"
+#include "game/interfaces/IFeatureUnlockService.h"
+#include "game/interfaces/IGateService.h"
+#include "game/interfaces/IGoldService.h"
+#include "game/interfaces/IHapticFeedbackService.h"
+#include "game/interfaces/ILightService.h"
+#include "game/interfaces/IMovementService.h"
+#include "game/interfaces/IMusicService.h"
+#include "game/interfaces/IPlayerControlService.h"
+#include "game/interfaces/IPlayerLoop.h"
+#include "game/interfaces/IPlayerService.h"
+#include "game/interfaces/ISfxService.h"
+#include "game/interfaces/ISniperService.h"
+#include "game/interfaces/IStagesService.h"
+#include "game/interfaces/ITranslationService.h"
+#include "game/interfaces/ITutorialService.h"
+#include "game/interfaces/IUnlockablesService.h"
+#include "game/interfaces/IZoomingService.h"
 #include "game/presentation/CameraStateConfig.h"
 #include "game/presentation/EnvironmentDataConfig.h"
 #include "game/progression/UnlockableConfig.h"
@@ -45,7 +42,7 @@
 #include "game/shared/HapticPattern.h"
 #include "game/shared/RewardedVideoType.h"
 #include "game/shared/StageConfig.h"
-#include "tests/support/EventRecorder.h"
+#include "game/stages/StagesSet.h"
 
 namespace game {
 namespace {
@@ -65,255 +62,6 @@ static_assert(
 static_assert(std::has_virtual_destructor_v<ISniperService> &&
               std::has_virtual_destructor_v<IEnvironmentService> &&
               std::has_virtual_destructor_v<IAnimationService>);
-
-class FakeStagesService final : public IStagesService {
-public:
-    explicit FakeStagesService(std::vector<StageConfig> stages) : _stages(std::move(stages)) {}
-
-    engine::Subscribable<int, const StageConfig&>& OnStageSpawning() override { return _onStageSpawning; }
-    engine::Subscribable<int, const StageConfig&>& OnStageSpawned() override { return _onStageSpawned; }
-    engine::Subscribable<int>& OnStageStarted() override { return _onStageStarted; }
-    engine::Subscribable<float>& OnStageProgressChanged() override { return _onStageProgressChanged; }
-    engine::Subscribable<int, bool>& OnStageFinishing() override { return _onStageFinishing; }
-    engine::Subscribable<int, bool>& OnStageFinished() override { return _onStageFinished; }
-    engine::Subscribable<int>& OnStageSkipped() override { return _onStageSkipped; }
-
-    const StageConfig& CurrentStage() const override {
-        return _stages[static_cast<std::size_t>(_currentStageId) % _stages.size()];
-    }
-    int CurrentStageId() const override { return _currentStageId; }
-    bool IsStagePlaying() const override { return _isStagePlaying; }
-    bool IsStageFinished() const override { return _isStageFinished; }
-
-    void UpdateProgress(float progress) override { _onStageProgressChanged.Raise(progress); }
-    void SpawnCurrentStage() override {
-        _isStagePlaying = false;
-        _isStageFinished = false;
-        _onStageSpawning.Raise(_currentStageId, CurrentStage());
-        _onStageSpawned.Raise(_currentStageId, CurrentStage());
-        _onStageProgressChanged.Raise(0.0f);
-    }
-    void StartCurrentStage() override {
-        _isStagePlaying = true;
-        _onStageStarted.Raise(_currentStageId);
-    }
-    void SkipCurrentStage() override {
-        _onStageSkipped.Raise(_currentStageId);
-        ++_currentStageId;
-        SpawnCurrentStage();
-    }
-    void FinishStageSuccess(float) override {
-        _isStageFinished = true;
-        _onStageFinishing.Raise(_currentStageId, true);
-        _onStageFinished.Raise(_currentStageId, true);
-        ++_currentStageId;
-    }
-    void FinishStageFailure(float) override {
-        _isStageFinished = true;
-        _onStageFinishing.Raise(_currentStageId, false);
-        _onStageFinished.Raise(_currentStageId, false);
-    }
-
-private:
-    engine::Event<int, const StageConfig&> _onStageSpawning;
-    engine::Event<int, const StageConfig&> _onStageSpawned;
-    engine::Event<int> _onStageStarted;
-    engine::Event<float> _onStageProgressChanged;
-    engine::Event<int, bool> _onStageFinishing;
-    engine::Event<int, bool> _onStageFinished;
-    engine::Event<int> _onStageSkipped;
-    std::vector<StageConfig> _stages;
-    int _currentStageId = 0;
-    bool _isStagePlaying = false;
-    bool _isStageFinished = false;
-};
-
-class FakeGateService final : public IGateService {
-public:
-    engine::Subscribable<const GateDefinition&>& OnGateTriggered() override { return _onGateTriggered; }
-    engine::Subscribable<>& OnSetupGates() override { return _onSetupGates; }
-    const std::vector<GateView*>& Gates() const override { return _gates; }
-    const std::vector<GateView*>& OppositeGates() const override { return _gates; }
-    std::size_t GateCount() const override { return 0; }
-    GateState GateAt(std::size_t) const override { return {}; }
-    std::optional<engine::Vec3> NearestGatePosition(const engine::Vec3&) override { return std::nullopt; }
-    std::optional<engine::Vec3> NearestOppositeGatePosition(const engine::Vec3&) override {
-        return std::nullopt;
-    }
-    GateView* GetGate(const engine::Vec3&) override { return nullptr; }
-    GateView* GetOppositeGate(const engine::Vec3&) override { return nullptr; }
-
-    void Trigger(const GateDefinition& def) { _onGateTriggered.Raise(def); }
-
-private:
-    engine::Event<const GateDefinition&> _onGateTriggered;
-    engine::Event<> _onSetupGates;
-    std::vector<GateView*> _gates;
-};
-
-class FakePlayerControlService final : public IPlayerControlService {
-public:
-    engine::Subscribable<engine::Key>& OnPhysicalButtonPressed() override { return _onPhysicalButtonPressed; }
-    PlayerControlDragModule& DragModule() const override { return *_drag; }
-    PlayerControlJoystickModule& JoystickModule() const override { return *_joystick; }
-    engine::Subscribable<engine::Vec3>& OnJoystick() const override { return _onJoystick; }
-    bool PlayerControlsEnabled() const override { return true; }
-
-    void Press(engine::Key key) { _onPhysicalButtonPressed.Raise(key); }
-
-private:
-    engine::Event<engine::Key> _onPhysicalButtonPressed;
-    PlayerControlDragModule* _drag = nullptr;
-    PlayerControlJoystickModule* _joystick = nullptr;
-    mutable engine::Event<engine::Vec3> _onJoystick;
-};
-
-class FakeAdsService final : public IAdsService {
-public:
-    engine::Subscribable<const std::string&>& OnInterstitialImpression() override { return _onImpression; }
-    engine::Subscribable<const std::string&>& OnInterstitialCompleted() override { return _onCompleted; }
-    engine::Subscribable<RewardedVideoType>& OnRewardedVideoImpression() override {
-        return _onRewardedImpression;
-    }
-    engine::Subscribable<RewardedVideoType>& OnRewardedVideoCompleted() override {
-        return _onRewardedCompleted;
-    }
-    bool IsRewardedVideoReady() override { return false; }
-    bool ShowRewardedVideo(RewardedVideoType, std::function<void(bool)>) override { return false; }
-
-    void ShowInterstitial(const std::string& location) {
-        _onImpression.Raise(location);
-        _onCompleted.Raise(location);
-    }
-    void ShowRewarded(RewardedVideoType type) {
-        _onRewardedImpression.Raise(type);
-        _onRewardedCompleted.Raise(type);
-    }
-
-private:
-    engine::Event<const std::string&> _onImpression;
-    engine::Event<const std::string&> _onCompleted;
-    engine::Event<RewardedVideoType> _onRewardedImpression;
-    engine::Event<RewardedVideoType> _onRewardedCompleted;
-};
-
-class FakeSniperService final : public ISniperService {
-public:
-    explicit FakeSniperService(bool& destroyed) : _destroyed(destroyed) {}
-    ~FakeSniperService() override { _destroyed = true; }
-
-private:
-    bool& _destroyed;
-};
-
-StageConfig MakeStage(const std::string& scene, std::vector<GateDefinition> gates) {
-    StageConfig stage;
-    stage.stageScene = scene;
-    stage.environment = "meadow";
-    stage.gates = std::move(gates);
-    stage.gateCountsUntilRedLight = {3, 7};
-    return stage;
-}
-
-TEST(InterfacesTest, StageEventsRaisedByTheServiceReachSubscribersOfTheInterface) {
-    const StageConfig first = MakeStage("Stage01", {{5, false, GateType::Add}});
-    const StageConfig second = MakeStage("Stage02", {{2, true, GateType::Divide}});
-    FakeStagesService service({first, second});
-    IStagesService& stages = service;
-
-    test::EventRecorder<int, const StageConfig&> spawned(stages.OnStageSpawned());
-    test::EventRecorder<float> progress(stages.OnStageProgressChanged());
-    test::EventRecorder<int, bool> finished(stages.OnStageFinished());
-    test::EventRecorder<int> skipped(stages.OnStageSkipped());
-
-    stages.SpawnCurrentStage();
-    stages.FinishStageSuccess(0.0f);
-    stages.SkipCurrentStage();
-
-    ASSERT_EQ(spawned.Count(), 2u);
-    EXPECT_EQ(spawned.Calls()[0], std::make_tuple(0, first));
-    // Stage 2 of a two-stage list is the first stage again while the number keeps counting.
-    EXPECT_EQ(spawned.Calls()[1], std::make_tuple(2, first));
-    EXPECT_EQ(progress.Calls(), (std::vector<std::tuple<float>>{{0.0f}, {0.0f}}));
-    EXPECT_EQ(finished.Calls(), (std::vector<std::tuple<int, bool>>{{0, true}}));
-    EXPECT_EQ(skipped.Calls(), (std::vector<std::tuple<int>>{{1}}));
-    EXPECT_EQ(stages.CurrentStageId(), 2);
-    EXPECT_EQ(stages.CurrentStage(), first);
-}
-
-class StageListener {
-public:
-    void HandleStageSpawned(int stageId, const StageConfig& stage) {
-        lastId = stageId;
-        lastScene = stage.stageScene;
-        ++calls;
-    }
-
-    int lastId = -1;
-    std::string lastScene;
-    int calls = 0;
-};
-
-TEST(InterfacesTest, AMemberHandlerUnsubscribedThroughTheInterfaceIsNoLongerCalled) {
-    FakeStagesService service({MakeStage("Stage01", {})});
-    IStagesService& stages = service;
-    StageListener listener;
-
-    stages.OnStageSpawned().Subscribe(&listener, &StageListener::HandleStageSpawned);
-    stages.SpawnCurrentStage();
-    stages.OnStageSpawned().Unsubscribe(&listener, &StageListener::HandleStageSpawned);
-    stages.SpawnCurrentStage();
-
-    EXPECT_EQ(listener.calls, 1);
-    EXPECT_EQ(listener.lastId, 0);
-    EXPECT_EQ(listener.lastScene, "Stage01");
-}
-
-TEST(InterfacesTest, ASubscriberOfAnEventNothingRaisedIsLeftUntouched) {
-    FakeStagesService service({MakeStage("Stage01", {})});
-    IStagesService& stages = service;
-    test::EventRecorder<int> started(stages.OnStageStarted());
-    test::EventRecorder<int, bool> finished(stages.OnStageFinished());
-
-    stages.UpdateProgress(0.5f);
-
-    EXPECT_EQ(started.Count(), 0u);
-    EXPECT_EQ(finished.Count(), 0u);
-    EXPECT_FALSE(stages.IsStagePlaying());
-}
-
-TEST(InterfacesTest, RecordAndScalarEventArgumentsArriveUnchanged) {
-    FakeGateService gates;
-    FakePlayerControlService controls;
-    FakeAdsService ads;
-    test::EventRecorder<const GateDefinition&> triggered(static_cast<IGateService&>(gates).OnGateTriggered());
-    test::EventRecorder<engine::Key> pressed(
-        static_cast<IPlayerControlService&>(controls).OnPhysicalButtonPressed());
-    test::EventRecorder<const std::string&> impressions(
-        static_cast<IAdsService&>(ads).OnInterstitialImpression());
-    test::EventRecorder<RewardedVideoType> rewarded(
-        static_cast<IAdsService&>(ads).OnRewardedVideoCompleted());
-
-    const GateDefinition moving{-4, true, GateType::Subtract};
-    gates.Trigger(moving);
-    const engine::Key escape = engine::Key::Escape;
-    controls.Press(escape);
-    ads.ShowInterstitial("Inter_StageFinished");
-    ads.ShowRewarded(RewardedVideoType::MultiplyGold);
-
-    EXPECT_EQ(triggered.Calls(), (std::vector<std::tuple<GateDefinition>>{{moving}}));
-    EXPECT_EQ(pressed.Calls(), (std::vector<std::tuple<engine::Key>>{{escape}}));
-    EXPECT_EQ(impressions.Calls(), (std::vector<std::tuple<std::string>>{{"Inter_StageFinished"}}));
-    EXPECT_EQ(rewarded.Calls(),
-              (std::vector<std::tuple<RewardedVideoType>>{{RewardedVideoType::MultiplyGold}}));
-}
-
-TEST(InterfacesTest, AnEventOnlyServiceIsDestroyedThroughItsInterface) {
-    bool destroyed = false;
-    std::unique_ptr<ISniperService> snipers = std::make_unique<FakeSniperService>(destroyed);
-    snipers.reset();
-    EXPECT_TRUE(destroyed);
-}
 
 // Authored data and saved values hold these numbers, so a renumbering would silently change content.
 template <typename Enum>

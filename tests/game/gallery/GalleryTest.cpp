@@ -1,7 +1,3 @@
-#include "app/Gallery.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <map>
@@ -10,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "app/Bot.h"
+#include "app/Gallery.h"
 #include "content/Content.h"
 #include "content/looks/LookAssets.h"
 #include "content/scenes/CoreLayout.h"
@@ -35,16 +33,16 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiLayout.h"
 #include "game/frame/Game.h"
-#include "game/frame/interfaces/ICameraService.h"
-#include "game/frame/interfaces/ICharacterService.h"
-#include "game/frame/interfaces/IClashingService.h"
-#include "game/frame/interfaces/IEnemyService.h"
-#include "game/frame/interfaces/ILightService.h"
-#include "game/frame/interfaces/IMovementService.h"
-#include "game/frame/interfaces/IPlayerService.h"
-#include "game/frame/interfaces/IStagesService.h"
-#include "game/frame/interfaces/ITranslationService.h"
 #include "game/gold/EarnedGoldAmountLabelView.h"
+#include "game/interfaces/ICameraService.h"
+#include "game/interfaces/ICharacterService.h"
+#include "game/interfaces/IClashingService.h"
+#include "game/interfaces/IEnemyService.h"
+#include "game/interfaces/ILightService.h"
+#include "game/interfaces/IMovementService.h"
+#include "game/interfaces/IPlayerService.h"
+#include "game/interfaces/IStagesService.h"
+#include "game/interfaces/ITranslationService.h"
 #include "game/presentation/CameraView.h"
 #include "game/presentation/ClashBannerView.h"
 #include "game/presentation/EnvironmentConfig.h"

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <optional>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/Engine.h"
 #include "engine/core/Time.h"
@@ -10,7 +10,6 @@
 #include "engine/haptics/Haptics.h"
 #include "engine/haptics/NullHapticsBackend.h"
 #include "engine/prefs/MemoryPrefs.h"
-#include "engine/publisher/MoxCore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -21,6 +20,7 @@
 #include "game/haptics/HapticFeedbackService.h"
 #include "game/haptics/HapticsPrefsStrings.h"
 #include "game/haptics/ToggleHapticsButton.h"
+#include "publisherkit/MoxCore.h"
 #include "tests/support/EventRecorder.h"
 #include "tests/support/fakes/FakePlayerLoop.h"
 #include "tests/support/fakes/FakeStagesService.h"
@@ -163,12 +163,12 @@ TEST_F(HapticFeedbackTest, ButtonPressesAreForcedWithinTheIntervalAndUnforcedReq
 
 TEST_F(HapticFeedbackTest, WhileThePublisherPausesNothingVibratesAndNothingIsKeptForLater) {
     Compose();
-    engine::MoxCore::PauseGameMusicEvent().Raise(true);
+    publisherkit::MoxCore::PauseGameMusicEvent().Raise(true);
     service->TriggerHaptics(HapticPattern::HeavyImpact, true);
     service->TriggerHaptics(HapticPattern::HeavyImpact, false);
     stages.Finish(true);
     EXPECT_EQ(Vibrations(), 0u);
-    engine::MoxCore::PauseGameMusicEvent().Raise(false);
+    publisherkit::MoxCore::PauseGameMusicEvent().Raise(false);
     Tick(1.0f);
     EXPECT_EQ(Vibrations(), 0u);
     service->TriggerHaptics(HapticPattern::HeavyImpact, false);
@@ -215,8 +215,8 @@ TEST_F(HapticFeedbackTest, AGoneServiceNoLongerHearsTheClassWideEvents) {
     engine::GameObject& tap = MakeButton("Tap");
     tap.AddComponent<game::HapticFeedbackButton>();
     tap.GetComponent<engine::Button>()->Invoke();
-    engine::MoxCore::PauseGameMusicEvent().Raise(true);
-    engine::MoxCore::PauseGameMusicEvent().Raise(false);
+    publisherkit::MoxCore::PauseGameMusicEvent().Raise(true);
+    publisherkit::MoxCore::PauseGameMusicEvent().Raise(false);
     game::ToggleHapticsButton::HapticsToggled().Subscribe(+[](bool) {});
     EXPECT_TRUE(haptics.Requests().empty());
     EXPECT_FALSE(prefs->HasKey(HapticsPrefsStrings::HAPTICS_ENABLED));

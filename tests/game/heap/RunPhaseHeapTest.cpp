@@ -1,20 +1,20 @@
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <new>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "app/GameTrace.h"
 #include "app/TraceWriter.h"
 #include "bench/HeadlessGame.h"
 #include "engine/di/Container.h"
-#include "game/frame/interfaces/ICharacterService.h"
-#include "game/frame/interfaces/IClashingService.h"
-#include "game/frame/interfaces/IGateService.h"
-#include "game/frame/interfaces/ILightService.h"
-#include "game/frame/interfaces/IPlayerService.h"
-#include "game/frame/interfaces/IStagesService.h"
-#include "game/frame/interfaces/ITutorialService.h"
+#include "game/interfaces/ICharacterService.h"
+#include "game/interfaces/IClashingService.h"
+#include "game/interfaces/IGateService.h"
+#include "game/interfaces/ILightService.h"
+#include "game/interfaces/IPlayerService.h"
+#include "game/interfaces/IStagesService.h"
+#include "game/interfaces/ITutorialService.h"
 #include "game/shared/CrowdMap.h"
 #include "tests/support/HeapCount.h"
 

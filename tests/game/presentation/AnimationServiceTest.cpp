@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/Engine.h"
 #include "engine/data/RecordJson.h"
@@ -11,7 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
-#include "game/frame/interfaces/IAnimationService.h"
+#include "game/interfaces/IAnimationService.h"
 #include "game/presentation/AnimationConfig.h"
 #include "game/presentation/AnimationService.h"
 #include "game/shared/CharacterView.h"

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "content/templates/AnnouncementLabelTemplate.h"
 #include "engine/Engine.h"
@@ -14,7 +14,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/TextLabel.h"
 #include "game/frame/Game.h"
-#include "game/frame/interfaces/IAnnouncementsService.h"
+#include "game/interfaces/IAnnouncementsService.h"
 #include "game/presentation/AnnouncementLabel.h"
 #include "game/presentation/AnnouncementsConfig.h"
 #include "game/presentation/AnnouncementsService.h"

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "content/templates/CameraRigTemplate.h"
 #include "engine/Engine.h"
@@ -13,7 +13,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "game/frame/Game.h"
-#include "game/frame/interfaces/ICameraService.h"
+#include "game/interfaces/ICameraService.h"
 #include "game/presentation/CameraConfig.h"
 #include "game/presentation/CameraView.h"
 #include "game/presentation/EnableCameraDepth.h"

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <sstream>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "app/Bot.h"
 #include "content/Content.h"
@@ -18,10 +18,10 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "game/frame/Game.h"
-#include "game/frame/interfaces/ICameraService.h"
-#include "game/frame/interfaces/IEnemyService.h"
-#include "game/frame/interfaces/IPlayerService.h"
-#include "game/frame/interfaces/IStagesService.h"
+#include "game/interfaces/ICameraService.h"
+#include "game/interfaces/IEnemyService.h"
+#include "game/interfaces/IPlayerService.h"
+#include "game/interfaces/IStagesService.h"
 #include "game/presentation/CameraView.h"
 #include "game/run/CounterView.h"
 #include "game/shared/CharacterView.h"

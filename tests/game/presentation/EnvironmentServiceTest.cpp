@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "content/templates/CameraRigTemplate.h"
 #include "content/templates/EnvironmentTemplates.h"
@@ -19,13 +19,13 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "game/frame/Game.h"
-#include "game/frame/StagesInstaller.h"
-#include "game/frame/interfaces/IEnvironmentService.h"
+#include "game/interfaces/IEnvironmentService.h"
 #include "game/presentation/CameraView.h"
 #include "game/presentation/EnvironmentBackgroundView.h"
 #include "game/presentation/EnvironmentConfig.h"
 #include "game/presentation/EnvironmentService.h"
 #include "game/presentation/EnvironmentView.h"
+#include "game/stages/StagesInstaller.h"
 #include "tests/support/TableInstaller.h"
 #include "tests/support/fakes/FakeCameraService.h"
 #include "tests/support/fakes/FakeLightService.h"

@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <memory>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/render/MeshRenderer.h"
@@ -14,10 +14,10 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UiLayout.h"
-#include "game/frame/interfaces/ICharacterService.h"
-#include "game/frame/interfaces/IGateService.h"
-#include "game/frame/interfaces/IPlayerService.h"
-#include "game/frame/interfaces/IStagesService.h"
+#include "game/interfaces/ICharacterService.h"
+#include "game/interfaces/IGateService.h"
+#include "game/interfaces/IPlayerService.h"
+#include "game/interfaces/IStagesService.h"
 #include "game/run/GateView.h"
 #include "game/shared/CharacterView.h"
 #include "game/shared/CrowdMap.h"

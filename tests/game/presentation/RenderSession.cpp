@@ -12,7 +12,7 @@
 #include "engine/prefs/MemoryPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
-#include "game/frame/interfaces/ICameraService.h"
+#include "game/interfaces/ICameraService.h"
 #include "game/presentation/CameraView.h"
 #include "tests/support/InstallersWithoutTutorial.h"
 

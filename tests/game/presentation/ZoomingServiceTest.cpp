@@ -7,7 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
-#include "game/frame/interfaces/IZoomingService.h"
+#include "game/interfaces/IZoomingService.h"
 #include "game/presentation/ZoomingConfig.h"
 #include "game/shared/CharacterView.h"
 #include "tests/support/TableInstaller.h"

@@ -1,19 +1,19 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/Engine.h"
 #include "engine/di/Container.h"
 #include "engine/prefs/MemoryPrefs.h"
 #include "game/frame/Game.h"
-#include "game/frame/interfaces/IGoldService.h"
-#include "game/frame/interfaces/IUnlockablesService.h"
 #include "game/gold/GoldConfig.h"
 #include "game/gold/GoldService.h"
+#include "game/interfaces/IGoldService.h"
+#include "game/interfaces/IUnlockablesService.h"
 #include "game/progression/UnlockablesInstaller.h"
 #include "game/progression/UnlockablesService.h"
 #include "tests/support/fakes/FakeStagesService.h"

@@ -6,20 +6,20 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "engine/publisher/MoxAnalytics.h"
-#include "engine/publisher/MoxCore.h"
-#include "engine/publisher/MoxInterstitials.h"
-#include "engine/publisher/MoxRewardedAds.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FadingGroup.h"
-#include "game/frame/interfaces/IAdsService.h"
-#include "game/frame/interfaces/IGoldService.h"
+#include "game/interfaces/IAdsService.h"
+#include "game/interfaces/IGoldService.h"
 #include "game/publisher/AdsConfig.h"
 #include "game/publisher/AnalyticsService.h"
 #include "game/publisher/RewardedVideoButton.h"
 #include "game/publisher/RewardedVideoCanvasGroup.h"
 #include "game/shared/Window.h"
+#include "publisherkit/MoxAnalytics.h"
+#include "publisherkit/MoxCore.h"
+#include "publisherkit/MoxInterstitials.h"
+#include "publisherkit/MoxRewardedAds.h"
 #include "tests/game/frame/GameFixture.h"
 #include "tests/support/EventRecorder.h"
 
@@ -31,9 +31,10 @@ using Logged = std::tuple<std::string, nlohmann::json>;
 class AnalyticsLog {
 public:
     AnalyticsLog()
-        : _connection(engine::MoxAnalytics::OnEventLogged().Connect(
-              [this](const std::string& name, const engine::MoxEventParams& params) {
-                  nlohmann::ordered_json json = nlohmann::ordered_json::parse(engine::ToJsonText(params));
+        : _connection(publisherkit::MoxAnalytics::OnEventLogged().Connect(
+              [this](const std::string& name, const publisherkit::MoxEventParams& params) {
+                  nlohmann::ordered_json json =
+                      nlohmann::ordered_json::parse(publisherkit::ToJsonText(params));
                   events.emplace_back(name, json);
               })) {}
     std::vector<std::tuple<std::string, nlohmann::ordered_json>> events;
@@ -53,16 +54,16 @@ private:
 class Publisher : public ::testing::Test {
 protected:
     void SetUp() override { Start(true); }
-    void TearDown() override { engine::MoxCore::Reset(); }
+    void TearDown() override { publisherkit::MoxCore::Reset(); }
 
     void Start(bool ads, int savedStage = 0) {
-        engine::MoxCore::Reset();
-        engine::MoxSettings settings;
+        publisherkit::MoxCore::Reset();
+        publisherkit::MoxSettings settings;
         settings.adsEnabled = ads;
         settings.rewardedReadyAfterSeconds = 0.0f;
         settings.rewardedDurationSeconds = 1.0f;
-        engine::MoxCore::Configure(settings);
-        engine::MoxCore::Setup();
+        publisherkit::MoxCore::Configure(settings);
+        publisherkit::MoxCore::Setup();
         std::vector<std::unique_ptr<engine::Installer>> extra;
         extra.push_back(test::TableInstaller<game::AdsConfig>("AdsInstaller"));
         extra.push_back(test::TableInstaller<engine::NoRecord>("AnalyticsInstaller"));
@@ -89,17 +90,17 @@ protected:
 TEST_F(Publisher, AWinAndALossEachShowOneInterstitialWhoseCloseCompletesItOnce) {
     test::EventRecorder<const std::string&> impressions(ads_->OnInterstitialImpression());
     test::EventRecorder<const std::string&> completions(ads_->OnInterstitialCompleted());
-    test::EventRecorder<bool> pause(engine::MoxCore::PauseGameMusicEvent());
+    test::EventRecorder<bool> pause(publisherkit::MoxCore::PauseGameMusicEvent());
     Frames(1);
     for (const bool win : {true, false}) {
         Stages().StartCurrentStage();
         win ? Stages().FinishStageSuccess(0.0f) : Stages().FinishStageFailure(0.0f);
-        EXPECT_TRUE(engine::MoxInterstitials::IsShowing());
-        EXPECT_EQ(engine::MoxInterstitials::Location(), "Inter_StageFinished");
+        EXPECT_TRUE(publisherkit::MoxInterstitials::IsShowing());
+        EXPECT_EQ(publisherkit::MoxInterstitials::Location(), "Inter_StageFinished");
         EXPECT_EQ(completions.Count(), win ? 0u : 1u);
         Frames(60 * 3 + 2);
-        EXPECT_TRUE(engine::MoxInterstitials::Close());
-        EXPECT_FALSE(engine::MoxInterstitials::Close());
+        EXPECT_TRUE(publisherkit::MoxInterstitials::Close());
+        EXPECT_FALSE(publisherkit::MoxInterstitials::Close());
         Stages().SpawnCurrentStage();
         Frames(1);
     }
@@ -120,7 +121,7 @@ TEST_F(Publisher, AnInterstitialThatFailsIsLoggedAndTheStageFlowGoesOn) {
     Stages().FinishStageSuccess(0.0f);
     EXPECT_EQ(logs.Count(engine::LogLevel::Warning, "Could not show AD of location: Inter_StageFinished"), 1);
     EXPECT_EQ(impressions.Count(), 0u);
-    EXPECT_FALSE(engine::MoxInterstitials::IsShowing());
+    EXPECT_FALSE(publisherkit::MoxInterstitials::IsShowing());
     Stages().SpawnCurrentStage();
     Stages().StartCurrentStage();
     EXPECT_TRUE(Stages().IsStagePlaying()) << "nothing holds the next stage back";
@@ -188,11 +189,11 @@ struct RewardedWindow {
 };
 
 TEST_F(Publisher, AGroupOpenedBeforeAnySpawnReportsLevelZeroAndStaysHiddenUntilTheFirstReadyReport) {
-    engine::MoxCore::Reset();
-    engine::MoxSettings settings;
+    publisherkit::MoxCore::Reset();
+    publisherkit::MoxSettings settings;
     settings.rewardedReadyAfterSeconds = 1.0f;
-    engine::MoxCore::Configure(settings);
-    engine::MoxCore::Setup();
+    publisherkit::MoxCore::Configure(settings);
+    publisherkit::MoxCore::Setup();
     AnalyticsLog log;
     RewardedWindow w(fixture->engine.GetScenes().CreateScene("Windows"));
     w.window->Open();
@@ -251,10 +252,10 @@ TEST_F(Publisher, AWatchedGoldAdvertPaysTheEarnedGoldTwiceMoreAndOneClosedEarlyP
         w.window->Open();
         ASSERT_TRUE(w.button->Interactable());
         w.button->OnTap();
-        EXPECT_TRUE(engine::MoxRewardedAds::IsShowing());
+        EXPECT_TRUE(publisherkit::MoxRewardedAds::IsShowing());
         EXPECT_FALSE(w.button->Interactable()) << "one advert per opening";
         Frames(watch ? 70 : 10);
-        engine::MoxRewardedAds::Close();
+        publisherkit::MoxRewardedAds::Close();
         Frames(1);
     }
     EXPECT_EQ(gold.added, std::vector<int>{40}) << "20 earned, x3 in all";
@@ -277,7 +278,7 @@ TEST_F(Publisher, AButtonWithoutAGoldServiceShowsTheAdvertAndPaysNothingGraceful
     w.window->Open();
     w.button->OnTap();
     Frames(70);
-    EXPECT_TRUE(engine::MoxRewardedAds::Close());
+    EXPECT_TRUE(publisherkit::MoxRewardedAds::Close());
     EXPECT_EQ(logs.Count(engine::LogLevel::Warning, "no gold service"), 1);
 }
 

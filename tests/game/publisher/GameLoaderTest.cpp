@@ -4,7 +4,7 @@
 
 namespace {
 
-using Outcome = engine::MoxRemoteFetch::Outcome;
+using Outcome = publisherkit::MoxRemoteFetch::Outcome;
 
 TEST(VornGameLoader, NotWaitingLoadsTheCoreSceneOnItsFirstFrameWhileTheFlagsAreStillAuthored) {
     test::StartupFixture f(test::Fetch(Outcome::Completes, 2.0f, {{"B", "true"}}));

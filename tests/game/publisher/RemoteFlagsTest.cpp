@@ -8,7 +8,7 @@
 
 namespace {
 
-using Outcome = engine::MoxRemoteFetch::Outcome;
+using Outcome = publisherkit::MoxRemoteFetch::Outcome;
 
 std::string States(const game::VornRemoteConfig& config) {
     std::string s;

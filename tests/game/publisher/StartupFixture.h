@@ -7,7 +7,6 @@
 #include "engine/di/Container.h"
 #include "engine/prefs/MemoryPrefs.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/publisher/MoxCore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -16,6 +15,7 @@
 #include "game/publisher/VornInitializer.h"
 #include "game/publisher/VornRemoteConfig.h"
 #include "game/publisher/VornRemoteConfigController.h"
+#include "publisherkit/MoxCore.h"
 
 namespace test {
 
@@ -23,15 +23,17 @@ namespace test {
 /// and, when asked, the loader; the kit is configured by the test first.
 class StartupFixture {
 public:
-    explicit StartupFixture(engine::MoxSettings settings) {
-        engine::MoxCore::Reset();
-        engine::MoxCore::Configure(std::move(settings));
+    explicit StartupFixture(publisherkit::MoxSettings settings) {
+        publisherkit::MoxCore::Reset();
+        publisherkit::MoxCore::Configure(std::move(settings));
         auto prefs = std::make_unique<engine::MemoryPrefs>();
         store = prefs.get();
         engine.SetPrefs(std::move(prefs));
         flags.configurableFeatures = {{"A", true}, {"B", false}, {"C", true}};
+        // With no game built, the fixture keeps the kit's clock itself.
+        engine.OnTimeAdvanced().Subscribe(&publisherkit::MoxCore::Update);
     }
-    ~StartupFixture() { engine::MoxCore::Reset(); }
+    ~StartupFixture() { publisherkit::MoxCore::Reset(); }
 
     /// Registers the start-up scene (and an empty "Core") and loads it at once.
     void Load(bool withLoader, bool wait = true) {
@@ -74,9 +76,9 @@ public:
     int coreBuilt = 0;
 };
 
-inline engine::MoxSettings Fetch(engine::MoxRemoteFetch::Outcome outcome, float delay,
-                                 std::map<std::string, std::string> values = {}) {
-    engine::MoxSettings settings;
+inline publisherkit::MoxSettings Fetch(publisherkit::MoxRemoteFetch::Outcome outcome, float delay,
+                                       std::map<std::string, std::string> values = {}) {
+    publisherkit::MoxSettings settings;
     settings.fetch = {outcome, delay, std::move(values)};
     return settings;
 }

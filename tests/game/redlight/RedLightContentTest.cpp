@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
-
+#include <cmath>
 #include <set>
 #include <string>
 
-#include <cmath>
+#include <gtest/gtest.h>
 
 #include "content/templates/SniperTemplates.h"
 #include "engine/Engine.h"
@@ -11,7 +10,6 @@
 #include "engine/render/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
-#include "game/frame/StagesInstaller.h"
 #include "game/redlight/LightConfig.h"
 #include "game/redlight/SniperConfig.h"
 #include "game/run/CharacterConfig.h"
@@ -20,6 +18,7 @@
 #include "game/run/GateConfig.h"
 #include "game/run/GateLayout.h"
 #include "game/run/MovementConfig.h"
+#include "game/stages/StagesInstaller.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "content/templates/CharacterTemplate.h"
 #include "content/templates/TrackGroundTemplate.h"
@@ -15,7 +15,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "game/frame/Game.h"
-#include "game/frame/interfaces/ICharacterService.h"
+#include "game/interfaces/ICharacterService.h"
 #include "game/run/CharacterConfig.h"
 #include "game/run/TrackNavigation.h"
 #include "tests/game/run/CrowdTestHelpers.h"

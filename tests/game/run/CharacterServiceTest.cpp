@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "content/templates/CharacterTemplate.h"
 #include "engine/Engine.h"
@@ -17,7 +17,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "game/frame/Game.h"
-#include "game/frame/interfaces/ICharacterService.h"
+#include "game/interfaces/ICharacterService.h"
 #include "game/run/CharacterConfig.h"
 #include "game/run/CharacterService.h"
 #include "game/run/FormationGround.h"

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "content/templates/CharacterTemplate.h"
 #include "content/templates/CounterTemplate.h"
@@ -11,10 +11,10 @@
 #include "engine/di/Installer.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/scene/Transform.h"
-#include "game/frame/interfaces/ICharacterService.h"
-#include "game/frame/interfaces/IGateService.h"
-#include "game/frame/interfaces/IMovementService.h"
-#include "game/frame/interfaces/IPlayerService.h"
+#include "game/interfaces/ICharacterService.h"
+#include "game/interfaces/IGateService.h"
+#include "game/interfaces/IMovementService.h"
+#include "game/interfaces/IPlayerService.h"
 #include "game/run/CharacterConfig.h"
 #include "game/run/GateConfig.h"
 #include "game/run/GateTemplate.h"

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/Engine.h"
 #include "engine/core/Event.h"
@@ -13,11 +13,11 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "game/frame/Game.h"
-#include "game/frame/interfaces/ICameraService.h"
-#include "game/frame/interfaces/IGateService.h"
-#include "game/frame/interfaces/IMovementService.h"
-#include "game/frame/interfaces/IPlayerLoop.h"
-#include "game/frame/interfaces/IStagesService.h"
+#include "game/interfaces/ICameraService.h"
+#include "game/interfaces/IGateService.h"
+#include "game/interfaces/IMovementService.h"
+#include "game/interfaces/IPlayerLoop.h"
+#include "game/interfaces/IStagesService.h"
 #include "game/run/MovementConfig.h"
 #include "game/run/MovementStep.h"
 #include "game/run/MovementTemplate.h"

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/Engine.h"
 #include "engine/core/Event.h"
@@ -9,8 +9,8 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputEvents.h"
 #include "game/frame/Game.h"
-#include "game/frame/interfaces/IPlayerControlService.h"
-#include "game/frame/interfaces/IPlayerLoop.h"
+#include "game/interfaces/IPlayerControlService.h"
+#include "game/interfaces/IPlayerLoop.h"
 #include "game/run/PlayerControlConfig.h"
 #include "game/run/PlayerControlDragModule.h"
 #include "game/run/PlayerControlJoystickModule.h"

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "content/templates/CharacterTemplate.h"
 #include "content/templates/CounterTemplate.h"
@@ -16,8 +16,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "game/frame/Game.h"
-#include "game/frame/interfaces/ICharacterService.h"
-#include "game/frame/interfaces/IPlayerService.h"
+#include "game/interfaces/ICharacterService.h"
+#include "game/interfaces/IPlayerService.h"
 #include "game/run/CharacterConfig.h"
 #include "game/run/CounterView.h"
 #include "game/run/PlayerConfig.h"

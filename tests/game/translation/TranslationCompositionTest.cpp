@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <memory>
+
+#include <gtest/gtest.h>
 
 #include "content/Content.h"
 #include "engine/Engine.h"
@@ -11,7 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
 #include "game/frame/Game.h"
-#include "game/frame/interfaces/ITranslationService.h"
+#include "game/interfaces/ITranslationService.h"
 #include "game/translation/TranslatableUILabel.h"
 #include "game/translation/TranslationCurrentLanguageLabel.h"
 #include "game/translation/TranslationNextLanguageButton.h"

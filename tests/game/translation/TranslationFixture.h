@@ -7,7 +7,7 @@
 #include "engine/di/Container.h"
 #include "engine/prefs/MemoryPrefs.h"
 #include "game/frame/Game.h"
-#include "game/frame/interfaces/ITranslationService.h"
+#include "game/interfaces/ITranslationService.h"
 #include "game/translation/TranslationInstaller.h"
 #include "game/translation/TranslationService.h"
 

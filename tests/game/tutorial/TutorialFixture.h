@@ -1,10 +1,10 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/Engine.h"
 #include "engine/core/Time.h"
@@ -20,7 +20,7 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiRect.h"
 #include "game/frame/Game.h"
-#include "game/frame/interfaces/ITutorialService.h"
+#include "game/interfaces/ITutorialService.h"
 #include "game/shared/Window.h"
 #include "game/tutorial/CTRHandConfig.h"
 #include "game/tutorial/FinishTutorialButton.h"

@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <functional>
-
 #include <memory>
 #include <optional>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "content/Content.h"
 #include "content/scenes/CoreLayout.h"
@@ -23,12 +22,12 @@
 #include "engine/ui/UiHitTest.h"
 #include "engine/ui/UiLayout.h"
 #include "game/frame/Game.h"
-#include "game/frame/interfaces/ICharacterService.h"
-#include "game/frame/interfaces/IEnemyService.h"
-#include "game/frame/interfaces/IGateService.h"
-#include "game/frame/interfaces/IMovementService.h"
-#include "game/frame/interfaces/IPlayerService.h"
-#include "game/frame/interfaces/IStagesService.h"
+#include "game/interfaces/ICharacterService.h"
+#include "game/interfaces/IEnemyService.h"
+#include "game/interfaces/IGateService.h"
+#include "game/interfaces/IMovementService.h"
+#include "game/interfaces/IPlayerService.h"
+#include "game/interfaces/IStagesService.h"
 #include "game/redlight/LightService.h"
 #include "game/redlight/SniperService.h"
 #include "game/run/ClashingService.h"

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "content/Content.h"
 #include "content/looks/LookAssets.h"
@@ -18,7 +18,7 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiLayout.h"
 #include "game/frame/Game.h"
-#include "game/frame/interfaces/ITranslationService.h"
+#include "game/interfaces/ITranslationService.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "game/frame/interfaces/ICameraService.h"
+#include "game/interfaces/ICameraService.h"
 
 namespace test {
 

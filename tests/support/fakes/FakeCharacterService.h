@@ -10,7 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
-#include "game/frame/interfaces/ICharacterService.h"
+#include "game/interfaces/ICharacterService.h"
 #include "game/shared/CharacterView.h"
 #include "game/shared/CrowdMap.h"
 #include "game/shared/GateDefinition.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "game/frame/interfaces/IClashingService.h"
+#include "game/interfaces/IClashingService.h"
 
 namespace test {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "game/frame/interfaces/IEnemyService.h"
+#include "game/interfaces/IEnemyService.h"
 #include "game/shared/CrowdMap.h"
 
 namespace test {

@@ -11,7 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
-#include "game/frame/interfaces/IGateService.h"
+#include "game/interfaces/IGateService.h"
 #include "game/run/GateView.h"
 #include "game/shared/GateDefinition.h"
 

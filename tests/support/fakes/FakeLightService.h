@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "game/frame/interfaces/ILightService.h"
+#include "game/interfaces/ILightService.h"
 
 namespace test {
 

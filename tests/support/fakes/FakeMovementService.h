@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
-#include "game/frame/interfaces/IMovementService.h"
+#include "game/interfaces/IMovementService.h"
 #include "game/run/MovementView.h"
 
 namespace test {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "game/frame/interfaces/IMusicService.h"
+#include "game/interfaces/IMusicService.h"
 
 namespace test {
 

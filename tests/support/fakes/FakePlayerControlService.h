@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "game/frame/interfaces/IPlayerControlService.h"
+#include "game/interfaces/IPlayerControlService.h"
 #include "game/run/PlayerControlConfig.h"
 #include "game/run/PlayerControlDragModule.h"
 #include "game/run/PlayerControlJoystickModule.h"

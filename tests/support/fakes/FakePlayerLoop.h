@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "game/frame/interfaces/IPlayerLoop.h"
+#include "game/interfaces/IPlayerLoop.h"
 
 namespace test {
 

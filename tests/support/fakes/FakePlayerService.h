@@ -2,7 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
-#include "game/frame/interfaces/IPlayerService.h"
+#include "game/interfaces/IPlayerService.h"
 #include "game/shared/CrowdMap.h"
 
 namespace test {

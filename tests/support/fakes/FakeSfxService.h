@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "game/frame/interfaces/ISfxService.h"
+#include "game/interfaces/ISfxService.h"
 
 namespace test {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "game/frame/interfaces/IStagesService.h"
+#include "game/interfaces/IStagesService.h"
 #include "game/shared/StageConfig.h"
 
 namespace test {

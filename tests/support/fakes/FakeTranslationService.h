@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/core/Event.h"
-#include "game/frame/interfaces/ITranslationService.h"
+#include "game/interfaces/ITranslationService.h"
 
 namespace test {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/frame/interfaces/IZoomingService.h"
+#include "game/interfaces/IZoomingService.h"
 
 namespace test {
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace publisherkit {
+
+/// What the simulated fetch of remote values does once the kit is set up.
+struct MoxRemoteFetch {
+    enum class Outcome { Completes, Fails, Never };
+    Outcome outcome = Outcome::Never;
+    /// Seconds of the kit's clock from set-up to the report. [Limit: >= 0]
+    float delaySeconds = 0.0f;
+    /// Remote values by feature id, readable once the fetch has completed.
+    std::map<std::string, std::string> values;
+};
+
+/// How the kit behaves: its fetch, its adverts and where it keeps the events it logs.
+struct MoxSettings {
+    MoxRemoteFetch fetch;
+    /// Off: every advert fails to show, as on a device with adverts blocked.
+    bool adsEnabled = true;
+    /// Seconds an interstitial stays on screen before it offers its close button. [Limit: >= 0]
+    float interstitialCloseAfterSeconds = 3.0f;
+    /// Seconds a rewarded advert must run to count as watched. [Limit: >= 0]
+    float rewardedDurationSeconds = 5.0f;
+    /// A rewarded advert becomes ready this long after set-up and after each one shown; below 0 never.
+    float rewardedReadyAfterSeconds = 2.0f;
+    /// Once ready, readiness flips every this many seconds; 0 keeps it ready. [Limit: >= 0]
+    float rewardedToggleSeconds = 0.0f;
+    /// The events store; empty keeps logged events in the trace only.
+    std::filesystem::path eventsStorePath;
+};
+
+}  // namespace publisherkit
