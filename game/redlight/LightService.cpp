@@ -114,7 +114,6 @@ void LightService::Reset(int id, const StageConfig& stage) {
 }
 
 void LightService::Kill(int /*id*/, bool /*success*/) {
-    _tweens->KillAll();
     // The stage is over: its red light must not go on raising events into the finished stage or the next.
     StopSequences();
     _isRedLight = false;
