@@ -7,7 +7,7 @@ int Time::Advance(float unscaledDelta) {
         unscaledDelta = 0.0f;
     ++_frameCount;
     _unscaledDeltaTime = unscaledDelta;
-    _deltaTime = unscaledDelta * _timeScale;
+    _deltaTime = unscaledDelta * TimeScale();
     _realTime += unscaledDelta;
     _gameTime += _deltaTime;
     // Fixed steps follow scaled time, so a paused game takes none.

@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -21,7 +22,6 @@ namespace {
 
 constexpr int kTypeInt = 0;
 constexpr int kTypeString = 1;
-constexpr int kBusyTimeoutMs = 2000;
 
 std::string Quoted(const std::filesystem::path& path) {
     return "\"" + path.string() + "\"";
@@ -222,7 +222,7 @@ SqlitePrefs::Outcome SqlitePrefs::Connect(bool readOnly) {
         Close();
         return outcome;
     }
-    sqlite3_busy_timeout(_db.get(), kBusyTimeoutMs);
+    sqlite3_busy_timeout(_db.get(), std::max(0, _options.busyTimeoutMs));
     return {};
 }
 

@@ -34,6 +34,9 @@ public:
         /// The SQLite file layer by its registered name (empty: the system's); tests name one that
         /// fails like a full disk.
         std::string vfs;
+        /// How long a read or a write waits for a lock another program holds before it gives up; tests
+        /// that hold the lock themselves need not wait the whole time. [Limit: >= 0]
+        int busyTimeoutMs = 2000;
 
         static Options ForReading() {
             Options options;

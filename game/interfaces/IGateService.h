@@ -30,6 +30,11 @@ public:
     /// The player's track gate by gate, for those outside the crowd run that read it.
     virtual std::size_t GateCount() const = 0;
     virtual GateState GateAt(std::size_t index) const = 0;
+    /// The rows of the player's track, nearest first; they count whether or not a stage shows their
+    /// gates, and never move along the track.
+    virtual int RowCount() const = 0;
+    /// Where row `row` stands along the track (world z); 0 outside 0..RowCount() − 1.
+    virtual float RowZ(int row) const = 0;
     /// Where the gate nearest to `position` along z stands; nothing when the track has no gates.
     virtual std::optional<engine::Vec3> NearestGatePosition(const engine::Vec3& position) = 0;
     virtual std::optional<engine::Vec3> NearestOppositeGatePosition(const engine::Vec3& position) = 0;

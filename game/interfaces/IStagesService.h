@@ -11,10 +11,10 @@ class IStagesService {
 public:
     virtual ~IStagesService() = default;
 
-    /// The reset phase of a spawn, raised just before `OnStageSpawned` with the same arguments. Its
-    /// handlers stop what the last stage left running (every tween and delayed call of the game), so
-    /// whatever a handler of `OnStageSpawned` starts is safe whatever order the services were made in.
-    /// Nothing that starts a tween or a delayed call subscribes here.
+    /// The reset phase of a spawn, raised just before `OnStageSpawned` with the same arguments. The
+    /// conductor has stopped every tween and delayed call of the game just before, so whatever a handler
+    /// of `OnStageSpawned` starts is safe whatever order the services were made in; handlers here clear
+    /// what the last stage left behind. Nothing that starts a tween or a delayed call subscribes here.
     virtual engine::Subscribable<int, const StageConfig&>& OnStageSpawning() = 0;
     /// Raised before the stage's scene has finished loading; its contents may not exist yet.
     virtual engine::Subscribable<int, const StageConfig&>& OnStageSpawned() = 0;

@@ -20,24 +20,30 @@ void AdsService::Construct(IStagesService& stagesService, engine::Time& time) {
     publisherkit::MoxBanners::Show();
 }
 
+AdsService::~AdsService() {
+    // A game scene that goes under an advert must not leave the clock held.
+    if (_time != nullptr)
+        _time->Release(this);
+}
+
 void AdsService::ShowStageFinishedInterstitial(int /*stageId*/, bool /*success*/) {
     // The game stands still behind the advert, so the result screen behind it plays out the same however
-    // long the advert takes.
-    _scaleBeforeInterstitial = _time->TimeScale();
+    // long the advert takes. Held before the advert shows, so an advert that closes at once releases it.
+    _time->Hold(this);
     try {
         publisherkit::MoxInterstitials::Show(AdLocations::INTER_STAGE_FINISHED,
                                              [this] { OnInterFinished(); });
     } catch (const publisherkit::MoxAdError& error) {
+        _time->Release(this);
         engine::log::Warning("Could not show AD of location: {}", AdLocations::INTER_STAGE_FINISHED);
         engine::log::Info("ads: the interstitial failed: {}", error.what());
         return;
     }
-    _time->SetTimeScale(0.0f);
     _onInterstitialImpression.Raise(AdLocations::INTER_STAGE_FINISHED);
 }
 
 void AdsService::OnInterFinished() {
-    _time->SetTimeScale(_scaleBeforeInterstitial);
+    _time->Release(this);
     _onInterstitialCompleted.Raise(AdLocations::INTER_STAGE_FINISHED);
 }
 

@@ -18,6 +18,8 @@ class IStagesService;
 /// request, and the advert events analytics listens to.
 class AdsService final : public IAdsService {
 public:
+    ~AdsService() override;
+
     engine::Subscribable<const std::string&>& OnInterstitialImpression() override {
         return _onInterstitialImpression;
     }
@@ -47,8 +49,6 @@ private:
     engine::Event<RewardedVideoType> _onRewardedVideoCompleted;
     IStagesService* _stagesService = nullptr;
     engine::Time* _time = nullptr;
-    // The time scale the game had when the interstitial froze it.
-    float _scaleBeforeInterstitial = 1.0f;
 };
 
 }  // namespace game

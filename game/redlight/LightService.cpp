@@ -114,7 +114,6 @@ void LightService::Reset(int id, const StageConfig& stage) {
 }
 
 void LightService::Kill(int /*id*/, bool /*success*/) {
-    _tweens->KillAll();
     // The stage is over: its red light must not go on raising events into the finished stage or the next.
     StopSequences();
     _isRedLight = false;
@@ -124,13 +123,11 @@ void LightService::Kill(int /*id*/, bool /*success*/) {
 }
 
 void LightService::BuildRows() {
+    // The gate service owns the rows; they never move, so they are read once.
     _rowsBuilt = true;
     _rowZs.clear();
-    for (std::size_t i = 0; i < _gateService->GateCount(); ++i) {
-        const float z = _gateService->GateAt(i).position.z;
-        if (std::find(_rowZs.begin(), _rowZs.end(), z) == _rowZs.end())
-            _rowZs.push_back(z);
-    }
+    for (int row = 0; row < _gateService->RowCount(); ++row)
+        _rowZs.push_back(_gateService->RowZ(row));
 }
 
 void LightService::SetupCurrentGate() {

@@ -36,8 +36,8 @@ void ClashingService::Construct(const ClashingConfig& config, IPlayerService& pl
     _random = &random;
     _time = &time;
 
-    // The reset phase, ahead of every public handler: stopping every timer of the game must never cancel
-    // one that a handler of the spawn or the finish has just started, such as the player's first member.
+    // The reset phase, ahead of every public handler, after the conductor has stopped every timer of the
+    // game (the pending deaths with them).
     stagesService.OnStageSpawning().Subscribe(this, &ClashingService::OnStageSpawning);
     stagesService.OnStageFinishing().Subscribe(this, &ClashingService::OnStageFinishing);
     movementService.OnReachedEnd().Subscribe(this, &ClashingService::OnPlayerReachedEnd);
@@ -56,8 +56,6 @@ void ClashingService::OnStageFinishing(int /*id*/, bool /*success*/) {
 
 void ClashingService::Clear(bool spawned) {
     _isClashing = false;
-    // Cancels the pending deaths and every other timer of the game.
-    _tweens->KillAll();
     if (spawned) {
         _playerFinished = false;
         _enemyFinished = false;

@@ -160,6 +160,13 @@ GateState GateService::GateAt(std::size_t index) const {
     return state;
 }
 
+float GateService::RowZ(int row) const {
+    if (row < 0 || row >= RowCount())
+        return 0.0f;
+    // Both gates of a row stand at one z: the layout puts them there.
+    return GateAt(2 * static_cast<std::size_t>(row)).position.z;
+}
+
 std::optional<engine::Vec3> GateService::NearestGatePosition(const engine::Vec3& position) {
     if (const GateView* gate = GetGate(position))
         return gate->GetTransform().Position();

@@ -40,6 +40,8 @@ public:
     const std::vector<GateView*>& OppositeGates() const override { return _oppositeGates; }
     std::size_t GateCount() const override { return _gates.size(); }
     GateState GateAt(std::size_t index) const override;
+    int RowCount() const override { return static_cast<int>((_gates.size() + 1) / 2); }
+    float RowZ(int row) const override;
     std::optional<engine::Vec3> NearestGatePosition(const engine::Vec3& position) override;
     std::optional<engine::Vec3> NearestOppositeGatePosition(const engine::Vec3& position) override;
     GateView* GetGate(const engine::Vec3& position) override;

@@ -44,8 +44,10 @@ int NextStageId(int id) {
 
 void StagesService::Construct(std::vector<StageConfig>& stages, IPlayerLoop& playerLoop, engine::Scene& scene,
                               engine::SceneManager& scenes, const engine::Time& time,
-                              engine::Application& application, engine::Prefs& prefs) {
+                              engine::Application& application, engine::Prefs& prefs,
+                              engine::Tweens& tweens) {
     _scene = &scene;
+    _tweens = &tweens;
     _scenes = &scenes;
     _time = &time;
     _prefs = &prefs;
@@ -94,6 +96,7 @@ void StagesService::SpawnCurrentStage() {
             });
         }
     }
+    ResetPhase();
     _onStageSpawning.Raise(_currentStageId, stage);
     _onStageSpawned.Raise(_currentStageId, stage);
     _onStageProgressChanged.Raise(0.0f);
@@ -129,6 +132,7 @@ void StagesService::Finish(bool success, float delay) {
         return;
     }
     _isStageFinished = true;
+    ResetPhase();
     _onStageFinishing.Raise(_currentStageId, success);
     _onStageFinished.Raise(_currentStageId, success);
     // Handlers above still read the number of the finished stage.
@@ -146,6 +150,13 @@ void StagesService::HandleDelayedStageFinished() {
         return;
     _resolvePending = false;
     Finish(_resolveType, 0.0f);
+}
+
+void StagesService::ResetPhase() {
+    // The one place that stops every tween and delayed call of the game (the clash's pending deaths, a
+    // pop-up's shrink, the last stage's fades), ahead of every handler of the spawn or the finish, so
+    // nothing a handler starts is stopped by another whatever order the services were made in.
+    _tweens->KillAll();
 }
 
 void StagesService::StoreCurrentStage() {

@@ -11,6 +11,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/tween/Tweens.h"
 #include "game/interfaces/IStagesService.h"
 #include "game/shared/StageConfig.h"
 
@@ -57,9 +58,10 @@ private:
 
     void Construct(std::vector<StageConfig>& stages, IPlayerLoop& playerLoop, engine::Scene& scene,
                    engine::SceneManager& scenes, const engine::Time& time, engine::Application& application,
-                   engine::Prefs& prefs);
+                   engine::Prefs& prefs, engine::Tweens& tweens);
     void HandleDelayedStageFinished();
     void Finish(bool success, float delay);
+    void ResetPhase();
     void StoreCurrentStage();
 
     engine::Event<int, const StageConfig&> _onStageSpawning;
@@ -75,6 +77,7 @@ private:
     engine::SceneManager* _scenes = nullptr;
     const engine::Time* _time = nullptr;
     engine::Prefs* _prefs = nullptr;
+    engine::Tweens* _tweens = nullptr;
     bool _isStageFinished = false;
     bool _isStagePlaying = false;
     std::string _currentLoadedScene;

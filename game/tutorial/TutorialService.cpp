@@ -12,9 +12,9 @@
 namespace game {
 
 TutorialService::~TutorialService() {
-    // A game scene that goes while a step pauses must not leave the engine's clock stopped.
-    if (_paused && _time != nullptr)
-        _time->SetTimeScale(1.0f);
+    // A game scene that goes while a step pauses must not leave the engine's clock held.
+    if (_time != nullptr)
+        _time->Release(this);
 }
 
 void TutorialService::Construct(const TutorialConfig& config, IStagesService& stagesService,
@@ -74,9 +74,6 @@ void TutorialService::HandleTutorialDelay() {
         EndTutorial();
         return;
     }
-    // Another pause (the quit prompt) may hand back the time it found while this step still shows.
-    if (IsTutorialShowing() && _paused && _time->TimeScale() != 0.0f)
-        _time->SetTimeScale(0.0f);
     if (!_tutorialPending)
         return;
     if (CurrentTutorial() == nullptr) {
@@ -128,7 +125,7 @@ void TutorialService::ShowTutorial() {
         return;
     }
     if (step.pauseGame) {
-        _time->SetTimeScale(0.0f);
+        _time->Hold(this);
         _paused = true;
     }
     _onShown.Raise(_currentTutorialIndex, step);
@@ -166,7 +163,7 @@ void TutorialService::CloseCurrent() {
         if (TutorialPopUp* popUp = _popUp.Get())
             popUp->Close();
     if (_paused)
-        _time->SetTimeScale(1.0f);
+        _time->Release(this);
     _shownWindow = false;
     _shownPopUp = false;
     _paused = false;

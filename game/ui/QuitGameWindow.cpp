@@ -23,19 +23,19 @@ void QuitGameWindow::Construct(IPlayerControlService& playerControlService, engi
     }
 }
 
+void QuitGameWindow::OnDestroy() {
+    // A prompt that goes while open must not leave the game standing still.
+    Resume();
+}
+
 void QuitGameWindow::Pause() {
-    if (_paused || _time == nullptr)
-        return;
-    _paused = true;
-    _scaleBeforePause = _time->TimeScale();
-    _time->SetTimeScale(0.0f);
+    if (_time != nullptr)
+        _time->Hold(this);
 }
 
 void QuitGameWindow::Resume() {
-    if (!_paused || _time == nullptr)
-        return;
-    _paused = false;
-    _time->SetTimeScale(_scaleBeforePause);
+    if (_time != nullptr)
+        _time->Release(this);
 }
 
 void QuitGameWindow::OnPhysicalButtonPressed(engine::Key key) {

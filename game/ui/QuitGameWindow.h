@@ -18,8 +18,8 @@ class IPlayerControlService;
 class Window;
 
 /// The quit prompt: the back key (Escape) toggles it, unless one of the authored pop-ups is open.
-/// While it is open the game stands still (time scale 0), so a held finger does not run the crowd on
-/// under it; closing it gives back the time scale it found.
+/// While it is open it holds the clock, so a held finger does not run the crowd on under it; closing
+/// it gives back its own hold and no one else's.
 class QuitGameWindow final : public engine::Component, public engine::Injected<QuitGameWindow> {
 public:
     /// The prompt's window; the one on this object when left empty.
@@ -29,6 +29,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     friend class engine::ContainerAccess;
@@ -43,8 +44,6 @@ private:
     engine::Time* _time = nullptr;
     engine::Ref<Window> _window;
     engine::Connections _connections;
-    bool _paused = false;
-    float _scaleBeforePause = 1.0f;
 };
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "publisherkit/MoxRemoteFile.h"
 #include "publisherkit/MoxRewardedAds.h"
 #include "tests/support/EventRecorder.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -165,8 +166,8 @@ struct RemoteFileCase {
 class RemoteFile : public ::testing::TestWithParam<RemoteFileCase> {};
 
 TEST_P(RemoteFile, ReadsOrFailsTheFetchWithOneLineNamingTheProblem) {
-    const auto dir = std::filesystem::temp_directory_path() / "crowdlight-remote-file";
-    std::filesystem::create_directories(dir);
+    const test::TempDir temp;
+    const auto& dir = temp.Path();
     const auto path = dir / (std::string(GetParam().name) + ".json");
     if (GetParam().text != nullptr)
         std::ofstream(path) << GetParam().text;
@@ -210,17 +211,11 @@ INSTANTIATE_TEST_SUITE_P(
 class EventStore : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("crowdlight-events-" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
+        dir = temp.Path();
         MoxCore::Reset();
     }
-    void TearDown() override {
-        MoxCore::Reset();
-        std::filesystem::remove_all(dir);
-    }
+    void TearDown() override { MoxCore::Reset(); }
+    test::TempDir temp;
     std::filesystem::path dir;
 };
 

@@ -3,15 +3,22 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 namespace test {
 
-/// A fresh folder under the system's temporary folder, removed with everything in it.
+/// A fresh folder under the system's temporary folder, removed with everything in it. The system makes
+/// the name, so two runs of the suite at once, or a folder left by an earlier run, never share one.
 class TempDir {
 public:
     TempDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "crowdlight-test-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) != nullptr) {
+            _path = pattern;
+            return;
+        }
         static std::atomic<int> counter{0};
         _path = std::filesystem::temp_directory_path() /
                 ("crowdlight-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));

@@ -81,4 +81,36 @@ TEST(Time, AStepLengthThatIsNotPositiveIsIgnored) {
     EXPECT_FLOAT_EQ(time.FixedDeltaTime(), 0.02f);
 }
 
+TEST(Time, TheClockStandsStillWhileAnyHoldIsHeldAndEachOwnerReleasesOnlyItsOwn) {
+    engine::Time time;
+    int prompt = 0, advert = 0;
+    time.Hold(&prompt);
+    time.Hold(&advert);
+    time.Hold(&prompt);  // twice under one owner is one hold
+    time.Advance(0.1f);
+    EXPECT_EQ(time.DeltaTime(), 0.0f);
+    time.Release(&prompt);
+    EXPECT_TRUE(time.IsHeld()) << "the advert still holds";
+    EXPECT_FALSE(time.IsHeldBy(&prompt));
+    time.Release(&prompt);  // a release with nothing held leaves the others alone
+    time.Advance(0.1f);
+    EXPECT_EQ(time.DeltaTime(), 0.0f);
+    time.Release(&advert);
+    EXPECT_FALSE(time.IsHeld());
+    EXPECT_EQ(time.TimeScale(), 1.0f);
+    time.Advance(0.1f);
+    EXPECT_FLOAT_EQ(time.DeltaTime(), 0.1f);
+}
+
+TEST(Time, AHoldTakenDuringAFrameStopsTheClockFromTheNextFrameOn) {
+    engine::Time time;
+    int owner = 0;
+    time.Advance(0.1f);
+    time.Hold(&owner);
+    EXPECT_FLOAT_EQ(time.DeltaTime(), 0.1f) << "the frame under way keeps its delta";
+    EXPECT_EQ(time.TimeScale(), 0.0f);
+    time.Advance(0.1f);
+    EXPECT_EQ(time.DeltaTime(), 0.0f);
+}
+
 }  // namespace

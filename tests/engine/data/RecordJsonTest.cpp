@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/RecordJson.h"
 #include "tests/engine/data/SampleRecords.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -239,13 +240,7 @@ TEST(RecordJsonTest, AssetIdsAreCheckedWhereMarked) {
 
 class RecordFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        _dir = std::filesystem::temp_directory_path() /
-               ("crowdlight-data-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(_dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(_dir); }
+    void SetUp() override { _dir = _temp.Path(); }
 
     std::filesystem::path Write(const std::string& name, const std::string& text) {
         const auto path = _dir / name;
@@ -253,6 +248,7 @@ protected:
         return path;
     }
 
+    test::TempDir _temp;
     std::filesystem::path _dir;
 };
 

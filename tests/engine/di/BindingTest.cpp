@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "tests/engine/di/Journal.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -57,7 +58,6 @@ auto GoldLine() {
 class BindingLines : public ::testing::Test {
 protected:
     void SetUp() override { Journal().clear(); }
-    void TearDown() override { std::filesystem::remove_all(_dir); }
 
     std::filesystem::path Write(const std::string& text) {
         std::filesystem::create_directories(_dir);
@@ -70,7 +70,8 @@ protected:
         return kind == "template" && id == "Coin";
     }
 
-    std::filesystem::path _dir = std::filesystem::temp_directory_path() / "crowdlight-binding-test";
+    test::TempDir _temp;
+    std::filesystem::path _dir = _temp.Path();
 };
 
 TEST_F(BindingLines, AnEagerLineIsCreatedAtCompositionWithItsRecordAndAnOtherOnlyWhenAskedFor) {

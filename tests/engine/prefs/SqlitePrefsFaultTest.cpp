@@ -40,6 +40,14 @@ protected:
     }
     void TearDown() override { test::FullDiskVfs::Full() = false; }
 
+    // The lock is this test's own and never lifts while the store waits: waiting the game's two seconds
+    // for it would only slow the suite.
+    static engine::SqlitePrefs::Options ShortWait() {
+        engine::SqlitePrefs::Options options;
+        options.busyTimeoutMs = 10;
+        return options;
+    }
+
     test::TempDir dir;
     std::filesystem::path path = dir / "prefs.sqlite3";
 };
@@ -51,7 +59,7 @@ TEST_F(StoreWithProgress, ALockedFileAtStartUpIsKeptAndThisRunNeverWritesOverIt)
         // Another program holds the file locked for as long as this run lasts.
         RawDb other(path);
         ASSERT_EQ(other.Exec("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;"), SQLITE_OK);
-        engine::SqlitePrefs prefs(path);
+        engine::SqlitePrefs prefs(path, ShortWait());
         EXPECT_EQ(log.Count(LogLevel::Error), 1);
         EXPECT_EQ(log.Count(LogLevel::Error, path.string()), 1);
         EXPECT_FALSE(prefs.WasRead());
@@ -72,7 +80,7 @@ TEST_F(StoreWithProgress, ALockedFileAtStartUpIsKeptAndThisRunNeverWritesOverIt)
 }
 
 TEST_F(StoreWithProgress, AWriteRefusedByALockWaitsAndLandsWithTheNextWrite) {
-    engine::SqlitePrefs prefs(path);
+    engine::SqlitePrefs prefs(path, ShortWait());
     test::EventRecorder<const std::string&, const PrefValue&> written(prefs.OnWritten());
     engine::LogCapture log;
     {

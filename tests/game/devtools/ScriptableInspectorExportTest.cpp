@@ -10,6 +10,7 @@
 #include "game/devtools/ScriptableInspectorExport.h"
 #include "game/frame/ContentAssets.h"
 #include "tests/game/devtools/InspectorScene.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -18,16 +19,11 @@ namespace fs = std::filesystem;
 /// A folder of its own under the system's temporary folder, gone with the test.
 class TempFolder {
 public:
-    TempFolder() {
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        _path = fs::temp_directory_path() / ("crowdlight-export-" + std::string(info->name()));
-        fs::remove_all(_path);
-        fs::create_directories(_path);
-    }
-    ~TempFolder() { fs::remove_all(_path); }
+    TempFolder() { _path = _temp.Path(); }
     const fs::path& Path() const { return _path; }
 
 private:
+    test::TempDir _temp;
     fs::path _path;
 };
 

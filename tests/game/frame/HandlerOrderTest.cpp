@@ -88,8 +88,9 @@ struct OrderCase {
 
 class HandlerOrder : public testing::TestWithParam<OrderCase> {};
 
-// The clash stops every timer of the game when a stage is spawned; the player's first member is shown by
-// a timer started at the same spawn. Whatever order the services are made in, the member must appear.
+// The conductor stops every timer of the game when a stage is spawned or finished; the player's first
+// member is shown by a timer started at the same spawn. Whatever order the services are made in (the
+// clash and the light once stopped timers themselves), the member must appear.
 TEST_P(HandlerOrder, ThePlayersFirstMemberAppearsAfterASpawnWhateverTheInstallerOrder) {
     const OrderCase& c = GetParam();
     std::vector<nlohmann::json> entries = AuthoredEntries();
@@ -123,7 +124,9 @@ INSTANTIATE_TEST_SUITE_P(Installers, HandlerOrder,
                          testing::Values(OrderCase{"Authored", "", false},
                                          OrderCase{"ClashFirst", "ClashingInstaller", true},
                                          OrderCase{"ClashLast", "ClashingInstaller", false},
-                                         OrderCase{"PlayerFirst", "PlayerInstaller", true}),
+                                         OrderCase{"PlayerFirst", "PlayerInstaller", true},
+                                         OrderCase{"LightFirst", "LightInstaller", true},
+                                         OrderCase{"LightLast", "LightInstaller", false}),
                          [](const testing::TestParamInfo<OrderCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/render/Assets.h"
 #include "engine/render/ParticleLook.h"
 #include "engine/render/ShaderSource.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -48,15 +49,12 @@ TEST(LookAssets, TheAuthoredShadersAndSparksRegisterAndTheWindowAsksForTheGateSi
 class BrokenLooks : public testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("crowdlight-looks-" +
-               std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir);
+        dir = temp.Path();
         std::filesystem::create_directories(dir / "presentation");
         std::ofstream(dir / "ground.vert") << "void main() {}\n";
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
 
+    test::TempDir temp;
     std::filesystem::path dir;
 };
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -154,6 +155,61 @@ TEST_F(PublisherRun, TheFunnelOfAStoreThatWasNeverWrittenSaysSo) {
     const test::RunResult funnel = test::RunGame("analytics --prefs " + (dir / "p.db").string());
     EXPECT_EQ(funnel.code, 1);
     EXPECT_NE(funnel.out.find("no events store"), std::string::npos) << funnel.out;
+}
+
+// The back key pressed while the advert after a lost stage is on screen opens the quit prompt under it;
+// closing the advert and then the prompt must leave the game running, so the replayed stage can be run.
+TEST_F(PublisherRun, TheBackKeyUnderTheAdvertAfterAStageLeavesTheNextStageRunnable) {
+    {
+        // Window pixels from the bottom-left of a 540x960 screen: start, run through the red light, the
+        // back key under the advert, close the advert, the back key again, continue, start, run.
+        std::ofstream script(dir / "input.json");
+        script << R"({"screen": [540, 960], "events": [
+            {"frame": 70, "pointer": "down", "x": 270, "y": 270}, {"frame": 71, "pointer": "up"},
+            {"frame": 100, "pointer": "down", "x": 270, "y": 500}, {"frame": 640, "pointer": "up"},
+            {"frame": 700, "key": "Escape"},
+            {"frame": 820, "pointer": "down", "x": 270, "y": 330}, {"frame": 821, "pointer": "up"},
+            {"frame": 900, "key": "Escape"},
+            {"frame": 1000, "pointer": "down", "x": 270, "y": 300}, {"frame": 1001, "pointer": "up"},
+            {"frame": 1200, "pointer": "down", "x": 270, "y": 270}, {"frame": 1201, "pointer": "up"},
+            {"frame": 1240, "pointer": "down", "x": 270, "y": 500}, {"frame": 1700, "pointer": "up"}]})";
+    }
+    ASSERT_EQ(test::RunGame("prefs set CurrentStage 6 --prefs " + (dir / "p.db").string()).code, 0);
+    const test::RunResult run =
+        test::RunGame("--headless --frames 1800 --input " + (dir / "input.json").string() + Run(""));
+    ASSERT_EQ(run.code, 0) << run.out;
+    const auto trace = Trace();
+
+    std::vector<std::pair<std::string, long long>> flow;
+    for (const auto& line : trace) {
+        const std::string name = line.value("name", "");
+        if (line["kind"] == "event" &&
+            (name == "OnStageStarted" || name == "OnStageFinished" || name == "OnInterstitialImpression" ||
+             name == "OnInterstitialCompleted" || name == "OnStageSpawned"))
+            flow.emplace_back(name, line["frame"].get<long long>());
+    }
+    std::vector<std::string> names;
+    for (const auto& [name, frame] : flow)
+        names.push_back(name);
+    ASSERT_EQ(names, (std::vector<std::string>{"OnStageSpawned", "OnStageStarted", "OnInterstitialImpression",
+                                               "OnStageFinished", "OnInterstitialCompleted", "OnStageSpawned",
+                                               "OnStageStarted"}))
+        << "the script must lose the stage, close the advert, continue and start again";
+    ASSERT_LT(flow.back().second, 1240) << "the replay is started before the finger goes down";
+
+    double zAtPress = -1.0, zLast = -1.0;
+    for (const auto& line : trace) {
+        if (line["kind"] != "crowds" || !line.contains("player"))
+            continue;
+        const long long frame = line["frame"].get<long long>();
+        const double z = line["player"]["z"].get<double>();
+        if (frame <= 1240)
+            zAtPress = z;
+        if (frame <= 1700)
+            zLast = z;
+    }
+    EXPECT_EQ(zAtPress, 0.0) << "the replay waits at the start of the track";
+    EXPECT_GT(zLast, 10.0) << "the crowd must run while the finger is held, not stand frozen";
 }
 
 }  // namespace

@@ -319,6 +319,21 @@ TEST_F(GateFixture, BothTracksAreBuiltOnceFromTheTemplateAndStartHidden) {
     }
 }
 
+TEST_F(GateFixture, TheRowsOfTheTrackAreItsPairsOfGatesNearestFirstShownOrNot) {
+    Compose();
+    // Only the first row shows a gate; the rows count all the same.
+    Spawn({GateDefinition{}});
+    ASSERT_EQ(service->RowCount(), 3);
+    const float expected[] = {10.0f, 20.0f, 30.0f};
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_FLOAT_EQ(service->RowZ(row), expected[row]) << "row " << row;
+        EXPECT_FLOAT_EQ(service->GateAt(2 * static_cast<std::size_t>(row) + 1).position.z, expected[row])
+            << "both gates of row " << row << " stand at its z";
+    }
+    EXPECT_EQ(service->RowZ(-1), 0.0f);
+    EXPECT_EQ(service->RowZ(3), 0.0f);
+}
+
 TEST_F(GateFixture, ASpawnShowsTheDefinitionsOnBothTracksWithTheirSymbolAndLook) {
     Compose();
     test::EventRecorder<> setup(service->OnSetupGates());

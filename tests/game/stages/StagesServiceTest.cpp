@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/MemoryPrefs.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/tween/Tweens.h"
 #include "tests/game/frame/GameFixture.h"
 #include "tests/support/EventRecorder.h"
 
@@ -122,6 +123,36 @@ TEST(StagesService, TheResetPhaseOfASpawnOrAFinishIsRaisedJustBeforeThePublicEve
     stages.SkipCurrentStage();
     EXPECT_EQ(order, (std::vector<std::string>{"spawning 0 S0", "spawned 0 S0", "finishing 0 won",
                                                "finished 0 won", "spawning 2 S0", "spawned 2 S0"}));
+}
+
+// Whatever was left running is stopped before any handler of a spawn or a finish runs, and nothing a
+// handler starts is stopped afterwards, whichever service subscribed first.
+TEST(StagesService, EverySpawnAndFinishStopsWhatWasRunningButNotWhatItsHandlersStart) {
+    GameFixture f(MakeStages(2));
+    ASSERT_TRUE(f.Compose());
+    f.Frame();
+    engine::Tweens& tweens = f.engine.GetTweens();
+    game::IStagesService& stages = f.Stages();
+    std::vector<std::string> fired;
+    const auto later = [&](const std::string& name) {
+        tweens.DelayedCall(0.1f, [&fired, name] { fired.push_back(name); });
+    };
+    stages.OnStageSpawning().Subscribe(&fired, [&](int, const game::StageConfig&) {
+        EXPECT_EQ(tweens.ActiveCount(), 0u) << "stopped before the reset phase";
+    });
+    stages.OnStageFinishing().Subscribe(&fired, [&](int, bool) { EXPECT_EQ(tweens.ActiveCount(), 0u); });
+    stages.OnStageSpawned().Subscribe(&fired, [&](int, const game::StageConfig&) { later("spawn handler"); });
+    stages.OnStageFinished().Subscribe(&fired, [&](int, bool) { later("finish handler"); });
+
+    later("before the finish");
+    stages.FinishStageFailure(0.0f);
+    for (int i = 0; i < 12; ++i)
+        f.Frame();
+    later("before the spawn");
+    stages.SpawnCurrentStage();
+    for (int i = 0; i < 12; ++i)
+        f.Frame();
+    EXPECT_EQ(fired, (std::vector<std::string>{"finish handler", "spawn handler"}));
 }
 
 struct FinishProbe {

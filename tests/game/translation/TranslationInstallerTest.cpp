@@ -12,6 +12,7 @@
 #include "game/frame/InstallerRegistry.h"
 #include "game/translation/TranslationInstaller.h"
 #include "tests/game/translation/TranslationFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -21,18 +22,15 @@ const nlohmann::json kEntry = {{"type", "TranslationInstaller"}, {"config", "tra
 class TempContent : public testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("crowdlight-translation-" +
-               std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir);
+        dir = temp.Path();
         std::filesystem::create_directories(dir / "translation");
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
 
     void Write(const std::string& relative, const std::string& text) {
         std::ofstream(dir / relative, std::ios::binary) << text;
     }
 
+    test::TempDir temp;
     std::filesystem::path dir;
 };
 

@@ -57,6 +57,10 @@ public:
         state.definition = state.shown && gate.gateDef ? &*gate.gateDef : nullptr;
         return state;
     }
+    int RowCount() const override { return static_cast<int>((gates.size() + 1) / 2); }
+    float RowZ(int row) const override {
+        return row >= 0 && row < RowCount() ? GateAt(2 * static_cast<std::size_t>(row)).position.z : 0.0f;
+    }
     std::optional<engine::Vec3> NearestGatePosition(const engine::Vec3& position) override {
         if (const game::GateView* gate = Closest(gates, position))
             return gate->GetTransform().Position();
