@@ -98,8 +98,8 @@ void BM_StartupInAnOpenWindowWithoutAudioOrStore(benchmark::State& state) {
 BENCHMARK(BM_StartupInAnOpenWindowWithoutAudioOrStore)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The whole process, as a player starts it: exec, SDL, the window or none, GL, audio, the store on disk,
-// content, composition, the first frame, then the exit (which the figure includes). Argument 0 runs it
-// headless, 1 in a window.
+// content, composition, the first frame that shows the first stage, then the exit (which the figure
+// includes). Argument 0 runs it headless, 1 in a window.
 void BM_ProcessToFirstFrame(benchmark::State& state) {
     const bool window = state.range(0) == 1;
     const char* other = std::getenv("CROWDLIGHT_APP");
@@ -107,7 +107,9 @@ void BM_ProcessToFirstFrame(benchmark::State& state) {
     const std::string prefs = (std::filesystem::temp_directory_path() /
                                ("crowdlight-startup-" + std::to_string(getpid()) + ".sqlite3"))
                                   .string();
-    std::vector<std::string> args = {app,  window ? "--window" : "--headless", "--frames", "1", "--prefs",
+    // The start-up scene hands over to the game scene on frame 12 and the first stage spawns on frame 13:
+    // frame 14 is the first that shows it.
+    std::vector<std::string> args = {app,  window ? "--window" : "--headless", "--frames", "15", "--prefs",
                                      prefs};
     if (window)
         args.insert(args.begin() + 2, "540x960");

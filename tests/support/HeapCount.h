@@ -106,8 +106,14 @@ inline long long StopCounting() {
 inline std::string FrameName(void* address) {
     Dl_info info{};
     if (dladdr(address, &info) == 0 || info.dli_sname == nullptr) {
-        char raw[64];
-        std::snprintf(raw, sizeof raw, "%p", address);
+        // A function the program does not export: its offset in its file, for addr2line.
+        char raw[320];
+        if (info.dli_fname != nullptr && info.dli_fbase != nullptr)
+            std::snprintf(raw, sizeof raw, "%s+0x%zx", info.dli_fname,
+                          static_cast<std::size_t>(static_cast<char*>(address) -
+                                                   static_cast<char*>(info.dli_fbase)));
+        else
+            std::snprintf(raw, sizeof raw, "%p", address);
         return raw;
     }
     int status = 0;
