@@ -125,7 +125,12 @@ bool Bot::TapButtonOf(engine::InputEvents& events) {
 }
 
 bool Bot::TapButton(engine::Button* button, engine::InputEvents& events) {
-    auto* rect = button != nullptr ? button->GetComponent<engine::UiRect>() : nullptr;
+    // A button a finger could not hit anyway (switched off, or in a closed window) needs no search of
+    // the interface: the search would not return it.
+    if (button == nullptr || !button->IsEnabled() || !button->GetGameObject().ActiveInHierarchy() ||
+        !button->IsInteractableInHierarchy())
+        return false;
+    auto* rect = button->GetComponent<engine::UiRect>();
     if (!rect)
         return false;
     auto& scenes = _engine.GetScenes();

@@ -157,9 +157,11 @@ void BM_MidRunRenderWithoutInterface(benchmark::State& state) {
 }
 BENCHMARK(BM_MidRunRenderWithoutInterface)->Unit(benchmark::kMillisecond);
 
+// The game goes on under a whole frame (the rival runs, the light counts), so every run plays its frames
+// from a fresh mid-run of its own: each repetition shows the same running scene from the same moment.
 void BM_MidRunWholeFrame(benchmark::State& state) {
-    MidRun* run = SharedMidRun();
-    if (!run) {
+    auto run = std::make_unique<MidRun>();
+    if (!run->Build()) {
         state.SkipWithError("no game window (needs SDL_VIDEODRIVER=offscreen with mesa, or a display)");
         return;
     }
@@ -169,7 +171,8 @@ void BM_MidRunWholeFrame(benchmark::State& state) {
     }
     Report(state, *run);
 }
-BENCHMARK(BM_MidRunWholeFrame)->Unit(benchmark::kMillisecond);
+// A second of play: the crowd stands where it was let go and the rival is still far away.
+BENCHMARK(BM_MidRunWholeFrame)->Iterations(60)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <memory>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -26,15 +27,15 @@ namespace {
 using engine::Vec3;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kLiving = 100;
 // Frames played between measured ones at most, before the game is given up as stuck.
 constexpr long long kSearchFrames = 60LL * 60 * 5;
 
-/// The game mid-run with both crowds held at 100 living members: every frame where both crowds have
-/// exactly that many, both are running (green light, no clash) and a stage is playing is one sample.
+/// The game mid-run with both crowds held at `living` members out of pools of `pool`: every frame where
+/// both crowds have exactly that many, both are running (green light, no clash) and a stage is playing is
+/// one sample.
 class RunningGame {
 public:
-    RunningGame() {
+    RunningGame(int living, int pool) : game(1, pool), _living(living) {
         game.Frame();
         auto& c = *game.container;
         characters = c.Resolve<game::ICharacterService>();
@@ -45,8 +46,8 @@ public:
         movement = c.Resolve<game::IMovementService>();
     }
 
-    /// Plays unmeasured frames, topping both crowds up to 100 where they fell short or cutting them
-    /// back where a gate grew them, until the next frame is a sample. False when none comes.
+    /// Plays unmeasured frames, topping both crowds up where they fell short or cutting them back where a
+    /// gate grew them, until the next frame is a sample. False when none comes.
     bool ReachSample() {
         for (long long i = 0; i < kSearchFrames; ++i) {
             if (Running() && Hold(player->Characters(), PlayerCentre()) &&
@@ -77,6 +78,9 @@ public:
         return members;
     }
 
+    /// One measured frame; kept out of line so an instruction profile can count it alone.
+    [[gnu::noinline]] void MeasuredFrame() { game.Frame(); }
+
     bench::HeadlessGame game;
     game::ICharacterService* characters = nullptr;
     game::IPlayerService* player = nullptr;
@@ -96,24 +100,25 @@ private:
     // Through the crowds' own gate arithmetic, so pools, deaths and formation stay as play leaves them.
     bool Hold(const game::CrowdMap& crowd, const Vec3& centre) {
         const int living = Living(crowd);
-        if (living == kLiving)
+        if (living == _living)
             return true;
         game::GateDefinition def;
-        def.type = living < kLiving ? game::GateType::Add : game::GateType::Subtract;
-        def.value = living < kLiving ? kLiving - living : living - kLiving;
+        def.type = living < _living ? game::GateType::Add : game::GateType::Subtract;
+        def.value = living < _living ? _living - living : living - _living;
         characters->ModifyCountAndOffset(crowd, def, centre);
-        return Living(crowd) == kLiving;
+        return Living(crowd) == _living;
     }
+
+    int _living;
 };
 
-/// The same agents on the same ground, stepped by a crowd of its own at the navigation library's defaults:
-/// its own avoidance presets (or the engine's, for the old yardstick), separation, collision query and
-/// path optimisation as the library's samples set them, and the members' radius as authored. Each agent
-/// starts where its game member stands and is sent where that member is sent; no game code runs in its
-/// step.
-class BareCrowd {
+/// The same agents on the same ground in a navigation world of their own, with nothing of the game around
+/// them. Each starts where its game member stands and is sent where that member is sent. With the
+/// members' own parameters it is the direct walk the game's members do: the floor for what the game's
+/// tick can cost. With the navigation library's crowd at its own defaults it is the old yardstick.
+class BareWalk {
 public:
-    BareCrowd(RunningGame& running, bool libraryAvoidance) : world(Settings(libraryAvoidance)) {
+    BareWalk(RunningGame& running, bool libraryCrowd) : world(Settings(running, libraryCrowd)) {
         world.Build(running.game.engine.GetNav().Mesh().BuildInput());
         engine::Scene& scene = scenes.CreateScene("Bare");
         for (game::CharacterView* member : running.LivingMembers()) {
@@ -121,12 +126,16 @@ public:
             object.GetTransform().SetPosition(member->GetTransform().Position());
             engine::NavAgent& agent = object.AddComponent<engine::NavAgent>(world);
             const engine::NavAgentParams& own = member->agentCached->Params();
-            engine::NavAgentParams params;
-            params.radius = own.radius;
-            params.height = own.height;
-            params.speed = own.speed;
-            params.acceleration = own.acceleration;
+            engine::NavAgentParams params = own;
+            if (libraryCrowd) {
+                params = engine::NavAgentParams{};
+                params.radius = own.radius;
+                params.height = own.height;
+                params.speed = own.speed;
+                params.acceleration = own.acceleration;
+            }
             agent.SetParams(params);
+            agent.SetStoppingDistance(member->agentCached->StoppingDistance());
             agents.push_back(&agent);
         }
     }
@@ -143,14 +152,17 @@ public:
     std::vector<engine::NavAgent*> agents;
 
 private:
-    static engine::NavCrowdSettings Settings(bool libraryAvoidance) {
-        engine::NavCrowdSettings settings;
-        settings.libraryAvoidance = libraryAvoidance;
+    static engine::NavCrowdSettings Settings(RunningGame& running, bool libraryCrowd) {
+        engine::NavCrowdSettings settings = running.game.engine.GetNav().CrowdSettings();
+        settings.libraryAvoidance = libraryCrowd;
         return settings;
     }
 };
 
-Clock::duration Timed(BareCrowd& bare) {
+// The library's crowd holds this many agents by default; past it the old yardstick is not taken.
+constexpr int kLibraryCrowdAgents = 512;
+
+Clock::duration Timed(BareWalk& bare) {
     const auto start = Clock::now();
     bare.Update();
     return Clock::now() - start;
@@ -161,40 +173,46 @@ double Micros(Clock::duration total, double n) {
 }
 
 // One iteration: one whole frame of the game (input, bot, every service's tick, tweens, both crowds'
-// navigation, late tick, the null renderer) with 100 living members on each side, then one step of each
-// bare crowd of the same 200 agents: at the library's own defaults (the yardstick) and at the engine's
-// avoidance presets (the yardstick this benchmark used before). The reported time is the game's frame;
-// the counters set them side by side.
-void BM_GameTickNextToBareCrowdUpdate(benchmark::State& state) {
-    RunningGame running;
+// navigation, late tick, the null renderer) with `living` members on each side out of pools of `pool`,
+// then one step of the same agents walking directly on their own (the floor) and, where it holds them,
+// one step of the navigation library's crowd at its defaults (the old yardstick). The reported time is
+// the game's frame; the counters set them side by side.
+void BM_GameTick(benchmark::State& state) {
+    const int living = static_cast<int>(state.range(0));
+    const int pool = static_cast<int>(state.range(1));
+    RunningGame running(living, pool);
     if (!running.ReachSample()) {
-        state.SkipWithError("the game never reached a running stage with both crowds at 100");
+        state.SkipWithError("the game never reached a running stage with both crowds at the size");
         return;
     }
-    BareCrowd bare(running, true);
-    BareCrowd oldBare(running, false);
+    BareWalk direct(running, false);
+    std::unique_ptr<BareWalk> library;
+    if (2 * living <= kLibraryCrowdAgents)
+        library = std::make_unique<BareWalk>(running, true);
     Clock::duration gameTime{};
-    Clock::duration bareTime{};
-    Clock::duration oldBareTime{};
+    Clock::duration directTime{};
+    Clock::duration libraryTime{};
     long long measured = 0;
     for (auto _ : state) {
         if (!running.ReachSample()) {
-            state.SkipWithError("the game stopped offering frames with both crowds at 100 running");
+            state.SkipWithError("the game stopped offering frames with both crowds at the size running");
             return;
         }
         const auto start = Clock::now();
-        running.game.Frame();
+        running.MeasuredFrame();
         const auto end = Clock::now();
         const std::vector<game::CharacterView*> members = running.LivingMembers();
-        bare.FollowTheGame(members);
-        oldBare.FollowTheGame(members);
-        // Alternated, so neither yardstick always runs with the other's data fresh in the cache.
-        if (measured % 2 == 0) {
-            bareTime += Timed(bare);
-            oldBareTime += Timed(oldBare);
+        direct.FollowTheGame(members);
+        if (library)
+            library->FollowTheGame(members);
+        // Alternated, so neither walk always runs with the other's data fresh in the cache.
+        if (measured % 2 == 0 || !library) {
+            directTime += Timed(direct);
+            if (library)
+                libraryTime += Timed(*library);
         } else {
-            oldBareTime += Timed(oldBare);
-            bareTime += Timed(bare);
+            libraryTime += Timed(*library);
+            directTime += Timed(direct);
         }
         gameTime += end - start;
         ++measured;
@@ -202,21 +220,32 @@ void BM_GameTickNextToBareCrowdUpdate(benchmark::State& state) {
     }
     const double n = static_cast<double>(measured);
     const double gameUs = Micros(gameTime, n);
-    const double bareUs = Micros(bareTime, n);
-    const double oldBareUs = Micros(oldBareTime, n);
-    const double agents = static_cast<double>(bare.agents.size());
+    const double directUs = Micros(directTime, n);
+    const double agents = static_cast<double>(direct.agents.size());
     state.counters["gameTick_us"] = gameUs;
-    state.counters["bareUpdate_us"] = bareUs;
-    state.counters["ratio"] = bareUs > 0.0 ? gameUs / bareUs : 0.0;
-    state.counters["oldBareUpdate_us"] = oldBareUs;
-    state.counters["oldRatio"] = oldBareUs > 0.0 ? gameUs / oldBareUs : 0.0;
+    state.counters["directWalk_us"] = directUs;
+    state.counters["overDirect"] = directUs > 0.0 ? gameUs / directUs : 0.0;
+    if (library) {
+        const double libraryUs = Micros(libraryTime, n);
+        state.counters["libraryCrowd_us"] = libraryUs;
+        state.counters["overLibraryCrowd"] = libraryUs > 0.0 ? gameUs / libraryUs : 0.0;
+    }
     state.counters["tickPerMember_us"] = agents > 0.0 ? gameUs / agents : 0.0;
     state.counters["agents"] = agents;
     state.counters["stages"] = running.game.finished;
 }
-BENCHMARK(BM_GameTickNextToBareCrowdUpdate)
+// {living members per crowd, pool per crowd}: the crowd sizes in a pool of 800, then the game's own pool.
+BENCHMARK(BM_GameTick)
+    ->ArgNames({"living", "pool"})
+    ->Args({50, 800})
+    ->Args({100, 800})
+    ->Args({200, 800})
+    ->Args({400, 800})
+    ->Args({800, 800})
+    ->Args({100, 200})
+    ->Args({200, 200})
     ->UseManualTime()
-    ->Iterations(2000)
+    ->Iterations(1000)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);

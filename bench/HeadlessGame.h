@@ -12,6 +12,7 @@
 #include "engine/prefs/MemoryPrefs.h"
 #include "game/frame/Game.h"
 #include "game/interfaces/IStagesService.h"
+#include "game/run/CharacterConfig.h"
 
 namespace bench {
 
@@ -21,7 +22,8 @@ class HeadlessGame {
 public:
     static constexpr float kStep = 1.0f / 60.0f;
 
-    explicit HeadlessGame(unsigned long long seed = 1) : engine(seed) {
+    /// `pool`, when above 0, replaces the authored number of members each crowd is made with.
+    explicit HeadlessGame(unsigned long long seed = 1, int pool = 0) : engine(seed) {
         engine::log::SetConsoleEnabled(false);
         auto source = std::make_unique<app::Bot>(engine, 0.3f);
         bot = source.get();
@@ -31,6 +33,9 @@ public:
         content::RegisterAll(engine);
         game = std::make_unique<game::Game>(engine, CROWDLIGHT_CONTENT_DIR);
         game->SetLayoutBuilder(content::BuildCoreLayout);
+        if (pool > 0 && game->Prepare())
+            if (auto* characters = game->AuthoredRecord<game::CharacterConfig>())
+                characters->initialCount = pool;
         game->OnComposed().Subscribe(this, [this](engine::Container& composed) {
             container = &composed;
             bot->Attach(composed);

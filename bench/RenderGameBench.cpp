@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -177,7 +178,8 @@ void BM_RenderGameMidRun(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderGameMidRun)->Unit(benchmark::kMillisecond);
 
-// The frame as the window shows it: drawn, then presented, as the game loop does.
+// The frame as the window shows it: drawn, then presented, as the game loop does, and waited for: the
+// offscreen driver's present returns before the software renderer has drawn anything.
 void BM_RenderGameMidRunPresented(benchmark::State& state) {
     MidRunGame run;
     if (const char* error = run.Start()) {
@@ -187,21 +189,86 @@ void BM_RenderGameMidRunPresented(benchmark::State& state) {
     for (auto _ : state) {
         run.renderer->Render(run.engine.GetScenes(), run.engine.GetRenderSettings());
         run.window->Present();
+        run.renderer->Finish();
     }
     run.Report(state);
 }
 BENCHMARK(BM_RenderGameMidRunPresented)->Unit(benchmark::kMillisecond);
 
+/// An X server of its own in memory, for the window run to measure what a real display costs (the
+/// offscreen driver skips the X client and its buffers). Stopped when it goes out of scope.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        // A display number nobody else is likely to hold on a shared machine.
+        const int number = 100 + static_cast<int>(getpid() % 800);
+        name = ":" + std::to_string(number);
+        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+        std::vector<std::string> args = {"Xvfb", name, "-screen", "0", "1080x1920x24", "-nolisten", "tcp"};
+        std::vector<char*> argv;
+        for (std::string& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        if (posix_spawnp(&_pid, "Xvfb", &actions, nullptr, argv.data(), environ) != 0)
+            _pid = 0;
+        posix_spawn_file_actions_destroy(&actions);
+        for (int i = 0; i < 100 && _pid != 0 && !std::filesystem::exists(socket); ++i)
+            usleep(50'000);
+        ready = _pid != 0 && std::filesystem::exists(socket);
+    }
+    ~VirtualDisplay() {
+        if (_pid == 0)
+            return;
+        kill(_pid, SIGTERM);
+        int status = 0;
+        waitpid(_pid, &status, 0);
+    }
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    std::string name;
+    bool ready = false;
+
+private:
+    pid_t _pid = 0;
+};
+
 // The high-water mark of resident memory of the game's own window run over one whole stage, with the
 // bot playing: the executable is started fresh for every repetition, so each figure is its own peak.
-// The time is the whole run's, start-up and exit included.
+// Argument 0 runs it on the offscreen driver, 1 in an X window on a virtual display, as a desktop
+// would. The time is the whole run's, start-up and exit included.
 void BM_WindowStagePeakMemory(benchmark::State& state) {
+    const bool x11 = state.range(0) == 1;
     // CROWDLIGHT_APP names another build of the game, to compare two builds on the same machine.
     const char* other = std::getenv("CROWDLIGHT_APP");
     const std::string app = other && *other ? other : CROWDLIGHT_APP_PATH;
     const std::string prefs = (std::filesystem::temp_directory_path() /
                                ("crowdlight-bench-" + std::to_string(getpid()) + ".sqlite3"))
                                   .string();
+    std::unique_ptr<VirtualDisplay> display;
+    std::vector<std::string> env;
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string entry = *e;
+        if (!(x11 && (entry.starts_with("DISPLAY=") || entry.starts_with("SDL_VIDEODRIVER="))))
+            env.push_back(entry);
+    }
+    if (x11) {
+        display = std::make_unique<VirtualDisplay>();
+        if (!display->ready) {
+            state.SkipWithError("no virtual display (needs Xvfb)");
+            return;
+        }
+        env.push_back("DISPLAY=" + display->name);
+        env.push_back("SDL_VIDEODRIVER=x11");
+    }
+    std::vector<char*> envp;
+    for (std::string& e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
     std::vector<std::string> args = {app,       "--bot",  "--until", "stages:1", "--window",
                                      "540x960", "--seed", "1",       "--prefs",  prefs};
     std::vector<char*> argv;
@@ -216,7 +283,7 @@ void BM_WindowStagePeakMemory(benchmark::State& state) {
     for (auto _ : state) {
         std::filesystem::remove(prefs);
         pid_t pid = 0;
-        if (posix_spawn(&pid, app.c_str(), &actions, nullptr, argv.data(), environ) != 0) {
+        if (posix_spawn(&pid, app.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) {
             state.SkipWithError("the game could not be started");
             break;
         }
@@ -233,7 +300,7 @@ void BM_WindowStagePeakMemory(benchmark::State& state) {
     std::filesystem::remove(prefs);
     state.counters["peakMB"] = peakMb;
 }
-BENCHMARK(BM_WindowStagePeakMemory)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_WindowStagePeakMemory)->ArgName("x11")->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 

@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +11,8 @@
 #include "game/interfaces/ILightService.h"
 #include "game/interfaces/IPlayerService.h"
 #include "game/shared/CrowdMap.h"
+// Libraries (the store, the mixer, the font code) allocate through malloc, not operator new.
+#define HEAP_COUNT_EVERY_ALLOCATOR
 #include "tests/support/HeapCount.h"
 
 namespace {
@@ -70,35 +75,39 @@ public:
     game::IClashingService* clash = nullptr;
 };
 
-// One iteration: one whole frame of the game in the phase, its heap allocations counted by the replaced
-// global allocation functions (every form of operator new). allocsPerFrame is the figure; the time is
-// the frame's, counting included. As in the tests, a frame that ends its phase (the light's change, the
-// stage's result) is not counted in it; the stage phase counts every frame.
+// One iteration: one whole frame of the game that begins in the phase, its heap allocations counted by
+// the replaced allocation functions (malloc, calloc, realloc, the aligned forms and, through them, every
+// operator new). The frame that ends a phase (the light's change, the clash's result) is counted in it:
+// that is where one-off work shows. allocsPerFrame is the mean, worstFrame the most any one frame made;
+// the time is the frame's, counting included.
 void BM_HeapAllocationsPerFrame(benchmark::State& state, Phase phase) {
     PhasedGame running;
     test::heap::ResetCount();
     long long frames = 0;
+    long long worst = 0;
     for (auto _ : state) {
         if (!running.Reach(phase)) {
             state.SkipWithError("the game stopped offering frames of the phase");
             return;
         }
-        const test::heap::Mark before = test::heap::Here();
+        const long long before = test::heap::Counted();
         const auto start = Clock::now();
         test::heap::counting = true;
         running.game.Frame();
         test::heap::counting = false;
         const auto end = Clock::now();
-        if (phase != Phase::Stage && !running.In(phase))
-            test::heap::Rewind(before);
-        else
-            ++frames;
+        worst = std::max(worst, test::heap::Counted() - before);
+        ++frames;
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     }
     const double allocations = static_cast<double>(test::heap::Counted());
     state.counters["allocsPerFrame"] = frames > 0 ? allocations / static_cast<double>(frames) : 0.0;
     state.counters["allocs"] = allocations;
+    state.counters["worstFrame"] = static_cast<double>(worst);
     state.counters["frames"] = static_cast<double>(frames);
+    // Where they came from, for whoever sets out to remove them.
+    if (allocations > 0 && std::getenv("HEAP_STACKS") != nullptr)
+        std::fprintf(stderr, "%s", test::heap::Stacks(12, 14).c_str());
 }
 BENCHMARK_CAPTURE(BM_HeapAllocationsPerFrame, running, Phase::Running)
     ->UseManualTime()

@@ -1,5 +1,14 @@
+#include <sys/wait.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -57,8 +66,10 @@ struct Session {
 
 // From an empty engine to the first frame that films the first stage spawned: renderer start-up (shaders,
 // font atlas), content registration, reading the records, composing the Core scene and drawing it.
-// The window is made once; its context outlives every engine.
-void BM_StartupToFirstFrame(benchmark::State& state) {
+// Left out, as the name says: the process's start, SDL's, the window's and its GL context's (made once;
+// the context outlives every engine), audio (none is opened) and the store (one in memory). The
+// process benchmark below has them all.
+void BM_StartupInAnOpenWindowWithoutAudioOrStore(benchmark::State& state) {
     static engine::SdlWindow* window =
         engine::SdlWindow::Create(engine::SdlWindow::kDefaultWidth, engine::SdlWindow::kDefaultHeight,
                                   "startup bench")
@@ -84,7 +95,57 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
     }
     state.counters["frames"] = frames;
 }
-BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StartupInAnOpenWindowWithoutAudioOrStore)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The whole process, as a player starts it: exec, SDL, the window or none, GL, audio, the store on disk,
+// content, composition, the first frame that shows the first stage, then the exit (which the figure
+// includes). Argument 0 runs it headless, 1 in a window.
+void BM_ProcessToFirstFrame(benchmark::State& state) {
+    const bool window = state.range(0) == 1;
+    const char* other = std::getenv("CROWDLIGHT_APP");
+    const std::string app = other && *other ? other : CROWDLIGHT_APP_PATH;
+    const std::string prefs = (std::filesystem::temp_directory_path() /
+                               ("crowdlight-startup-" + std::to_string(getpid()) + ".sqlite3"))
+                                  .string();
+    // The start-up scene hands over to the game scene on frame 12 and the first stage spawns on frame 13:
+    // frame 14 is the first that shows it.
+    std::vector<std::string> args = {app,  window ? "--window" : "--headless", "--frames", "15", "--prefs",
+                                     prefs};
+    if (window)
+        args.insert(args.begin() + 2, "540x960");
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove(prefs);
+        state.ResumeTiming();
+        pid_t pid = 0;
+        if (posix_spawn(&pid, app.c_str(), &actions, nullptr, argv.data(), environ) != 0) {
+            state.SkipWithError("the game could not be started");
+            break;
+        }
+        int status = 0;
+        if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the game's run of one frame failed");
+            break;
+        }
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    std::filesystem::remove(prefs);
+}
+BENCHMARK(BM_ProcessToFirstFrame)
+    ->ArgName("window")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseRealTime();
 
 }  // namespace
 

@@ -84,6 +84,10 @@ private:
     float _remainingDistance = 0.0f;
     bool _warnedOffMesh = false;
     bool _joined = false;
+    // Its place in the world's registration order, which every step keeps.
+    std::uint64_t _order = 0;
+    // In the world's list of agents on the mesh.
+    bool _listed = false;
 };
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <DetourCommon.h>
+
 #include "engine/nav/NavMeshDetour.h"
 
 namespace engine {
@@ -71,8 +73,27 @@ void NavDirectMover::Brake(float acceleration, float seconds, Walker& walker) co
     MoveAlong(walker.position + flat * (slower / speed) * seconds, seconds, walker);
 }
 
+bool NavDirectMover::Inside(std::uint64_t polygon, const Vec3& point) const {
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* poly = nullptr;
+    _detour.mesh->getTileAndPolyByRefUnsafe(static_cast<dtPolyRef>(polygon), &tile, &poly);
+    float verts[DT_VERTS_PER_POLYGON * 3];
+    const int count = poly->vertCount;
+    for (int i = 0; i < count; ++i)
+        dtVcopy(&verts[i * 3], &tile->verts[poly->verts[i] * 3]);
+    return dtPointInPolygon(&point.x, verts, count);
+}
+
 bool NavDirectMover::MoveAlong(const Vec3& end, float seconds, Walker& walker) const {
     const Vec3 from = walker.position;
+    // Inside a flat polygon the surface walk ends at `end` itself on the same polygon, and the height
+    // there is the polygon's: the same answer without the search.
+    if (const float* height = _detour.FlatHeight(static_cast<dtPolyRef>(walker.polygon));
+        height != nullptr && Inside(static_cast<dtPolyRef>(walker.polygon), end)) {
+        walker.position = Vec3(end.x, *height, end.z);
+        walker.velocity = (walker.position - from) / seconds;
+        return true;
+    }
     const dtNavMeshQuery& query = *_detour.query;
     float result[3];
     dtPolyRef visited[kMaxVisited];

@@ -9,7 +9,8 @@ namespace engine {
 struct NavMeshDetour;
 
 /// The walk of a `Direct` agent: straight at its target, over the mesh's surface, without paths or
-/// neighbours. One surface move and one height lookup a step, however far the target.
+/// neighbours. One surface move and one height lookup a step, however far the target; none while it stays
+/// inside one flat polygon.
 class NavDirectMover {
 public:
     /// Where an agent stands: its polygon (0 off the mesh), its point and how fast it moved last.
@@ -46,6 +47,8 @@ public:
 private:
     /// Moves the walker over the surface towards `end`; its velocity becomes what it really moved.
     bool MoveAlong(const Vec3& end, float seconds, Walker& walker) const;
+    /// Whether `point` lies over the polygon, seen from above, as the surface walk decides it.
+    bool Inside(std::uint64_t polygon, const Vec3& point) const;
 
     const NavMeshDetour& _detour;
 };

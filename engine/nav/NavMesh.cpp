@@ -133,7 +133,43 @@ void AppendBox(const NavBox& b, std::vector<float>& verts, std::vector<int>& tri
     }
 }
 
+bool SameBox(const NavBox& a, const NavBox& b) {
+    return a.min == b.min && a.max == b.max && a.area == b.area;
+}
+
+bool SameInput(const NavMeshBuildInput& a, const NavMeshBuildInput& b) {
+    return a.cellSize == b.cellSize && a.cellHeight == b.cellHeight && a.agentRadius == b.agentRadius &&
+           a.agentHeight == b.agentHeight && a.maxClimb == b.maxClimb &&
+           a.maxSlopeDegrees == b.maxSlopeDegrees && a.maxEdgeLength == b.maxEdgeLength &&
+           a.minRegionArea == b.minRegionArea &&
+           std::equal(a.walkables.begin(), a.walkables.end(), b.walkables.begin(), b.walkables.end(),
+                      SameBox);
+}
+
 }  // namespace
+
+void NavMeshDetour::FindFlatPolygons() {
+    flatHeight.clear();
+    const dtNavMesh& navMesh = *mesh;
+    const dtMeshTile* tile = navMesh.getTile(0);
+    if (tile == nullptr || tile->header == nullptr)
+        return;
+    flatHeight.assign(static_cast<std::size_t>(tile->header->polyCount), std::nanf(""));
+    for (int i = 0; i < tile->header->polyCount; ++i) {
+        const dtPoly& poly = tile->polys[i];
+        if (poly.getType() != DT_POLYTYPE_GROUND || poly.vertCount == 0)
+            continue;
+        const float height = tile->verts[poly.verts[0] * 3 + 1];
+        bool flat = true;
+        for (int v = 1; v < poly.vertCount && flat; ++v)
+            flat = tile->verts[poly.verts[v] * 3 + 1] == height;
+        const dtPolyDetail& detail = tile->detailMeshes[i];
+        for (unsigned int v = 0; v < detail.vertCount && flat; ++v)
+            flat = tile->detailVerts[(detail.vertBase + v) * 3 + 1] == height;
+        if (flat)
+            flatHeight[static_cast<std::size_t>(i)] = height;
+    }
+}
 
 NavMesh::NavMesh() = default;
 NavMesh::~NavMesh() = default;
@@ -166,6 +202,20 @@ bool NavMesh::Build(const NavMeshBuildInput& input) {
     if (const std::string problem = CheckInput(input); !problem.empty()) {
         return Fail(problem);
     }
+    // The same ground again (a stage scene loaded after its like was unloaded) takes the packed mesh
+    // of the last build instead of voxelising it anew; the packing is the same, byte for byte.
+    for (const Kept& kept : _kept) {
+        if (SameInput(kept.input, input)) {
+            const int size = static_cast<int>(kept.data.size());
+            auto* data = static_cast<unsigned char*>(dtAlloc(kept.data.size(), DT_ALLOC_PERM));
+            if (data == nullptr) {
+                return Fail("out of memory");
+            }
+            std::memcpy(data, kept.data.data(), kept.data.size());
+            return Adopt(data, size, input);
+        }
+    }
+    ++_voxelised;
 
     std::vector<float> verts;
     std::vector<int> tris;
@@ -283,6 +333,18 @@ bool NavMesh::Build(const NavMeshBuildInput& input) {
     if (!dtCreateNavMeshData(&params, &data, &dataSize)) {
         return Fail("could not pack the polygons (" + std::to_string(polys->nverts) + " vertices)");
     }
+    Remember(input, data, dataSize);
+    return Adopt(data, dataSize, input);
+}
+
+void NavMesh::Remember(const NavMeshBuildInput& input, const unsigned char* data, int size) {
+    if (_kept.size() >= kKeptMeshes) {
+        _kept.erase(_kept.begin());
+    }
+    _kept.push_back(Kept{input, std::vector<unsigned char>(data, data + size)});
+}
+
+bool NavMesh::Adopt(unsigned char* data, int dataSize, const NavMeshBuildInput& input) {
     auto detour = std::make_unique<NavMeshDetour>();
     detour->mesh.reset(dtAllocNavMesh());
     if (!detour->mesh) {
@@ -300,6 +362,7 @@ bool NavMesh::Build(const NavMeshBuildInput& input) {
     }
     detour->allAreas.setIncludeFlags(0xffff);
     detour->allAreas.setExcludeFlags(0);
+    detour->FindFlatPolygons();
     _detour = std::move(detour);
     _input = input;
     return true;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/nav/NavMeshBuildInput.h"
@@ -36,9 +38,26 @@ public:
     /// For the crowd only; null until built.
     NavMeshDetour* Detour() const { return _detour.get(); }
 
+    /// How many builds so far voxelised their ground rather than reusing a kept one.
+    int VoxelisedCount() const { return _voxelised; }
+
 private:
+    // A packed mesh kept for the ground it was built from.
+    struct Kept {
+        NavMeshBuildInput input;
+        std::vector<unsigned char> data;
+    };
+    // A track's handful of distinct grounds, each a few tens of kilobytes packed.
+    static constexpr std::size_t kKeptMeshes = 4;
+
+    void Remember(const NavMeshBuildInput& input, const unsigned char* data, int size);
+    // Takes `data` (allocated by the navigation library) and makes it the mesh.
+    bool Adopt(unsigned char* data, int size, const NavMeshBuildInput& input);
+
     std::unique_ptr<NavMeshDetour> _detour;
     NavMeshBuildInput _input;
+    std::vector<Kept> _kept;
+    int _voxelised = 0;
 };
 
 }  // namespace engine

@@ -125,6 +125,7 @@ NavWorld::~NavWorld() {
         agent->_polygon = 0;
         agent->_moving = false;
         agent->_velocity = Vec3(0.0f);
+        agent->_listed = false;
     }
 }
 
@@ -164,8 +165,7 @@ void NavWorld::SetCrowdSettings(const NavCrowdSettings& settings) {
 }
 
 int NavWorld::CrowdAgentCount() const {
-    return static_cast<int>(
-        std::count_if(_agents.begin(), _agents.end(), [](const NavAgent* a) { return a->IsOnNavMesh(); }));
+    return static_cast<int>(_onMesh.size());
 }
 
 void NavWorld::CreateCrowd() {
@@ -196,7 +196,30 @@ void NavWorld::PlaceActiveAgents() {
 }
 
 void NavWorld::Register(NavAgent& agent) {
+    agent._order = _nextOrder++;
+    agent._listed = false;
     _agents.push_back(&agent);
+}
+
+void NavWorld::List(NavAgent& agent) {
+    if (agent._listed)
+        return;
+    agent._listed = true;
+    const auto place =
+        std::lower_bound(_onMesh.begin(), _onMesh.end(), agent._order,
+                         [](const NavAgent* a, std::uint64_t order) { return a->_order < order; });
+    _onMesh.insert(place, &agent);
+}
+
+void NavWorld::Unlist(NavAgent& agent) {
+    if (!agent._listed)
+        return;
+    agent._listed = false;
+    const auto place =
+        std::lower_bound(_onMesh.begin(), _onMesh.end(), agent._order,
+                         [](const NavAgent* a, std::uint64_t order) { return a->_order < order; });
+    if (place != _onMesh.end() && *place == &agent)
+        _onMesh.erase(place);
 }
 
 void NavWorld::Unregister(NavAgent& agent) {
@@ -205,10 +228,19 @@ void NavWorld::Unregister(NavAgent& agent) {
 }
 
 bool NavWorld::Enter(NavAgent& agent, const Vec3& position) {
-    Leave(agent);
-    if (agent._params.steering == NavSteering::Direct) {
-        return EnterDirect(agent, position);
+    // Off and on again keeps its place in the list: game code moves whole crowds at once.
+    Detach(agent);
+    const bool entered = agent._params.steering == NavSteering::Direct ? EnterDirect(agent, position)
+                                                                       : EnterCrowd(agent, position);
+    if (entered) {
+        List(agent);
+    } else {
+        Unlist(agent);
     }
+    return entered;
+}
+
+bool NavWorld::EnterCrowd(NavAgent& agent, const Vec3& position) {
     if (!_crowd) {
         return false;
     }
@@ -252,6 +284,11 @@ bool NavWorld::Enter(NavAgent& agent, const Vec3& position) {
 }
 
 void NavWorld::Leave(NavAgent& agent) {
+    Detach(agent);
+    Unlist(agent);
+}
+
+void NavWorld::Detach(NavAgent& agent) {
     if (agent._crowdIndex >= 0 && _crowd) {
         _crowd->crowd->removeAgent(agent._crowdIndex);
     }
@@ -361,7 +398,8 @@ void NavWorld::Update(float scaledDelta) {
     }
     // Objects that game code moved since the last step (spawned, re-formed) jump there.
     int inCrowd = 0;
-    for (NavAgent* agent : _agents) {
+    _stepping.assign(_onMesh.begin(), _onMesh.end());
+    for (NavAgent* agent : _stepping) {
         if (!agent->IsOnNavMesh()) {
             continue;
         }
@@ -376,7 +414,7 @@ void NavWorld::Update(float scaledDelta) {
     if (_crowd && inCrowd > 0) {
         _crowd->crowd->update(scaledDelta, nullptr);
     }
-    for (NavAgent* agent : _agents) {
+    for (NavAgent* agent : _onMesh) {
         if (agent->_crowdIndex >= 0) {
             ReadBack(*agent);
         } else if (agent->_polygon != 0) {

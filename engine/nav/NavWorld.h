@@ -55,6 +55,9 @@ private:
     void Unregister(NavAgent& agent);
     bool Enter(NavAgent& agent, const Vec3& position);
     void Leave(NavAgent& agent);
+    // Leave, but keeping the agent's place in the list of agents on the mesh.
+    void Detach(NavAgent& agent);
+    bool EnterCrowd(NavAgent& agent, const Vec3& position);
     bool SetDestination(NavAgent& agent, const Vec3& target);
     void ResetPath(NavAgent& agent);
     void ApplyParams(NavAgent& agent);
@@ -66,11 +69,19 @@ private:
     bool SetDirectDestination(NavAgent& agent, const Vec3& target);
     void StepDirect(NavAgent& agent, float scaledDelta);
     void WriteBack(NavAgent& agent, const Vec3& position);
+    void List(NavAgent& agent);
+    void Unlist(NavAgent& agent);
 
     NavCrowdSettings _settings;
     NavMesh _mesh;
     std::unique_ptr<Crowd> _crowd;
     std::vector<NavAgent*> _agents;
+    // The agents on the mesh, in registration order: all a step visits, so switched-off ones (a crowd's
+    // pool) cost nothing.
+    std::vector<NavAgent*> _onMesh;
+    // The step's own copy of `_onMesh`, which placing an agent may change meanwhile; kept for its capacity.
+    std::vector<NavAgent*> _stepping;
+    std::uint64_t _nextOrder = 0;
     std::uint64_t _pathRequests = 0;
 };
 

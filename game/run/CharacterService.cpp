@@ -179,10 +179,11 @@ bool CharacterService::ShowFirstPooled(CrowdMap& crowd, const engine::Vec3& star
 }
 
 bool CharacterService::KillLastLiving(CrowdMap& crowd) {
-    const std::vector<CharacterView*>& members = crowd.Views();
-    for (auto it = members.rbegin(); it != members.rend(); ++it)
-        if ((*it)->IsLiving())
-            return crowd.Kill(**it);
+    // The living are among the shown.
+    const std::vector<std::uint32_t>& shown = crowd.ShownPlaces();
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it)
+        if (CharacterView* member = crowd.ViewAt(*it); member->IsLiving())
+            return crowd.Kill(*member);
     return false;
 }
 
@@ -250,7 +251,7 @@ const CrowdMap& CharacterService::ModifyCountAndOffset(const CrowdMap& character
     }
 
     int place = 0;
-    for (auto [member, data] : *crowd) {
+    for (auto [member, data] : crowd->Shown()) {
         if (!member->IsLiving())
             continue;
         data.offset = GetOffset(place, 0);

@@ -77,7 +77,7 @@ void EnemyService::Construct(const EnemyConfig& config, ICharacterService& chara
 }
 
 CharacterView* EnemyService::FirstCharacter() const {
-    for (CharacterView* member : _characters->Views())
+    for (auto [member, data] : _characters->Shown())
         if (member->IsLiving())
             return member;
     return nullptr;
@@ -217,9 +217,8 @@ void EnemyService::OnUpdateTick() {
     HandleCounter();
     const FormationGround ground(*_characterService, *_characters, _position,
                                  FormationGround::Members::Shown);
-    for (auto [member, data] : *_characters)
-        if (member->IsShown())
-            HandleDestination(*member, ground, data);
+    for (auto [member, data] : _characters->Shown())
+        HandleDestination(*member, ground, data);
 }
 
 bool EnemyService::IsClose(const engine::Vec3& position) const {

@@ -14,7 +14,7 @@ FormationGround::FormationGround(ICharacterService& characters, const CrowdMap& 
     : _characters(characters), _center(center) {
     float farthest = 0.0f;
     bool any = false;
-    for (auto [member, data] : crowd) {
+    for (auto [member, data] : crowd.Shown()) {
         if (members == Members::Living ? !member->IsLiving() : !member->IsShown())
             continue;
         any = true;

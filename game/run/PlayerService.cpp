@@ -132,7 +132,7 @@ void PlayerService::OnUpdateTick() {
     HandleCamera();
     const engine::Vec3 center = AveragePosition();
     const FormationGround ground(*_characterService, *_characters, center, FormationGround::Members::Living);
-    for (auto [member, data] : *_characters)
+    for (auto [member, data] : _characters->Shown())
         if (member->IsLiving())
             HandleDestination(*member, ground, data);
 }
@@ -165,7 +165,7 @@ void PlayerService::HandleCounter() {
     if (living == 0)
         return;
     engine::Vec3 sum(0.0f);
-    for (const CharacterView* member : _characters->Views())
+    for (auto [member, data] : _characters->Shown())
         if (member->IsLiving())
             sum += member->GetTransform().Position();
     _counter->GetTransform().SetPosition(sum / static_cast<float>(living) + _config->offset);

@@ -1,5 +1,7 @@
 #include "game/shared/CrowdMap.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "game/shared/CharacterView.h"
@@ -33,6 +35,11 @@ bool CrowdMap::Erase(const CharacterView* view) {
     if (_counted[removed])
         --_livingCount;
     _index.erase(found);
+    const auto place = static_cast<std::uint32_t>(removed);
+    std::erase(_shown, place);
+    for (std::uint32_t& shown : _shown)
+        if (shown > place)
+            --shown;
     _counted.erase(_counted.begin() + static_cast<std::ptrdiff_t>(removed));
     _views.erase(_views.begin() + static_cast<std::ptrdiff_t>(removed));
     _data.erase(_data.begin() + static_cast<std::ptrdiff_t>(removed));
@@ -47,6 +54,10 @@ bool CrowdMap::Show(CharacterView& member) {
         return false;
     member.GetGameObject().SetActive(true);
     member.Revive();
+    const auto place = static_cast<std::uint32_t>(found->second);
+    const auto at = std::lower_bound(_shown.begin(), _shown.end(), place);
+    if (at == _shown.end() || *at != place)
+        _shown.insert(at, place);
     if (!_counted[found->second]) {
         _counted[found->second] = true;
         ++_livingCount;
@@ -70,6 +81,7 @@ void CrowdMap::PoolAll() {
     for (CharacterView* member : _views)
         member->GetGameObject().SetActive(false);
     _counted.assign(_counted.size(), false);
+    _shown.clear();
     _livingCount = 0;
 }
 

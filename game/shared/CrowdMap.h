@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <type_traits>
 #include <unordered_map>
@@ -63,6 +64,46 @@ public:
     using iterator = Iterator<false>;
     using const_iterator = Iterator<true>;
 
+    /// The members this crowd shows, living and dying alike, in the crowd's order: what every tick walks,
+    /// so pooled members cost nothing until they are shown.
+    template <bool IsConst>
+    class ShownRange {
+    public:
+        using Map = std::conditional_t<IsConst, const CrowdMap, CrowdMap>;
+        using value_type = std::conditional_t<IsConst, ConstEntry, Entry>;
+
+        class Iterator {
+        public:
+            using value_type = ShownRange::value_type;
+            using reference = value_type;
+            using pointer = void;
+            using difference_type = std::ptrdiff_t;
+            using iterator_category = std::input_iterator_tag;
+
+            Iterator() = default;
+            Iterator(Map* map, const std::uint32_t* place) : _map(map), _place(place) {}
+            value_type operator*() const { return {_map->_views[*_place], _map->_data[*_place]}; }
+            Iterator& operator++() {
+                ++_place;
+                return *this;
+            }
+            bool operator==(const Iterator& other) const { return _place == other._place; }
+
+        private:
+            Map* _map = nullptr;
+            const std::uint32_t* _place = nullptr;
+        };
+
+        explicit ShownRange(Map& map) : _map(&map) {}
+        Iterator begin() const { return {_map, _map->_shown.data()}; }
+        Iterator end() const { return {_map, _map->_shown.data() + _map->_shown.size()}; }
+        std::size_t size() const { return _map->_shown.size(); }
+        bool empty() const { return _map->_shown.empty(); }
+
+    private:
+        Map* _map;
+    };
+
     /// The crowd with nobody in it, for whoever has none yet.
     static const CrowdMap& None();
 
@@ -91,6 +132,7 @@ public:
         _data.clear();
         _index.clear();
         _counted.clear();
+        _shown.clear();
         _livingCount = 0;
     }
     void Reserve(std::size_t count) {
@@ -98,6 +140,7 @@ public:
         _data.reserve(count);
         _index.reserve(count);
         _counted.reserve(count);
+        _shown.reserve(count);
     }
 
     /// Members by their place in the order; the index must be below Size().
@@ -106,6 +149,11 @@ public:
     const CharacterData& DataAt(std::size_t index) const { return _data[index]; }
     /// Every member in order, for walks that need no records.
     const std::vector<CharacterView*>& Views() const { return _views; }
+
+    ShownRange<false> Shown() { return ShownRange<false>(*this); }
+    ShownRange<true> Shown() const { return ShownRange<true>(*this); }
+    /// Where the shown members stand in the order, ascending.
+    const std::vector<std::uint32_t>& ShownPlaces() const { return _shown; }
 
     /// Members shown by this crowd and not killed since, kept up to date by the changes below rather
     /// than counted: the game reads it every tick.
@@ -131,6 +179,8 @@ private:
     std::unordered_map<const CharacterView*, std::size_t> _index;
     // Which members this crowd counts: shown by it and not killed since.
     std::vector<bool> _counted;
+    // The places of the members this crowd has shown since they were last pooled, ascending.
+    std::vector<std::uint32_t> _shown;
     int _livingCount = 0;
 };
 

@@ -5,12 +5,16 @@
 // came from. Include this header in exactly one source file of a program: a second copy fails to link.
 // Under AddressSanitizer the replacements still take their memory from malloc, which the sanitizer
 // keeps checking; only its new/delete mismatch report is lost.
+// Define HEAP_COUNT_EVERY_ALLOCATOR before including it to count the C allocators too (malloc, calloc,
+// realloc and the aligned forms), which libraries call behind the game's back; operator new is then
+// counted once, through malloc. Not under a sanitizer, which owns those functions itself.
 
 #include <cxxabi.h>
 #include <dlfcn.h>
 #include <execinfo.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -102,8 +106,14 @@ inline long long StopCounting() {
 inline std::string FrameName(void* address) {
     Dl_info info{};
     if (dladdr(address, &info) == 0 || info.dli_sname == nullptr) {
-        char raw[64];
-        std::snprintf(raw, sizeof raw, "%p", address);
+        // A function the program does not export: its offset in its file, for addr2line.
+        char raw[320];
+        if (info.dli_fname != nullptr && info.dli_fbase != nullptr)
+            std::snprintf(raw, sizeof raw, "%s+0x%zx", info.dli_fname,
+                          static_cast<std::size_t>(static_cast<char*>(address) -
+                                                   static_cast<char*>(info.dli_fbase)));
+        else
+            std::snprintf(raw, sizeof raw, "%p", address);
         return raw;
     }
     int status = 0;
@@ -153,8 +163,15 @@ inline std::string Stacks(std::size_t limit = 8, int frames = 10) {
     return out;
 }
 
+#if defined(HEAP_COUNT_EVERY_ALLOCATOR)
+inline constexpr bool kCountsEveryAllocator = true;
+#else
+inline constexpr bool kCountsEveryAllocator = false;
+#endif
+
 inline void* Allocate(std::size_t size) {
-    Note();
+    if constexpr (!kCountsEveryAllocator)
+        Note();
     for (;;) {
         if (void* p = std::malloc(size == 0 ? 1 : size))
             return p;
@@ -166,7 +183,8 @@ inline void* Allocate(std::size_t size) {
 }
 
 inline void* AllocateAligned(std::size_t size, std::align_val_t align) {
-    Note();
+    if constexpr (!kCountsEveryAllocator)
+        Note();
     const std::size_t alignment = std::max(static_cast<std::size_t>(align), sizeof(void*));
     for (;;) {
         void* p = nullptr;
@@ -189,6 +207,45 @@ void* NoThrow(F allocate) noexcept {
 }
 
 }  // namespace test::heap
+
+#if defined(HEAP_COUNT_EVERY_ALLOCATOR)
+// glibc's own entry points, which its public allocators forward to.
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* p, std::size_t size);
+void* __libc_memalign(std::size_t alignment, std::size_t size);
+
+void* malloc(std::size_t size) noexcept {
+    test::heap::Note();
+    return __libc_malloc(size);
+}
+void* calloc(std::size_t count, std::size_t size) noexcept {
+    test::heap::Note();
+    return __libc_calloc(count, size);
+}
+void* realloc(void* p, std::size_t size) noexcept {
+    test::heap::Note();
+    return __libc_realloc(p, size);
+}
+void* memalign(std::size_t alignment, std::size_t size) noexcept {
+    test::heap::Note();
+    return __libc_memalign(alignment, size);
+}
+void* aligned_alloc(std::size_t alignment, std::size_t size) noexcept {
+    test::heap::Note();
+    return __libc_memalign(alignment, size);
+}
+int posix_memalign(void** out, std::size_t alignment, std::size_t size) noexcept {
+    test::heap::Note();
+    void* p = __libc_memalign(alignment, size);
+    if (p == nullptr)
+        return ENOMEM;
+    *out = p;
+    return 0;
+}
+}
+#endif
 
 // The replaceable forms, every one of them: plain, array, aligned, non-throwing, sized delete.
 void* operator new(std::size_t size) {

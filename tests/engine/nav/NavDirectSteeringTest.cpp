@@ -254,4 +254,44 @@ TEST_F(NavDirectSteeringTest, MovedByHandOrSwitchedBetweenSteeringsItCarriesOnFr
     EXPECT_LT(FlatDistance(agent.GetTransform().Position(), target), 0.02f);
 }
 
+TEST_F(NavDirectSteeringTest, OnARaisedFlatPieceEveryStepStandsAtThePiecesHeightAndStaysOnTheMesh) {
+    NavMeshBuildInput raised = Track();
+    raised.walkables = {NavBox{Vec3(-kHalfWidth, 0.0f, 0.0f), Vec3(kHalfWidth, 0.75f, kLength)}};
+    ASSERT_TRUE(world->Build(raised));
+    Vec3 top;
+    ASSERT_TRUE(world->SamplePosition(Vec3(0.0f, 1.0f, 5.0f), 1.0f, top));
+    NavAgent& agent = MakeAgent(Vec3(-1.0f, 0.75f, 3.0f));
+    ASSERT_TRUE(agent.SetDestination(Vec3(1.5f, 0.75f, 30.0f)));
+
+    for (int i = 0; i < 60 * 6 && !agent.HasReachedDestination(); ++i) {
+        world->Update(kStep);
+        const Vec3 at = agent.GetTransform().Position();
+        ASSERT_EQ(at.y, top.y) << "step " << i;
+        ASSERT_TRUE(OnGround(at)) << "step " << i;
+    }
+    EXPECT_TRUE(agent.HasReachedDestination());
+}
+
+TEST_F(NavDirectSteeringTest, ASwitchedOffAgentLeavesTheStepAndRejoinsItInItsPlace) {
+    NavAgent& first = MakeAgent(Vec3(-1.0f, 0.0f, 2.0f));
+    NavAgent& pooled = MakeAgent(Vec3(0.0f, 0.0f, 2.0f));
+    NavAgent& last = MakeAgent(Vec3(1.0f, 0.0f, 2.0f));
+    EXPECT_EQ(world->CrowdAgentCount(), 3);
+    const Vec3 stood = pooled.GetTransform().Position();
+    pooled.GetGameObject().SetActive(false);
+    EXPECT_EQ(world->CrowdAgentCount(), 2);
+    for (NavAgent* agent : {&first, &last})
+        ASSERT_TRUE(agent->SetDestination(agent->GetTransform().Position() + Vec3(0.0f, 0.0f, 10.0f)));
+    for (int i = 0; i < 30; ++i)
+        world->Update(kStep);
+    EXPECT_EQ(pooled.GetTransform().Position(), stood);
+
+    pooled.GetGameObject().SetActive(true);
+    EXPECT_EQ(world->CrowdAgentCount(), 3);
+    ASSERT_TRUE(pooled.SetDestination(Vec3(0.0f, 0.0f, 12.0f)));
+    for (NavAgent* agent : {&first, &pooled, &last})
+        EXPECT_TRUE(RunUntilReached(*agent));
+    EXPECT_LT(FlatDistance(pooled.GetTransform().Position(), Vec3(0.0f, 0.0f, 12.0f)), 0.02f);
+}
+
 }  // namespace

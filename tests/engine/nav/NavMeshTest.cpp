@@ -172,3 +172,41 @@ TEST(NavMesh, BadInputFailsWithOneErrorLineAndLeavesNoMesh) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NavMesh, GroundBuiltBeforeIsTakenFromTheKeptMeshAndAnswersAlike) {
+    NavMesh mesh;
+    const NavMeshBuildInput floor = Floor();
+    const NavMeshBuildInput raised = Ground({NavBox{Vec3(0.0f, 0.0f, 0.0f), Vec3(6.0f, 1.0f, 6.0f)}});
+    ASSERT_TRUE(mesh.Build(floor));
+    Vec3 first;
+    ASSERT_TRUE(mesh.SamplePosition(Vec3(3.3f, 0.5f, 7.1f), 1.0f, first));
+    const int polygons = mesh.PolygonCount();
+    ASSERT_TRUE(mesh.Build(raised));
+    EXPECT_EQ(mesh.VoxelisedCount(), 2);
+
+    ASSERT_TRUE(mesh.Build(floor));
+
+    EXPECT_EQ(mesh.VoxelisedCount(), 2);
+    EXPECT_EQ(mesh.PolygonCount(), polygons);
+    Vec3 again;
+    ASSERT_TRUE(mesh.SamplePosition(Vec3(3.3f, 0.5f, 7.1f), 1.0f, again));
+    EXPECT_EQ(again, first);
+}
+
+TEST(NavMesh, ChangedSettingsOnTheSameGroundAreVoxelisedAnew) {
+    NavMesh mesh;
+    NavMeshBuildInput floor = Floor();
+    ASSERT_TRUE(mesh.Build(floor));
+    floor.agentRadius = 0.4f;
+
+    ASSERT_TRUE(mesh.Build(floor));
+
+    EXPECT_EQ(mesh.VoxelisedCount(), 2);
+    Vec3 out;
+    ASSERT_TRUE(mesh.SamplePosition(Vec3(0.0f, 0.0f, 5.0f), 1.0f, out));
+    EXPECT_NEAR(out.x, 0.4f, 0.11f);
+}
+
+}  // namespace

@@ -494,3 +494,47 @@ TEST_F(CharacterFixture, ACrowdMadeElsewhereIsRefusedWithOneErrorLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the shown walk yields must be what a walk of every member keeping the shown ones yields.
+std::vector<CharacterView*> ShownByWalkingEveryone(const CrowdMap& crowd) {
+    std::vector<CharacterView*> shown;
+    for (CharacterView* member : crowd.Views())
+        if (member->IsShown())
+            shown.push_back(member);
+    return shown;
+}
+
+std::vector<CharacterView*> ShownList(const CrowdMap& crowd) {
+    std::vector<CharacterView*> shown;
+    for (auto [member, data] : crowd.Shown())
+        shown.push_back(member);
+    return shown;
+}
+
+TEST_F(CharacterFixture, TheShownListHoldsTheLivingAndTheDyingInOrderAndNoPooledMember) {
+    Compose();
+    const CrowdMap& crowd = Crowd(6);
+    EXPECT_EQ(ShownList(crowd), ShownByWalkingEveryone(crowd));
+    ASSERT_EQ(crowd.Shown().size(), 6u);
+
+    // Two die in place (still shown), one in the middle by a sniper and the last by a gate.
+    ASSERT_TRUE(service->KillCharacter(*crowd.ViewAt(2)));
+    service->HideCharacter(crowd);
+    EXPECT_EQ(ShownList(crowd), ShownByWalkingEveryone(crowd));
+    EXPECT_EQ(crowd.Shown().size(), 6u);
+    EXPECT_EQ(CountDead(crowd), 2);
+    // A gate that gives three shows the first pooled ones after them.
+    service->ModifyCountAndOffset(crowd, game::GateDefinition{3, false, GateType::Add}, Vec3(0.0f));
+    EXPECT_EQ(ShownList(crowd), ShownByWalkingEveryone(crowd));
+    EXPECT_EQ(crowd.Shown().size(), 9u);
+    EXPECT_EQ(service->GetLivingCount(crowd), 7);
+
+    service->PoolCharacters(crowd);
+    EXPECT_TRUE(crowd.Shown().empty());
+    service->ShowCharacter(crowd, Vec3(0.0f), false);
+    EXPECT_EQ(ShownList(crowd), (std::vector<CharacterView*>{crowd.ViewAt(0)}));
+}
+
+}  // namespace
