@@ -8,6 +8,7 @@
 #include "game/publisher/AdLocations.h"
 #include "publisherkit/MoxAdError.h"
 #include "publisherkit/MoxBanners.h"
+#include "publisherkit/MoxCore.h"
 #include "publisherkit/MoxInterstitials.h"
 #include "publisherkit/MoxRewardedAds.h"
 
@@ -17,13 +18,11 @@ void AdsService::Construct(IStagesService& stagesService, engine::Time& time) {
     _stagesService = &stagesService;
     _time = &time;
     _stagesService->OnStageFinished().Subscribe(this, &AdsService::ShowStageFinishedInterstitial);
+    _connections.Add(publisherkit::MoxCore::PauseGameMusicEvent().Connect(this, &AdsService::OnAdvertPause));
     publisherkit::MoxBanners::Show();
 }
 
 void AdsService::ShowStageFinishedInterstitial(int /*stageId*/, bool /*success*/) {
-    // The game stands still behind the advert, so the result screen behind it plays out the same however
-    // long the advert takes.
-    _scaleBeforeInterstitial = _time->TimeScale();
     try {
         publisherkit::MoxInterstitials::Show(AdLocations::INTER_STAGE_FINISHED,
                                              [this] { OnInterFinished(); });
@@ -32,12 +31,31 @@ void AdsService::ShowStageFinishedInterstitial(int /*stageId*/, bool /*success*/
         engine::log::Info("ads: the interstitial failed: {}", error.what());
         return;
     }
-    _time->SetTimeScale(0.0f);
+    _interstitialAwaited = true;
+    // The kit may bring it on screen at once; otherwise the result plays until it does.
+    if (publisherkit::MoxInterstitials::IsShowing())
+        FreezeBehindInterstitial();
     _onInterstitialImpression.Raise(AdLocations::INTER_STAGE_FINISHED);
 }
 
+void AdsService::OnAdvertPause(bool paused) {
+    if (paused && _interstitialAwaited && !_frozen && publisherkit::MoxInterstitials::IsShowing())
+        FreezeBehindInterstitial();
+}
+
+void AdsService::FreezeBehindInterstitial() {
+    // The game stands still behind the advert, so the result screen behind it plays out the same however
+    // long the advert takes.
+    _frozen = true;
+    _scaleBeforeInterstitial = _time->TimeScale();
+    _time->SetTimeScale(0.0f);
+}
+
 void AdsService::OnInterFinished() {
-    _time->SetTimeScale(_scaleBeforeInterstitial);
+    _interstitialAwaited = false;
+    if (_frozen)
+        _time->SetTimeScale(_scaleBeforeInterstitial);
+    _frozen = false;
     _onInterstitialCompleted.Raise(AdLocations::INTER_STAGE_FINISHED);
 }
 

@@ -79,11 +79,26 @@ TEST_F(PublisherRun, ABotRunOfFiveStagesLeavesAFunnelThatMatchesItsResults) {
         banner |= line["kind"] == "banner";
     EXPECT_TRUE(banner);
 
-    // One interstitial per finished stage, and its continue.
+    // One interstitial request per finished stage: the kit's pacing shows the third and the fifth and
+    // declines the others, which the game logs and goes on.
     EXPECT_EQ(CountEvents(trace, "OnStageFinished"), 5);
-    EXPECT_EQ(CountEvents(trace, "OnInterstitialImpression"), 5);
-    // The run ends on the fifth result, with its interstitial still on screen.
-    EXPECT_EQ(CountEvents(trace, "OnInterstitialCompleted"), 4);
+    EXPECT_EQ(CountEvents(trace, "OnInterstitialImpression"), 2);
+    EXPECT_EQ(CountLogs(trace, "Could not show AD of location: Inter_StageFinished"), 3);
+    // The run ends on the fifth result, before its interstitial has come on screen.
+    EXPECT_EQ(CountEvents(trace, "OnInterstitialCompleted"), 1);
+    // The result is seen first: the advert comes on screen about 1.5 s after its stage finished.
+    long long finishedAt = -1;
+    int measured = 0;
+    for (const auto& line : trace) {
+        if (line["kind"] == "event" && line["name"] == "OnStageFinished")
+            finishedAt = line["frame"].get<long long>();
+        if (line["kind"] == "log" &&
+            line["text"].get<std::string>().find("showing an interstitial") != std::string::npos) {
+            ++measured;
+            EXPECT_NEAR(static_cast<double>(line["frame"].get<long long>() - finishedAt), 90.0, 2.0);
+        }
+    }
+    EXPECT_EQ(measured, 1);
 
     std::map<int, std::pair<int, int>> results;  // level -> won, lost
     for (const auto& line : trace)
