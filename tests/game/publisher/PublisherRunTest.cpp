@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -169,6 +170,42 @@ TEST_F(PublisherRun, TheFunnelOfAStoreThatWasNeverWrittenSaysSo) {
     const test::RunResult funnel = test::RunGame("analytics --prefs " + (dir / "p.db").string());
     EXPECT_EQ(funnel.code, 1);
     EXPECT_NE(funnel.out.find("no events store"), std::string::npos) << funnel.out;
+}
+
+// A player who never lets go loses every stage. The first two results come with no advert (the kit's
+// pacing declines them), and each takes two taps back to running: Continue, then play. The third
+// brings the paced advert, seen only after the result, and its close is the one tap more.
+TEST_F(PublisherRun, AfterALossTwoTapsRunAgainAndThePacedAdvertComesAfterTheResult) {
+    const test::RunResult run =
+        test::RunGame("--headless --bot --bot-lift never --until stages:4 --seed 1" + Run(""));
+    ASSERT_EQ(run.code, 0) << run.out;
+    const auto trace = Trace();
+    // A tap's sound is written in the frame of the tap, beside the start it brings.
+    std::vector<long long> taps, losses, starts;
+    for (const auto& line : trace) {
+        const long long frame = line["frame"].get<long long>();
+        if (line["kind"] == "event" && line["name"] == "OnStageFinished") {
+            EXPECT_EQ(line["args"][1], false);
+            losses.push_back(frame);
+        }
+        if (line["kind"] == "event" && line["name"] == "OnStageStarted")
+            starts.push_back(frame);
+        if (line["kind"] == "sound" && line["clip"].get<std::string>().rfind("tap", 0) == 0)
+            taps.push_back(frame);
+    }
+    std::vector<long long> tapsBackToRunning, framesBackToRunning;
+    for (const long long lost : losses) {
+        const auto start = std::upper_bound(starts.begin(), starts.end(), lost);
+        if (start == starts.end())
+            break;
+        tapsBackToRunning.push_back(std::count_if(
+            taps.begin(), taps.end(), [&](long long tap) { return tap > lost && tap <= *start; }));
+        framesBackToRunning.push_back(*start - lost);
+    }
+    ASSERT_GE(tapsBackToRunning.size(), 3u);
+    EXPECT_EQ(tapsBackToRunning[0], 2) << "Continue, then play";
+    EXPECT_LE(framesBackToRunning[0], 60 * 3) << "running again within three seconds";
+    EXPECT_EQ(tapsBackToRunning[2], 3) << "the advert's close, Continue, then play";
 }
 
 }  // namespace
