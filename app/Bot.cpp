@@ -232,6 +232,9 @@ void Bot::Poll(long long, engine::InputEvents& events) {
             TapButtonOf<game::AdOverlayCloseButton>(events);
             return;
         }
+        // One is on its way: the result stays on screen until it comes, and the player waits for it.
+        if (publisherkit::MoxInterstitials::IsPending())
+            return;
         // The buttons, as a player taps them: a window a new stage brought over the menu is closed
         // first, so that Start comes as soon after the spawn as without it; Continue once the result
         // has been read.

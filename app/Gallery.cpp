@@ -3,20 +3,31 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <set>
 
+#include "app/GalleryMeasure.h"
+#include "content/looks/LookAssets.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/gl/FontAtlas.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/render/gl/RenderedImage.h"
 #include "engine/scene/SceneManager.h"
+#include "game/features/FeatureUnlockWindow.h"
+#include "game/features/FeaturesUnlockConfig.h"
+#include "game/interfaces/ICharacterService.h"
 #include "game/interfaces/IClashingService.h"
+#include "game/interfaces/IGateService.h"
 #include "game/interfaces/ILightService.h"
+#include "game/interfaces/IPlayerService.h"
 #include "game/interfaces/IStagesService.h"
 #include "game/interfaces/ITranslationService.h"
+#include "game/progression/ShopOpenButton.h"
+#include "game/shared/CrowdMap.h"
 #include "game/shared/Window.h"
 #include "game/ui/SettingsPagesConfig.h"
 #include "game/ui/SettingsWindow.h"
@@ -37,6 +48,15 @@ constexpr int kResultFrames = 70;
 // A result is drawn this long after the stage's interstitial has gone, once the bot has closed it.
 constexpr int kAfterAdvertFrames = 20;
 constexpr int kSettingsFrames = 45;
+// A gate is caught at the height of its pop; a shot member halfway through its fall.
+constexpr int kGateFrames = 8;
+constexpr int kShotFrames = 8;
+// The crowd has run out this long before its moment: long enough for a held word to have come up.
+constexpr int kWipedFrames = 30;
+// A red light the bot stops for in time costs nobody: this long after "STOP!" the gallery takes a few
+// members itself, as the snipers would, so their fall is seen.
+constexpr int kStagedShotFrames = 60;
+constexpr int kStagedShots = 3;
 // The result the first stage did not give is finished by hand this far into the next one.
 constexpr int kForcedFinishFrames = 150;
 
@@ -66,8 +86,18 @@ struct Gallery::State {
     std::vector<std::pair<std::string, long long>> pending;
     std::optional<std::string> drawing;
     std::optional<std::pair<bool, long long>> forcedFinish;
+    engine::Container* container = nullptr;
+    game::IPlayerService* player = nullptr;
+    game::ICharacterService* characters = nullptr;
+    std::unique_ptr<engine::FontAtlas> font;
+    nlohmann::ordered_json measures = {{"moments", nlohmann::ordered_json::object()}};
+    bool redLight = false;
+    std::optional<long long> stagedShotAt;
     bool started = false;
     bool settingsAsked = false;
+    /// The windows shown over the menu after the win and the loss, one after another: the shop, a
+    /// feature announced, then the settings in German.
+    std::vector<std::string> menuWindows;
     /// The frame at whose end the settings open over the menu: after every handler of the spawn, since
     /// the menu's opening closes the other windows.
     std::optional<long long> settingsOpenAt;
@@ -123,14 +153,36 @@ void Gallery::Attach(engine::Container& container) {
         _failed = true;
         return;
     }
+    s.container = &container;
+    s.player = container.Resolve<game::IPlayerService>();
+    s.characters = container.Resolve<game::ICharacterService>();
+    const char* fontPath = std::filesystem::exists(content::LookAssets::kFontPath)
+                               ? content::LookAssets::kFontPath
+                               : content::LookAssets::kFallbackFontPath;
+    s.font = engine::FontAtlas::Load(fontPath);
     s.stages->OnStageSpawned().Subscribe(this, [this](int, const game::StageConfig&) {
         Due("menu", kMenuFrames);
         if (_state->written.contains("win") && _state->written.contains("loss") && !_state->settingsAsked) {
-            // The settings in German over the menu of the next stage.
+            // The shop, a feature and the settings in German over the menu of the next stage.
             _state->settingsAsked = true;
+            _state->menuWindows = {"shop", "feature", "settings-de"};
             _state->settingsOpenAt = _engine.FrameCount();
         }
     });
+    if (auto* gates = container.Resolve<game::IGateService>())
+        gates->OnGateTriggered().Subscribe(this,
+                                           [this](const game::GateDefinition&) { Due("gate", kGateFrames); });
+    if (s.characters != nullptr && s.player != nullptr)
+        s.characters->OnLivingCountChanged().Subscribe(this, [this](const game::CrowdMap& crowd, int count) {
+            State& st = *_state;
+            if (&crowd != &st.player->Characters())
+                return;
+            if (st.redLight && st.stages->IsStagePlaying() && !st.stages->IsStageFinished())
+                Due("shot", kShotFrames);
+            if (count == 0 && st.stages->IsStagePlaying() && !st.stages->IsStageFinished())
+                Due("wiped", kWipedFrames);
+        });
+    light->OnEndRedLight().Subscribe(this, [this] { _state->redLight = false; });
     s.stages->OnStageStarted().Subscribe(this, [this](int) {
         Due("run", kRunFrames);
         State& st = *_state;
@@ -140,7 +192,12 @@ void Gallery::Attach(engine::Container& container) {
         st.started = true;
     });
     light->OnStartBlinking().Subscribe(this, [this] { Due("warning", kWarningFrames); });
-    light->OnTriggerRedLight().Subscribe(this, [this] { Due("red", kRedFrames); });
+    light->OnTriggerRedLight().Subscribe(this, [this] {
+        _state->redLight = true;
+        Due("red", kRedFrames);
+        if (!_state->stagedShotAt)
+            _state->stagedShotAt = _engine.FrameCount() + kStagedShotFrames;
+    });
     clashing->OnStartedClashing().Subscribe(this, [this] { Due("clash", kClashFrames); });
     s.stages->OnStageFinished().Subscribe(this, [this](int, bool success) {
         Due(success ? "win" : "loss", kResultFrames);
@@ -166,35 +223,69 @@ void Gallery::FrameEnd() {
                 _failed = true;
             }
         }
+        if (s.container != nullptr) {
+            s.measures["moments"][*s.drawing] =
+                MeasureMoment(_engine.GetScenes(), *s.container, s.font.get(), frame.width, frame.height);
+            if (!_folder.empty()) {
+                std::ofstream out(_folder + "/gallery.json");
+                out << s.measures.dump(2) << "\n";
+                if (!out) {
+                    engine::log::Error("gallery: \"{}/gallery.json\" could not be written", _folder);
+                    _failed = true;
+                }
+            }
+        }
         if (_listener)
             _listener(*s.drawing, frame);
         s.written.insert(*s.drawing);
-        if (*s.drawing == "settings-de" && _hold)
-            _hold(false);
+        if (!s.menuWindows.empty() && *s.drawing == s.menuWindows.front()) {
+            s.menuWindows.erase(s.menuWindows.begin());
+            if (s.menuWindows.empty()) {
+                if (_hold)
+                    _hold(false);
+            } else {
+                s.settingsOpenAt = _engine.FrameCount();
+            }
+        }
         s.drawing.reset();
         s.renderer->draw = false;
     }
     if (s.forcedFinish && _engine.FrameCount() >= s.forcedFinish->second && s.stages->IsStagePlaying()) {
         const bool success = s.forcedFinish->first;
         s.forcedFinish.reset();
-        success ? s.stages->FinishStageSuccess(0.0f) : s.stages->FinishStageFailure(0.0f);
+        if (success) {
+            s.stages->FinishStageSuccess(0.0f);
+        } else if (s.player != nullptr && s.characters != nullptr) {
+            // The loss the bot did not give is the crowd running out, as at a gate that takes them all;
+            // the game itself then fails the stage and says why.
+            while (s.player->Characters().LivingCount() > 0)
+                s.characters->HideCharacter(s.player->Characters());
+        } else {
+            s.stages->FinishStageFailure(0.0f);
+        }
     }
-    if (s.settingsOpenAt && _engine.FrameCount() >= *s.settingsOpenAt) {
+    const bool shotKnown =
+        s.written.contains("shot") ||
+        std::any_of(s.pending.begin(), s.pending.end(), [](const auto& p) { return p.first == "shot"; });
+    if (s.stagedShotAt && _engine.FrameCount() >= *s.stagedShotAt && !shotKnown) {
+        s.stagedShotAt.reset();
+        if (s.redLight && s.player != nullptr && s.characters != nullptr &&
+            s.player->Characters().LivingCount() > kStagedShots * 2)
+            for (int i = 0; i < kStagedShots; ++i)
+                s.characters->HideCharacter(s.player->Characters());
+    }
+    if (s.settingsOpenAt && _engine.FrameCount() >= *s.settingsOpenAt && !s.menuWindows.empty()) {
         s.settingsOpenAt.reset();
         if (_hold)
             _hold(true);
-        for (int i = 0; i < 8 && s.translation->GetTranslatedString("LANGUAGE_NAME") != "Deutsch"; ++i)
-            s.translation->ChangeLanguageToNext();
-        for (game::SettingsWindow* settings : _engine.GetScenes().GetRegistries().Of<game::SettingsWindow>())
-            if (auto* window = settings->GetComponent<game::Window>())
-                window->Open();
-        Due("settings-de", kSettingsFrames);
+        OpenMenuWindow(s.menuWindows.front());
+        Due(s.menuWindows.front(), kSettingsFrames);
     }
     // The interstitial of a finished stage covers its result until the bot closes it; the result is
     // the moment, not the advert.
     if (publisherkit::MoxInterstitials::IsShowing())
         for (auto& [moment, frame] : s.pending)
-            if (moment == "win" || moment == "loss")
+            if (moment == "win" || moment == "loss" || moment == "wiped")
                 frame = std::max(frame, _engine.FrameCount() + kAfterAdvertFrames);
     // The frame drawn is the next one, so a moment is asked for one frame early.
     auto due = std::find_if(s.pending.begin(), s.pending.end(),
@@ -203,6 +294,37 @@ void Gallery::FrameEnd() {
         s.drawing = due->first;
         s.renderer->draw = true;
         s.pending.erase(due);
+    }
+}
+
+void Gallery::OpenMenuWindow(const std::string& moment) {
+    State& s = *_state;
+    auto& registries = _engine.GetScenes().GetRegistries();
+    // Each window over the menu alone: the one before it is closed.
+    for (game::ShopOpenButton* button : registries.Of<game::ShopOpenButton>())
+        if (game::Window* shop = button->shopWindow.Get(); shop && moment != "shop" && shop->IsOpened())
+            shop->Close();
+    for (game::FeatureUnlockWindow* feature : registries.Of<game::FeatureUnlockWindow>())
+        if (auto* window = feature->GetComponent<game::Window>();
+            window && moment != "feature" && window->IsOpened())
+            window->Close();
+    if (moment == "shop") {
+        for (game::ShopOpenButton* button : registries.Of<game::ShopOpenButton>())
+            if (game::Window* shop = button->shopWindow.Get())
+                shop->Open();
+    } else if (moment == "feature") {
+        const auto* features = s.container->IsBound<game::FeaturesUnlockConfig>()
+                                   ? s.container->Resolve<game::FeaturesUnlockConfig>()
+                                   : nullptr;
+        if (features != nullptr && !features->unlockableFeatures.empty())
+            for (game::FeatureUnlockWindow* feature : registries.Of<game::FeatureUnlockWindow>())
+                feature->ShowFeatureUnlock(features->unlockableFeatures.front());
+    } else {
+        for (int i = 0; i < 8 && s.translation->GetTranslatedString("LANGUAGE_NAME") != "Deutsch"; ++i)
+            s.translation->ChangeLanguageToNext();
+        for (game::SettingsWindow* settings : registries.Of<game::SettingsWindow>())
+            if (auto* window = settings->GetComponent<game::Window>())
+                window->Open();
     }
 }
 

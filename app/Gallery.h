@@ -16,13 +16,16 @@ struct RenderedImage;
 namespace app {
 
 /// The golden moments a reviewer opens after a run, one PNG each, named for the moment: the menu,
-/// mid-run, the warning, the red light, the clash, a win, a loss and the settings in German. The bot
-/// plays; each moment is a step that waits for its event and a few frames more, and only the frames
-/// written are drawn, so a gallery costs little more than a headless run.
+/// mid-run, a gate passed, the warning, the red light, members shot, the clash, a win, the crowd wiped
+/// out and the loss it brings, the shop, a feature announced and the settings in German. The bot plays;
+/// each moment is a step that waits for its event and a few frames more, and only the frames written
+/// are drawn, so a gallery costs little more than a headless run. Beside the pictures, `gallery.json`
+/// says where things stood on screen in each (see GalleryMeasure).
 class Gallery {
 public:
-    static constexpr const char* kMoments[] = {"menu",  "run", "warning", "red",
-                                               "clash", "win", "loss",    "settings-de"};
+    static constexpr const char* kMoments[] = {"menu", "run",     "gate",       "warning", "red",
+                                               "shot", "clash",   "win",        "wiped",   "loss",
+                                               "shop", "feature", "settings-de"};
 
     /// Writes `<folder>/<moment>.png`; an empty folder writes nothing (the listener still hears).
     Gallery(engine::Engine& engine, std::string folder);
@@ -50,6 +53,7 @@ public:
 private:
     void FrameEnd();
     void Due(const std::string& moment, int frames);
+    void OpenMenuWindow(const std::string& moment);
 
     engine::Engine& _engine;
     std::function<void(bool)> _hold;

@@ -29,6 +29,13 @@ engine::Event<const std::string&, const MoxEventParams&>& EventLoggedEvent() {
     return event;
 }
 
+void PresentAdvert() {
+    KitState& kit = State();
+    kit.advertDelay = 0.0;
+    engine::log::Info("MoxInterstitials: showing an interstitial for \"{}\"", kit.location);
+    MoxCore::PauseGameMusicEvent().Raise(true);
+}
+
 void EndAdvert(bool watched) {
     KitState& kit = State();
     const KitState::AdvertKind kind = kit.advert;
@@ -112,8 +119,13 @@ void MoxCore::Update(float seconds) {
         kit.fetchComplete = fetch.outcome == MoxRemoteFetch::Outcome::Completes;
         mox::FetchCompletedEvent().Raise(kit.fetchComplete);
     }
-    if (kit.advert != mox::KitState::AdvertKind::None && kit.advertLeft > 0.0)
+    if (kit.advert == mox::KitState::AdvertKind::Interstitial && kit.advertDelay > 0.0) {
+        kit.advertDelay -= seconds;
+        if (kit.advertDelay <= 0.0)
+            mox::PresentAdvert();
+    } else if (kit.advert != mox::KitState::AdvertKind::None && kit.advertLeft > 0.0) {
         kit.advertLeft -= seconds;
+    }
     mox::RefreshRewardedReadiness();
 }
 

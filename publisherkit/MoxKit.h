@@ -27,6 +27,11 @@ struct KitState {
     std::string location;
     // Seconds until an interstitial may close, or until a rewarded advert counts as watched.
     double advertLeft = 0.0;
+    // Seconds until an accepted interstitial comes on screen; it is not showing before.
+    double advertDelay = 0.0;
+    // Interstitial requests since set-up, and the one last shown (0 for none).
+    int interstitialRequests = 0;
+    int interstitialLastShown = 0;
     std::function<void()> onContinue;
     std::function<void(bool)> onRewarded;
 
@@ -43,6 +48,8 @@ engine::Event<bool>& FetchCompletedEvent();
 engine::Event<bool>& RewardedReadyEvent();
 engine::Event<const std::string&, const MoxEventParams&>& EventLoggedEvent();
 
+/// Brings the accepted interstitial on screen: logs it and pauses the music.
+void PresentAdvert();
 /// Ends the advert on screen: lifts the music pause, then calls its callback once.
 void EndAdvert(bool watched);
 /// Readiness from the settings and the clock, raising the ready event when it changes.

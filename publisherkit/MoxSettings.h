@@ -23,6 +23,16 @@ struct MoxSettings {
     bool adsEnabled = true;
     /// Seconds an interstitial stays on screen before it offers its close button. [Limit: >= 0]
     float interstitialCloseAfterSeconds = 3.0f;
+    /// Interstitial pacing, as the publisher tunes it remotely; the remote values of the same names
+    /// ("InterstitialFirstRequest", "InterstitialSpacing", "InterstitialDelaySeconds") override these
+    /// once the fetch has completed. Requests before the first one that may show, and requests fewer than
+    /// `interstitialSpacing` after the last one shown, are declined as an advert that cannot show.
+    /// The first request, counted from 1, that may show an interstitial. [Limit: >= 1]
+    int interstitialFirstRequest = 1;
+    /// Requests from one interstitial shown to the next that may show. [Limit: >= 1]
+    int interstitialSpacing = 1;
+    /// Seconds from an accepted request until the interstitial comes on screen. [Limit: >= 0]
+    float interstitialDelaySeconds = 0.0f;
     /// Seconds a rewarded advert must run to count as watched. [Limit: >= 0]
     float rewardedDurationSeconds = 5.0f;
     /// A rewarded advert becomes ready this long after set-up and after each one shown; below 0 never.

@@ -16,13 +16,18 @@ namespace {
 /// The kit's authored timings.
 struct PublisherKitRecord {
     float interstitialCloseAfterSeconds = 3.0f;
+    // The publisher's pacing, overridden by its remote values of the same names.
+    int interstitialFirstRequest = 1;
+    int interstitialSpacing = 1;
+    float interstitialDelaySeconds = 0.0f;
     float rewardedDurationSeconds = 5.0f;
     float rewardedReadyAfterSeconds = 2.0f;
     float rewardedToggleSeconds = 0.0f;
 };
 
 BOOST_DESCRIBE_STRUCT(PublisherKitRecord, (),
-                      (interstitialCloseAfterSeconds, rewardedDurationSeconds, rewardedReadyAfterSeconds,
+                      (interstitialCloseAfterSeconds, interstitialFirstRequest, interstitialSpacing,
+                       interstitialDelaySeconds, rewardedDurationSeconds, rewardedReadyAfterSeconds,
                        rewardedToggleSeconds))
 
 }  // namespace
@@ -36,6 +41,9 @@ bool ConfigurePublisherKit(const std::string& contentDir, const PublisherKitChoi
         read = engine::CheckRecord(kit, kitPath, {}, engine::AssetLookup{},
                                    engine::FieldLimits<R>()
                                        .AtLeast(&R::interstitialCloseAfterSeconds, 0.0f)
+                                       .AtLeast(&R::interstitialFirstRequest, 1)
+                                       .AtLeast(&R::interstitialSpacing, 1)
+                                       .AtLeast(&R::interstitialDelaySeconds, 0.0f)
                                        .AtLeast(&R::rewardedDurationSeconds, 0.0f)
                                        .AtLeast(&R::rewardedToggleSeconds, 0.0f));
     }
@@ -46,6 +54,9 @@ bool ConfigurePublisherKit(const std::string& contentDir, const PublisherKitChoi
     publisherkit::MoxSettings settings;
     settings.adsEnabled = choice.adsEnabled;
     settings.interstitialCloseAfterSeconds = kit.interstitialCloseAfterSeconds;
+    settings.interstitialFirstRequest = kit.interstitialFirstRequest;
+    settings.interstitialSpacing = kit.interstitialSpacing;
+    settings.interstitialDelaySeconds = kit.interstitialDelaySeconds;
     settings.rewardedDurationSeconds = kit.rewardedDurationSeconds;
     settings.rewardedReadyAfterSeconds = kit.rewardedReadyAfterSeconds;
     settings.rewardedToggleSeconds = kit.rewardedToggleSeconds;

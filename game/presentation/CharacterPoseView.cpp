@@ -6,10 +6,27 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Animator.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "game/shared/CharacterView.h"
 
 namespace game {
+
+struct CharacterPoseView::Pose {
+    /// Lift of the whole figure.
+    engine::Vec3 offset{0.0f};
+    /// Euler degrees of the whole figure about its feet: x leans forward, y turns, z sways.
+    engine::Vec3 tilt{0.0f};
+    /// Fraction the body stretches up (and narrows by half as much).
+    float breath = 0.0f;
+    /// 0 at the hip, 1 held up in aim.
+    float gunRaise = 0.0f;
+    /// Degrees the left leg swings forward (the right one back, the arms against them).
+    float swing = 0.0f;
+    /// Degrees both arms are raised forward from hanging.
+    float armRaise = 0.0f;
+};
 
 namespace {
 
@@ -53,24 +70,18 @@ constexpr float kFallDegrees = 90.0f;
 // A fallen body rests this fraction of its radius above the ground: a little sunk into it.
 constexpr float kLyingRadius = 0.6f;
 
+// A death: the flash peaks as the body lands and is over before it sinks; the sink takes the rest.
+constexpr float kFlashSeconds = 0.15f;
+constexpr float kSinkStartSeconds = 0.35f;
+// Deep enough that the lying figure, head and all, is under the track's top.
+constexpr float kSinkDepth = 0.3f;
+// The flash brightens the figure's own colours this many times over.
+constexpr float kFlashGain = 2.5f;
+
 // Closer than this to a whole value, a blend is taken as that value; far below what the eye can see.
 constexpr float kSettledBlend = 1e-3f;
 
-/// One whole pose, relative to the member's authored rest pose.
-struct Pose {
-    /// Lift of the whole figure.
-    Vec3 offset{0.0f};
-    /// Euler degrees of the whole figure about its feet: x leans forward, y turns, z sways.
-    Vec3 tilt{0.0f};
-    /// Fraction the body stretches up (and narrows by half as much).
-    float breath = 0.0f;
-    /// 0 at the hip, 1 held up in aim.
-    float gunRaise = 0.0f;
-    /// Degrees the left leg swings forward (the right one back, the arms against them).
-    float swing = 0.0f;
-    /// Degrees both arms are raised forward from hanging.
-    float armRaise = 0.0f;
-};
+using Pose = CharacterPoseView::Pose;
 
 Pose Mix(const Pose& a, const Pose& b, float t) {
     return Pose{a.offset + (b.offset - a.offset) * t, a.tilt + (b.tilt - a.tilt) * t,
@@ -135,6 +146,43 @@ Pose Dying(float lyingLift) {
 
 }  // namespace
 
+CharacterPoseView::DeathLook CharacterPoseView::DeathAt(float seconds) {
+    DeathLook look;
+    if (!(seconds >= 0.0f))
+        seconds = 0.0f;
+    if (seconds >= kGoneSeconds) {
+        look.fall = 1.0f;
+        look.sink = 1.0f;
+        look.gone = true;
+        return look;
+    }
+    // Eased in, as a body tips over faster the further it leans.
+    const float fall = engine::math::Clamp01(seconds / kFallSeconds);
+    look.fall = fall * fall;
+    const float sinceLanding = seconds - kFallSeconds;
+    if (sinceLanding >= 0.0f && sinceLanding < kFlashSeconds)
+        look.flash = 1.0f - sinceLanding / kFlashSeconds;
+    look.sink = engine::math::Clamp01((seconds - kSinkStartSeconds) / (kGoneSeconds - kSinkStartSeconds));
+    return look;
+}
+
+void CharacterPoseView::SetFigureDrawn(bool drawn) {
+    _hidden = !drawn;
+    for (engine::MeshRenderer* renderer : _figure)
+        renderer->SetEnabled(drawn);
+}
+
+void CharacterPoseView::SetFigureTint(float flash) {
+    for (engine::MeshRenderer* renderer : _figure) {
+        if (flash <= 0.0f) {
+            renderer->ClearTint();
+            continue;
+        }
+        const float gain = 1.0f + (kFlashGain - 1.0f) * flash;
+        renderer->SetTint({gain, gain, gain, 1.0f});
+    }
+}
+
 void CharacterPoseView::SetPhase(float radians) {
     if (!std::isfinite(radians)) {
         engine::log::Warning(
@@ -165,6 +213,7 @@ bool CharacterPoseView::Bind() {
     _legs[1] = keep(root.Find("LegRight"));
     _arms[0] = keep(root.Find("ArmLeft"));
     _arms[1] = keep(root.Find("ArmRight"));
+    _character = GetComponent<CharacterView>();
     _animator = _body.transform != nullptr ? _body.transform->GetComponent<engine::Animator>() : nullptr;
     if (_animator == nullptr) {
         engine::log::Warning(
@@ -194,6 +243,33 @@ void CharacterPoseView::Start() {
 void CharacterPoseView::BeforeDraw() {
     if (_time == nullptr)
         return;
+    const double now = _time->GameTime();
+    if (_character != nullptr && _character->IsDead()) {
+        if (!_dying) {
+            _dying = true;
+            _diedAt = now;
+            _figure = GetGameObject().GetComponentsInChildren<engine::MeshRenderer>(true);
+        }
+        const DeathLook look = DeathAt(static_cast<float>(now - _diedAt));
+        if (look.gone) {
+            if (!_hidden)
+                SetFigureDrawn(false);
+            return;
+        }
+        SetFigureTint(look.flash);
+        Pose pose = Mix(Pose{}, Dying(_lyingLift), look.fall);
+        pose.offset.y -= kSinkDepth * look.sink;
+        // Whatever the member shows when it lives again is posed afresh.
+        _posed = false;
+        Apply(pose);
+        return;
+    }
+    if (_dying) {
+        // Shown again from the pool: in its own colours, drawn whole.
+        _dying = false;
+        SetFigureTint(0.0f);
+        SetFigureDrawn(true);
+    }
 
     float blend = _animator->GetFloat(BlendAnimatorId());
     blend = std::isnan(blend) ? 0.0f : engine::math::Clamp(blend, 0.0f, kMaxBlend);
@@ -201,7 +277,6 @@ void CharacterPoseView::BeforeDraw() {
     const float whole = std::round(blend);
     if (std::fabs(blend - whole) < kSettledBlend)
         blend = whole;
-    const double now = _time->GameTime();
     // Nothing moves in a paused game, nor on a member lying still: the parts keep the pose they have.
     if (_posed && blend == _posedBlend && (now == _posedTime || blend >= kMaxBlend))
         return;
@@ -228,7 +303,10 @@ void CharacterPoseView::BeforeDraw() {
     Pose pose = poseAt(static_cast<int>(lower));
     if (fraction > 0.0f)
         pose = Mix(pose, poseAt(static_cast<int>(lower) + 1), fraction);
+    Apply(pose);
+}
 
+void CharacterPoseView::Apply(const Pose& pose) {
     const engine::Quat figure = engine::math::FromEulerDegrees(pose.tilt);
     // The body stretches about its centre, so the head rides up on its top.
     const float stretch = _body.scale.y * kCapsuleHalfHeight * pose.breath;

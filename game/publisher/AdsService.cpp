@@ -8,6 +8,7 @@
 #include "game/publisher/AdLocations.h"
 #include "publisherkit/MoxAdError.h"
 #include "publisherkit/MoxBanners.h"
+#include "publisherkit/MoxCore.h"
 #include "publisherkit/MoxInterstitials.h"
 #include "publisherkit/MoxRewardedAds.h"
 
@@ -17,6 +18,7 @@ void AdsService::Construct(IStagesService& stagesService, engine::Time& time) {
     _stagesService = &stagesService;
     _time = &time;
     _stagesService->OnStageFinished().Subscribe(this, &AdsService::ShowStageFinishedInterstitial);
+    _connections.Add(publisherkit::MoxCore::PauseGameMusicEvent().Connect(this, &AdsService::OnAdvertPause));
     publisherkit::MoxBanners::Show();
 }
 
@@ -27,23 +29,40 @@ AdsService::~AdsService() {
 }
 
 void AdsService::ShowStageFinishedInterstitial(int /*stageId*/, bool /*success*/) {
-    // The game stands still behind the advert, so the result screen behind it plays out the same however
-    // long the advert takes. Held before the advert shows, so an advert that closes at once releases it.
-    _time->Hold(this);
+    // Awaited before the kit is asked, so an advert that closes at once is not waited for afterwards.
+    _interstitialAwaited = true;
     try {
         publisherkit::MoxInterstitials::Show(AdLocations::INTER_STAGE_FINISHED,
                                              [this] { OnInterFinished(); });
     } catch (const publisherkit::MoxAdError& error) {
-        _time->Release(this);
+        _interstitialAwaited = false;
         engine::log::Warning("Could not show AD of location: {}", AdLocations::INTER_STAGE_FINISHED);
         engine::log::Info("ads: the interstitial failed: {}", error.what());
         return;
     }
+    // The kit may bring it on screen at once; otherwise the result plays until it does.
+    if (_interstitialAwaited && publisherkit::MoxInterstitials::IsShowing())
+        FreezeBehindInterstitial();
     _onInterstitialImpression.Raise(AdLocations::INTER_STAGE_FINISHED);
 }
 
+void AdsService::OnAdvertPause(bool paused) {
+    if (paused && _interstitialAwaited && !_frozen && publisherkit::MoxInterstitials::IsShowing())
+        FreezeBehindInterstitial();
+}
+
+void AdsService::FreezeBehindInterstitial() {
+    // The game stands still behind the advert, so the result screen behind it plays out the same however
+    // long the advert takes.
+    _frozen = true;
+    _time->Hold(this);
+}
+
 void AdsService::OnInterFinished() {
-    _time->Release(this);
+    _interstitialAwaited = false;
+    if (_frozen)
+        _time->Release(this);
+    _frozen = false;
     _onInterstitialCompleted.Raise(AdLocations::INTER_STAGE_FINISHED);
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Connections.h"
 #include "engine/core/Event.h"
 #include "engine/di/ContainerAccess.h"
 #include "game/interfaces/IAdsService.h"
@@ -42,6 +43,9 @@ private:
     void Construct(IStagesService& stagesService, engine::Time& time);
     void ShowStageFinishedInterstitial(int stageId, bool success);
     void OnInterFinished();
+    /// The kit pauses the game's music when an advert comes on screen: the moment the game stands still.
+    void OnAdvertPause(bool paused);
+    void FreezeBehindInterstitial();
 
     engine::Event<const std::string&> _onInterstitialImpression;
     engine::Event<const std::string&> _onInterstitialCompleted;
@@ -49,6 +53,10 @@ private:
     engine::Event<RewardedVideoType> _onRewardedVideoCompleted;
     IStagesService* _stagesService = nullptr;
     engine::Time* _time = nullptr;
+    // An accepted interstitial is waiting for its display delay; the game plays on until it shows.
+    bool _interstitialAwaited = false;
+    bool _frozen = false;
+    engine::Connections _connections;
 };
 
 }  // namespace game

@@ -116,9 +116,12 @@ std::shared_ptr<engine::Material> GateService::GetMaterial(const GateDefinition&
 }
 
 void GateService::OnUpdateTick() {
+    const float crowdZ = _playerService->AveragePosition().z;
     for (std::size_t i = 0; i < _gates.size(); ++i) {
         HandleMoving(*_gates[i]);
         HandleTriggering(i);
+        // Both gates of a row fade once the crowd is past it, whichever it took.
+        _gates[i]->ShowCrowdBeyond(crowdZ - _gateZs[i]);
     }
 }
 

@@ -18,6 +18,10 @@ constexpr float kPassedAlpha = 0.18f;
 // The floating number rises this far over the pop and fades out in its second half.
 constexpr float kAnnouncementRise = 2.0f;
 constexpr float kPi = 3.14159265f;
+// A passed row starts to fade once the crowd's centre is this far beyond it and is gone this much
+// further on: by then the crowd's back rows have cleared it.
+constexpr float kPassedFadeStart = 0.0f;
+constexpr float kPassedFadeLength = 1.5f;
 
 engine::Color Darker(engine::Color c, float factor) {
     return {c.r * factor, c.g * factor, c.b * factor, 1.0f};
@@ -79,7 +83,8 @@ void GateView::Initialize(int value, const std::string& symbol, std::shared_ptr<
         rendererCached->SetSharedMaterial(std::move(mat));
     gateDef = definition;
     isTriggered = false;
-    ShowPop(0.0f);
+    _crowdBeyond = -1.0f;
+    ShowLook();
 }
 
 void GateView::Trigger() {
@@ -97,26 +102,54 @@ float GateView::PopProgress() const {
     return engine::math::Clamp01(effect->Elapsed() / effect->Duration());
 }
 
+void GateView::ShowCrowdBeyond(float distance) {
+    _crowdBeyond = distance;
+}
+
+float GateView::PassedFade() const {
+    return engine::math::Clamp01((_crowdBeyond - kPassedFadeStart) / kPassedFadeLength);
+}
+
 void GateView::LateUpdate() {
-    if (isTriggered)
-        ShowPop(PopProgress());
+    if (isTriggered || _crowdBeyond > kPassedFadeStart)
+        ShowLook();
+}
+
+void GateView::ShowLook() {
+    if (!_frameFound) {
+        _frameFound = true;
+        for (engine::MeshRenderer* renderer :
+             GetGameObject().GetComponentsInChildren<engine::MeshRenderer>(true))
+            if (renderer != rendererCached)
+                _frameRenderers.push_back(renderer);
+    }
+    const float fade = PassedFade();
+    for (engine::MeshRenderer* renderer : _frameRenderers) {
+        if (fade > 0.0f)
+            renderer->SetTint({1.0f, 1.0f, 1.0f, 1.0f - fade});
+        else
+            renderer->ClearTint();
+    }
+    ShowPop(PopProgress());
 }
 
 void GateView::ShowPop(float t) {
+    const float kept = 1.0f - PassedFade();
     if (rendererCached != nullptr) {
         const float swell = t < 1.0f ? 1.0f + kPopSwell * std::sin(kPi * t) : 1.0f;
         rendererCached->GetTransform().SetLocalScale(_panelScale * swell);
-        if (t > 0.0f) {
-            // A passed panel stays as a faint ghost, so the row still reads as a row.
-            engine::Color tint{1.0f, 1.0f, 1.0f, engine::math::Lerp(1.0f, kPassedAlpha, t)};
-            rendererCached->SetTint(tint);
+        if (t > 0.0f || kept < 1.0f) {
+            // A passed panel thins to a faint ghost, so the row still reads as a row until the crowd has
+            // run past it and the whole gate fades.
+            const float alpha = t > 0.0f ? engine::math::Lerp(1.0f, kPassedAlpha, t) : 1.0f;
+            rendererCached->SetTint({1.0f, 1.0f, 1.0f, alpha * kept});
         } else {
             rendererCached->ClearTint();
         }
     }
     if (textMesh != nullptr) {
         engine::Color c = textMesh->GetColor();
-        c.a = t > 0.0f ? 0.0f : 1.0f;
+        c.a = t > 0.0f ? 0.0f : kept;
         textMesh->SetColor(c);
     }
     if (announcement != nullptr) {

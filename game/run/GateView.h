@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
@@ -51,14 +52,26 @@ public:
     /// How far the pop has run, 0 before the gate is passed and 1 once it is over.
     float PopProgress() const;
 
+    /// Tells the gate how far the crowd has run beyond its row (negative while the row is still ahead).
+    /// Once the crowd is past, the whole gate fades out, frame and all: it would stand between the camera
+    /// and the crowd.
+    void ShowCrowdBeyond(float distance);
+    /// 0 while the gate stands whole, 1 once the crowd is far enough past it to hide it.
+    float PassedFade() const;
+
 protected:
     void Awake() override;
     void LateUpdate() override;
 
 private:
     void CacheReferences();
+    void ShowLook();
     void ShowPop(float t);
 
+    // The posts and the beam: every renderer of the gate but the panel, found on first use.
+    std::vector<engine::MeshRenderer*> _frameRenderers;
+    bool _frameFound = false;
+    float _crowdBeyond = -1.0f;
     engine::Vec3 _panelScale{1.0f};
     engine::Vec3 _announcementPosition{0.0f};
     bool _restKept = false;

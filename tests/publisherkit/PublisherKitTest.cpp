@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,81 @@ TEST_F(PublisherKit, AnInterstitialPausesTheMusicOffersItsCloseAfterItsCountdown
     ASSERT_EQ(pause.Count(), 2u);
     EXPECT_FALSE(std::get<0>(pause.Last()));
     EXPECT_FALSE(publisherkit::MoxInterstitials::IsShowing());
+}
+
+// Shows one interstitial request through to its close; true when the kit accepted it.
+bool RequestAndClose() {
+    bool continued = false;
+    try {
+        publisherkit::MoxInterstitials::Show("Inter_StageFinished", [&] { continued = true; });
+    } catch (const publisherkit::MoxAdError&) {
+        return false;
+    }
+    for (int i = 0; i < 600 && !publisherkit::MoxInterstitials::CanClose(); ++i)
+        MoxCore::Update(1.0f / 60.0f);
+    EXPECT_TRUE(publisherkit::MoxInterstitials::Close());
+    EXPECT_TRUE(continued);
+    return true;
+}
+
+TEST_F(PublisherKit, PacingDeclinesEarlyAndCloseRequestsAndRemoteValuesRetuneIt) {
+    struct Case {
+        const char* name;
+        std::map<std::string, std::string> remote;
+        std::vector<bool> shown;
+    };
+    const Case cases[] = {
+        {"authored: from the third request, every second one",
+         {},
+         {false, false, true, false, true, false, true}},
+        {"remote values override the authored ones",
+         {{"InterstitialFirstRequest", "2"}, {"InterstitialSpacing", "3"}},
+         {false, true, false, false, true, false, false}},
+        {"a remote value that is no number leaves the authored one",
+         {{"InterstitialFirstRequest", "soon"}},
+         {false, false, true, false, true, false, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MoxCore::Reset();
+        publisherkit::MoxSettings settings;
+        settings.interstitialFirstRequest = 3;
+        settings.interstitialSpacing = 2;
+        settings.interstitialDelaySeconds = 0.0f;
+        settings.interstitialCloseAfterSeconds = 0.5f;
+        settings.fetch = {MoxRemoteFetch::Outcome::Completes, 0.0f, c.remote};
+        Start(settings);
+        Run(0.1f);
+        std::vector<bool> shown;
+        for (std::size_t i = 0; i < c.shown.size(); ++i)
+            shown.push_back(RequestAndClose());
+        EXPECT_EQ(shown, c.shown);
+    }
+}
+
+TEST_F(PublisherKit, AnAcceptedInterstitialComesOnScreenOnlyAfterItsDisplayDelay) {
+    publisherkit::MoxSettings settings;
+    settings.interstitialDelaySeconds = 1.5f;
+    settings.interstitialCloseAfterSeconds = 3.0f;
+    Start(settings);
+    test::EventRecorder<bool> paused(MoxCore::PauseGameMusicEvent());
+    int continued = 0;
+    publisherkit::MoxInterstitials::Show("Inter_StageFinished", [&] { ++continued; });
+    EXPECT_FALSE(publisherkit::MoxInterstitials::IsShowing()) << "the result is seen first";
+    EXPECT_TRUE(publisherkit::MoxInterstitials::IsPending());
+    EXPECT_THROW(publisherkit::MoxInterstitials::Show("b", [] {}), publisherkit::MoxAdError) << "one at a time";
+    Run(1.4f);
+    EXPECT_FALSE(publisherkit::MoxInterstitials::IsShowing());
+    EXPECT_EQ(paused.Count(), 0u) << "the music plays on under the result";
+    EXPECT_FALSE(publisherkit::MoxInterstitials::Close());
+    Run(0.2f);
+    EXPECT_TRUE(publisherkit::MoxInterstitials::IsShowing());
+    ASSERT_EQ(paused.Count(), 1u);
+    EXPECT_TRUE(std::get<0>(paused.Last()));
+    EXPECT_FALSE(publisherkit::MoxInterstitials::CanClose()) << "its countdown starts once it is on screen";
+    Run(3.0f);
+    EXPECT_TRUE(publisherkit::MoxInterstitials::Close());
+    EXPECT_EQ(continued, 1);
 }
 
 TEST_F(PublisherKit, AnInterstitialThatCannotShowThrowsAndPausesNothing) {

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -7,7 +9,9 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <glm/gtc/matrix_transform.hpp>
+#include <nlohmann/json.hpp>
 
 #include "app/Bot.h"
 #include "app/Gallery.h"
@@ -159,6 +163,7 @@ public:
     }
 
     bool available = false;
+    std::string folder;
     std::vector<std::string> missing;
     std::map<std::string, Moment> moments;
     engine::Engine engine;
@@ -187,8 +192,13 @@ private:
             engine::WindowRenderer::Create(*_window, content::LookAssets::RenderOptions(engine.GetAssets()));
         if (!renderer)
             return;
+        // The pictures and gallery.json go where asked, else beside the other scratch files of the run.
         const char* dump = std::getenv("CROWDLIGHT_RENDER_DUMP");
-        _gallery = std::make_unique<app::Gallery>(engine, dump ? dump : "");
+        folder = dump ? std::string(dump)
+                      : (std::filesystem::temp_directory_path() /
+                         ("crowdlight-gallery-test-" + std::to_string(::getpid())))
+                            .string();
+        _gallery = std::make_unique<app::Gallery>(engine, folder);
         engine.SetRenderBackend(_gallery->Wrap(std::move(renderer)));
         _gallery->SetListener(
             [this](const std::string& name, const RenderedImage& frame) { Record(name, frame); });
@@ -495,6 +505,53 @@ TEST_F(GalleryTest, EveryEnvironmentHasPropsAndTheMenuShowsASky) {
     const Color high = menu.frame.At(kWidth / 2, top);
     const Color lower = menu.frame.At(kWidth / 2, low);
     EXPECT_GT((lower.r + lower.g) - (high.r + high.g), 0.1f);
+}
+
+// What gallery.json says of each moment: the player's crowd in view, in the lower middle of the screen,
+// seen past the gates rather than through them, and no two texts over each other.
+TEST_F(GalleryTest, GalleryJsonShowsTheCrowdInTheLowerMiddleUncoveredAndTextsApart) {
+    std::ifstream in(Gallery::Get().folder + "/gallery.json");
+    ASSERT_TRUE(in) << "gallery.json is written beside the pictures";
+    const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(json.is_object() && json.contains("moments"));
+    const auto& moments = json["moments"];
+    for (const char* name : app::Gallery::kMoments)
+        EXPECT_TRUE(moments.contains(name)) << name;
+    // Texts shorter than this share of the screen are specks on the horizon, not something read.
+    constexpr double kReadable = 0.01;
+    for (const char* name : {"run", "warning", "red", "clash"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(moments.contains(name));
+        const auto& m = moments[name];
+        ASSERT_TRUE(m["crowd"].is_array()) << "the player's crowd stands";
+        const std::vector<double> crowd = m["crowd"].get<std::vector<double>>();
+        ASSERT_EQ(crowd.size(), 4u);
+        EXPECT_GE(crowd[0], 0.0);
+        EXPECT_GE(crowd[1], 0.0);
+        EXPECT_LE(crowd[2], 1.0);
+        EXPECT_LE(crowd[3], 1.0);
+        const double centre = (crowd[1] + crowd[3]) * 0.5;
+        EXPECT_GE(centre, 0.35);
+        EXPECT_LE(centre, 0.8);
+        EXPECT_LE(m["covered"].get<double>(), 0.1) << "seen past the gates, not through their panels";
+
+        std::vector<std::pair<std::string, std::vector<double>>> texts;
+        for (const auto& [text, box] : m["texts"].items()) {
+            const auto b = box.get<std::vector<double>>();
+            // The countdown and "STOP!"/"GO!" are shouted over the track for a moment, on purpose.
+            const bool popUp = text.rfind("Countdown", 0) == 0 || text.rfind("StopGoPopUp", 0) == 0;
+            if (b.size() == 4 && b[3] - b[1] >= kReadable && !popUp)
+                texts.emplace_back(text, b);
+        }
+        EXPECT_GT(texts.size(), 3u);
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            for (std::size_t j = i + 1; j < texts.size(); ++j) {
+                const auto& a = texts[i].second;
+                const auto& b = texts[j].second;
+                EXPECT_FALSE(a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3])
+                    << texts[i].first << " and " << texts[j].first << " overlap";
+            }
+    }
 }
 
 }  // namespace

@@ -12,11 +12,15 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Animator.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "game/presentation/CharacterPoseView.h"
+#include "game/shared/CharacterData.h"
+#include "game/shared/CharacterView.h"
+#include "game/shared/CrowdMap.h"
 #include "tests/support/fakes/FakeDrawingBackend.h"
 
 namespace {
@@ -352,3 +356,77 @@ TEST_F(CharacterPoseFixture, BothCrowdsMembersFallWhenTheyDie) {
 }
 
 }  // namespace
+
+TEST(CharacterDeathLook, ADeathFallsFlashesSinksAndIsGoneInItsTime) {
+    struct Case {
+        float seconds;
+        float minFall, maxFall;
+        bool flashing;
+        float minSink, maxSink;
+        bool gone;
+    };
+    const Case cases[] = {
+        {0.0f, 0.0f, 0.0f, false, 0.0f, 0.0f, false},
+        {0.12f, 0.1f, 0.5f, false, 0.0f, 0.0f, false},
+        {CharacterPoseView::kFallSeconds, 1.0f, 1.0f, true, 0.0f, 0.0f, false},
+        {0.3f, 1.0f, 1.0f, true, 0.0f, 0.0f, false},
+        {0.5f, 1.0f, 1.0f, false, 0.4f, 0.8f, false},
+        {CharacterPoseView::kGoneSeconds, 1.0f, 1.0f, false, 1.0f, 1.0f, true},
+        {5.0f, 1.0f, 1.0f, false, 1.0f, 1.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        const CharacterPoseView::DeathLook look = CharacterPoseView::DeathAt(c.seconds);
+        EXPECT_GE(look.fall, c.minFall);
+        EXPECT_LE(look.fall, c.maxFall);
+        EXPECT_EQ(look.flash > 0.0f, c.flashing);
+        EXPECT_GE(look.sink, c.minSink);
+        EXPECT_LE(look.sink, c.maxSink);
+        EXPECT_EQ(look.gone, c.gone);
+    }
+    EXPECT_LE(CharacterPoseView::kGoneSeconds, 0.6f) << "no body outlasts the moment of its death";
+}
+
+TEST_F(CharacterPoseFixture, AKilledMemberFallsAtOnceIsGoneWithinItsTimeAndComesBackWholeFromThePool) {
+    content::CharacterTemplate::Register(engine.GetTemplates(), engine.GetAssets(), engine.GetTime());
+    engine::GameObject* root = engine.GetTemplates().Instantiate(content::CharacterTemplate::kPlayerId);
+    ASSERT_NE(root, nullptr);
+    auto* member = root->GetComponent<game::CharacterView>();
+    ASSERT_NE(member, nullptr);
+    game::CrowdMap crowd;
+    ASSERT_TRUE(crowd.Insert(member, game::CharacterData{}));
+    root->SetActive(false);
+    ASSERT_TRUE(crowd.Show(*member));
+    engine::Transform* body = root->GetTransform().Find("Body");
+    const auto drawn = [&] {
+        int count = 0;
+        for (auto* renderer : root->GetComponentsInChildren<engine::MeshRenderer>())
+            count += renderer->IsVisible() ? 1 : 0;
+        return count;
+    };
+    const auto upright = [&] { return glm::dot(body->Up(), engine::math::kUp); };
+    Frames(2);
+    const int whole = drawn();
+    ASSERT_GT(whole, 3);
+    const float standingY = body->Position().y;
+
+    ASSERT_TRUE(crowd.Kill(*member));
+    // The blend eases slowly towards dying; the fall does not wait for it.
+    Frames(static_cast<int>(CharacterPoseView::kFallSeconds * 60.0f) + 1);
+    EXPECT_NEAR(upright(), 0.0f, 0.05f) << "flat within a quarter of a second";
+    EXPECT_EQ(drawn(), whole);
+    Frames(12);
+    EXPECT_LT(body->Position().y, standingY - 0.1f) << "sinking into the ground";
+    Frames(static_cast<int>((CharacterPoseView::kGoneSeconds - CharacterPoseView::kFallSeconds) * 60.0f));
+    EXPECT_EQ(drawn(), 0) << "gone once its death has played";
+    EXPECT_TRUE(root->ActiveSelf()) << "still shown to the game, which counts it dead";
+
+    crowd.PoolAll();
+    ASSERT_TRUE(crowd.Show(*member));
+    Frames(2);
+    EXPECT_EQ(drawn(), whole);
+    EXPECT_GT(upright(), 0.9f);
+    for (auto* renderer : root->GetComponentsInChildren<engine::MeshRenderer>())
+        EXPECT_FALSE(renderer->Tint().has_value())
+            << "no flash left on " << renderer->GetGameObject().GetName();
+}

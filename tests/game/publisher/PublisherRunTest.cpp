@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -80,11 +81,26 @@ TEST_F(PublisherRun, ABotRunOfFiveStagesLeavesAFunnelThatMatchesItsResults) {
         banner |= line["kind"] == "banner";
     EXPECT_TRUE(banner);
 
-    // One interstitial per finished stage, and its continue.
+    // One interstitial request per finished stage: the kit's pacing shows the third and the fifth and
+    // declines the others, which the game logs and goes on.
     EXPECT_EQ(CountEvents(trace, "OnStageFinished"), 5);
-    EXPECT_EQ(CountEvents(trace, "OnInterstitialImpression"), 5);
-    // The run ends on the fifth result, with its interstitial still on screen.
-    EXPECT_EQ(CountEvents(trace, "OnInterstitialCompleted"), 4);
+    EXPECT_EQ(CountEvents(trace, "OnInterstitialImpression"), 2);
+    EXPECT_EQ(CountLogs(trace, "Could not show AD of location: Inter_StageFinished"), 3);
+    // The run ends on the fifth result, before its interstitial has come on screen.
+    EXPECT_EQ(CountEvents(trace, "OnInterstitialCompleted"), 1);
+    // The result is seen first: the advert comes on screen about 1.5 s after its stage finished.
+    long long finishedAt = -1;
+    int measured = 0;
+    for (const auto& line : trace) {
+        if (line["kind"] == "event" && line["name"] == "OnStageFinished")
+            finishedAt = line["frame"].get<long long>();
+        if (line["kind"] == "log" &&
+            line["text"].get<std::string>().find("showing an interstitial") != std::string::npos) {
+            ++measured;
+            EXPECT_NEAR(static_cast<double>(line["frame"].get<long long>() - finishedAt), 90.0, 2.0);
+        }
+    }
+    EXPECT_EQ(measured, 1);
 
     std::map<int, std::pair<int, int>> results;  // level -> won, lost
     for (const auto& line : trace)
@@ -210,6 +226,42 @@ TEST_F(PublisherRun, TheBackKeyUnderTheAdvertAfterAStageLeavesTheNextStageRunnab
     }
     EXPECT_EQ(zAtPress, 0.0) << "the replay waits at the start of the track";
     EXPECT_GT(zLast, 10.0) << "the crowd must run while the finger is held, not stand frozen";
+}
+
+// A player who never lets go loses every stage. The first two results come with no advert (the kit's
+// pacing declines them), and each takes two taps back to running: Continue, then play. The third
+// brings the paced advert, seen only after the result, and its close is the one tap more.
+TEST_F(PublisherRun, AfterALossTwoTapsRunAgainAndThePacedAdvertComesAfterTheResult) {
+    const test::RunResult run =
+        test::RunGame("--headless --bot --bot-lift never --until stages:4 --seed 1" + Run(""));
+    ASSERT_EQ(run.code, 0) << run.out;
+    const auto trace = Trace();
+    // A tap's sound is written in the frame of the tap, beside the start it brings.
+    std::vector<long long> taps, losses, starts;
+    for (const auto& line : trace) {
+        const long long frame = line["frame"].get<long long>();
+        if (line["kind"] == "event" && line["name"] == "OnStageFinished") {
+            EXPECT_EQ(line["args"][1], false);
+            losses.push_back(frame);
+        }
+        if (line["kind"] == "event" && line["name"] == "OnStageStarted")
+            starts.push_back(frame);
+        if (line["kind"] == "sound" && line["clip"].get<std::string>().rfind("tap", 0) == 0)
+            taps.push_back(frame);
+    }
+    std::vector<long long> tapsBackToRunning, framesBackToRunning;
+    for (const long long lost : losses) {
+        const auto start = std::upper_bound(starts.begin(), starts.end(), lost);
+        if (start == starts.end())
+            break;
+        tapsBackToRunning.push_back(std::count_if(
+            taps.begin(), taps.end(), [&](long long tap) { return tap > lost && tap <= *start; }));
+        framesBackToRunning.push_back(*start - lost);
+    }
+    ASSERT_GE(tapsBackToRunning.size(), 3u);
+    EXPECT_EQ(tapsBackToRunning[0], 2) << "Continue, then play";
+    EXPECT_LE(framesBackToRunning[0], 60 * 3) << "running again within three seconds";
+    EXPECT_EQ(tapsBackToRunning[2], 3) << "the advert's close, Continue, then play";
 }
 
 }  // namespace
