@@ -190,9 +190,16 @@ TEST_F(PublisherRun, TheBackKeyUnderTheAdvertAfterAStageLeavesTheNextStageRunnab
             {"frame": 1200, "pointer": "down", "x": 270, "y": 270}, {"frame": 1201, "pointer": "up"},
             {"frame": 1240, "pointer": "down", "x": 270, "y": 500}, {"frame": 1700, "pointer": "up"}]})";
     }
+    {
+        // The advert comes after this very result and at once, as it did before adverts were paced.
+        std::ofstream remote(dir / "remote.json");
+        remote << R"({"fetchDelaySeconds": 0.2, "fetchSucceeds": true, "values": {
+            "InterstitialFirstRequest": "1", "InterstitialSpacing": "1", "InterstitialDelaySeconds": "0"}})";
+    }
     ASSERT_EQ(test::RunGame("prefs set CurrentStage 6 --prefs " + (dir / "p.db").string()).code, 0);
     const test::RunResult run =
-        test::RunGame("--headless --frames 1800 --input " + (dir / "input.json").string() + Run(""));
+        test::RunGame("--headless --frames 1800 --input " + (dir / "input.json").string() +
+                      " --remote-config " + (dir / "remote.json").string() + Run(""));
     ASSERT_EQ(run.code, 0) << run.out;
     const auto trace = Trace();
 

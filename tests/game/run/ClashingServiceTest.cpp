@@ -35,6 +35,10 @@ constexpr float kDt = 0.01f;
 class ClashFixture : public testing::Test {
 protected:
     void Compose() {
+        // The stage conductor stops every timer of the game at its reset phase, before the clash clears.
+        stages.OnStageSpawning().Subscribe(
+            this, [this](int, const game::StageConfig&) { engine.GetTweens().KillAll(); });
+        stages.OnStageFinishing().Subscribe(this, [this](int, bool) { engine.GetTweens().KillAll(); });
         game::Game::BindFacilities(container, engine);
         container.BindInstance<game::IPlayerLoop>(loop);
         container.BindInstance<game::IStagesService>(stages);
