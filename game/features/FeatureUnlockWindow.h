@@ -3,6 +3,7 @@
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/interfaces/IFeatureUnlockService.h"
 
 namespace engine {
 class Image;
@@ -12,7 +13,6 @@ class TextLabel;
 namespace game {
 
 struct FeatureUnlockConfig;
-class IFeatureUnlockService;
 class Window;
 
 /// The window that announces a feature with its name and picture.
