@@ -42,6 +42,7 @@
 #include "game/interfaces/ICharacterService.h"
 #include "game/interfaces/IClashingService.h"
 #include "game/interfaces/IEnemyService.h"
+#include "game/interfaces/IGoldService.h"
 #include "game/interfaces/ILightService.h"
 #include "game/interfaces/IMovementService.h"
 #include "game/interfaces/IPlayerService.h"
