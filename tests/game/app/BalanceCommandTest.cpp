@@ -31,9 +31,10 @@ nlohmann::json Stage(const std::string& scene, const nlohmann::json& first, cons
             {"rivalSuccessRate", 0.0}, {"rivalStartCount", 1}};
 }
 
-/// The game's content with a stage list of two: on the first the rival stays at one member (×1 every
-/// row) while a player grows by one a row; on the second it doubles every row up to the pool, which a
-/// player who always takes the worse gate (+1) cannot match.
+/// The game's content with a stage list of two. On the first the rival takes ×1 every row and stays
+/// near one member, a careful player takes +1 and ends near eleven (a gate left out at random shifts
+/// the rows), a careless one who always takes the worse gate stays at one. On the second the careful
+/// player doubles every row up to the pool.
 class BalanceCommand : public testing::Test {
 protected:
     void SetUp() override {
@@ -59,19 +60,20 @@ protected:
 
 TEST_F(BalanceCommand, PlaysEveryStageOverTheSeedsAndTablesAndPlotsTheResults) {
     const fs::path png = dir / "balance.png";
-    const test::RunResult run = test::RunGame("balance --seeds 2 --stages 5 --mistakes 1 --content " +
+    const test::RunResult run = test::RunGame("balance --seeds 2 --stages 5 --careless 1 --content " +
                                               content.string() + " --png " + png.string());
     ASSERT_EQ(run.code, 0) << run.out;
     EXPECT_NE(run.out.find("2 stage(s) of set \"Two\" x 2 seed(s) x a careful and a careless bot"),
               std::string::npos)
         << run.out;
     // stage, scene, runs, the careful and the careless bot's wins, then the careful one's crowds at the
-    // clash and its margin: here "careful" takes the worse gate of every row (--mistakes 1), so it ends
-    // at one member plus one a row, beside a rival of one
+    // clash and its margin
     EXPECT_TRUE(std::regex_search(
-        run.out, std::regex(R"(\n1 +Stage01 +2 +100% +\d+% +11 \(11-11\) +1 \(1-1\) +91% of crowd )")))
+        run.out,
+        std::regex(R"(\n1 +Stage01 +2 +100% +0% +\d+(\.5)? \(\d+-11\) +\S+ \(\d+-\d+\) +\d+% of crowd )")))
         << run.out;
-    EXPECT_TRUE(std::regex_search(run.out, std::regex(R"(\n2 +Stage02 +2 +0% +0% .*at the pool's cap)")))
+    EXPECT_TRUE(
+        std::regex_search(run.out, std::regex(R"(\n2 +Stage02 +2 +\d+% +0% .*careful 2 at the pool's cap)")))
         << run.out;
     EXPECT_EQ(run.out.find("\n3 "), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("unfinished"), std::string::npos) << run.out;
