@@ -18,6 +18,7 @@
 #include "content/Content.h"
 #include "engine/data/RecordJson.h"
 #include "engine/prefs/OpenPrefs.h"
+#include "game/run/CharacterConfig.h"
 #include "game/stages/StagesInstaller.h"
 #include "game/stages/StagesPrefsStrings.h"
 
@@ -39,8 +40,9 @@ struct BalanceOptions {
     std::string png;
     std::string contentDir;
     std::string game;
-    // A good player who misjudges one row in twenty: a perfect one would win every stage it can.
-    std::string mistakes = "0.05";
+    // The careful bot takes the better gate of every row; the careless one misjudges this share of rows.
+    std::string mistakes = "0";
+    std::string carelessMistakes = "0.3";
 };
 
 bool ParseCount(const std::string& text, int& out) {
@@ -63,14 +65,14 @@ bool Parse(const std::vector<std::string>& args, BalanceOptions& o, std::string&
                 error = a + " takes a whole number of at least 1, got \"" + v + "\"";
                 return false;
             }
-        } else if (a == "--mistakes") {
+        } else if (a == "--mistakes" || a == "--careless") {
             float share = 0.0f;
             const auto [ptr, ec] = std::from_chars(v.data(), v.data() + v.size(), share);
             if (ec != std::errc() || ptr != v.data() + v.size() || share < 0.0f || share > 1.0f) {
-                error = "--mistakes takes a share from 0 to 1, got \"" + v + "\"";
+                error = a + " takes a share from 0 to 1, got \"" + v + "\"";
                 return false;
             }
-            o.mistakes = v;
+            (a == "--mistakes" ? o.mistakes : o.carelessMistakes) = v;
         } else if (a == "--png" || a == "--content" || a == "--game") {
             if (v.empty()) {
                 error = "option " + a + " needs a path, got an empty one";
@@ -88,6 +90,7 @@ bool Parse(const std::vector<std::string>& args, BalanceOptions& o, std::string&
 struct Job {
     int stage = 0;
     int seed = 0;
+    bool careless = false;
     std::filesystem::path trace;
 };
 
@@ -98,8 +101,9 @@ pid_t Spawn(const BalanceOptions& o, const Job& job, const std::filesystem::path
         o.game,       "--headless",     "--bot",         "--until", "finished",         "--seed",
         seed,         "--prefs",        prefs.string(),  "--trace", job.trace.string(), "--content",
         o.contentDir, "--stage-frames", kStageFrameLimit};
-    if (o.mistakes != "0")
-        argv.insert(argv.end(), {"--bot-mistakes", o.mistakes});
+    const std::string& mistakes = job.careless ? o.carelessMistakes : o.mistakes;
+    if (mistakes != "0")
+        argv.insert(argv.end(), {"--bot-mistakes", mistakes});
     std::vector<char*> raw;
     for (std::string& arg : argv)
         raw.push_back(arg.data());
@@ -142,6 +146,12 @@ int RunBalanceCommand(const std::vector<std::string>& args, const std::string& s
         std::cerr << "crowdlight balance: " << stagesFile.string() << " holds no stage to play\n";
         return 2;
     }
+    game::CharacterConfig crowds;
+    const std::filesystem::path crowdsFile = std::filesystem::path(o.contentDir) / "run" / "character.json";
+    if (const engine::DataResult read = engine::ReadRecordFile(crowdsFile, crowds); !read.ok) {
+        std::cerr << "crowdlight balance: " << read.error << "\n";
+        return 2;
+    }
     const int stageCount = static_cast<int>(set->stages.size());
     const int stages = o.stages > 0 ? std::min(o.stages, stageCount) : stageCount;
 
@@ -156,12 +166,16 @@ int RunBalanceCommand(const std::vector<std::string>& args, const std::string& s
 
     std::vector<Job> jobs;
     for (int stage = 0; stage < stages; ++stage)
-        for (int seed = 1; seed <= o.seeds; ++seed)
-            jobs.push_back(
-                {stage, seed,
-                 work / ("stage" + std::to_string(stage) + "-seed" + std::to_string(seed) + ".jsonl")});
-    std::printf("balance: %d stage(s) of set \"%s\" x %d seed(s), %d game(s) at a time\n", stages,
-                set->setId.c_str(), o.seeds, o.jobs);
+        for (const bool careless : {false, true})
+            for (int seed = 1; seed <= o.seeds; ++seed)
+                jobs.push_back(
+                    {stage, seed, careless,
+                     work / ("stage" + std::to_string(stage) + (careless ? "-careless" : "-careful") +
+                             "-seed" + std::to_string(seed) + ".jsonl")});
+    std::printf(
+        "balance: %d stage(s) of set \"%s\" x %d seed(s) x a careful and a careless bot, %d game(s) at "
+        "a time\n",
+        stages, set->setId.c_str(), o.seeds, o.jobs);
     std::fflush(stdout);
 
     // Each run starts at its stage from a store of its own.
@@ -191,24 +205,27 @@ int RunBalanceCommand(const std::vector<std::string>& args, const std::string& s
         running.erase(done);
     }
 
-    std::vector<std::vector<BalanceRun>> perStage(static_cast<std::size_t>(stages));
+    std::vector<std::vector<BalanceRun>> careful(static_cast<std::size_t>(stages));
+    std::vector<std::vector<BalanceRun>> careless(static_cast<std::size_t>(stages));
     bool allFinished = !spawnFailed;
     for (const Job& job : jobs) {
         std::string why;
         BalanceRun run = BalanceRun::FromTrace(job.trace.string(), kFrameSeconds, why);
         if (!run.finished) {
             allFinished = false;
-            std::cerr << "crowdlight balance: stage " << job.stage + 1 << " seed " << job.seed << ": " << why
+            std::cerr << "crowdlight balance: stage " << job.stage + 1
+                      << (job.careless ? " careless" : " careful") << " seed " << job.seed << ": " << why
                       << "\n";
         }
-        perStage[static_cast<std::size_t>(job.stage)].push_back(run);
+        (job.careless ? careless : careful)[static_cast<std::size_t>(job.stage)].push_back(run);
     }
     std::filesystem::remove_all(work, ec);
 
     std::vector<BalanceRow> rows;
     for (int stage = 0; stage < stages; ++stage)
         rows.push_back(BalanceRow::Of(stage + 1, set->stages[static_cast<std::size_t>(stage)].stageScene,
-                                      perStage[static_cast<std::size_t>(stage)]));
+                                      careful[static_cast<std::size_t>(stage)],
+                                      careless[static_cast<std::size_t>(stage)], crowds.initialCount));
     std::fputs(FormatBalanceTable(rows).c_str(), stdout);
     if (!o.png.empty()) {
         if (!WriteBalancePlot(o.png, rows, error)) {

@@ -295,6 +295,8 @@ int RunGame(Options options) {
 
     const bool interactive =
         window && options.screenshotFile.empty() && !gallery && !options.frames && !options.untilStages;
+    if (window)
+        window->Follow(engine.GetApplication());
     if (window && !interactive)
         window->SetTargetFrameRate(0);
     // An --until run has no frame cap of its own: each stage gets options.stageFrameLimit, so any

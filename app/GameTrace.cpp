@@ -17,6 +17,7 @@
 #include "game/interfaces/ILightService.h"
 #include "game/interfaces/IMovementService.h"
 #include "game/interfaces/IPlayerService.h"
+#include "game/run/EnemyService.h"
 #include "game/shared/CrowdMap.h"
 
 namespace app {
@@ -41,8 +42,11 @@ void GameTrace::Attach(engine::Container& container) {
     }
     if (auto* movement = container.Find<game::IMovementService>())
         movement->OnReachedEnd().Subscribe(this, event("OnReachedEnd"));
-    if (_enemy)
+    if (_enemy) {
         _enemy->OnReachedEnd().Subscribe(this, event("OnRivalReachedEnd"));
+        if (auto* rival = dynamic_cast<game::EnemyService*>(_enemy))
+            rival->OnGatePassed().Subscribe(this, &GameTrace::RivalGatePassed);
+    }
     if (_clash)
         _clash->OnStartedClashing().Subscribe(this, &GameTrace::ClashStarted);
     _engine.OnFrameEnd().Subscribe(this, &GameTrace::FrameEnd);
@@ -65,7 +69,13 @@ void GameTrace::GateTriggered(const game::GateDefinition& def) {
     // Lines are built only for a trace being written: the run itself allocates nothing per frame.
     if (!_trace.IsOpen())
         return;
-    _pendingGates.push_back(def);
+    _pendingGates.push_back({def, true});
+}
+
+void GameTrace::RivalGatePassed(const game::GateDefinition& def) {
+    if (!_trace.IsOpen())
+        return;
+    _pendingGates.push_back({def, false});
 }
 
 void GameTrace::ClashStarted() {
@@ -75,11 +85,15 @@ void GameTrace::ClashStarted() {
 }
 
 void GameTrace::FrameEnd() {
-    for (const auto& def : _pendingGates) {
-        const char* type = boost::describe::enum_to_string(def.type, "");
-        _trace.Line(
-            _engine.FrameCount(), "gate",
-            {{"type", type}, {"value", def.value}, {"isMoving", def.isMoving}, {"living", Living(true)}});
+    // Each crowd's gates are written alike, so its arithmetic can be checked line by line.
+    for (const PendingGate& gate : _pendingGates) {
+        const char* type = boost::describe::enum_to_string(gate.def.type, "");
+        _trace.Line(_engine.FrameCount(), "gate",
+                    {{"crowd", gate.player ? "player" : "rival"},
+                     {"type", type},
+                     {"value", gate.def.value},
+                     {"isMoving", gate.def.isMoving},
+                     {"living", Living(gate.player)}});
     }
     _pendingGates.clear();
 }

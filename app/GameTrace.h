@@ -20,7 +20,7 @@ namespace app {
 
 class TraceWriter;
 
-/// Writes what happens on the track to the trace: gates with the crowd's size after them, the light,
+/// Writes what happens on the track to the trace: both crowds' gates with the size after them, the light,
 /// the ends of both runs and the clash. Services that are not part of the game are skipped.
 class GameTrace {
 public:
@@ -30,6 +30,7 @@ public:
 
 private:
     void GateTriggered(const game::GateDefinition& def);
+    void RivalGatePassed(const game::GateDefinition& def);
     void ClashStarted();
     void FrameEnd();
     int Living(bool player) const;
@@ -40,8 +41,12 @@ private:
     game::IPlayerService* _player = nullptr;
     game::IEnemyService* _enemy = nullptr;
     game::IClashingService* _clash = nullptr;
+    struct PendingGate {
+        game::GateDefinition def;
+        bool player = true;
+    };
     // Written at the end of the frame, once the crowd has applied them.
-    std::vector<game::GateDefinition> _pendingGates;
+    std::vector<PendingGate> _pendingGates;
 };
 
 }  // namespace app

@@ -2,10 +2,14 @@
 
 #include <charconv>
 #include <cmath>
+#include <string>
 
 namespace app {
 
 namespace {
+
+// Beyond this a frame is shorter than the clocks the game counts in are fine.
+constexpr int kMaxFps = 1000;
 
 template <typename T>
 bool ParseNumber(const std::string& text, T& out) {
@@ -31,12 +35,14 @@ const char* UsageText() {
     return "usage: crowdlight [options]\n"
            "       crowdlight prefs get|set|delete|list [KEY] [VALUE] [--prefs PATH]\n"
            "       crowdlight check-content [DIR]   check every authored file without playing\n"
-           "       crowdlight balance [--stages N] [--seeds K] [--jobs J] [--png FILE] [--content DIR]\n"
+           "       crowdlight balance [--stages N] [--seeds K] [--jobs J] [--careless RATE] [--png FILE]\n"
+           "                          [--content DIR]   a careful and a careless bot on every stage\n"
            "       crowdlight analytics [--prefs PATH]   the level funnel of the logged events\n"
            "\n"
            "  --headless            run without a window (null renderer, scripted or bot input)\n"
            "  --seed N              random seed (default 1)\n"
            "  --frames N            stop after N frames\n"
+           "  --fps N               headless frames per second: a fixed step of 1/N s (default 60)\n"
            "  --until finished      stop after the first stage result\n"
            "  --until stages:N      stop after N stage results\n"
            "  --stage-frames N      with --until, give up when one stage takes more than N frames\n"
@@ -112,6 +118,16 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             o.frames = n;
+        } else if (a == "--fps") {
+            if (!value(v))
+                return std::nullopt;
+            int fps = 0;
+            if (!ParseNumber(v, fps) || fps < 1 || fps > kMaxFps) {
+                error =
+                    "--fps takes a whole number from 1 to " + std::to_string(kMaxFps) + ", got \"" + v + "\"";
+                return std::nullopt;
+            }
+            o.fixedDelta = 1.0f / static_cast<float>(fps);
         } else if (a == "--until") {
             if (!value(v))
                 return std::nullopt;

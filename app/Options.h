@@ -40,6 +40,7 @@ struct Options {
     bool adsEnabled = true;
     int windowWidth = 540;
     int windowHeight = 960;
+    /// The headless step, 1 / --fps.
     float fixedDelta = 1.0f / 60.0f;
 };
 

@@ -39,8 +39,16 @@ void SdlInputQueue::MouseMotion(Vec2 windowPosition) {
 }
 
 void SdlInputQueue::FingerDown(long long fingerId, Vec2 fraction) {
-    if (_finger || _mouseDown)
+    if (_mouseDown)
         return;
+    if (_finger) {
+        if (!_multiTouch)
+            return;
+        // The pointer jumps to the new finger, as a move: it is still the one pointer held down.
+        _finger = fingerId;
+        Pointer(PointerEvent::Kind::Move, FractionToPixels(fraction));
+        return;
+    }
     _finger = fingerId;
     Pointer(PointerEvent::Kind::Down, FractionToPixels(fraction));
 }

@@ -20,14 +20,17 @@ public:
     /// Mouse positions in window units from the top-left, as the window system reports them.
     void MouseButton(bool down, Vec2 windowPosition);
     void MouseMotion(Vec2 windowPosition);
-    /// Finger positions as fractions (0..1) of the window from the top-left. Only the first finger
-    /// down drives the pointer until it lifts; multi-touch is off.
+    /// Finger positions as fractions (0..1) of the window from the top-left. With multi-touch off only
+    /// the first finger down drives the pointer until it lifts; with it on, the newest finger down
+    /// takes the pointer over.
     void FingerDown(long long fingerId, Vec2 fraction);
     void FingerMotion(long long fingerId, Vec2 fraction);
     void FingerUp(long long fingerId);
     void KeyPressed(Key key);
     void Text(std::string_view utf8);
     void Resized(Vec2 pixelSize, Vec2 windowSize);
+    /// Off by default: a one-finger game tracks one touch.
+    void SetMultiTouch(bool enabled) { _multiTouch = enabled; }
     /// A held pointer is let go when the window loses the focus, so the crowd never runs on alone.
     void FocusLost();
 
@@ -47,6 +50,7 @@ private:
     InputEvents _events;
     bool _mouseDown = false;
     std::optional<long long> _finger;
+    bool _multiTouch = false;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/platform/SdlInputQueue.h"
 #include "engine/platform/SdlInputSource.h"
@@ -104,7 +105,17 @@ void SdlWindow::Show() {
     _shown = true;
 }
 
+int SdlWindow::TargetFrameRate() const {
+    if (_targetFrameRate)
+        return *_targetFrameRate;
+    if (_application != nullptr && _application->TargetFrameRate() > 0)
+        return _application->TargetFrameRate();
+    return kDefaultFrameRate;
+}
+
 bool SdlWindow::PumpEvents() {
+    if (_application != nullptr)
+        _queue->SetMultiTouch(_application->MultiTouchEnabled());
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (_eventFilter && _eventFilter(event) && event.type != SDL_QUIT && event.type != SDL_WINDOWEVENT)
@@ -167,8 +178,8 @@ bool SdlWindow::PumpEvents() {
 void SdlWindow::Present() {
     SDL_GL_SwapWindow(_window);
     const std::uint64_t frequency = SDL_GetPerformanceFrequency();
-    if (!_vsync && _targetFrameRate > 0) {
-        const std::uint64_t frameTicks = frequency / static_cast<std::uint64_t>(_targetFrameRate);
+    if (const int target = TargetFrameRate(); target > 0) {
+        const std::uint64_t frameTicks = frequency / static_cast<std::uint64_t>(target);
         const std::uint64_t elapsed = SDL_GetPerformanceCounter() - _lastPresent;
         if (elapsed < frameTicks)
             SDL_Delay(static_cast<Uint32>((frameTicks - elapsed) * 1000 / frequency));

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/render/gl/GlSurface.h"
@@ -12,6 +13,7 @@ union SDL_Event;
 
 namespace engine {
 
+class Application;
 class InputSource;
 class SdlInputQueue;
 
@@ -37,8 +39,8 @@ public:
 
     /// Reads the window system's events into the input queue; false once the player closed the window.
     bool PumpEvents();
-    /// Shows the frame just drawn, then, when vsync does not pace frames, waits out the rest of the
-    /// frame-rate target.
+    /// Shows the frame just drawn, then waits out the rest of the frame-rate target: vsync paces frames
+    /// to the display, which may refresh faster than the game wants to run.
     void Present();
 
     bool IsCloseRequested() const { return _closeRequested; }
@@ -50,8 +52,15 @@ public:
     bool IsEmbeddedGl() const { return _embeddedGl; }
     bool HasVsync() const { return _vsync; }
 
-    /// Frames per second Present paces to when vsync does not; 0 or less for as fast as possible.
+    /// The application the window serves: each frame it paces to the application's frame-rate target
+    /// (above 0; otherwise kDefaultFrameRate) and follows its multi-touch switch.
+    void Follow(const Application& application) { _application = &application; }
+    /// Overrides the application's target, for runs that are not watched: 0 or less for as fast as
+    /// possible.
     void SetTargetFrameRate(int fps) { _targetFrameRate = fps; }
+    /// The frames per second Present paces to now.
+    int TargetFrameRate() const;
+    static constexpr int kDefaultFrameRate = 60;
 
     /// The pointer, keys, text and size of this window, for Engine::SetInputSource.
     std::unique_ptr<InputSource> CreateInputSource();
@@ -84,7 +93,8 @@ private:
     bool _embeddedGl = false;
     bool _vsync = false;
     bool _closeRequested = false;
-    int _targetFrameRate = 60;
+    const Application* _application = nullptr;
+    std::optional<int> _targetFrameRate;
     std::uint64_t _lastPresent = 0;
 };
 

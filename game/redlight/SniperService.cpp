@@ -1,5 +1,6 @@
 #include "game/redlight/SniperService.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <string>
@@ -26,6 +27,11 @@
 #include "game/shared/SniperView.h"
 
 namespace game {
+
+namespace {
+// More than the crowd runs in a frame at any frame rate the game is played at.
+constexpr float kMostOvershoot = 0.5f;
+}  // namespace
 
 void SniperService::Construct(const SniperConfig& config, ILightService& lightService,
                               IMovementService& movementService, ICharacterService& characterService,
@@ -169,8 +175,13 @@ void SniperService::OnTriggerRedLight() {
 void SniperService::PlacePlayerGroup() {
     _parent->GetGameObject().SetActive(true);
     const engine::Vec3& offset = _config->offset;
-    if (const auto p = _gateService->NearestGatePosition(_movementService->MoverPosition()))
-        _parent->GetTransform().SetPosition({0.0f, p->y + offset.y, p->z + offset.z});
+    const engine::Vec3 mover = _movementService->MoverPosition();
+    if (const auto p = _gateService->NearestGatePosition(mover)) {
+        // The warning begins on the frame the crowd has crossed the row, up to a frame's run beyond it; the
+        // zone keeps its distance from the crowd, so lateness costs the same at every frame rate.
+        const float overshoot = std::clamp(mover.z - p->z, 0.0f, kMostOvershoot);
+        _parent->GetTransform().SetPosition({0.0f, p->y + offset.y, p->z + overshoot + offset.z});
+    }
 }
 
 void SniperService::PlaceRivalGroup() {
@@ -186,19 +197,31 @@ void SniperService::PlaceRivalGroup() {
 }
 
 engine::Routine SniperService::HandleKilling() {
-    int cached = _livingCount;
-    while (true) {
-        // From the last character created towards the first, the first included: nobody is immune.
-        const std::vector<CharacterView*>& all = _characterService->AllCharacters();
-        // The zones stand still through a sweep, which ends at its first kill.
-        const Zones zones{_parent->Zone(), _enemyParent->Zone()};
-        for (auto it = all.rbegin(); it != all.rend() && _livingCount >= cached; ++it)
-            TryToKill(**it, zones);
-        cached = _livingCount;
-        co_await engine::WaitSeconds{_random->Range(_config->killMinRate, _config->killMaxRate)};
-        if (!_isRedLight)
-            break;
+    // Kills follow game time, not frames: every drawn pause that has run out is a sweep, so a frame may
+    // hold several and the same red light costs the same at any frame rate. The first sweep is at once.
+    double untilNextSweep = 0.0;
+    while (_isRedLight) {
+        while (untilNextSweep <= 0.0) {
+            const bool killed = Sweep();
+            untilNextSweep += _random->Range(_config->killMinRate, _config->killMaxRate);
+            // The zones hold nobody left to kill this frame; the sweeps still due would find nobody too.
+            if (!killed && untilNextSweep <= 0.0)
+                untilNextSweep = _random->Range(_config->killMinRate, _config->killMaxRate);
+        }
+        co_await engine::NextFrame{};
+        untilNextSweep -= _time->DeltaTime();
     }
+}
+
+bool SniperService::Sweep() {
+    const int before = _livingCount;
+    // From the last character created towards the first, the first included: nobody is immune.
+    const std::vector<CharacterView*>& all = _characterService->AllCharacters();
+    // The zones stand still through a sweep, which ends at its first kill.
+    const Zones zones{_parent->Zone(), _enemyParent->Zone()};
+    for (auto it = all.rbegin(); it != all.rend() && _livingCount >= before; ++it)
+        TryToKill(**it, zones);
+    return _livingCount < before;
 }
 
 void SniperService::TryToKill(CharacterView& character, const Zones& zones) {

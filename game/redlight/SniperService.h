@@ -94,6 +94,8 @@ private:
     void PlacePlayerGroup();
     void PlaceRivalGroup();
     engine::Routine HandleKilling();
+    /// Kills at most one character standing in a zone; true when it did.
+    bool Sweep();
     // Both groups' killing zones, as one sweep sees them.
     struct Zones {
         std::optional<engine::Bounds> player;

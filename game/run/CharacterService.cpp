@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include <boost/describe/enum_to_string.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavWorld.h"
@@ -15,6 +17,7 @@
 #include "engine/scene/Transform.h"
 #include "game/interfaces/IMovementService.h"
 #include "game/run/CharacterConfig.h"
+#include "game/run/GateRules.h"
 #include "game/run/TrackNavigation.h"
 #include "game/shared/CharacterView.h"
 #include "game/shared/GateDefinition.h"
@@ -73,32 +76,15 @@ bool CharacterService::GetOpenGround(const engine::Vec3& center, float radius, e
 }
 
 int CharacterService::GetModifiedCount(const GateDefinition& def, int startCount) {
-    // Wrapping arithmetic: authored values are small, and an overflow must not be undefined behaviour.
-    const auto start = static_cast<unsigned>(startCount);
-    const auto value = static_cast<unsigned>(def.value);
-    switch (def.type) {
-        case GateType::Add:
-            return static_cast<int>(start + value);
-        case GateType::Subtract:
-            return static_cast<int>(start - value);
-        case GateType::Multiply:
-            return static_cast<int>(start * value);
-        case GateType::Divide:
-            if (def.value == 0)
-                return 0;
-            // The one quotient that does not fit; everything else truncates toward zero.
-            if (def.value == -1)
-                return static_cast<int>(0u - start);
-            return startCount / def.value;
-    }
-    engine::log::Warning(
-        "CharacterService::GetModifiedCount: gate type {} is unknown; the crowd keeps its size",
-        static_cast<int>(def.type));
-    return startCount;
+    if (boost::describe::enum_to_string(def.type, nullptr) == nullptr)
+        engine::log::Warning(
+            "CharacterService::GetModifiedCount: gate type {} is unknown; the crowd keeps its size",
+            static_cast<int>(def.type));
+    return gates::Apply(def, startCount);
 }
 
 bool CharacterService::GetIsPositive(const GateDefinition& def) {
-    return def.type == GateType::Add || def.type == GateType::Multiply;
+    return gates::Grows(def);
 }
 
 CharacterView& CharacterService::CreateMember(const std::string& prefab, const engine::Vec3& position) {

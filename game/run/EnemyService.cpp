@@ -22,7 +22,6 @@
 #include "game/run/EnemyConfig.h"
 #include "game/run/FormationGround.h"
 #include "game/run/GateView.h"
-#include "game/run/RivalStrength.h"
 #include "game/shared/CharacterView.h"
 #include "game/shared/GateDefinition.h"
 #include "game/shared/StageConfig.h"
@@ -50,12 +49,14 @@ void EnemyService::Construct(const EnemyConfig& config, ICharacterService& chara
     _gateService = &gateService;
     _zoomingService = &zoomingService;
     _movementService = &movementService;
+    _stagesService = &stagesService;
     _scene = &scene;
     _scenes = &scenes;
     _templates = &templates;
     _tweens = &tweens;
     _random = &random;
     _position = config.position;
+    _successRate = config.successRate;
 
     // Content loading refuses a record that names a template nobody registered.
     engine::GameObject* counter = templates.Instantiate(config.counterPrefab, scene);
@@ -96,7 +97,13 @@ void EnemyService::InitializeCrowd() {
         return;
     // Every member is pooled first, so the show always finds the first one.
     _characterService->PoolCharacters(*_characters);
-    _characterService->ShowCharacter(*_characters, _config->position, false);
+    const int startCount = std::max(1, _stagesService->CurrentStage().rivalStartCount);
+    for (int i = 0; i < startCount; ++i)
+        _characterService->ShowCharacter(*_characters, _config->position, false);
+    // Members shown from the pool keep the places they last had; a gate that adds nobody re-forms them.
+    if (startCount > 1)
+        _characterService->ModifyCountAndOffset(*_characters, GateDefinition{0, false, GateType::Add},
+                                                _config->position);
 }
 
 void EnemyService::FillOutGateGroups() {
@@ -136,15 +143,7 @@ void EnemyService::UpdatePosition() {
             GateView* last = *std::find_if(group.rbegin(), group.rend(), IsUsable);
             GateView* better = _characterService->GetIsPositive(*first->gateDef) ? first : last;
             const float r = _random->Value();
-            const float successRate = _strength > 0.0f ? _strength : _config->successRate;
-            _currentGate = (r < successRate || _characters->Size() <= kAlwaysBetterPool) ? better : first;
-            // The rival never walks into a gate that would leave nobody while the row offers another.
-            if (ResultOf(*_currentGate) <= 0)
-                for (GateView* other : group)
-                    if (IsUsable(other) && ResultOf(*other) > 0) {
-                        _currentGate = other;
-                        break;
-                    }
+            _currentGate = (r < _successRate || _characters->Size() <= kAlwaysBetterPool) ? better : first;
         }
     }
     _position =
@@ -155,30 +154,12 @@ int EnemyService::LivingCount() const {
     return _characterService->GetLivingCount(*_characters);
 }
 
-int EnemyService::ResultOf(const GateView& gate) const {
-    return gate.gateDef ? _characterService->GetModifiedCount(*gate.gateDef, LivingCount()) : LivingCount();
-}
-
-void EnemyService::ComputeMostMembers() {
-    const int pool = static_cast<int>(_characters->Size());
-    _mostMembers = pool;
-    if (_strength <= 0.0f)
-        return;
-    std::vector<std::vector<GateDefinition>> rows;
-    for (const std::vector<GateView*>& group : _gateGroups) {
-        std::vector<GateDefinition>& row = rows.emplace_back();
-        for (const GateView* gate : group)
-            if (IsUsable(gate))
-                row.push_back(*gate->gateDef);
-    }
-    const int perfect = rival::PerfectCount(rows, 1, pool, [this](const GateDefinition& def, int count) {
-        return _characterService->GetModifiedCount(def, count);
-    });
-    _mostMembers = rival::MostMembers(_strength, perfect);
+float EnemyService::SuccessRateOf(const StageConfig& stage) const {
+    return stage.rivalSuccessRate >= 0.0f ? stage.rivalSuccessRate : _config->successRate;
 }
 
 void EnemyService::OnStageSpawned(int /*id*/, const StageConfig& stage) {
-    _strength = stage.rivalStrength;
+    _successRate = SuccessRateOf(stage);
     InitializeCharacters();
     _counter->SetShown(false);
     _index = 0;
@@ -193,7 +174,6 @@ void EnemyService::OnStageSpawned(int /*id*/, const StageConfig& stage) {
 void EnemyService::OnStageStarted(int /*id*/) {
     _counter->SetShown(true);
     FillOutGateGroups();
-    ComputeMostMembers();
     UpdatePosition();
     _isRunning = true;
 }
@@ -232,15 +212,10 @@ void EnemyService::HandleGate() {
     if (!IsClose(_currentGate->GetTransform().Position()))
         return;
     if (IsUsable(_currentGate)) {
-        // The stage's strength keeps the rival between one member and the most it allows.
-        const int living = LivingCount();
-        const int result = ResultOf(*_currentGate);
-        const int kept = rival::KeptCount(result, _mostMembers);
-        GateDefinition applied = *_currentGate->gateDef;
-        if (kept != result)
-            applied = GateDefinition{std::abs(kept - living), false,
-                                     kept >= living ? GateType::Add : GateType::Subtract};
-        _characterService->ModifyCountAndOffset(*_characters, applied, _position);
+        // The gate's own rule, exactly as the player's crowd would have it.
+        const GateDefinition def = *_currentGate->gateDef;
+        _characterService->ModifyCountAndOffset(*_characters, def, _position);
+        _onGatePassed.Raise(def);
     }
     ++_index;
     UpdatePosition();

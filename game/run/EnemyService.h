@@ -40,6 +40,8 @@ class EnemyService final : public IEnemyService {
 public:
     engine::Subscribable<>& OnSetupEnemies() override { return _onSetupEnemies; }
     engine::Subscribable<>& OnReachedEnd() override { return _onReachedEnd; }
+    /// The rival has just passed this gate, its crowd already changed by it.
+    engine::Subscribable<const GateDefinition&>& OnGatePassed() { return _onGatePassed; }
     const CrowdMap& Characters() const override { return *_characters; }
 
     /// The gate the rival is heading for; null once it heads for the end.
@@ -83,8 +85,7 @@ private:
     bool IsClose(const engine::Vec3& position) const;
     void Arrive();
     int LivingCount() const;
-    int ResultOf(const GateView& gate) const;
-    void ComputeMostMembers();
+    float SuccessRateOf(const StageConfig& stage) const;
     void OnLivingCountChanged(const CrowdMap& crowd, int count);
 
     const EnemyConfig* _config = nullptr;
@@ -92,6 +93,7 @@ private:
     IGateService* _gateService = nullptr;
     IMovementService* _movementService = nullptr;
     IZoomingService* _zoomingService = nullptr;
+    IStagesService* _stagesService = nullptr;
     engine::Scene* _scene = nullptr;
     engine::SceneManager* _scenes = nullptr;
     engine::Templates* _templates = nullptr;
@@ -101,6 +103,7 @@ private:
     const CrowdMap* _characters = &CrowdMap::None();
     engine::Event<> _onSetupEnemies;
     engine::Event<> _onReachedEnd;
+    engine::Event<const GateDefinition&> _onGatePassed;
     engine::Vec3 _position{0.0f};
     GateView* _currentGate = nullptr;
     bool _isMoving = false;
@@ -111,9 +114,8 @@ private:
     /// The stage has started and the rival has not yet reported its arrival.
     bool _isRunning = false;
     bool _hasReachedEnd = false;
-    // The stage's rival strength, and the most members it allows the rival on this stage.
-    float _strength = 0.0f;
-    int _mostMembers = 0;
+    /// The chance of taking the better gate of a row on the stage being played.
+    float _successRate = 0.0f;
 };
 
 }  // namespace game

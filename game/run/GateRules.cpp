@@ -53,4 +53,30 @@ int ClosestIndex(const std::vector<float>& slotZs, float z) {
     return best;
 }
 
+int Apply(const GateDefinition& def, int count) {
+    // Wrapping arithmetic: authored values are small, and an overflow must not be undefined behaviour.
+    const auto start = static_cast<unsigned>(count);
+    const auto value = static_cast<unsigned>(def.value);
+    switch (def.type) {
+        case GateType::Add:
+            return static_cast<int>(start + value);
+        case GateType::Subtract:
+            return static_cast<int>(start - value);
+        case GateType::Multiply:
+            return static_cast<int>(start * value);
+        case GateType::Divide:
+            if (def.value == 0)
+                return 0;
+            // The one quotient that does not fit; everything else truncates toward zero.
+            if (def.value == -1)
+                return static_cast<int>(0u - start);
+            return count / def.value;
+    }
+    return count;
+}
+
+bool Grows(const GateDefinition& def) {
+    return def.type == GateType::Add || def.type == GateType::Multiply;
+}
+
 }  // namespace game::gates

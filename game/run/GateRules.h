@@ -37,5 +37,13 @@ bool IsWithinReach(const engine::Vec3& gate, const engine::Vec3& player, float t
 /// -1 when there is none.
 int ClosestIndex(const std::vector<float>& slotZs, float z);
 
+/// What a gate leaves of a crowd of `count`, the one rule for both crowds: 32-bit arithmetic on the
+/// gate's value with no floor and no cap (the pool bounds it in effect); a quotient truncates toward
+/// zero and ÷0 leaves nobody. It wraps instead of overflowing; an unknown type leaves the count.
+int Apply(const GateDefinition& def, int count);
+
+/// Whether the gate grows a crowd (+ and ×): such a gate only ever shows members, the others only kill.
+bool Grows(const GateDefinition& def);
+
 }  // namespace gates
 }  // namespace game

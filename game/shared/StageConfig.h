@@ -20,15 +20,18 @@ struct StageConfig {
     std::vector<GateDefinition> gates;
     /// For each red light of the stage, the gate rows passed before it.
     std::vector<int> gateCountsUntilRedLight;
-    /// How strong the rival is here, 0..1: its chance of taking the better gate of a row, and the share
-    /// of a perfect run it grows to at most. 0 leaves it to the rival's own success rate, unlimited.
-    /// [Limit: 0..1]
-    float rivalStrength = 0.0f;
+    /// The rival's chance of taking the better gate of a row on this stage; below 0 it keeps the rival
+    /// record's own success rate. The rival passes gates by their own rule, so what it picks and what it
+    /// starts with are how a stage makes it strong. [Limit: -1..1]
+    float rivalSuccessRate = -1.0f;
+    /// Members the rival starts this stage with. [Limit: 1..1000]
+    int rivalStartCount = 1;
 
     bool operator==(const StageConfig&) const = default;
 };
 
 BOOST_DESCRIBE_STRUCT(StageConfig, (),
-                      (stageScene, environment, gates, gateCountsUntilRedLight, rivalStrength))
+                      (stageScene, environment, gates, gateCountsUntilRedLight, rivalSuccessRate,
+                       rivalStartCount))
 
 }  // namespace game

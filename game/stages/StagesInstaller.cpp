@@ -32,7 +32,9 @@ engine::FieldLimits<StagesInstaller> StagesInstaller::Limits() {
                            .AtMostItems(&StageConfig::gates, kMaxGatesPerStage)
                            .AtMostItems(&StageConfig::gateCountsUntilRedLight, kMaxRedLightsPerStage)
                            .Holds(&StageConfig::gateCountsUntilRedLight, countsInRange,
-                                  "must hold row counts within 0.." + std::to_string(kMaxRedLightRows));
+                                  "must hold row counts within 0.." + std::to_string(kMaxRedLightRows))
+                           .Within(&StageConfig::rivalSuccessRate, -1.0f, 1.0f)
+                           .Within(&StageConfig::rivalStartCount, 1, kMaxRivalStartCount);
     return engine::FieldLimits<StagesInstaller>()
         .NotEmpty(&StagesInstaller::stagesSets)
         .Each(&StagesInstaller::stagesSets, engine::FieldLimits<StagesSet>()

@@ -31,6 +31,8 @@ public:
     static constexpr std::size_t kMaxGatesPerStage = 500;
     static constexpr std::size_t kMaxRedLightsPerStage = 64;
     static constexpr int kMaxRedLightRows = 1000;
+    /// As many as the largest crowd pool the game makes.
+    static constexpr int kMaxRivalStartCount = 1000;
 
     /// At least one set, no set without a stage, and no stage past the ceilings above.
     static engine::FieldLimits<StagesInstaller> Limits();

@@ -56,6 +56,10 @@ void StagesService::Construct(std::vector<StageConfig>& stages, IPlayerLoop& pla
     application.SetMultiTouchEnabled(false);
     _stages = &stages;
     _currentStageId = ReadStoredStage(prefs);
+    _storedStageId = _currentStageId;
+    if (const auto stored = prefs.Get(StagesPrefsStrings::CURRENT_STAGE))
+        if (const int* id = std::get_if<int>(&*stored))
+            _storedStageId = std::max(_currentStageId, *id);
     auto& spawner = scenes.CreateGameObject(scene, "StageSpawner");
     spawner.AddComponent<StageSpawner>().Initialize(*this);
     playerLoop.OnUpdateTick().Subscribe(this, &StagesService::HandleDelayedStageFinished);
@@ -160,7 +164,12 @@ void StagesService::ResetPhase() {
 }
 
 void StagesService::StoreCurrentStage() {
+    // A stored number past the last one reads as the last; writing that back would lower the player's
+    // progress, and the same stage would be played again after every win.
+    if (_storedStageId > _currentStageId)
+        return;
     _prefs->SetInt(StagesPrefsStrings::CURRENT_STAGE, _currentStageId);
+    _storedStageId = _currentStageId;
 }
 
 }  // namespace game

@@ -86,6 +86,8 @@ private:
     bool _resolveType = false;
     float _resolvePendingTimer = 0.0f;
     int _currentStageId = 0;
+    /// The number the store holds, which may lie past kLastStageId.
+    int _storedStageId = 0;
 };
 
 }  // namespace game

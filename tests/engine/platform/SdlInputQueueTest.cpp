@@ -73,6 +73,25 @@ TEST(SdlInputQueueTest, FirstFingerIsThePointerAndOthersAreIgnored) {
     EXPECT_EQ(events.pointer[3].position, Vec2(0.0f, 0.0f));
 }
 
+TEST(SdlInputQueueTest, WithMultiTouchOnTheNewestFingerTakesThePointerOver) {
+    SdlInputQueue queue(Vec2(540.0f, 960.0f), Vec2(540.0f, 960.0f));
+    queue.SetMultiTouch(true);
+    queue.FingerDown(7, Vec2(0.5f, 0.25f));
+    queue.FingerDown(8, Vec2(0.1f, 0.5f));
+    queue.FingerMotion(7, Vec2(1.0f, 1.0f));  // the old finger no longer steers
+    queue.FingerUp(7);                        // nor lifts
+    queue.FingerMotion(8, Vec2(0.2f, 0.5f));
+    queue.FingerUp(8);
+    const InputEvents events = Take(queue);
+    ASSERT_EQ(events.pointer.size(), 4u);
+    EXPECT_EQ(events.pointer[0].kind, PointerEvent::Kind::Down);
+    EXPECT_EQ(events.pointer[1].kind, PointerEvent::Kind::Move);
+    EXPECT_EQ(events.pointer[1].position, Vec2(54.0f, 480.0f));
+    EXPECT_EQ(events.pointer[2].kind, PointerEvent::Kind::Move);
+    EXPECT_EQ(events.pointer[2].position, Vec2(108.0f, 480.0f));
+    EXPECT_EQ(events.pointer[3].kind, PointerEvent::Kind::Up);
+}
+
 TEST(SdlInputQueueTest, RepeatedButtonsAndLostFocusKeepThePointerConsistent) {
     SdlInputQueue queue(Vec2(540.0f, 960.0f), Vec2(540.0f, 960.0f));
     queue.MouseButton(false, Vec2(1.0f));

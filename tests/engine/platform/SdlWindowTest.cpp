@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSource.h"
 
@@ -68,6 +69,51 @@ TEST_F(SdlWindowTest, EventsReachTheInputSourceAndQuitClosesTheWindow) {
     SDL_PushEvent(&quit);
     EXPECT_FALSE(window->PumpEvents());
     EXPECT_TRUE(window->IsCloseRequested());
+}
+
+TEST_F(SdlWindowTest, PacesToTheApplicationsTargetWhateverTheDisplayAndAnOverrideWins) {
+    EXPECT_EQ(window->TargetFrameRate(), engine::SdlWindow::kDefaultFrameRate);
+    engine::Application application;
+    window->Follow(application);
+    EXPECT_EQ(window->TargetFrameRate(), engine::SdlWindow::kDefaultFrameRate) << "unset: the window's own";
+    application.SetTargetFrameRate(30);
+    EXPECT_EQ(window->TargetFrameRate(), 30) << "read every frame, not once";
+    application.SetTargetFrameRate(60);
+    EXPECT_EQ(window->TargetFrameRate(), 60);
+    window->SetTargetFrameRate(0);
+    EXPECT_EQ(window->TargetFrameRate(), 0);
+}
+
+TEST_F(SdlWindowTest, FollowsTheApplicationsMultiTouchSwitch) {
+    engine::Application application;
+    window->Follow(application);
+    engine::Input input;
+    input.SetSource(window->CreateInputSource());
+    auto finger = [](Uint32 type, SDL_FingerID id, float x) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = x;
+        e.tfinger.y = 0.5f;
+        SDL_PushEvent(&e);
+    };
+    struct Case {
+        bool multiTouch;
+        float pointerX;  // where the pointer is after a second finger comes down at x 0.1
+    };
+    for (const Case c : {Case{false, 270.0f}, Case{true, 54.0f}}) {
+        application.SetMultiTouchEnabled(c.multiTouch);
+        finger(SDL_FINGERDOWN, 1, 0.5f);
+        finger(SDL_FINGERDOWN, 2, 0.1f);
+        ASSERT_TRUE(window->PumpEvents());
+        input.Poll(1);
+        EXPECT_TRUE(input.PointerHeld()) << c.multiTouch;
+        EXPECT_FLOAT_EQ(input.PointerPosition().x, c.pointerX) << c.multiTouch;
+        finger(SDL_FINGERUP, 1, 0.5f);
+        finger(SDL_FINGERUP, 2, 0.1f);
+        ASSERT_TRUE(window->PumpEvents());
+        input.Poll(2);
+    }
 }
 
 TEST_F(SdlWindowTest, InputSourceOutlivesItsWindow) {

@@ -124,6 +124,8 @@ TEST_F(HeadlessRunner, BadInputGivesOneErrorLineAndExitCodeTwo) {
     const std::vector<std::string> cases = {
         "--headless --frobnicate",
         "--headless --frames many",
+        "--headless --fps 0",
+        "--headless --fps sixty",
         "--headless --input " + P("missing.json"),
         "--headless --input " + P("bad.json"),
         "--headless --content " + P("content"),

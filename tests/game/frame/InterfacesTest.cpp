@@ -100,7 +100,8 @@ std::vector<std::string> FieldNames() {
 TEST(InterfacesTest, RecordsDescribeEveryFieldInDeclarationOrder) {
     using Names = std::vector<std::string>;
     EXPECT_EQ(FieldNames<StageConfig>(),
-              (Names{"stageScene", "environment", "gates", "gateCountsUntilRedLight", "rivalStrength"}));
+              (Names{"stageScene", "environment", "gates", "gateCountsUntilRedLight", "rivalSuccessRate",
+                     "rivalStartCount"}));
     EXPECT_EQ(FieldNames<StagesSet>(), (Names{"setId", "stages"}));
     EXPECT_EQ(FieldNames<GateDefinition>(), (Names{"value", "isMoving", "type"}));
     EXPECT_EQ(FieldNames<CharacterData>(), (Names{"offset"}));

@@ -31,6 +31,12 @@
 
 namespace {
 
+void ExpectNear(const engine::Vec3& a, const engine::Vec3& b) {
+    EXPECT_NEAR(a.x, b.x, 1e-4f);
+    EXPECT_NEAR(a.y, b.y, 1e-4f);
+    EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+
 using game::CharacterView;
 
 constexpr float kDt = 0.25f;  // exact in binary, so volley moments are exact too
@@ -195,20 +201,34 @@ TEST_F(SniperFixture, ARivalInsideTheRivalsZoneDiesAndPooledMembersAreLeftAlone)
 TEST_F(SniperFixture, AtTheWarningThePlayersZoneTakesItsPlaceBeyondTheRowJustPassedAndKeepsItAtStop) {
     Compose();
     Crowds(3, 12.0f);        // stopped during the warning, short of the zone
-    movement.MoveTo(10.1f);  // the row at 10 has just set off the warning
+    movement.MoveTo(10.1f);  // the row at 10 has just set off the warning, a frame's run ago
     light.startBlinking.Raise();
     EXPECT_TRUE(service->Parent()->GetGameObject().ActiveSelf());  // its zone lies on the ground now
     EXPECT_FALSE(service->EnemyParent()->GetGameObject().ActiveSelf());
-    EXPECT_EQ(service->Parent()->GetTransform().Position(), engine::Vec3(0.0f, 0.0f, 15.0f));
+    // beyond the row by the offset, and by the frame's overshoot, so it keeps its distance from the crowd
+    ExpectNear(service->Parent()->GetTransform().Position(), engine::Vec3(0.0f, 0.0f, 15.1f));
     EXPECT_EQ(kills->Count(), 0u);  // nobody is shot before "STOP!"
 
     movement.MoveTo(16.0f);  // nearer to the row at 20 by "STOP!"
     light.triggerRed.Raise();
-    EXPECT_EQ(service->Parent()->GetTransform().Position(), engine::Vec3(0.0f, 0.0f, 15.0f));
+    ExpectNear(service->Parent()->GetTransform().Position(), engine::Vec3(0.0f, 0.0f, 15.1f));
     EXPECT_TRUE(service->EnemyParent()->GetGameObject().ActiveSelf());
     for (int i = 0; i < 10; ++i)
         Tick();
     EXPECT_EQ(Dead(player.crowd), 0);
+}
+
+TEST_F(SniperFixture, TheZoneStandsTheSameDistanceAheadOfTheCrowdWhateverTheFrameItWarnedOn) {
+    Compose();
+    Crowds(3, 12.0f);
+    // the overshoot of a frame at 120, 60 and 30 frames a second, and a mover far past the row
+    for (const float overshoot : {0.06f, 0.12f, 0.23f}) {
+        movement.MoveTo(10.0f + overshoot);
+        light.startBlinking.Raise();
+        EXPECT_NEAR(service->Parent()->GetTransform().Position().z - movement.MoverPosition().z, 5.0f, 1e-4f)
+            << overshoot;
+        light.endRed.Raise();
+    }
 }
 
 TEST_F(SniperFixture, EachGroupGuardsItsOwnCrowdOnly) {

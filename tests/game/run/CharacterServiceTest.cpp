@@ -21,6 +21,7 @@
 #include "game/run/CharacterConfig.h"
 #include "game/run/CharacterService.h"
 #include "game/run/FormationGround.h"
+#include "game/run/GateRules.h"
 #include "game/shared/CharacterView.h"
 #include "game/shared/CrowdMap.h"
 #include "game/shared/GateDefinition.h"
@@ -121,9 +122,11 @@ struct CountCase {
 
 class CharacterCounts : public CharacterFixture, public testing::WithParamInterface<CountCase> {};
 
-TEST_P(CharacterCounts, FollowTheGateArithmetic) {
+TEST_P(CharacterCounts, FollowTheGateRulesAndTheServiceAnswersTheSame) {
     Compose(false);
     const CountCase& c = GetParam();
+    EXPECT_EQ(game::gates::Apply(Gate(c.type, c.value), c.start), c.expected);
+    EXPECT_EQ(game::gates::Grows(Gate(c.type, c.value)), c.positive);
     EXPECT_EQ(service->GetModifiedCount(Gate(c.type, c.value), c.start), c.expected);
     EXPECT_EQ(service->GetIsPositive(Gate(c.type, c.value)), c.positive);
 }

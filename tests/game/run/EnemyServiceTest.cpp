@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "game/run/CounterView.h"
 #include "game/run/EnemyConfig.h"
 #include "game/run/EnemyService.h"
+#include "game/run/GateRules.h"
 #include "game/run/GateView.h"
 #include "game/shared/CharacterView.h"
 #include "tests/support/EventRecorder.h"
@@ -359,36 +362,110 @@ TEST_F(EnemyFixture, TheCounterScalesWithTheZoomFollowsTheFrontAndShowsTheLiving
 
 namespace {
 
-TEST_F(EnemyFixture, TheStagesStrengthStopsTheRivalAtItsShareOfAPerfectRun) {
-    stages.stage.rivalStrength = 0.5f;
+struct PassCase {
+    const char* name;
+    int startCount;
+    std::vector<std::pair<GateDefinition, GateDefinition>> rows;
+    std::vector<int> living;  // after each row, by the gate rules
+};
+
+class EnemyPasses : public EnemyFixture, public testing::WithParamInterface<PassCase> {};
+
+TEST_P(EnemyPasses, TheRivalsCountChangesExactlyAsThePlayersWouldThroughTheSameGate) {
+    const PassCase& c = GetParam();
+    installer->config.successRate = 1.0f;
+    stages.stage.rivalStartCount = c.startCount;
+    characters.poolSize = 200;
     Compose();
-    // first gates positive, so every draw takes them: 11, 22, then 44 held at half of a perfect 44
-    ShowRows({{kPlus, kMinus}, {Def(GateType::Multiply, 2), kMinus}, {Def(GateType::Multiply, 2), kMinus}});
+    ShowRows(c.rows);
     SpawnAndStart();
-    const int living[] = {11, 22, 22};
+    test::EventRecorder<const GateDefinition&> passed(service->OnGatePassed());
+    ASSERT_EQ(characters.GetLivingCount(service->Characters()), c.startCount);
     const float rows[] = {90.0f, 80.0f, 70.0f};
-    for (int row = 0; row < 3; ++row) {
+    int expected = c.startCount;
+    for (std::size_t row = 0; row < c.living.size(); ++row) {
+        const GateDefinition taken = service->CurrentGate()->gateDef.value();
         WalkTo(rows[row]);
-        EXPECT_EQ(characters.GetLivingCount(service->Characters()), living[row]) << "row " << row;
+        expected = std::max(0, game::gates::Apply(taken, expected));
+        EXPECT_EQ(expected, c.living[row])
+            << c.name << " row " << row << ": the table disagrees with the rules";
+        EXPECT_EQ(characters.GetLivingCount(service->Characters()), c.living[row])
+            << c.name << " row " << row;
+        ASSERT_EQ(passed.Count(), row + 1) << c.name;
+        EXPECT_EQ(std::get<0>(passed.Calls()[row]), taken) << c.name << " row " << row;
+        if (c.living[row] == 0)
+            break;
     }
 }
 
-TEST_F(EnemyFixture, TheRivalNeverWalksIntoAGateThatLeavesNobodyAndKeepsOneMember) {
-    installer->config.successRate = 0.0f;  // left to the draw it would take the first gate
-    characters.poolSize = 20;
+INSTANTIATE_TEST_SUITE_P(
+    Table, EnemyPasses,
+    testing::Values(
+        // a rival far ahead of any perfect run the player could make still grows by every plus
+        PassCase{"grows past any share of a perfect run",
+                 1,
+                 {{Def(GateType::Add, 10), kMinus},
+                  {Def(GateType::Add, 15), kMinus},
+                  {Def(GateType::Multiply, 3), kMinus}},
+                 {11, 26, 78}},
+        PassCase{"starts with the stage's count",
+                 12,
+                 {{kMinus, Def(GateType::Divide, 2)}, {Def(GateType::Multiply, 2), kPlus}},
+                 {6, 12}},
+        PassCase{"is emptied by a gate that leaves nobody",
+                 4,
+                 {{Def(GateType::Subtract, 9), Def(GateType::Subtract, 4)}},
+                 {0}},
+        PassCase{"is emptied by a division by zero",
+                 30,
+                 {{Def(GateType::Divide, 0), Def(GateType::Divide, 0)}},
+                 {0}}),
+    [](const testing::TestParamInfo<PassCase>& info) {
+        std::string name = info.param.name;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return name;
+    });
+
+struct RateCase {
+    const char* name;
+    float recordRate;
+    float stageRate;
+    bool takesBetter;
+};
+
+class EnemyStageRate : public EnemyFixture, public testing::WithParamInterface<RateCase> {};
+
+TEST_P(EnemyStageRate, TheStagesSuccessRateDecidesTheDrawOrLeavesItToTheRecord) {
+    const RateCase& c = GetParam();
+    installer->config.successRate = c.recordRate;
+    stages.stage.rivalSuccessRate = c.stageRate;
     Compose();
-    ShowRows({{kMinus, kPlus}, {kMinus, kMinus}});
+    ShowRows({{kMild, kPlus}});
     SpawnAndStart();
-    EXPECT_EQ(service->CurrentGate(), Opposite(1));
-    WalkTo(90.0f);
-    EXPECT_EQ(characters.GetLivingCount(service->Characters()), 11);
-    WalkTo(80.0f);
-    EXPECT_EQ(characters.GetLivingCount(service->Characters()), 6);
-    ShowRows({{kMinus, kMinus}});
-    SpawnAndStart();  // one member again, and a row where either gate would empty it
-    WalkTo(90.0f);
+    for (int draw = 0; draw < 20; ++draw) {
+        gates.triggered.Raise(kPlus);
+        ASSERT_EQ(service->CurrentGate(), c.takesBetter ? Opposite(1) : Opposite(0))
+            << c.name << " draw " << draw;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EnemyStageRate,
+                         testing::Values(RateCase{"StageAlwaysBetter", 0.0f, 1.0f, true},
+                                         RateCase{"StageNeverBetter", 1.0f, 0.0f, false},
+                                         RateCase{"UnsetStageKeepsTheRecordsRate", 1.0f, -1.0f, true},
+                                         RateCase{"UnsetStageKeepsTheRecordsZero", 0.0f, -1.0f, false}),
+                         [](const testing::TestParamInfo<RateCase>& info) { return info.param.name; });
+
+TEST_F(EnemyFixture, EachStageStartsTheRivalWithItsOwnCount) {
+    stages.stage.rivalStartCount = 7;
+    Compose();
+    SpawnAndStart();
+    EXPECT_EQ(characters.GetLivingCount(service->Characters()), 7);
+    stages.stage.rivalStartCount = 1;
+    SpawnAndStart();
     EXPECT_EQ(characters.GetLivingCount(service->Characters()), 1);
-    EXPECT_NE(service->FirstCharacter(), nullptr);
 }
 
 }  // namespace

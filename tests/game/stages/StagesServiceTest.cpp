@@ -83,6 +83,10 @@ TEST_P(StoredStage, StartsInRangeAndNeverWrapsNegative) {
     EXPECT_EQ(std::get<0>(spawned.Last()), c.startId);
     f.Stages().StartCurrentStage();
     f.Stages().FinishStageSuccess(0.0f);
+    // Progress the player made is never written back lower.
+    if (c.stored && std::holds_alternative<int>(*c.stored)) {
+        EXPECT_GE(f.prefsStore->GetInt("CurrentStage", -1), std::get<int>(*c.stored)) << "after the win";
+    }
     f.Stages().SkipCurrentStage();
     EXPECT_EQ(f.prefsStore->GetInt("CurrentStage", -1), c.afterWinAndSkip);
     EXPECT_GE(f.Stages().CurrentStageId(), 0);
@@ -94,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StoredStageCase{"Ordinary", engine::PrefValue{4}, 4, 6, 0},
                     StoredStageCase{"Negative", engine::PrefValue{-5}, 0, 2, 1},
                     StoredStageCase{"NotANumber", engine::PrefValue{std::string("twelve")}, 0, 2, 1},
-                    StoredStageCase{"LargestInt", engine::PrefValue{kMaxInt}, kMaxInt - 1, kMaxInt - 1, 0},
+                    StoredStageCase{"LargestInt", engine::PrefValue{kMaxInt}, kMaxInt - 1, kMaxInt, 0},
                     StoredStageCase{"OneBelowTheTop", engine::PrefValue{kMaxInt - 2}, kMaxInt - 2,
                                     kMaxInt - 1, 0}),
     [](const testing::TestParamInfo<StoredStageCase>& info) { return std::string(info.param.name); });

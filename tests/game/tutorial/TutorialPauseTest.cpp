@@ -31,6 +31,7 @@
 #include "game/redlight/LightService.h"
 #include "game/redlight/SniperService.h"
 #include "game/run/ClashingService.h"
+#include "game/run/GateRules.h"
 #include "game/shared/CharacterView.h"
 #include "game/shared/CrowdMap.h"
 #include "game/shared/GateDefinition.h"
@@ -71,21 +72,6 @@ public:
 private:
     static constexpr engine::Vec2 kPress{270.0f, 300.0f};
 
-    // What a gate leaves of a crowd of `n`.
-    static int After(const game::GateDefinition& d, int n) {
-        switch (d.type) {
-            case game::GateType::Add:
-                return n + d.value;
-            case game::GateType::Subtract:
-                return n - d.value;
-            case game::GateType::Multiply:
-                return n * d.value;
-            case game::GateType::Divide:
-                return d.value != 0 ? n / d.value : n;
-        }
-        return n;
-    }
-
     // Pixels sideways: towards whichever untaken gate of the nearest row ahead leaves the larger crowd.
     float Lean() const {
         if (gates == nullptr || mover == nullptr || !living)
@@ -105,7 +91,7 @@ private:
                 rowZ = g.position.z;
                 best = -1 << 30;
             }
-            if (const int after = After(*g.definition, living()); after > best) {
+            if (const int after = game::gates::Apply(*g.definition, living()); after > best) {
                 best = after;
                 bestX = g.position.x;
             }

@@ -11,10 +11,10 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "game/interfaces/ICharacterService.h"
+#include "game/run/GateRules.h"
 #include "game/shared/CharacterView.h"
 #include "game/shared/CrowdMap.h"
 #include "game/shared/GateDefinition.h"
-#include "game/shared/GateType.h"
 #include "game/shared/SniperView.h"
 
 namespace test {
@@ -102,21 +102,9 @@ public:
     }
     int GetLivingCount(const game::CrowdMap& characters) override { return characters.LivingCount(); }
     int GetModifiedCount(const game::GateDefinition& def, int count) override {
-        switch (def.type) {
-            case game::GateType::Add:
-                return count + def.value;
-            case game::GateType::Subtract:
-                return count - def.value;
-            case game::GateType::Multiply:
-                return count * def.value;
-            case game::GateType::Divide:
-                return def.value == 0 ? 0 : count / def.value;
-        }
-        return count;
+        return game::gates::Apply(def, count);
     }
-    bool GetIsPositive(const game::GateDefinition& def) override {
-        return def.type == game::GateType::Add || def.type == game::GateType::Multiply;
-    }
+    bool GetIsPositive(const game::GateDefinition& def) override { return game::gates::Grows(def); }
     engine::Vec3 GetOffset(int, int) override { return {}; }
     bool GetNavmeshPosition(const engine::Vec3& in, engine::Vec3& out) override {
         out = in;
