@@ -13,6 +13,7 @@
 #include <boost/describe.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/data/FieldLimits.h"
 #include "engine/data/RecordJson.h"
 #include "engine/render/Assets.h"
 #include "engine/render/ParticleLook.h"
@@ -42,6 +43,43 @@ struct LookRecord {
     std::vector<ParticleEntry> particles;
 };
 BOOST_DESCRIBE_STRUCT(LookRecord, (), (shaders, particles))
+
+// Every count and size the renderer allocates or draws by has a ceiling, so a typo cannot exhaust
+// memory or fill the screen: sparks per run, speeds and palette entries taken in turn, a spark's width.
+constexpr int kMaxSparks = 1000;
+constexpr std::size_t kMaxTurns = 64;
+constexpr float kMaxSparkSize = 1000.0f;
+constexpr std::size_t kMaxShaders = 64;
+constexpr std::size_t kMaxParticleLooks = 256;
+
+engine::FieldLimits<engine::ParticleLook> ParticleLookLimits() {
+    using L = engine::ParticleLook;
+    return engine::FieldLimits<L>()
+        .Within(&L::count, 0, kMaxSparks)
+        .NotEmpty(&L::speeds)
+        .AtMostItems(&L::speeds, kMaxTurns)
+        .AtMostItems(&L::palette, kMaxTurns)
+        .Within(&L::size, 0.0f, kMaxSparkSize)
+        .Within(&L::shrink, 0.0f, 1.0f);
+}
+
+engine::FieldLimits<LookRecord> LookRecordLimits() {
+    return engine::FieldLimits<LookRecord>()
+        .AtMostItems(&LookRecord::shaders, kMaxShaders)
+        .AtMostItems(&LookRecord::particles, kMaxParticleLooks);
+}
+
+/// The first limit the record breaks, as "field \"particles[1].look.count\": …", or empty.
+std::string LimitProblem(const LookRecord& record) {
+    if (const auto failure = LookRecordLimits().Check(record))
+        return "field \"" + failure->field + "\": " + failure->problem;
+    const auto limits = ParticleLookLimits();
+    for (std::size_t i = 0; i < record.particles.size(); ++i)
+        if (const auto failure = limits.Check(record.particles[i].look))
+            return "field \"particles[" + std::to_string(i) + "].look." + failure->field +
+                   "\": " + failure->problem;
+    return {};
+}
 
 // What the interface and the gate labels can show in every language of the translation table.
 const std::vector<engine::GlyphRange> kGlyphRanges = {
@@ -79,6 +117,10 @@ bool LookAssets::Register(engine::Assets& assets, const std::string& contentDir)
     }
     if (!read.warning.empty())
         engine::log::Warning(read.warning);
+    if (const std::string problem = LimitProblem(record); !problem.empty()) {
+        engine::log::Error("content: {}: {}", path, problem);
+        return false;
+    }
     for (std::size_t i = 0; i < record.shaders.size(); ++i) {
         const ShaderEntry& entry = record.shaders[i];
         const std::string field = "shaders[" + std::to_string(i) + "]";

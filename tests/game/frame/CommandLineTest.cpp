@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/prefs/SqlitePrefs.h"
 #include "tests/support/RunGame.h"
 
@@ -307,6 +309,38 @@ TEST_F(CommandLine, CheckContentNamesEveryProblemOfABrokenCopy) {
         << broken.out;
     EXPECT_NE(broken.out.find("4 problem(s)"), std::string::npos) << broken.out;
     EXPECT_EQ(ReadAll(content / "run" / "gates.json"), before) << "a check changes nothing";
+}
+
+// Counts and sizes the game allocates by, and the scenes start-up loads, are checked at load: past
+// their limits a copy is refused by check-content with the file and the field, as the game refuses it.
+TEST_F(CommandLine, CheckContentRefusesCountsPastTheirLimitsAndScenesThatDoNotExist) {
+    struct Case {
+        const char* file;
+        const char* pointer;
+        nlohmann::json value;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"presentation/looks.json", "/particles/1/look/count", 2147483647,
+         "presentation/looks.json: field \"particles[1].look.count\": 2147483647 must be within 0..1000"},
+        {"presentation/looks.json", "/particles/0/look/size", 1e30, "field \"particles[0].look.size\""},
+        {"audio/sound.json", "/bufferFrames", 1000000000,
+         "audio/sound.json: field \"bufferFrames\": 1000000000 must be at most 16384"},
+        {"publisher/startup.json", "/coreSceneName", "Nowhere",
+         "publisher/startup.json: field \"coreSceneName\": \"Nowhere\" names no scene"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        const fs::path content = dir / "content";
+        fs::remove_all(content);
+        fs::copy(CROWDLIGHT_CONTENT_DIR, content, fs::copy_options::recursive);
+        nlohmann::json json = nlohmann::json::parse(ReadAll(content / c.file), nullptr, true, true);
+        json[nlohmann::json::json_pointer(c.pointer)] = c.value;
+        WriteText(content / c.file, json.dump(2));
+        RunResult r = RunGame("check-content " + content.string());
+        EXPECT_EQ(r.code, 2) << r.out;
+        EXPECT_NE(r.out.find(c.named), std::string::npos) << r.out;
+    }
 }
 
 }  // namespace
