@@ -78,7 +78,7 @@ void Engine::Frame(float unscaledDelta) {
             _scenes->RunBeforeDraw();
         _render->Render(*_scenes, _renderSettings);
     }
-    _audio->Update();
+    _audio->Update(_time.UnscaledDeltaTime());
     _onFrameEnd.Raise();
 }
 
