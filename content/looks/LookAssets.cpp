@@ -144,6 +144,8 @@ engine::GlRenderOptions LookAssets::RenderOptions(const engine::Assets& assets,
     options.spriteFolder = contentDir + "/" + kIconFolder;
     if (std::filesystem::exists(kFontPath)) {
         options.fontPath = kFontPath;
+        // A damaged interface font falls back to the other shipped one, gate labels and all.
+        options.fallbackFontPath = kFallbackFontPath;
     } else {
         engine::log::Warning(
             "content: the interface font \"{}\" is not installed (scripts/setup installs it); "
