@@ -8,6 +8,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/ClipCheck.h"
+#include "engine/core/ContentPath.h"
 #include "engine/core/Log.h"
 #include "engine/data/FieldLimits.h"
 #include "engine/data/RecordJson.h"
@@ -73,6 +74,10 @@ bool SoundAssets::Register(engine::Assets& assets, const std::string& contentDir
         const std::string where = contentDir + "/" + kFile + ": field \"clips[" + std::to_string(i) + "]";
         if (entry.id.empty()) {
             engine::log::Error("content: {}.id\": a clip needs an id", where);
+            return false;
+        }
+        if (const auto outside = engine::ContentPathProblem(entry.file)) {
+            engine::log::Error("content: {}.file\": {}", where, *outside);
             return false;
         }
         const std::filesystem::path path = std::filesystem::path(contentDir) / entry.file;

@@ -1,5 +1,6 @@
 #include "content/looks/LookAssets.h"
 
+#include "engine/core/ContentPath.h"
 #include "engine/core/FileRead.h"
 #include "engine/data/JsonFile.h"
 
@@ -96,6 +97,11 @@ const std::vector<engine::GlyphRange> kGlyphRanges = {
 bool ReadSource(const std::string& contentDir, const std::string& file, const std::string& field,
                 std::string& out) {
     std::string problem = "no file is named";
+    if (const auto outside = engine::ContentPathProblem(file)) {
+        engine::log::Error("content: {}/{}: field \"{}\": {}", contentDir, LookAssets::kFile, field,
+                           *outside);
+        return false;
+    }
     if (file.empty() ||
         !engine::ReadWholeFile(contentDir + "/" + file, out, problem, engine::kMaxRecordFileBytes)) {
         engine::log::Error("content: {}/{}: field \"{}\": shader source \"{}\" cannot be read: {}",

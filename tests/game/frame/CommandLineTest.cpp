@@ -311,9 +311,10 @@ TEST_F(CommandLine, CheckContentNamesEveryProblemOfABrokenCopy) {
     EXPECT_EQ(ReadAll(content / "run" / "gates.json"), before) << "a check changes nothing";
 }
 
-// Counts and sizes the game allocates by, and the scenes start-up loads, are checked at load: past
-// their limits a copy is refused by check-content with the file and the field, as the game refuses it.
-TEST_F(CommandLine, CheckContentRefusesCountsPastTheirLimitsAndScenesThatDoNotExist) {
+// Counts and sizes the game allocates by, the scenes start-up loads and the files records name are
+// checked at load: a copy past their limits is refused by check-content with the file and the field,
+// as the game refuses it.
+TEST_F(CommandLine, CheckContentRefusesCountsPastTheirLimitsScenesThatDoNotExistAndFilesOutsideContent) {
     struct Case {
         const char* file;
         const char* pointer;
@@ -328,6 +329,13 @@ TEST_F(CommandLine, CheckContentRefusesCountsPastTheirLimitsAndScenesThatDoNotEx
          "audio/sound.json: field \"bufferFrames\": 1000000000 must be at most 16384"},
         {"publisher/startup.json", "/coreSceneName", "Nowhere",
          "publisher/startup.json: field \"coreSceneName\": \"Nowhere\" names no scene"},
+        // Files a record names stay inside the content folder.
+        {"presentation/looks.json", "/shaders/0/vertex", "../../etc/passwd",
+         "field \"shaders[0].vertex\": \"../../etc/passwd\" climbs out of the content folder"},
+        {"audio/sound.json", "/clips/2/file", "/etc/passwd",
+         "field \"clips[2].file\": \"/etc/passwd\" is an absolute path"},
+        {"core.json", "/installers/3/config", "/etc/passwd",
+         "field \"config\": \"/etc/passwd\" is an absolute path"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.named);
