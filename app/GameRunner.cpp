@@ -213,6 +213,8 @@ int RunGame(Options options) {
     } else if (window) {
         engine.SetInputSource(window->CreateInputSource());
     }
+    const std::string contentDir =
+        options.contentDir.empty() ? content::DefaultContentDir() : options.contentDir;
     engine::GlRenderBackend* renderer = nullptr;
     if (window) {
         std::function<void()> topLayer;
@@ -222,7 +224,9 @@ int RunGame(Options options) {
         if (devOverlay)
             topLayer = [&] { devOverlay->Draw(); };
 #endif
-        engine::GlRenderOptions renderOptions = content::LookAssets::RenderOptions(engine.GetAssets());
+        // Pictures and every other asset come from the chosen content folder, never the built-in one.
+        engine::GlRenderOptions renderOptions =
+            content::LookAssets::RenderOptions(engine.GetAssets(), contentDir);
         // Play draws straight into the window; a screenshot or the gallery reads frames back after they
         // were shown.
         renderOptions.offscreenFrames = !options.screenshotFile.empty() || gallery;
@@ -263,8 +267,6 @@ int RunGame(Options options) {
     // Headless runs open no browser.
     engine.GetApplication().SetUrlOpener([](const std::string&) { return true; });
 
-    const std::string contentDir =
-        options.contentDir.empty() ? content::DefaultContentDir() : options.contentDir;
     // The game always starts in the start-up scene, which takes build index 0 before any other scene.
     content::StartupScene startup(engine);
     PublisherTrace publisherTrace(engine, trace);
