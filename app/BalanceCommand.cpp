@@ -45,10 +45,16 @@ struct BalanceOptions {
     std::string carelessMistakes = "0.3";
 };
 
-bool ParseCount(const std::string& text, int& out) {
+// Every run is a job held in memory and a game started: past these a typo would exhaust memory or the
+// machine, not ask a question of the balance.
+constexpr int kMaxStages = 10000;
+constexpr int kMaxSeeds = 1000;
+constexpr int kMaxJobs = 256;
+
+bool ParseCount(const std::string& text, int most, int& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end && out >= 1;
+    return ec == std::errc() && ptr == end && out >= 1 && out <= most;
 }
 
 bool Parse(const std::vector<std::string>& args, BalanceOptions& o, std::string& error) {
@@ -61,8 +67,9 @@ bool Parse(const std::vector<std::string>& args, BalanceOptions& o, std::string&
         const std::string& v = args[++i];
         if (a == "--stages" || a == "--seeds" || a == "--jobs") {
             int& out = a == "--stages" ? o.stages : a == "--seeds" ? o.seeds : o.jobs;
-            if (!ParseCount(v, out)) {
-                error = a + " takes a whole number of at least 1, got \"" + v + "\"";
+            const int most = a == "--stages" ? kMaxStages : a == "--seeds" ? kMaxSeeds : kMaxJobs;
+            if (!ParseCount(v, most, out)) {
+                error = a + " takes a whole number from 1 to " + std::to_string(most) + ", got \"" + v + "\"";
                 return false;
             }
         } else if (a == "--mistakes" || a == "--careless") {

@@ -6,9 +6,11 @@
 #include "content/Content.h"
 #include "content/audio/SoundAssets.h"
 #include "content/looks/LookAssets.h"
+#include "content/scenes/StartupScene.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/MemoryPrefs.h"
+#include "engine/scene/SceneManager.h"
 #include "game/frame/Game.h"
 
 namespace app {
@@ -33,6 +35,10 @@ int RunCheckContentCommand(const std::vector<std::string>& args) {
         if (content::RegisterAll(engine, dir)) {
             game::Game game(engine, dir);
             game.CheckContent();
+            // The start-up record names the scenes it loads; the game scene is the game's own.
+            engine.GetScenes().RegisterScene(game::Game::kCoreSceneName, [](engine::Scene&) {});
+            game::VornGameLoaderConfig loader;
+            content::StartupScene::ReadLoader(dir, engine.GetScenes(), loader);
             // The clips are opened too, as the mixer would open them (a record it could not read has
             // said so already).
             content::SoundAssets::CheckFiles(dir);

@@ -23,6 +23,7 @@
 #include "content/scenes/StartupScene.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/OutputFile.h"
 #include "engine/di/Container.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
@@ -30,6 +31,7 @@
 #include "engine/platform/WindowRenderer.h"
 #include "engine/prefs/MemoryPrefs.h"
 #include "engine/prefs/OpenPrefs.h"
+#include "engine/prefs/PrefsFileCheck.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/scene/SceneManager.h"
 #include "game/frame/Game.h"
@@ -183,6 +185,11 @@ int RunGame(Options options) {
         std::cerr << "crowdlight: " << error << "\n";
         return 2;
     }
+    if (!options.screenshotFile.empty() && !engine::IsWritableOutput(options.screenshotFile, error)) {
+        std::cerr << "crowdlight: cannot write the screenshot \"" << options.screenshotFile << "\": " << error
+                  << "\n";
+        return 2;
+    }
     engine::LogCapture logs;
     logs.SetListener([&](const engine::LogLine& line) {
         if (trace.IsOpen())
@@ -206,6 +213,8 @@ int RunGame(Options options) {
     } else if (window) {
         engine.SetInputSource(window->CreateInputSource());
     }
+    const std::string contentDir =
+        options.contentDir.empty() ? content::DefaultContentDir() : options.contentDir;
     engine::GlRenderBackend* renderer = nullptr;
     if (window) {
         std::function<void()> topLayer;
@@ -215,7 +224,9 @@ int RunGame(Options options) {
         if (devOverlay)
             topLayer = [&] { devOverlay->Draw(); };
 #endif
-        engine::GlRenderOptions renderOptions = content::LookAssets::RenderOptions(engine.GetAssets());
+        // Pictures and every other asset come from the chosen content folder, never the built-in one.
+        engine::GlRenderOptions renderOptions =
+            content::LookAssets::RenderOptions(engine.GetAssets(), contentDir);
         // Play draws straight into the window; a screenshot or the gallery reads frames back after they
         // were shown.
         renderOptions.offscreenFrames = !options.screenshotFile.empty() || gallery;
@@ -240,6 +251,10 @@ int RunGame(Options options) {
                     gallery ? "gallery" : "demo");
         engine.SetPrefs(std::make_unique<engine::MemoryPrefs>());
     } else {
+        if (const auto problem = engine::PrefsFileProblem(prefsPath)) {
+            engine::log::Error("Prefs: {}; give --prefs a store of this game or a new file", *problem);
+            return 2;
+        }
         engine.SetPrefs(engine::OpenPrefs(prefsPath));
     }
     engine.GetPrefs()->OnWritten().Subscribe(&trace,
@@ -252,8 +267,6 @@ int RunGame(Options options) {
     // Headless runs open no browser.
     engine.GetApplication().SetUrlOpener([](const std::string&) { return true; });
 
-    const std::string contentDir =
-        options.contentDir.empty() ? content::DefaultContentDir() : options.contentDir;
     // The game always starts in the start-up scene, which takes build index 0 before any other scene.
     content::StartupScene startup(engine);
     PublisherTrace publisherTrace(engine, trace);
@@ -351,6 +364,10 @@ int RunGame(Options options) {
     }
     if (renderer && !options.screenshotFile.empty() && !renderer->SaveScreenshot(options.screenshotFile))
         return 2;
+    if (!trace.WriteError().empty()) {
+        std::cerr << "crowdlight: " << trace.WriteError() << "\n";
+        return 2;
+    }
     if (moments && (moments->Failed() || !moments->IsDone())) {
         std::string missing;
         for (const std::string& name : moments->Missing())

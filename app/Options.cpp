@@ -1,7 +1,10 @@
 #include "app/Options.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 #include <string>
 
 namespace app {
@@ -20,13 +23,17 @@ bool ParseNumber(const std::string& text, T& out) {
 
 // Only a finite number: "nan" and "inf" read as floats but mean nothing as a time.
 bool ParseFloat(const std::string& text, float& out) {
-    try {
-        std::size_t used = 0;
-        out = std::stof(text, &used);
-        return used == text.size() && std::isfinite(out);
-    } catch (...) {
+    // strtod takes a value too small for a float or a double (1e-45, 1e-400) as the nearest one it
+    // has; only an overflow, a fraction of the text or no number at all is refused.
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text.front())))
         return false;
-    }
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || !std::isfinite(value) ||
+        std::fabs(value) > std::numeric_limits<float>::max())
+        return false;
+    out = static_cast<float>(value);
+    return true;
 }
 
 }  // namespace

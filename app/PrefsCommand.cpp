@@ -1,12 +1,20 @@
 #include "app/PrefsCommand.h"
 
+#include <array>
 #include <charconv>
 #include <cstdio>
 #include <iostream>
+#include <limits>
 #include <variant>
 
 #include "engine/prefs/OpenPrefs.h"
+#include "engine/prefs/PrefsFileCheck.h"
 #include "engine/prefs/SqlitePrefs.h"
+#include "game/audio/AudioPrefsStrings.h"
+#include "game/gold/GoldPrefsStrings.h"
+#include "game/haptics/HapticsPrefsStrings.h"
+#include "game/shared/WindowPrefsStrings.h"
+#include "game/stages/StagesPrefsStrings.h"
 
 namespace app {
 
@@ -22,6 +30,30 @@ std::string Show(const engine::PrefValue& v) {
     if (const int* i = std::get_if<int>(&v))
         return std::to_string(*i);
     return "\"" + std::get<std::string>(v) + "\"";
+}
+
+/// The keys the game reads as numbers, with the values it accepts; text there would be read as a
+/// fresh start or a switch turned off.
+struct NumberKey {
+    const char* key;
+    int least;
+    int most;
+};
+constexpr int kMaxInt = std::numeric_limits<int>::max();
+constexpr std::array kNumberKeys{
+    NumberKey{game::StagesPrefsStrings::CURRENT_STAGE, 0, kMaxInt},
+    NumberKey{game::GoldPrefsStrings::GOLD_AMOUNT, 0, kMaxInt},
+    NumberKey{game::AudioPrefsStrings::MUSIC_ENABLED, 0, 1},
+    NumberKey{game::AudioPrefsStrings::SFX_ENABLED, 0, 1},
+    NumberKey{game::HapticsPrefsStrings::HAPTICS_ENABLED, 0, 1},
+    NumberKey{game::WindowPrefsStrings::HUD_HIDDEN, 0, 1},
+};
+
+const NumberKey* FindNumberKey(const std::string& key) {
+    for (const NumberKey& entry : kNumberKeys)
+        if (key == entry.key)
+            return &entry;
+    return nullptr;
 }
 
 }  // namespace
@@ -53,9 +85,26 @@ int RunPrefsCommand(const std::vector<std::string>& args) {
     // Looking never changes, moves or creates a file; set and delete write, but leave a damaged file
     // for the game to move aside.
     const bool looks = verb == "list" || verb == "get";
-    engine::SqlitePrefs prefs(
-        path.empty() ? engine::DefaultPrefsPath() : std::filesystem::path(path),
-        looks ? engine::SqlitePrefs::Options::ForReading() : engine::SqlitePrefs::Options::ForEditing());
+    const std::filesystem::path storePath =
+        path.empty() ? engine::DefaultPrefsPath() : std::filesystem::path(path);
+    if (const auto problem = engine::PrefsFileProblem(storePath)) {
+        std::cerr << "crowdlight prefs: " << *problem << "\n";
+        return 2;
+    }
+    int number = 0;
+    bool isNumber = false;
+    if (verb == "set") {
+        // A value that reads as a whole number is stored as an integer unless --string says otherwise.
+        const std::string& text = words[2];
+        auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+        isNumber = !asString && ec == std::errc() && ptr == text.data() + text.size();
+        if (const NumberKey* numeric = FindNumberKey(words[1]);
+            numeric != nullptr && (!isNumber || number < numeric->least || number > numeric->most))
+            return Usage("\"" + words[1] + "\" holds a whole number from " + std::to_string(numeric->least) +
+                         " to " + std::to_string(numeric->most) + ", got \"" + text + "\"");
+    }
+    engine::SqlitePrefs prefs(storePath, looks ? engine::SqlitePrefs::Options::ForReading()
+                                               : engine::SqlitePrefs::Options::ForEditing());
     if (looks && !prefs.WasRead())
         return 1;  // the store has said what is wrong with the file
     if (verb == "list") {
@@ -77,14 +126,10 @@ int RunPrefsCommand(const std::vector<std::string>& args) {
     if (verb == "delete") {
         prefs.DeleteKey(key);
     } else {
-        // A value that reads as a whole number is stored as an integer unless --string says otherwise.
-        const std::string& text = words[2];
-        int number = 0;
-        auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
-        if (!asString && ec == std::errc() && ptr == text.data() + text.size())
+        if (isNumber)
             prefs.SetInt(key, number);
         else
-            prefs.SetString(key, text);
+            prefs.SetString(key, words[2]);
     }
     // The store has said why when the change did not reach the file.
     return prefs.IsPersistent() ? 0 : 1;

@@ -1,8 +1,18 @@
 #include "app/TraceWriter.h"
 
+#include <cerrno>
+#include <cstring>
+
+#include "engine/core/OutputFile.h"
+
 namespace app {
 
 bool TraceWriter::Open(const std::string& path, std::string& error) {
+    _path = path;
+    if (!engine::IsWritableOutput(path, error)) {
+        error = "cannot write the trace file \"" + path + "\": " + error;
+        return false;
+    }
     _out.open(path, std::ios::out | std::ios::trunc);
     if (!_out) {
         error = "cannot write the trace file \"" + path + "\"";
@@ -17,6 +27,10 @@ void TraceWriter::Write(const nlohmann::ordered_json& line) {
     // Replace invalid UTF-8 rather than throw: a log line may quote outside input.
     _out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
     _out.flush();
+    if (!_out && _writeError.empty()) {
+        _writeError =
+            "the trace file \"" + _path + "\" could not be written to the end (" + std::strerror(errno) + ")";
+    }
 }
 
 void TraceWriter::Event(long long frame, const std::string& name, nlohmann::json args) {

@@ -81,7 +81,7 @@ struct Stage {
 void AudioStepWithEightEffectsAndMusic(benchmark::State& state) {
     Stage stage;
     for (auto _ : state) {
-        stage.audio.Update();
+        stage.audio.Update(1.0f / 60.0f);
         benchmark::ClobberMemory();
     }
     state.counters["sources"] = stage.audio.SourceCount();
@@ -96,7 +96,7 @@ void FrameThatStartsATapOverEightEffects(benchmark::State& state) {
     int frame = 0;
     for (auto _ : state) {
         sfx.PlayOneShot(tap);
-        stage.audio.Update();
+        stage.audio.Update(1.0f / 60.0f);
         // Taps end by themselves in play; here they are cleared so the channels never run out.
         if (++frame % 8 == 0) {
             sfx.Stop();
@@ -212,7 +212,7 @@ struct GameSound {
 void GameAudioFrameWithEightEffects(benchmark::State& state) {
     GameSound sound;
     for (auto _ : state) {
-        sound.engine.GetAudio().Update();
+        sound.engine.GetAudio().Update(1.0f / 60.0f);
         benchmark::ClobberMemory();
     }
 }
@@ -224,7 +224,7 @@ void GameFrameThatTapsOverEightEffects(benchmark::State& state) {
     int frame = 0;
     for (auto _ : state) {
         sound.effects->PlayUiTapPositive();
-        sound.engine.GetAudio().Update();
+        sound.engine.GetAudio().Update(1.0f / 60.0f);
         // Taps end by themselves in play; here the channels are freed now and then so they never run out.
         if (++frame % 16 == 0) {
             state.PauseTiming();

@@ -53,6 +53,9 @@ void Engine::Frame(float unscaledDelta) {
     const int fixedSteps = _time.Advance(unscaledDelta);
     // Clocks beside the game (the publisher's kit) advance before any game code of the frame runs.
     _onTimeAdvanced.Raise(_time.UnscaledDeltaTime());
+    // A store that another program holds locked takes what waits when it lets go, never mid-frame.
+    if (_prefs)
+        _prefs->RetryPending();
     _scenes->BeginFrame();
     for (int i = 0; i < fixedSteps; ++i)
         _scenes->RunFixedUpdate();
@@ -75,7 +78,7 @@ void Engine::Frame(float unscaledDelta) {
             _scenes->RunBeforeDraw();
         _render->Render(*_scenes, _renderSettings);
     }
-    _audio->Update();
+    _audio->Update(_time.UnscaledDeltaTime());
     _onFrameEnd.Raise();
 }
 

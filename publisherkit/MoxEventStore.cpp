@@ -53,8 +53,13 @@ std::unique_ptr<MoxEventStore> MoxEventStore::Open(const std::filesystem::path& 
     sqlite3_busy_timeout(raw, 1000);
     // Only a file that already reads as a database, or an empty new one, is ever written to.
     if (sqlite3_exec(raw, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK ||
-        sqlite3_exec(raw, kCreate, nullptr, nullptr, nullptr) != SQLITE_OK)
-        return fail("is not an events store");
+        sqlite3_exec(raw, kCreate, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        // Only a file that is no database, or a damaged one, is "not an events store"; a full disk or
+        // a lock says what it is.
+        const int code = sqlite3_errcode(raw) & 0xff;
+        return fail(code == SQLITE_NOTADB || code == SQLITE_CORRUPT ? "is not an events store"
+                                                                    : "cannot be written");
+    }
     sqlite3_stmt* insert = nullptr;
     if (sqlite3_prepare_v2(raw, "INSERT INTO events (time, name, params) VALUES (?1, ?2, ?3)", -1, &insert,
                            nullptr) != SQLITE_OK)

@@ -8,7 +8,9 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/ClipCheck.h"
+#include "engine/core/ContentPath.h"
 #include "engine/core/Log.h"
+#include "engine/data/FieldLimits.h"
 #include "engine/data/RecordJson.h"
 #include "engine/render/Assets.h"
 
@@ -32,14 +34,32 @@ struct SoundRecord {
 };
 BOOST_DESCRIBE_STRUCT(SoundRecord, (), (soundFont, bufferFrames, clips))
 
+// The mixer allocates its device buffer by bufferFrames; a huge one would also delay every sound.
+// Below the least the mixer keeps its own default (with a warning), as a small buffer only crackles.
+constexpr int kMaxBufferFrames = 16384;
+constexpr std::size_t kMaxClips = 256;
+
+engine::FieldLimits<SoundRecord> SoundRecordLimits() {
+    return engine::FieldLimits<SoundRecord>()
+        .Holds(
+            &SoundRecord::bufferFrames, [](int frames) { return frames <= kMaxBufferFrames; },
+            "must be at most " + std::to_string(kMaxBufferFrames))
+        .AtMostItems(&SoundRecord::clips, kMaxClips);
+}
+
 bool Read(const std::string& contentDir, SoundRecord& record) {
-    const engine::DataResult read = engine::ReadRecordFile(contentDir + "/" + SoundAssets::kFile, record);
+    const std::string path = contentDir + "/" + SoundAssets::kFile;
+    const engine::DataResult read = engine::ReadRecordFile(path, record);
     if (!read.ok) {
         engine::log::Error("content: {}", read.error);
         return false;
     }
     if (!read.warning.empty())
         engine::log::Warning(read.warning);
+    if (const auto failure = SoundRecordLimits().Check(record)) {
+        engine::log::Error("content: {}: field \"{}\": {}", path, failure->field, failure->problem);
+        return false;
+    }
     return true;
 }
 
@@ -54,6 +74,10 @@ bool SoundAssets::Register(engine::Assets& assets, const std::string& contentDir
         const std::string where = contentDir + "/" + kFile + ": field \"clips[" + std::to_string(i) + "]";
         if (entry.id.empty()) {
             engine::log::Error("content: {}.id\": a clip needs an id", where);
+            return false;
+        }
+        if (const auto outside = engine::ContentPathProblem(entry.file)) {
+            engine::log::Error("content: {}.file\": {}", where, *outside);
             return false;
         }
         const std::filesystem::path path = std::filesystem::path(contentDir) / entry.file;

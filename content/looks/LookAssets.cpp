@@ -1,5 +1,6 @@
 #include "content/looks/LookAssets.h"
 
+#include "engine/core/ContentPath.h"
 #include "engine/core/FileRead.h"
 #include "engine/data/JsonFile.h"
 
@@ -13,6 +14,7 @@
 #include <boost/describe.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/data/FieldLimits.h"
 #include "engine/data/RecordJson.h"
 #include "engine/render/Assets.h"
 #include "engine/render/ParticleLook.h"
@@ -43,6 +45,43 @@ struct LookRecord {
 };
 BOOST_DESCRIBE_STRUCT(LookRecord, (), (shaders, particles))
 
+// Every count and size the renderer allocates or draws by has a ceiling, so a typo cannot exhaust
+// memory or fill the screen: sparks per run, speeds and palette entries taken in turn, a spark's width.
+constexpr int kMaxSparks = 1000;
+constexpr std::size_t kMaxTurns = 64;
+constexpr float kMaxSparkSize = 1000.0f;
+constexpr std::size_t kMaxShaders = 64;
+constexpr std::size_t kMaxParticleLooks = 256;
+
+engine::FieldLimits<engine::ParticleLook> ParticleLookLimits() {
+    using L = engine::ParticleLook;
+    return engine::FieldLimits<L>()
+        .Within(&L::count, 0, kMaxSparks)
+        .NotEmpty(&L::speeds)
+        .AtMostItems(&L::speeds, kMaxTurns)
+        .AtMostItems(&L::palette, kMaxTurns)
+        .Within(&L::size, 0.0f, kMaxSparkSize)
+        .Within(&L::shrink, 0.0f, 1.0f);
+}
+
+engine::FieldLimits<LookRecord> LookRecordLimits() {
+    return engine::FieldLimits<LookRecord>()
+        .AtMostItems(&LookRecord::shaders, kMaxShaders)
+        .AtMostItems(&LookRecord::particles, kMaxParticleLooks);
+}
+
+/// The first limit the record breaks, as "field \"particles[1].look.count\": …", or empty.
+std::string LimitProblem(const LookRecord& record) {
+    if (const auto failure = LookRecordLimits().Check(record))
+        return "field \"" + failure->field + "\": " + failure->problem;
+    const auto limits = ParticleLookLimits();
+    for (std::size_t i = 0; i < record.particles.size(); ++i)
+        if (const auto failure = limits.Check(record.particles[i].look))
+            return "field \"particles[" + std::to_string(i) + "].look." + failure->field +
+                   "\": " + failure->problem;
+    return {};
+}
+
 // What the interface and the gate labels can show in every language of the translation table.
 const std::vector<engine::GlyphRange> kGlyphRanges = {
     {0x20, 0x5F},    // ASCII
@@ -58,6 +97,11 @@ const std::vector<engine::GlyphRange> kGlyphRanges = {
 bool ReadSource(const std::string& contentDir, const std::string& file, const std::string& field,
                 std::string& out) {
     std::string problem = "no file is named";
+    if (const auto outside = engine::ContentPathProblem(file)) {
+        engine::log::Error("content: {}/{}: field \"{}\": {}", contentDir, LookAssets::kFile, field,
+                           *outside);
+        return false;
+    }
     if (file.empty() ||
         !engine::ReadWholeFile(contentDir + "/" + file, out, problem, engine::kMaxRecordFileBytes)) {
         engine::log::Error("content: {}/{}: field \"{}\": shader source \"{}\" cannot be read: {}",
@@ -79,6 +123,10 @@ bool LookAssets::Register(engine::Assets& assets, const std::string& contentDir)
     }
     if (!read.warning.empty())
         engine::log::Warning(read.warning);
+    if (const std::string problem = LimitProblem(record); !problem.empty()) {
+        engine::log::Error("content: {}: {}", path, problem);
+        return false;
+    }
     for (std::size_t i = 0; i < record.shaders.size(); ++i) {
         const ShaderEntry& entry = record.shaders[i];
         const std::string field = "shaders[" + std::to_string(i) + "]";
@@ -102,6 +150,8 @@ engine::GlRenderOptions LookAssets::RenderOptions(const engine::Assets& assets,
     options.spriteFolder = contentDir + "/" + kIconFolder;
     if (std::filesystem::exists(kFontPath)) {
         options.fontPath = kFontPath;
+        // A damaged interface font falls back to the other shipped one, gate labels and all.
+        options.fallbackFontPath = kFallbackFontPath;
     } else {
         engine::log::Warning(
             "content: the interface font \"{}\" is not installed (scripts/setup installs it); "

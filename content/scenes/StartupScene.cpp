@@ -57,6 +57,11 @@ StartupScene::StartupScene(engine::Engine& engine) : _engine(engine) {
 }
 
 bool StartupScene::Prepare(const std::string& contentDir) {
+    return ReadLoader(contentDir, _engine.GetScenes(), loader);
+}
+
+bool StartupScene::ReadLoader(const std::string& contentDir, const engine::SceneManager& scenes,
+                              game::VornGameLoaderConfig& loader) {
     const engine::DataResult read = engine::ReadRecordFile(contentDir + "/publisher/startup.json", loader);
     if (!read.ok) {
         engine::log::Error("content: {}", read.error);
@@ -64,7 +69,21 @@ bool StartupScene::Prepare(const std::string& contentDir) {
     }
     if (!read.warning.empty())
         engine::log::Warning("content: {}", read.warning);
-    return true;
+    // A scene name no scene has would leave the start-up screen up for good.
+    const std::string where = contentDir + "/publisher/startup.json: field ";
+    bool ok = true;
+    if (!scenes.IsRegistered(loader.coreSceneName)) {
+        engine::log::Error("content: {}\"coreSceneName\": \"{}\" names no scene", where,
+                           loader.coreSceneName);
+        ok = false;
+    }
+    for (std::size_t i = 0; i < loader.additionalScenesToLoad.size(); ++i)
+        if (!scenes.IsRegistered(loader.additionalScenesToLoad[i])) {
+            engine::log::Error("content: {}\"additionalScenesToLoad[{}]\": \"{}\" names no scene", where, i,
+                               loader.additionalScenesToLoad[i]);
+            ok = false;
+        }
+    return ok;
 }
 
 void StartupScene::Build(engine::Scene& scene) {

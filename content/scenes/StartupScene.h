@@ -13,6 +13,10 @@ namespace game {
 struct VornRemoteConfig;
 }
 
+namespace engine {
+class SceneManager;
+}
+
 namespace content {
 
 /// The first scene of the game, at build index 0: the splash (the game's name) while it waits, the
@@ -27,6 +31,10 @@ public:
 
     /// Reads the loader's record "publisher/startup.json"; false after one error line.
     bool Prepare(const std::string& contentDir);
+    /// Reads the loader's record into `loader`; false after an error line for each problem, a scene
+    /// it names that `scenes` does not hold among them.
+    static bool ReadLoader(const std::string& contentDir, const engine::SceneManager& scenes,
+                           game::VornGameLoaderConfig& loader);
 
     /// The shared flags record the controller resolves (the game scene's installer's); null is reported
     /// by the controller when it applies the flags.

@@ -58,7 +58,8 @@ void Audio::SetEffectsVolume(float volume) {
     }
 }
 
-void Audio::Update() {
+void Audio::Update(float seconds) {
+    _backend->Advance(seconds);
     for (AudioSource* source : _sources) {
         source->ForgetEnded();
     }

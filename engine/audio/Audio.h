@@ -51,8 +51,9 @@ public:
         return kind == AudioClipKind::Music ? _musicVolume : _effectsVolume;
     }
 
-    /// Once a frame (the engine calls it after rendering): sources let go of voices that have ended.
-    void Update();
+    /// Once a frame (the engine calls it after rendering) with the frame's real seconds: the backend
+    /// runs its clips on, and sources let go of voices that have ended.
+    void Update(float seconds);
 
     int SourceCount() const { return static_cast<int>(_sources.size()); }
 

@@ -29,6 +29,8 @@ public:
     virtual void Stop(VoiceId voice) = 0;
     /// False once the voice has ended, was stopped or was replaced (music).
     virtual bool IsPlaying(VoiceId voice) const = 0;
+    /// Once a frame with the frame's real seconds; a backend without a device runs its clips out here.
+    virtual void Advance(float /*seconds*/) {}
 };
 
 }  // namespace engine

@@ -1,6 +1,10 @@
 #include "engine/audio/NullAudioBackend.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <optional>
 
 #include "engine/audio/AudioClip.h"
 
@@ -15,10 +19,67 @@ auto FindIn(Voices& voices, VoiceId id) -> decltype(&voices.front()) {
     return it != voices.end() && it->id == id ? &*it : nullptr;
 }
 
+/// Seconds of sound in a PCM WAV file, from its format and data chunks; nothing when it is not one.
+std::optional<float> WavSeconds(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    char riff[12] = {};
+    if (!in.read(riff, sizeof(riff)) || std::memcmp(riff, "RIFF", 4) != 0 ||
+        std::memcmp(riff + 8, "WAVE", 4) != 0)
+        return std::nullopt;
+    const auto little = [](const unsigned char* b, int n) {
+        std::uint32_t v = 0;
+        for (int i = n - 1; i >= 0; --i)
+            v = (v << 8) | b[i];
+        return v;
+    };
+    std::uint32_t byteRate = 0;
+    // A handful of chunks at most; a damaged file must not keep the loop going.
+    for (int chunk = 0; chunk < 64; ++chunk) {
+        unsigned char header[8] = {};
+        if (!in.read(reinterpret_cast<char*>(header), sizeof(header)))
+            return std::nullopt;
+        const std::uint32_t size = little(header + 4, 4);
+        if (std::memcmp(header, "fmt ", 4) == 0 && size >= 16) {
+            unsigned char format[16] = {};
+            if (!in.read(reinterpret_cast<char*>(format), sizeof(format)))
+                return std::nullopt;
+            byteRate = little(format + 8, 4);
+            in.seekg(static_cast<std::streamoff>(size - 16 + (size & 1u)), std::ios::cur);
+        } else if (std::memcmp(header, "data", 4) == 0) {
+            if (byteRate == 0)
+                return std::nullopt;
+            return static_cast<float>(static_cast<double>(size) / byteRate);
+        } else {
+            in.seekg(static_cast<std::streamoff>(size + (size & 1u)), std::ios::cur);
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
-bool NullAudioBackend::Preload(const AudioClip&) {
+bool NullAudioBackend::Preload(const AudioClip& clip) {
+    LengthOf(clip);
     return true;
+}
+
+float NullAudioBackend::LengthOf(const AudioClip& clip) {
+    const std::string key = clip.Path().string();
+    if (const auto found = _lengths.find(key); found != _lengths.end())
+        return found->second;
+    const float seconds = WavSeconds(clip.Path()).value_or(kUnknownLength);
+    _lengths.emplace(key, seconds);
+    return seconds;
+}
+
+void NullAudioBackend::Advance(float seconds) {
+    for (NullAudioVoice& voice : _voices) {
+        if (voice.playing && !voice.loop) {
+            voice.remaining -= seconds;
+            if (voice.remaining <= 0.0f)
+                voice.playing = false;
+        }
+    }
 }
 
 VoiceId NullAudioBackend::Start(const AudioClip& clip, const VoiceSettings& settings) {
@@ -34,8 +95,8 @@ VoiceId NullAudioBackend::Start(const AudioClip& clip, const VoiceSettings& sett
         std::erase_if(_voices, [](const NullAudioVoice& v) { return !v.playing; });
     }
     const VoiceId id = _nextId++;
-    _voices.push_back(
-        NullAudioVoice{id, clip.Name(), clip.Kind(), settings.loop, settings.muted, settings.volume, true});
+    _voices.push_back(NullAudioVoice{id, clip.Name(), clip.Kind(), settings.loop, settings.muted,
+                                     settings.volume, true, settings.loop ? 0.0f : LengthOf(clip)});
     return id;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,12 +20,16 @@ struct NullAudioVoice {
     bool muted = false;
     float volume = 1.0f;
     bool playing = true;
+    /// Seconds left of a clip that does not loop.
+    float remaining = 0.0f;
 };
 
 /// Makes no sound and reads no file; keeps every voice asked of it so tests (and headless traces)
 /// can tell what would be heard. Like the mixer it has one music stream: new music ends the old.
-/// A voice plays until it is stopped or replaced, or until `EndClips` lets clips that do not loop
-/// run out.
+/// A voice plays until it is stopped or replaced; a clip that does not loop also ends once `Advance`
+/// has run its length (read from a WAV file's header; other clips count `kUnknownLength`), or when
+/// `EndClips` lets every such clip run out at once. A long headless run so keeps only the sounds that
+/// would still be heard.
 class NullAudioBackend final : public AudioBackend {
 public:
     bool Preload(const AudioClip& clip) override;
@@ -32,6 +37,10 @@ public:
     void Apply(VoiceId voice, const VoiceSettings& settings) override;
     void Stop(VoiceId voice) override;
     bool IsPlaying(VoiceId voice) const override;
+    void Advance(float seconds) override;
+
+    /// The length of a clip whose file tells none (not a WAV file, or unreadable).
+    static constexpr float kUnknownLength = 2.0f;
 
     /// Voices kept before the ended ones are forgotten.
     static constexpr std::size_t kHistory = 4096;
@@ -47,7 +56,11 @@ public:
     void Clear() { _voices.clear(); }
 
 private:
+    float LengthOf(const AudioClip& clip);
+
     std::vector<NullAudioVoice> _voices;
+    /// Clip length by file, read once.
+    std::map<std::string, float> _lengths;
     VoiceId _nextId = 1;
 };
 

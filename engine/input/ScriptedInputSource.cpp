@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonLimits.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -101,6 +102,10 @@ std::string Read(const json& root, ScriptedInputSource& source) {
 
 std::unique_ptr<ScriptedInputSource> ScriptedInputSource::FromJson(std::string_view text,
                                                                    const std::string& sourceName) {
+    if (const auto shape = JsonShapeProblem(text)) {
+        log::Error("Input script \"{}\": {}; no scripted input is used.", sourceName, *shape);
+        return nullptr;
+    }
     json root = json::parse(text.begin(), text.end(), nullptr, false);
     if (root.is_discarded()) {
         // Parse again for the position of the fault; the first pass keeps exceptions out of normal runs.

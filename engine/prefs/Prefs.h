@@ -29,6 +29,13 @@ public:
     /// The file the store lives in; empty for a store in memory.
     virtual std::filesystem::path FilePath() const { return {}; }
 
+    /// Writes made between these two calls land in the file together or not at all (calls nest; the
+    /// outermost end writes). A stage result is several keys, and a kill between them would pay twice.
+    virtual void BeginBatch() {}
+    virtual void EndBatch() {}
+    /// Called once a frame: a store whose file refused a write tries again here, never waiting for it.
+    virtual void RetryPending() {}
+
     /// Raised after each committed write (key, new value); the headless trace listens.
     Subscribable<const std::string&, const PrefValue&>& OnWritten() { return _onWritten; }
     /// Raised after a key is deleted.
@@ -37,6 +44,18 @@ public:
 protected:
     Event<const std::string&, const PrefValue&> _onWritten;
     Event<const std::string&> _onDeleted;
+};
+
+/// Groups the writes of one scope into one commit of `prefs`.
+class PrefsBatch {
+public:
+    explicit PrefsBatch(Prefs& prefs) : _prefs(prefs) { _prefs.BeginBatch(); }
+    ~PrefsBatch() { _prefs.EndBatch(); }
+    PrefsBatch(const PrefsBatch&) = delete;
+    PrefsBatch& operator=(const PrefsBatch&) = delete;
+
+private:
+    Prefs& _prefs;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <limits>
 #include <system_error>
@@ -22,6 +23,9 @@ namespace {
 
 constexpr int kTypeInt = 0;
 constexpr int kTypeString = 1;
+/// How often play tries again to write to a file that refused a write; opening and closing wait for
+/// another program's lock as the options say, writes during play never do.
+constexpr std::chrono::milliseconds kRetryInterval{250};
 
 std::string Quoted(const std::filesystem::path& path) {
     return "\"" + path.string() + "\"";
@@ -92,15 +96,33 @@ std::string ReadOnlyUri(const std::filesystem::path& path) {
 
 }  // namespace
 
-/// An exclusive lock on `<name>-lock`, held for the life of the store. It is a file of its own because
-/// opening and closing the database file itself would drop SQLite's locks on it.
+/// An exclusive lock on `<name>-lock` beside the real file (the store's path with every link
+/// resolved), held for the life of the store. It is a file of its own because opening and closing the
+/// database file itself would drop SQLite's locks on it.
 class SqlitePrefs::Claim {
 public:
     explicit Claim(const std::filesystem::path& path) {
         const std::filesystem::path lock = WithSuffix(path, "-lock");
+        // A link or a folder in the lock's place would let a second game take a lock of its own.
+        std::error_code ec;
+        const std::filesystem::file_status status = std::filesystem::symlink_status(lock, ec);
+        if (std::filesystem::is_symlink(status) || std::filesystem::is_directory(status)) {
+            _problem = "its lock file " + Quoted(lock) + " is a " +
+                       (std::filesystem::is_symlink(status) ? "link" : "folder") + ", not a lock";
+            return;
+        }
         _fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-        if (_fd >= 0 && ::flock(_fd, LOCK_EX | LOCK_NB) != 0) {
-            _heldElsewhere = errno == EWOULDBLOCK;
+        if (_fd < 0) {
+            _problem = "its lock file " + Quoted(lock) + " cannot be opened (" + std::strerror(errno) + ")";
+            return;
+        }
+        if (::flock(_fd, LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EWOULDBLOCK) {
+                _heldElsewhere = true;
+            } else {
+                _problem =
+                    "its lock file " + Quoted(lock) + " cannot be locked (" + std::strerror(errno) + ")";
+            }
             ::close(_fd);
             _fd = -1;
         }
@@ -114,10 +136,13 @@ public:
     Claim& operator=(const Claim&) = delete;
 
     bool HeldElsewhere() const { return _heldElsewhere; }
+    /// Why the lock could not be taken at all; empty when it was taken or another game holds it.
+    const std::string& Problem() const { return _problem; }
 
 private:
     int _fd = -1;
     bool _heldElsewhere = false;
+    std::string _problem;
 };
 
 void SqlitePrefs::DbCloser::operator()(sqlite3* db) const {
@@ -131,8 +156,15 @@ void SqlitePrefs::StmtFinalizer::operator()(sqlite3_stmt* stmt) const {
 SqlitePrefs::SqlitePrefs(std::filesystem::path path) : SqlitePrefs(std::move(path), Options{}) {}
 
 SqlitePrefs::SqlitePrefs(std::filesystem::path path, Options options)
-    : _path(std::move(path)), _options(std::move(options)) {
+    : _path(std::move(path)),
+      _options(std::move(options)),
+      _busyTimeoutMs(std::max(0, _options.busyTimeoutMs)) {
     std::error_code ec;
+    // Every name of one file is one store: the lock and the side files go beside the real file.
+    if (std::filesystem::path real = std::filesystem::weakly_canonical(_path, ec); !ec && !real.empty()) {
+        _path = std::move(real);
+    }
+    ec.clear();
     const std::filesystem::file_status status = std::filesystem::status(_path, ec);
     if (std::filesystem::is_directory(status)) {
         log::Error("Prefs: {} is a folder, not a file; values are kept in memory only", Quoted(_path));
@@ -161,6 +193,11 @@ SqlitePrefs::SqlitePrefs(std::filesystem::path path, Options options)
         }
     }
     _claim = std::make_unique<Claim>(_path);
+    if (!_claim->Problem().empty()) {
+        OpenForReading("Prefs file " + Quoted(_path) + ": " + _claim->Problem() +
+                       "; this run reads the store and keeps its changes in memory only");
+        return;
+    }
     if (_claim->HeldElsewhere()) {
         // Two games writing one store would each overwrite the other's progress.
         OpenForReading("Prefs file " + Quoted(_path) +
@@ -172,6 +209,8 @@ SqlitePrefs::SqlitePrefs(std::filesystem::path path, Options options)
 }
 
 SqlitePrefs::~SqlitePrefs() {
+    // The last chance to write: this one may wait a moment for another program's lock.
+    SetBusyTimeout(std::max(0, _options.busyTimeoutMs));
     if (_writesToFile && !_unwritten.empty() && !WriteUnwritten(false)) {
         log::Error("Prefs: {} change(s) could not be written to {} before closing and are lost",
                    _unwritten.size(), Quoted(_path));
@@ -222,8 +261,15 @@ SqlitePrefs::Outcome SqlitePrefs::Connect(bool readOnly) {
         Close();
         return outcome;
     }
-    sqlite3_busy_timeout(_db.get(), std::max(0, _options.busyTimeoutMs));
+    sqlite3_busy_timeout(_db.get(), _busyTimeoutMs);
     return {};
+}
+
+void SqlitePrefs::SetBusyTimeout(int milliseconds) {
+    _busyTimeoutMs = milliseconds;
+    if (_db != nullptr) {
+        sqlite3_busy_timeout(_db.get(), milliseconds);
+    }
 }
 
 SqlitePrefs::Outcome SqlitePrefs::Load() {
@@ -354,6 +400,12 @@ void SqlitePrefs::KeepInMemoryOnly() {
 }
 
 void SqlitePrefs::OpenForWriting() {
+    OpenFileForWriting();
+    // From here on a write that finds the file locked waits in memory for a later frame.
+    SetBusyTimeout(0);
+}
+
+void SqlitePrefs::OpenFileForWriting() {
     _wasRead = true;  // a missing file is an empty store
     Outcome outcome = Connect(false);
     if (outcome.fault == Fault::None) {
@@ -518,55 +570,64 @@ void SqlitePrefs::ReportOutage(const std::string& key, const Outcome& outcome) {
 }
 
 bool SqlitePrefs::WriteUnwritten(bool announce) {
-    const auto landed = [&](const std::string& key, const std::optional<PrefValue>& value) {
-        if (!announce) {
-            return;
-        }
-        if (value) {
-            _onWritten.Raise(key, *value);
-        } else {
-            _onDeleted.Raise(key);
-        }
-    };
     const auto landAll = [&]() {
         auto unwritten = std::move(_unwritten);
         _unwritten.clear();
-        for (const auto& [key, value] : unwritten) {
-            landed(key, value);
+        if (!announce) {
+            return;
         }
+        for (const auto& [key, value] : unwritten) {
+            if (value) {
+                _onWritten.Raise(key, *value);
+            } else {
+                _onDeleted.Raise(key);
+            }
+        }
+    };
+    const auto replaced = [&](const Outcome& outcome) {
+        Replace(outcome.reason, false);
+        if (_db != nullptr) {
+            landAll();
+        }
+        return _unwritten.empty();
     };
     if (_db == nullptr) {
         Outcome outcome = Reconnect();
         if (outcome.fault == Fault::Damaged) {
-            Replace(outcome.reason, false);
-            if (_db != nullptr) {
-                landAll();
-            }
-            return _unwritten.empty();
+            return replaced(outcome);
         }
         if (outcome.fault != Fault::None) {
             ReportOutage(_unwritten.begin()->first, outcome);
             return false;
         }
     }
-    while (!_unwritten.empty()) {
-        const auto first = _unwritten.begin();
-        Outcome outcome = Write(first->first, first->second);
-        if (outcome.fault == Fault::None) {
-            auto node = _unwritten.extract(first);
-            landed(node.key(), node.mapped());
-            continue;
-        }
-        if (outcome.fault == Fault::Damaged) {
-            Replace(outcome.reason, false);
-            if (_db != nullptr) {
-                landAll();
+    // Everything that waits is one transaction: the file holds all of it or none of it.
+    Outcome outcome = FromCode(sqlite3_exec(_db.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr));
+    std::string failedKey = _unwritten.begin()->first;
+    if (outcome.fault == Fault::None) {
+        for (const auto& [key, value] : _unwritten) {
+            outcome = Write(key, value);
+            if (outcome.fault != Fault::None) {
+                failedKey = key;
+                break;
             }
-            return _unwritten.empty();
         }
-        ReportOutage(first->first, outcome);
+        if (outcome.fault == Fault::None) {
+            outcome = FromCode(sqlite3_exec(_db.get(), "COMMIT", nullptr, nullptr, nullptr));
+        }
+        if (outcome.fault != Fault::None) {
+            sqlite3_exec(_db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+    }
+    if (outcome.fault == Fault::Damaged) {
+        return replaced(outcome);
+    }
+    if (outcome.fault != Fault::None) {
+        _lastFailedAttempt = std::chrono::steady_clock::now();
+        ReportOutage(failedKey, outcome);
         return false;
     }
+    landAll();
     if (_outageReported) {
         _outageReported = false;
         log::Info("Prefs: {} takes writes again; every change kept in memory is written", Quoted(_path));
@@ -575,20 +636,42 @@ bool SqlitePrefs::WriteUnwritten(bool announce) {
 }
 
 bool SqlitePrefs::Flush() {
-    return !_writesToFile || WriteUnwritten(true);
+    return !_writesToFile || _unwritten.empty() || WriteUnwritten(true);
+}
+
+void SqlitePrefs::BeginBatch() {
+    ++_batchDepth;
+}
+
+void SqlitePrefs::EndBatch() {
+    if (_batchDepth == 0) {
+        return;
+    }
+    if (--_batchDepth == 0 && _writesToFile && !_unwritten.empty()) {
+        WriteUnwritten(true);
+    }
+}
+
+void SqlitePrefs::RetryPending() {
+    if (!_writesToFile || _unwritten.empty() || _batchDepth > 0 ||
+        std::chrono::steady_clock::now() - _lastFailedAttempt < kRetryInterval) {
+        return;
+    }
+    WriteUnwritten(true);
 }
 
 void SqlitePrefs::Set(const std::string& key, PrefValue value) {
-    // The session keeps the value even when the disk refuses it; only a write that landed is announced.
+    // The session keeps the value even when the disk refuses it; only a write that landed in the file
+    // is announced, so a run kept in memory shows no writes.
     auto& slot = _values[key];
     slot = std::move(value);
-    const PrefValue written = slot;
     if (!_writesToFile) {
-        _onWritten.Raise(key, written);
         return;
     }
-    _unwritten[key] = written;
-    WriteUnwritten(true);
+    _unwritten[key] = slot;
+    if (_batchDepth == 0) {
+        WriteUnwritten(true);
+    }
 }
 
 void SqlitePrefs::DeleteKey(const std::string& key) {
@@ -596,11 +679,12 @@ void SqlitePrefs::DeleteKey(const std::string& key) {
         return;
     }
     if (!_writesToFile) {
-        _onDeleted.Raise(key);
         return;
     }
     _unwritten[key] = std::nullopt;
-    WriteUnwritten(true);
+    if (_batchDepth == 0) {
+        WriteUnwritten(true);
+    }
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -13,15 +14,18 @@ struct sqlite3_stmt;
 
 namespace engine {
 
-/// The store kept in one SQLite file. Every write is its own committed transaction in a
-/// write-ahead log, so a kill at any moment keeps everything committed before it. Reads come from a
-/// copy loaded at open and kept in step with each write.
+/// The store kept in one SQLite file. Every write (or every batch of writes) is its own committed
+/// transaction in a write-ahead log, so a kill at any moment keeps everything committed before it and
+/// nothing of a batch half-written. Reads come from a copy loaded at open and kept in step with each
+/// write. A write never waits for a lock during play: what the file refuses waits in memory and is
+/// tried again on later frames.
 ///
 /// Only a damaged file (not a database, or one that fails the full integrity check) is ever moved
 /// aside, to `<name>.corrupt-<time>`, and then replaced by a fresh file holding every value that could
 /// still be read. A file that is busy, on a full disk or read-only is kept as it is: values that could
 /// not be written wait in memory and are written at the next write that succeeds, at the latest when
-/// the store closes. One running game owns a file at a time; a second one reads it and writes nothing.
+/// the store closes. One running game owns a file at a time, whatever name it is opened by; a second
+/// one reads it and writes nothing. A run that keeps its changes in memory announces no writes.
 class SqlitePrefs final : public MapPrefs {
 public:
     struct Options {
@@ -73,6 +77,10 @@ public:
     bool Flush();
 
     void DeleteKey(const std::string& key) override;
+    void BeginBatch() override;
+    void EndBatch() override;
+    /// Tries what waits at most every quarter second, without waiting for a lock.
+    void RetryPending() override;
 
 private:
     struct DbCloser {
@@ -94,6 +102,8 @@ private:
     };
 
     void OpenForWriting();
+    void OpenFileForWriting();
+    void SetBusyTimeout(int milliseconds);
     void OpenForReading(const std::string& why);
     Outcome Connect(bool readOnly);
     Outcome Load();
@@ -122,6 +132,10 @@ private:
     bool _outageReported = false;
     /// A damaged file is moved aside once a run; damage again means something else is wrong.
     bool _replaced = false;
+    /// Opening and closing wait for a lock as the options say; once open, play never does.
+    int _busyTimeoutMs = 0;
+    int _batchDepth = 0;
+    std::chrono::steady_clock::time_point _lastFailedAttempt{};
     /// Key → value to write, or nothing for a delete.
     std::map<std::string, std::optional<PrefValue>> _unwritten;
 };

@@ -1,5 +1,6 @@
 #include "game/frame/InstallerRegistry.h"
 
+#include "engine/core/ContentPath.h"
 #include "engine/core/Log.h"
 
 namespace game {
@@ -82,6 +83,10 @@ const nlohmann::ordered_json* InstallerRegistry::FileField(const nlohmann::order
                                                            std::string& error) {
     if (!entry.contains(field) || !entry[field].is_string()) {
         error = std::string("field \"") + field + "\": expected the name of the " + what + "'s file";
+        return nullptr;
+    }
+    if (const auto problem = engine::ContentPathProblem(entry[field].get<std::string>())) {
+        error = std::string("field \"") + field + "\": " + *problem;
         return nullptr;
     }
     return &entry[field];

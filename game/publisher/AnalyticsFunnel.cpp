@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonLimits.h"
 #include "game/publisher/AnalyticsService.h"
 
 namespace game {
@@ -24,7 +25,10 @@ std::vector<LevelFunnel> ComputeFunnel(const std::vector<LoggedEvent>& events, i
         const bool failed = event.name == AnalyticsService::_missionFailedEventName;
         if (!started && !completed && !failed)
             continue;
-        const nlohmann::json params = nlohmann::json::parse(event.params, nullptr, false);
+        // A row of a store another program may have written: too deep is unreadable, not a crash.
+        const nlohmann::json params = engine::JsonShapeProblem(event.params)
+                                          ? nlohmann::json()
+                                          : nlohmann::json::parse(event.params, nullptr, false);
         if (!params.is_object() || !params.contains("userLevel") ||
             !params["userLevel"].is_number_integer()) {
             ++unreadable;

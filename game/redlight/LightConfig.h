@@ -25,14 +25,14 @@ struct LightConfig {
     float speed = 5.0f;
     /// Per second; one blink lasts 2 / blinkingSpeed seconds. [Limit: >= 0]
     float blinkingSpeed = 5.0f;
-    /// Seconds of warning blink between passing the row and "STOP!". [Limit: >= 0]
+    /// Seconds of warning blink between passing the row and "STOP!". [Limit: 0..60]
     float waitAfterTriggeringGate = 2.0f;
-    /// Seconds from "STOP!" to the red phase proper. [Limit: >= 0]
+    /// Seconds from "STOP!" to the red phase proper. [Limit: 0..60]
     float waitBeforeRedLight = 1.0f;
-    /// Seconds of red phase, ending with "GO!". [Limit: >= 0]
+    /// Seconds of red phase, ending with "GO!". [Limit: 0..60]
     float redLightDuration = 3.0f;
-    /// Seconds of a whole "STOP!"/"GO!" pop-up: a third growing, a third held, a third shrinking. [Limit: >=
-    /// 0]
+    /// Seconds of a whole "STOP!"/"GO!" pop-up: a third growing, a third held, a third shrinking. [Limit:
+    /// 0..60]
     float scaleDuration = 1.0f;
     /// What the record must hold to be loaded at all, checked as content loads and on every edit.
     static engine::FieldLimits<LightConfig> Limits();

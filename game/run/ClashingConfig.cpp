@@ -2,13 +2,19 @@
 
 namespace game {
 
+namespace {
+// Every wait of the clash is over within a minute, so every stage ends.
+constexpr float kMaxWait = 60.0f;
+}  // namespace
+
 engine::FieldLimits<ClashingConfig> ClashingConfig::Limits() {
     using engine::FieldLimits;
     return FieldLimits<ClashingConfig>()
         .AtLeast(&ClashingConfig::minDuration, 0.0f)
         .Ordered(&ClashingConfig::minDuration, &ClashingConfig::maxDuration)
-        .AtLeast(&ClashingConfig::waitUntilStart, 0.0f)
-        .AtLeast(&ClashingConfig::enemyWaitLimit, 0.0f);
+        .Within(&ClashingConfig::maxDuration, 0.0f, kMaxWait)
+        .Within(&ClashingConfig::waitUntilStart, 0.0f, kMaxWait)
+        .Within(&ClashingConfig::enemyWaitLimit, 0.0f, kMaxWait);
 }
 
 }  // namespace game

@@ -23,7 +23,7 @@ struct MovementConfig {
     engine::Vec3 endOffset{0.0f, 0.0f, -3.0f};
     /// Kept for authored data; the run does not read it.
     float duration = 0.5f;
-    /// World units per second while the finger is held. [Limit: >= 0]
+    /// World units per second while the finger is held. [Limit: 0.1..1000]
     float forwardSpeed = 5.0f;
     /// Sideways world units per second at full joystick deflection. [Limit: >= 0]
     float rightSpeed = 0.5f;

@@ -137,6 +137,9 @@ void StagesService::Finish(bool success, float delay) {
     }
     _isStageFinished = true;
     ResetPhase();
+    // What a finish stores (the reward, the next stage, anything a handler keeps) is one commit: a kill
+    // between them would replay a paid stage or pay it twice.
+    engine::PrefsBatch batch(*_prefs);
     _onStageFinishing.Raise(_currentStageId, success);
     _onStageFinished.Raise(_currentStageId, success);
     // Handlers above still read the number of the finished stage.

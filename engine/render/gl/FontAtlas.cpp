@@ -134,22 +134,37 @@ std::vector<char32_t> FontAtlas::DecodeUtf8(std::string_view utf8) {
     return out;
 }
 
+std::unique_ptr<FontAtlas> FontAtlas::LoadWithFallback(const std::string& path, const std::string& fallback,
+                                                       std::span<const GlyphRange> ranges) {
+    std::unique_ptr<FontAtlas> font = Load(path, ranges);
+    // Blank labels everywhere, the gate signs too, are as bad as no font.
+    if (font && font->HasGlyph(U'A') && font->HasGlyph(U'0'))
+        return font;
+    const bool falls = !fallback.empty() && fallback != path;
+    const std::string then = falls ? "text is drawn in \"" + fallback + "\"" : "text is not drawn";
+    if (font)
+        log::Error("[RENDER] Font \"{}\" has no letters or digits (a damaged file?); {}.", path, then);
+    else
+        log::Warning("[RENDER] Without \"{}\", {}.", path, then);
+    return falls ? Load(fallback, ranges) : std::move(font);
+}
+
 std::unique_ptr<FontAtlas> FontAtlas::Load(const std::string& path, std::span<const GlyphRange> asked) {
     std::string text;
     std::string problem;
     if (!ReadWholeFile(path, text, problem)) {
-        log::Error("[RENDER] Font \"{}\" cannot be read ({}); text is not drawn.", path, problem);
+        log::Error("[RENDER] Font \"{}\" cannot be read ({}); it gives no text.", path, problem);
         return nullptr;
     }
     const std::vector<unsigned char> data(text.begin(), text.end());
     if (!LooksLikeFont(data)) {
-        log::Error("[RENDER] Font \"{}\" is not a TrueType font; text is not drawn.", path);
+        log::Error("[RENDER] Font \"{}\" is not a TrueType font; it gives no text.", path);
         return nullptr;
     }
     // FreeType (behind SDL2_ttf) rasterises: it checks what it reads, so a damaged font is refused
     // instead of being trusted the way a bare TrueType baker trusts it.
     if (TTF_WasInit() == 0 && TTF_Init() != 0) {
-        log::Error("[RENDER] Font \"{}\": the font library cannot start ({}); text is not drawn.", path,
+        log::Error("[RENDER] Font \"{}\": the font library cannot start ({}); it gives no text.", path,
                    TTF_GetError());
         return nullptr;
     }
@@ -159,7 +174,7 @@ std::unique_ptr<FontAtlas> FontAtlas::Load(const std::string& path, std::span<co
     std::unique_ptr<TTF_Font, FontCloser> font(
         TTF_OpenFontRW(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), 1, kBakePointSize));
     if (!font) {
-        log::Error("[RENDER] Font \"{}\" cannot be opened ({}); text is not drawn.", path, TTF_GetError());
+        log::Error("[RENDER] Font \"{}\" cannot be opened ({}); it gives no text.", path, TTF_GetError());
         return nullptr;
     }
     TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);

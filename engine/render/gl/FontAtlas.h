@@ -49,6 +49,11 @@ public:
     /// are skipped with a warning.
     static std::unique_ptr<FontAtlas> Load(const std::string& path = kDefaultFontPath,
                                            std::span<const GlyphRange> ranges = {&kAsciiRange, 1});
+    /// `path`'s font, or `fallback`'s when it cannot be read or has lost its letters or digits (a
+    /// damaged file bakes blank); the problem is one error line naming `path`, and a line says which
+    /// font the text is drawn in. An empty `fallback` is none.
+    static std::unique_ptr<FontAtlas> LoadWithFallback(const std::string& path, const std::string& fallback,
+                                                       std::span<const GlyphRange> ranges);
 
     int Width() const { return _width; }
     int Height() const { return _height; }

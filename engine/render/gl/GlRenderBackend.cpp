@@ -150,7 +150,7 @@ struct GlRenderBackend::Impl {
         if (!particles)
             return false;
         batch = std::make_unique<QuadBatch>();
-        font = FontAtlas::Load(options.fontPath, options.glyphRanges);
+        font = FontAtlas::LoadWithFallback(options.fontPath, options.fallbackFontPath, options.glyphRanges);
         if (font)
             texts = std::make_unique<TextLayoutCache>(*font);
 

@@ -20,6 +20,9 @@ struct GlRenderOptions {
     /// id; may be null.
     const Assets* assets = nullptr;
     std::string fontPath = FontAtlas::kDefaultFontPath;
+    /// The font text is drawn in when `fontPath` cannot be read or has lost its letters (a damaged
+    /// file); empty: none.
+    std::string fallbackFontPath;
     /// The characters text may show; the rest are drawn as "?".
     std::vector<GlyphRange> glyphRanges{FontAtlas::kAsciiRange};
     /// Where the pictures that interface images name are: `<folder>/<sprite id>.svg`. Empty: none.

@@ -149,7 +149,7 @@ TEST_F(AudioSourceTest, OneShotsOverlapOnTopOfTheClipUntilTheyEnd) {
     EXPECT_EQ(null->Playing().size(), 4u);
 
     null->EndClips();
-    audio->Update();
+    audio->Update(0.0f);
 
     EXPECT_TRUE(source.IsPlaying()) << "the looping clip plays on";
     EXPECT_EQ(OnlyPlaying().clip, "theme-main-menu");

@@ -4,7 +4,11 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
+#include <functional>
+#include <future>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/SqlitePrefs.h"
@@ -60,6 +64,7 @@ TEST_F(StoreWithProgress, ALockedFileAtStartUpIsKeptAndThisRunNeverWritesOverIt)
         RawDb other(path);
         ASSERT_EQ(other.Exec("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;"), SQLITE_OK);
         engine::SqlitePrefs prefs(path, ShortWait());
+        test::EventRecorder<const std::string&, const PrefValue&> written(prefs.OnWritten());
         EXPECT_EQ(log.Count(LogLevel::Error), 1);
         EXPECT_EQ(log.Count(LogLevel::Error, path.string()), 1);
         EXPECT_FALSE(prefs.WasRead());
@@ -67,6 +72,8 @@ TEST_F(StoreWithProgress, ALockedFileAtStartUpIsKeptAndThisRunNeverWritesOverIt)
         // This run started without the stored stage; writing its stage 1 would lose stage 12.
         prefs.SetInt("CurrentStage", 1);
         EXPECT_EQ(prefs.GetInt("CurrentStage"), 1);
+        // Nothing reached the file, so nothing is announced as written (the trace shows no write).
+        EXPECT_EQ(written.Count(), 0u);
         other.Exec("COMMIT");
     }
     EXPECT_TRUE(FilesStartingWith(dir.Path(), kAside).empty());
@@ -103,6 +110,66 @@ TEST_F(StoreWithProgress, AWriteRefusedByALockWaitsAndLandsWithTheNextWrite) {
     engine::SqlitePrefs reader(dir / "prefs.sqlite3", engine::SqlitePrefs::Options::ForReading());
     EXPECT_EQ(reader.GetInt("CurrentStage"), 13);
     EXPECT_EQ(reader.GetInt("Gold_Amount"), 390);
+}
+
+// Play never waits for another program's lock: the write waits in memory and lands on a later frame.
+TEST_F(StoreWithProgress, AWriteNeverWaitsForALockAndLandsOnALaterFrameOnceItGoes) {
+    engine::SqlitePrefs prefs(path);
+    test::EventRecorder<const std::string&, const PrefValue&> written(prefs.OnWritten());
+    engine::LogCapture log;
+    std::promise<void> locked;
+    std::thread other([&] {
+        RawDb db(path);
+        ASSERT_EQ(db.Exec("BEGIN IMMEDIATE"), SQLITE_OK);
+        locked.set_value();
+        // Far shorter than a wait for the lock would be; a write that waited would land in here.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        db.Exec("COMMIT");
+    });
+    locked.get_future().wait();
+    prefs.SetInt("CurrentStage", 13);
+    EXPECT_EQ(prefs.UnwrittenCount(), 1u) << "the write waited for the lock instead of returning";
+    EXPECT_EQ(written.Count(), 0u);
+    other.join();
+
+    prefs.RetryPending();  // too soon after the refusal: the next try waits a moment
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    prefs.RetryPending();
+    EXPECT_TRUE(prefs.IsPersistent());
+    EXPECT_EQ(written.Count(), 1u);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_EQ(engine::SqlitePrefs(path, engine::SqlitePrefs::Options::ForReading()).GetInt("CurrentStage"),
+              13);
+}
+
+// The writes of a batch reach the file together, so the file never holds half of them.
+TEST_F(StoreWithProgress, ABatchLandsInOneCommitOrNotAtAll) {
+    engine::SqlitePrefs prefs(path);
+    const auto stored = [&] {
+        engine::SqlitePrefs file(path, engine::SqlitePrefs::Options::ForReading());
+        return std::make_pair(file.GetInt("CurrentStage"), file.GetInt("Gold_Amount"));
+    };
+    {
+        engine::PrefsBatch batch(prefs);
+        prefs.SetInt("Gold_Amount", 490);
+        prefs.SetInt("CurrentStage", 13);
+        EXPECT_EQ(stored(), std::make_pair(12, 340));
+        EXPECT_EQ(prefs.GetInt("Gold_Amount"), 490);
+    }
+    EXPECT_EQ(stored(), std::make_pair(13, 490));
+
+    // A batch the file refuses keeps both halves waiting, and both land at the next try.
+    {
+        RawDb other(path);
+        ASSERT_EQ(other.Exec("BEGIN IMMEDIATE"), SQLITE_OK);
+        engine::PrefsBatch batch(prefs);
+        prefs.SetInt("Gold_Amount", 640);
+        prefs.SetInt("CurrentStage", 14);
+    }
+    EXPECT_EQ(prefs.UnwrittenCount(), 2u);
+    EXPECT_EQ(stored(), std::make_pair(13, 490));
+    EXPECT_TRUE(prefs.Flush());
+    EXPECT_EQ(stored(), std::make_pair(14, 640));
 }
 
 TEST_F(StoreWithProgress, OnAFullDiskWritesWaitInMemoryAndLandWhenThereIsRoomAgain) {
@@ -163,6 +230,53 @@ TEST_F(StoreWithProgress, ASecondGameOnTheSameStoreReadsItButWritesNothing) {
     second.SetInt("CurrentStage", second.GetInt("CurrentStage") + 1);
     EXPECT_EQ(engine::SqlitePrefs(path, engine::SqlitePrefs::Options::ForReading()).GetInt("CurrentStage"),
               14);
+}
+
+// However a second game names the store (a link to the file or to its folder), it finds the owner's
+// lock and writes nothing.
+TEST_F(StoreWithProgress, ASecondGameThroughALinkFindsTheOwnersLock) {
+    std::filesystem::create_directories(dir / "other");
+    std::filesystem::create_symlink(path, dir / "other" / "link.sqlite3");
+    std::filesystem::create_directory_symlink(dir.Path(), dir / "folder-link");
+    engine::SqlitePrefs first(path);
+    for (const auto& name : {dir / "other" / "link.sqlite3", dir / "folder-link" / "prefs.sqlite3"}) {
+        SCOPED_TRACE(name.string());
+        engine::LogCapture log;
+        engine::SqlitePrefs second(name);
+        EXPECT_EQ(log.Count(LogLevel::Error), 1);
+        EXPECT_EQ(second.GetInt("CurrentStage"), 12);
+        EXPECT_FALSE(second.WritesToFile());
+        second.SetInt("CurrentStage", 1);
+    }
+    EXPECT_TRUE(FilesStartingWith(dir / "other", "link.sqlite3-").empty());
+    EXPECT_EQ(engine::SqlitePrefs(path, engine::SqlitePrefs::Options::ForReading()).GetInt("CurrentStage"),
+              12);
+}
+
+// A lock name taken by a folder or a link is no lock: the store is read and nothing is written.
+TEST_F(StoreWithProgress, ALockNameThatIsAFolderOrALinkIsRefusedWithOneLine) {
+    const std::filesystem::path lock = dir / "prefs.sqlite3-lock";
+    const std::filesystem::path elsewhere = dir / "elsewhere";
+    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+        {"folder", [&] { std::filesystem::create_directory(lock); }},
+        {"link", [&] { std::filesystem::create_symlink(elsewhere, lock); }},
+    };
+    for (const auto& [what, plant] : cases) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove_all(lock);
+        plant();
+        engine::LogCapture log;
+        engine::SqlitePrefs prefs(path);
+        EXPECT_EQ(log.Count(LogLevel::Error), 1);
+        EXPECT_EQ(log.Count(LogLevel::Error, lock.string()), 1);
+        EXPECT_EQ(prefs.GetInt("CurrentStage"), 12);
+        EXPECT_FALSE(prefs.WritesToFile());
+        prefs.SetInt("CurrentStage", 1);
+        EXPECT_FALSE(std::filesystem::exists(elsewhere));
+    }
+    std::filesystem::remove_all(lock);
+    EXPECT_EQ(engine::SqlitePrefs(path, engine::SqlitePrefs::Options::ForReading()).GetInt("CurrentStage"),
+              12);
 }
 
 TEST(SqlitePrefsFaultTest, TheOwnerOfAStoreHandsItOnWhenItCloses) {

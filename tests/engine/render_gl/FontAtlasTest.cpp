@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <algorithm>
 
 #include <string>
@@ -131,6 +133,23 @@ TEST(FontAtlasLoadTest, ADamagedFontNeverCrashesTheBaker) {
     else
         EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0);
     RecordProperty("baked", damaged != nullptr ? "yes" : "no");
+}
+
+// A damaged or missing interface font leaves the text to the other shipped font, with one error
+// line naming the font that failed.
+TEST(FontAtlasLoadTest, ADamagedOrMissingFontFallsBackToTheOtherFont) {
+    if (!std::filesystem::exists(FontAtlas::kDefaultFontPath))
+        GTEST_SKIP() << "The DejaVu Sans font is not installed (fonts-dejavu-core).";
+    for (const char* path : {CROWDLIGHT_TEST_DATA_DIR "/damaged-font.ttf", "/nonexistent/font.ttf"}) {
+        SCOPED_TRACE(path);
+        engine::LogCapture capture;
+        const auto font =
+            FontAtlas::LoadWithFallback(path, FontAtlas::kDefaultFontPath, {kRanges, std::size(kRanges)});
+        ASSERT_NE(font, nullptr);
+        EXPECT_TRUE(font->HasGlyph(U'A') && font->HasGlyph(U'÷'));
+        EXPECT_EQ(capture.Count(engine::LogLevel::Error), 1);
+        EXPECT_EQ(capture.Count(engine::LogLevel::Error, path), 1);
+    }
 }
 
 }  // namespace

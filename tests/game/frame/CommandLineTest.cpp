@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/prefs/SqlitePrefs.h"
 #include "tests/support/RunGame.h"
@@ -30,6 +33,10 @@ int NonEmptyLines(const std::string& text) {
     for (std::string line; std::getline(lines, line);)
         count += !line.empty();
     return count;
+}
+
+void WriteText(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
 }
 
 std::string ReadAll(const fs::path& path) {
@@ -152,6 +159,47 @@ TEST_F(CommandLine, BadOptionsAndScriptsAreOneErrorLineAndExitCodeTwo) {
     }
 }
 
+// Options past their limits, outputs that would hang or lose the trace, files too deep to read and
+// stores that are not this game's: each is one line naming what, and exit code 2.
+TEST_F(CommandLine, HostileOptionsAndFilesAreOneLineAndExitCodeTwo) {
+    ASSERT_EQ(::mkfifo(P("fifo").c_str(), 0600), 0);
+    WriteText(dir / "deep.json", std::string(100000, '[') + std::string(100000, ']'));
+    {
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(P("bookmarks.db").c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "CREATE TABLE places (url TEXT); INSERT INTO places VALUES ('x');",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(other);
+    }
+    const std::string bookmarks = ReadAll(dir / "bookmarks.db");
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"prefs set CurrentStage abc --prefs " + P("set.db"), "CurrentStage"},
+        {"prefs set CurrentStage 99999999999 --prefs " + P("set.db"), "CurrentStage"},
+        {"prefs set MusicEnabled 7 --prefs " + P("set.db"), "MusicEnabled"},
+        {"balance --seeds 2000000000", "--seeds"},
+        {"--headless --frames 3 --trace " + P("fifo") + " --prefs " + P("p.db"), "fifo"},
+        {"--headless --frames 3 --trace /dev/full --prefs " + P("p.db"), "/dev/full"},
+        {"--headless --frames 3 --input " + P("deep.json") + " --prefs " + P("p.db"), "deeper than 64"},
+        {"--headless --frames 3 --prefs " + P("bookmarks.db"), "another program's database"},
+        {"--headless --frames 3 --prefs /dev/null", "/dev/null"},
+        {"prefs set Gold_Amount 5 --prefs " + P("bookmarks.db"), "another program's database"},
+    };
+    for (const auto& [args, named] : cases) {
+        RunResult r = RunGame(args);
+        EXPECT_EQ(r.code, 2) << args << "\n" << r.out;
+        EXPECT_NE(r.out.find(named), std::string::npos) << args << "\n" << r.out;
+    }
+    EXPECT_EQ(ReadAll(dir / "bookmarks.db"), bookmarks);
+    EXPECT_FALSE(fs::exists(dir / "bookmarks.events.sqlite3"));
+    EXPECT_FALSE(fs::exists("/dev/null.events.sqlite3"));
+    EXPECT_FALSE(fs::exists(dir / "set.db")) << "a refused value must not create the store";
+
+    // A share too small for a float is still a share from 0 to 1.
+    RunResult tiny = RunGame("--headless --bot --bot-mistakes 1e-45 --frames 3 --prefs " + P("p.db"));
+    EXPECT_EQ(tiny.code, 0) << tiny.out;
+}
+
 long long FramesRun(const std::string& out) {
     std::smatch match;
     const std::regex ran("ran ([0-9]+) frames");
@@ -261,6 +309,46 @@ TEST_F(CommandLine, CheckContentNamesEveryProblemOfABrokenCopy) {
         << broken.out;
     EXPECT_NE(broken.out.find("4 problem(s)"), std::string::npos) << broken.out;
     EXPECT_EQ(ReadAll(content / "run" / "gates.json"), before) << "a check changes nothing";
+}
+
+// Counts and sizes the game allocates by, the scenes start-up loads and the files records name are
+// checked at load: a copy past their limits is refused by check-content with the file and the field,
+// as the game refuses it.
+TEST_F(CommandLine, CheckContentRefusesCountsPastTheirLimitsScenesThatDoNotExistAndFilesOutsideContent) {
+    struct Case {
+        const char* file;
+        const char* pointer;
+        nlohmann::json value;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"presentation/looks.json", "/particles/1/look/count", 2147483647,
+         "presentation/looks.json: field \"particles[1].look.count\": 2147483647 must be within 0..1000"},
+        {"presentation/looks.json", "/particles/0/look/size", 1e30, "field \"particles[0].look.size\""},
+        {"audio/sound.json", "/bufferFrames", 1000000000,
+         "audio/sound.json: field \"bufferFrames\": 1000000000 must be at most 16384"},
+        {"publisher/startup.json", "/coreSceneName", "Nowhere",
+         "publisher/startup.json: field \"coreSceneName\": \"Nowhere\" names no scene"},
+        // Files a record names stay inside the content folder.
+        {"presentation/looks.json", "/shaders/0/vertex", "../../etc/passwd",
+         "field \"shaders[0].vertex\": \"../../etc/passwd\" climbs out of the content folder"},
+        {"audio/sound.json", "/clips/2/file", "/etc/passwd",
+         "field \"clips[2].file\": \"/etc/passwd\" is an absolute path"},
+        {"core.json", "/installers/3/config", "/etc/passwd",
+         "field \"config\": \"/etc/passwd\" is an absolute path"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        const fs::path content = dir / "content";
+        fs::remove_all(content);
+        fs::copy(CROWDLIGHT_CONTENT_DIR, content, fs::copy_options::recursive);
+        nlohmann::json json = nlohmann::json::parse(ReadAll(content / c.file), nullptr, true, true);
+        json[nlohmann::json::json_pointer(c.pointer)] = c.value;
+        WriteText(content / c.file, json.dump(2));
+        RunResult r = RunGame("check-content " + content.string());
+        EXPECT_EQ(r.code, 2) << r.out;
+        EXPECT_NE(r.out.find(c.named), std::string::npos) << r.out;
+    }
 }
 
 }  // namespace

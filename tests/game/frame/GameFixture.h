@@ -29,7 +29,7 @@ class GameFixture {
 public:
     explicit GameFixture(std::vector<game::StageConfig> stages,
                          std::vector<std::unique_ptr<engine::Installer>> extra = {},
-                         std::unique_ptr<engine::MemoryPrefs> prefs = std::make_unique<engine::MemoryPrefs>())
+                         std::unique_ptr<engine::Prefs> prefs = std::make_unique<engine::MemoryPrefs>())
         : game(engine, "") {
         prefsStore = prefs.get();
         engine.SetPrefs(std::move(prefs));
@@ -64,7 +64,7 @@ public:
     game::IStagesService& Stages() { return *game.GetContainer()->Resolve<game::IStagesService>(); }
 
     engine::Engine engine;
-    engine::MemoryPrefs* prefsStore = nullptr;
+    engine::Prefs* prefsStore = nullptr;
     game::Game game;
 };
 

@@ -5,13 +5,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -36,9 +39,37 @@ int LastCommittedStage(const fs::path& trace) {
     return stage;
 }
 
+/// True when the store holds the reward of a win of its own stage: the reward committed, the next stage
+/// not, so the stage would be played (and paid) again. The trace shows which gold a win paid: the
+/// balance written in the frame that finished the stage.
+bool HoldsHalfAResult(const fs::path& trace, int stage, int gold) {
+    std::map<long long, std::vector<int>> wins;
+    std::map<long long, std::vector<int>> balances;
+    std::ifstream in(trace);
+    for (std::string line; std::getline(in, line);) {
+        const auto json = nlohmann::json::parse(line, nullptr, false);
+        if (json.is_discarded() || !json.contains("frame"))
+            continue;
+        const long long frame = json.value("frame", -1LL);
+        if (json.value("kind", "") == "prefs" && json.value("key", "") == "Gold_Amount" &&
+            json.contains("value") && json["value"].is_number_integer())
+            balances[frame].push_back(json["value"].get<int>());
+        if (json.value("kind", "") == "event" && json.value("name", "") == "OnStageFinished" &&
+            json.contains("args") && json["args"].size() == 2 && json["args"][1] == true)
+            wins[frame].push_back(json["args"][0].get<int>());
+    }
+    for (const auto& [frame, stages] : wins)
+        if (std::find(stages.begin(), stages.end(), stage) != stages.end())
+            for (const int paid : balances[frame])
+                if (paid == gold)
+                    return true;
+    return false;
+}
+
 struct StoreState {
     std::string integrity;
     int stage = -1;
+    int gold = -1;
 };
 
 StoreState ReadStore(const fs::path& path) {
@@ -58,6 +89,7 @@ StoreState ReadStore(const fs::path& path) {
     // The value as the game itself reads it, through a reader that changes nothing.
     engine::SqlitePrefs prefs(path, engine::SqlitePrefs::Options::ForReading());
     state.stage = prefs.GetInt("CurrentStage", -1);
+    state.gold = prefs.GetInt("Gold_Amount", -1);
     return state;
 }
 
@@ -72,8 +104,8 @@ pid_t StartBot(const fs::path& store, const fs::path& trace) {
 }
 
 // Play is killed at random moments, as a phone kills a game in the background. Whatever the moment,
-// the store is whole and holds at least every stage the trace saw committed. CROWDLIGHT_KILLS asks for
-// a longer run by hand.
+// the store is whole, holds at least every stage the trace saw committed, and never half a result.
+// CROWDLIGHT_KILLS asks for a longer run by hand.
 TEST(KillDuringPlay, NeverLosesACommittedStage) {
     const char* asked = std::getenv("CROWDLIGHT_KILLS");
     const int kills = asked ? std::max(1, std::atoi(asked)) : 4;
@@ -103,6 +135,9 @@ TEST(KillDuringPlay, NeverLosesACommittedStage) {
         const StoreState state = ReadStore(store);
         EXPECT_EQ(state.integrity, "ok") << "after kill " << i;
         EXPECT_GE(state.stage, committed) << "after kill " << i << ": the store lost a committed stage";
+        EXPECT_FALSE(HoldsHalfAResult(trace, state.stage, state.gold))
+            << "after kill " << i << ": the store holds the reward of stage " << state.stage
+            << " but not the next stage";
     }
     EXPECT_GE(committed, kills) << "every run should have committed at least one win before its kill";
     fs::remove_all(dir);

@@ -9,10 +9,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/MemoryPrefs.h"
+#include "engine/prefs/SqlitePrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Tweens.h"
 #include "tests/game/frame/GameFixture.h"
 #include "tests/support/EventRecorder.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -187,6 +189,30 @@ TEST(StagesService, SuccessRaisesTheFinishedNumberThenStoresTheNext) {
     EXPECT_EQ(f.prefsStore->GetInt("CurrentStage", -1), 1);
     EXPECT_EQ(f.Stages().CurrentStage().stageScene, "S1");
     EXPECT_TRUE(f.Stages().IsStageFinished());
+}
+
+// A win's reward and the next stage reach the file in one commit: whenever the file changes, it holds
+// both or neither, so a kill can never leave a paid stage to be played (and paid) again.
+TEST(StagesService, AWinStoresItsRewardAndTheNextStageInOneCommit) {
+    test::TempDir dir;
+    const auto path = dir / "prefs.sqlite3";
+    auto store = std::make_unique<engine::SqlitePrefs>(path);
+    engine::SqlitePrefs* prefs = store.get();
+    GameFixture f(MakeStages(3), {}, std::move(store));
+    ASSERT_TRUE(f.Compose());
+    f.Frame();
+    // Stands in for the gold service, which pays from its handler of the finish.
+    f.Stages().OnStageFinished().Subscribe(prefs, [prefs](int, bool) { prefs->SetInt("Gold_Amount", 150); });
+    std::vector<std::pair<int, int>> fileStates;
+    prefs->OnWritten().Subscribe(&fileStates, [&](const std::string&, const engine::PrefValue&) {
+        const engine::SqlitePrefs file(path, engine::SqlitePrefs::Options::ForReading());
+        fileStates.emplace_back(file.GetInt("CurrentStage", 0), file.GetInt("Gold_Amount", 0));
+    });
+    f.Stages().StartCurrentStage();
+    f.Stages().FinishStageSuccess(0.0f);
+    ASSERT_FALSE(fileStates.empty());
+    for (const auto& state : fileStates)
+        EXPECT_EQ(state, std::make_pair(1, 150)) << "the file held one half of the stage's result";
 }
 
 TEST(StagesService, FailureStoresNothing) {
