@@ -1,5 +1,6 @@
 #include "engine/nav/NavMesh.h"
 
+#include <DetourCommon.h>
 #include <DetourNavMeshBuilder.h>
 
 #include <algorithm>
@@ -169,6 +170,8 @@ void NavMeshDetour::FindFlatPolygons() {
         if (flat)
             flatHeight[static_cast<std::size_t>(i)] = height;
     }
+    oneLevel = !flatHeight.empty() && std::all_of(flatHeight.begin(), flatHeight.end(),
+                                                  [&](float h) { return h == flatHeight.front(); });
 }
 
 NavMesh::NavMesh() = default;
@@ -376,6 +379,9 @@ bool NavMesh::SamplePosition(const Vec3& point, float maxDistance, Vec3& out) co
         !std::isfinite(point.z)) {
         return false;
     }
+    if (SampleOverLastFound(point, maxDistance, out)) {
+        return true;
+    }
     const float halfExtents[3] = {maxDistance, maxDistance, maxDistance};
     dtPolyRef ref = 0;
     float nearest[3];
@@ -385,12 +391,47 @@ bool NavMesh::SamplePosition(const Vec3& point, float maxDistance, Vec3& out) co
     if (dtStatusFailed(status) || ref == 0) {
         return false;
     }
+    _detour->lastFound = ref;
     const Vec3 found{nearest[0], nearest[1], nearest[2]};
     const Vec3 d = found - point;
     if (glm::dot(d, d) > maxDistance * maxDistance) {
         return false;
     }
     out = found;
+    return true;
+}
+
+bool NavMesh::SampleOverLastFound(const Vec3& point, float maxDistance, Vec3& out) const {
+    // On one level, a point well inside a polygon and within climbing height of it has that polygon as
+    // its nearest, and the point straight below as the nearest point: the search would say the same.
+    const NavMeshDetour& detour = *_detour;
+    if (!detour.oneLevel || detour.lastFound == 0 || !detour.mesh->isValidPolyRef(detour.lastFound)) {
+        return false;
+    }
+    const float* height = detour.FlatHeight(detour.lastFound);
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* poly = nullptr;
+    detour.mesh->getTileAndPolyByRefUnsafe(detour.lastFound, &tile, &poly);
+    if (height == nullptr ||
+        std::abs(point.y - *height) > std::min(maxDistance, tile->header->walkableClimb)) {
+        return false;
+    }
+    constexpr float kWellInside = 1e-3f;
+    float verts[DT_VERTS_PER_POLYGON * 3];
+    const int count = poly->vertCount;
+    for (int i = 0; i < count; ++i) {
+        dtVcopy(&verts[i * 3], &tile->verts[poly->verts[i] * 3]);
+    }
+    if (!dtPointInPolygon(&point.x, verts, count)) {
+        return false;
+    }
+    for (int i = 0, j = count - 1; i < count; j = i++) {
+        float t = 0.0f;
+        if (dtDistancePtSegSqr2D(&point.x, &verts[j * 3], &verts[i * 3], t) <= kWellInside * kWellInside) {
+            return false;
+        }
+    }
+    out = Vec3(point.x, *height, point.z);
     return true;
 }
 

@@ -50,6 +50,7 @@ private:
     // A track's handful of distinct grounds, each a few tens of kilobytes packed.
     static constexpr std::size_t kKeptMeshes = 4;
 
+    bool SampleOverLastFound(const Vec3& point, float maxDistance, Vec3& out) const;
     void Remember(const NavMeshBuildInput& input, const unsigned char* data, int size);
     // Takes `data` (allocated by the navigation library) and makes it the mesh.
     bool Adopt(unsigned char* data, int size, const NavMeshBuildInput& input);

@@ -15,6 +15,11 @@ struct NavMeshDetour {
     /// polygon and of its height detail stands at one height, else NaN. The track is flat: a walk that
     /// stays inside such a polygon needs no surface search and no height lookup.
     std::vector<float> flatHeight;
+    /// Every polygon is flat, all at one height: one level, so a point strictly inside a polygon is over
+    /// no other one.
+    bool oneLevel = false;
+    /// The polygon the last nearest-point search found; formations sample neighbouring points in a row.
+    mutable dtPolyRef lastFound = 0;
 
     /// Fills `flatHeight` from the mesh.
     void FindFlatPolygons();

@@ -150,7 +150,16 @@ void CharacterService::AnnounceIfChanged(const CrowdMap& crowd, int before) {
 }
 
 bool CharacterService::ShowFirstPooled(CrowdMap& crowd, const engine::Vec3& startPosition, bool playEffect) {
-    for (auto [member, data] : crowd) {
+    // The first pooled member is the first place the shown list skips: no walk over the shown ones.
+    std::size_t first = 0;
+    for (const std::uint32_t shown : crowd.ShownPlaces()) {
+        if (shown != first)
+            break;
+        ++first;
+    }
+    for (std::size_t place = first; place < crowd.Size(); ++place) {
+        CharacterView* member = crowd.ViewAt(place);
+        const CharacterData& data = crowd.DataAt(place);
         if (member->IsShown())
             continue;
         if (playEffect && member->showEffect != nullptr)

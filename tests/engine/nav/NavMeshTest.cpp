@@ -210,3 +210,42 @@ TEST(NavMesh, ChangedSettingsOnTheSameGroundAreVoxelisedAnew) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each point sampled right after the one before must find what a mesh that has sampled nothing finds.
+TEST(NavMesh, SamplesInARowAnswerAsAFreshSearchWouldOverFlatAndRaisedGround) {
+    struct Case {
+        const char* name;
+        Vec3 point;
+        float maxDistance;
+    };
+    const std::vector<Case> cases = {
+        {"inside", Vec3(5.0f, 0.1f, 5.0f), 1.0f},
+        {"inside again, elsewhere", Vec3(3.3f, -0.05f, 8.2f), 1.0f},
+        {"off the side", Vec3(-0.5f, 0.0f, 5.0f), 1.0f},
+        {"just inside the eroded edge", Vec3(0.2005f, 0.0f, 5.0f), 1.0f},
+        {"within climbing height above", Vec3(6.0f, 0.15f, 6.0f), 1.0f},
+        {"well above", Vec3(6.0f, 1.5f, 6.0f), 2.0f},
+        {"too far above", Vec3(6.0f, 3.0f, 6.0f), 1.0f},
+        {"far corner", Vec3(9.9f, 0.0f, 9.9f), 1.0f},
+    };
+    const std::vector<NavMeshBuildInput> grounds = {
+        Floor(), Ground({NavBox{Vec3(0.0f, -0.1f, 0.0f), Vec3(10.0f, 0.0f, 10.0f)},
+                         NavBox{Vec3(4.0f, 0.0f, 4.0f), Vec3(7.0f, 0.4f, 7.0f)}})};
+    for (const NavMeshBuildInput& ground : grounds) {
+        NavMesh inARow;
+        ASSERT_TRUE(inARow.Build(ground));
+        for (const Case& c : cases) {
+            NavMesh fresh;
+            ASSERT_TRUE(fresh.Build(ground));
+            Vec3 expected(-7.0f);
+            Vec3 found(-7.0f);
+            const bool expectedHit = fresh.SamplePosition(c.point, c.maxDistance, expected);
+            EXPECT_EQ(inARow.SamplePosition(c.point, c.maxDistance, found), expectedHit) << c.name;
+            EXPECT_EQ(found, expected) << c.name;
+        }
+    }
+}
+
+}  // namespace
