@@ -16,6 +16,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiRect.h"
+#include "game/interfaces/IGoldService.h"
+#include "game/interfaces/IPlayerControlService.h"
+#include "game/interfaces/IStagesService.h"
+#include "game/interfaces/ITranslationService.h"
+#include "game/interfaces/IUnlockablesService.h"
 #include "game/gold/CurrentGoldAmountLabelView.h"
 #include "game/gold/EarnedGoldAmountLabelView.h"
 #include "game/interfaces/IGoldService.h"
@@ -32,6 +37,7 @@
 #include "game/progression/UnlockablesConfig.h"
 #include "game/shared/Window.h"
 #include "game/translation/TranslatableUILabel.h"
+#include "game/ui/HideUIElementUntilStage.h"
 #include "game/ui/PhysicalButton.h"
 #include "game/ui/WindowCloseButton.h"
 #include "game/ui/WindowPopUpAnimation.h"
@@ -95,6 +101,8 @@ void BuildShopButton(GameObject& mainMenu, game::Window& shop) {
     button.AddComponent<engine::Image>().SetColor(kOrange);
     AddTapFeedback(button.AddComponent<engine::Button>());
     button.AddComponent<game::ShopOpenButton>().shopWindow = &shop;
+    // Hidden until the feature track announces the shop, so the track tells only what really opens.
+    button.AddComponent<game::HideUIElementUntilStage>().showOnLevel = kShopOpensAtStage;
     Decor(Element(button, "Icon", {0.5f, 0.5f}, {120.0f, 120.0f}, {0.0f, 20.0f}), kWhite, "shop-cart");
     Translated(Element(button, "Caption", {0.5f, 0.0f}, {220.0f, 60.0f}, {0.0f, 40.0f}), "SHOP", "Shop",
                44.0f, kWhite);
@@ -141,8 +149,14 @@ void BuildShopPanel(GameObject& panel) {
     GameObject& purchase = Element(panel, "PurchaseButton", {0.5f, 0.0f}, {460.0f, 150.0f}, {0.0f, 330.0f});
     purchase.AddComponent<engine::Image>().SetColor(kGreen);
     AddTapFeedback(purchase.AddComponent<engine::Button>(), TapSound::Purchase);
-    CoinAndNumber(Element(purchase, "Price", {0.5f, 0.5f}, {300.0f, 100.0f}), 90.0f, kWhite);
-    purchase.AddComponent<game::UnlockablePurchaseButtonView>();
+    GameObject& price = Element(purchase, "Price", {0.5f, 0.5f}, {300.0f, 100.0f});
+    CoinAndNumber(price, 90.0f, kWhite);
+    GameObject& soldOut = Element(purchase, "SoldOut", {0.5f, 0.5f}, {420.0f, 100.0f});
+    Translated(soldOut, "SOLD_OUT", "Sold out", 64.0f, kWhite);
+    soldOut.SetActive(false);
+    auto& purchaseView = purchase.AddComponent<game::UnlockablePurchaseButtonView>();
+    purchaseView.priceObject = &price;
+    purchaseView.soldOutObject = &soldOut;
 
     GameObject& close = Element(panel, "CloseButton", {0.5f, 0.0f}, {460.0f, 130.0f}, {0.0f, 140.0f});
     close.AddComponent<engine::Image>().SetColor(Color{0.55f, 0.57f, 0.6f, 1.0f});

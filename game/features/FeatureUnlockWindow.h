@@ -13,9 +13,10 @@ namespace game {
 
 struct FeatureUnlockConfig;
 class IFeatureUnlockService;
+class ITranslationService;
 class Window;
 
-/// The window that announces a feature with its name and picture.
+/// The window that announces a feature with its name, in the player's language, and its picture.
 class FeatureUnlockWindow final : public engine::Component, public engine::Injected<FeatureUnlockWindow> {
 public:
     /// Set when the layout is built.
@@ -27,9 +28,10 @@ public:
 private:
     friend class engine::ContainerAccess;
 
-    void Construct(IFeatureUnlockService& service);
+    void Construct(IFeatureUnlockService& service, ITranslationService& translationService);
 
     engine::Ref<Window> _windowCached;
+    ITranslationService* _translationService = nullptr;
 };
 
 }  // namespace game
