@@ -144,9 +144,10 @@ void BuildShopPanel(GameObject& panel) {
     GameObject& grid = Element(page, "Grid", {0.5f, 1.0f}, {860.0f, 900.0f}, {0.0f, -450.0f});
     auto& layout = grid.AddComponent<game::UnlockableWidgetsLayoutView>();
     layout.columns = 3;
-    layout.cellSpacing = {ShopTileTemplate::kSize + 30.0f, ShopTileTemplate::kSize + 30.0f};
+    // Rows a little closer than columns, so the third row stands clear of the purchase button.
+    layout.cellSpacing = {ShopTileTemplate::kSize + 30.0f, ShopTileTemplate::kSize + 16.0f};
 
-    GameObject& purchase = Element(panel, "PurchaseButton", {0.5f, 0.0f}, {460.0f, 150.0f}, {0.0f, 330.0f});
+    GameObject& purchase = Element(panel, "PurchaseButton", {0.5f, 0.0f}, {460.0f, 150.0f}, {0.0f, 305.0f});
     purchase.AddComponent<engine::Image>().SetColor(kGreen);
     AddTapFeedback(purchase.AddComponent<engine::Button>(), TapSound::Purchase);
     GameObject& price = Element(purchase, "Price", {0.5f, 0.5f}, {300.0f, 100.0f});
@@ -158,7 +159,7 @@ void BuildShopPanel(GameObject& panel) {
     purchaseView.priceObject = &price;
     purchaseView.soldOutObject = &soldOut;
 
-    GameObject& close = Element(panel, "CloseButton", {0.5f, 0.0f}, {460.0f, 130.0f}, {0.0f, 140.0f});
+    GameObject& close = Element(panel, "CloseButton", {0.5f, 0.0f}, {460.0f, 130.0f}, {0.0f, 125.0f});
     close.AddComponent<engine::Image>().SetColor(Color{0.55f, 0.57f, 0.6f, 1.0f});
     AddTapFeedback(close.AddComponent<engine::Button>(), TapSound::Negative);
     Translated(Fill(close, "Caption"), "CLOSE", "Close", 56.0f, kWhite);
