@@ -112,14 +112,10 @@ std::optional<float> TutorialService::TriggerTime(const TutorialStateConfig& ste
 }
 
 void TutorialService::FindRows() {
-    // Rows are the gates that share one z, from the start of the track outward; a stage's gates stand
-    // still once it is laid out, so they are read once per start.
+    // A stage's rows stand still once it is laid out, so they are read once per start.
     _rowZs.clear();
-    for (std::size_t i = 0; i < _gateService->GateCount(); ++i) {
-        const float z = _gateService->GateAt(i).position.z;
-        if (_rowZs.empty() || _rowZs.back() != z)
-            _rowZs.push_back(z);
-    }
+    for (int row = 0; row < _gateService->RowCount(); ++row)
+        _rowZs.push_back(_gateService->RowZ(row));
     _rowSeenAt.assign(_rowZs.size(), std::nullopt);
 }
 
