@@ -1,4 +1,5 @@
 #include "app/CheckContentCommand.h"
+#include "app/CompositionCheck.h"
 
 #include <cstdio>
 #include <iostream>
@@ -42,6 +43,9 @@ int RunCheckContentCommand(const std::vector<std::string>& args) {
             // The clips are opened too, as the mixer would open them (a record it could not read has
             // said so already).
             content::SoundAssets::CheckFiles(dir);
+            // What only a composed game can tell, once every file reads.
+            if (problems == 0)
+                CheckComposition(dir);
         }
         // And every picture, as the canvas painter would rasterise it.
         content::LookAssets::CheckPictures(dir);

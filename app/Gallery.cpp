@@ -26,6 +26,7 @@
 #include "game/interfaces/IPlayerService.h"
 #include "game/interfaces/IStagesService.h"
 #include "game/interfaces/ITranslationService.h"
+#include "game/interfaces/ITutorialService.h"
 #include "game/progression/ShopOpenButton.h"
 #include "game/shared/CrowdMap.h"
 #include "game/shared/Window.h"
@@ -42,6 +43,8 @@ namespace {
 constexpr int kMenuFrames = 26;
 constexpr int kRunFrames = 330;
 constexpr int kWarningFrames = 40;
+// After a tutorial step's window has faded away.
+constexpr int kAfterTutorialFrames = 20;
 constexpr int kRedFrames = 40;
 constexpr int kClashFrames = 150;
 constexpr int kResultFrames = 70;
@@ -82,6 +85,7 @@ struct Gallery::State {
     DrawWhenAsked* renderer = nullptr;
     game::IStagesService* stages = nullptr;
     game::ITranslationService* translation = nullptr;
+    game::ITutorialService* tutorial = nullptr;
     std::set<std::string> written;
     std::vector<std::pair<std::string, long long>> pending;
     std::optional<std::string> drawing;
@@ -146,6 +150,8 @@ void Gallery::Attach(engine::Container& container) {
     State& s = *_state;
     s.stages = container.Resolve<game::IStagesService>();
     s.translation = container.Resolve<game::ITranslationService>();
+    if (container.IsBound<game::ITutorialService>())
+        s.tutorial = container.Resolve<game::ITutorialService>();
     auto* light = container.Resolve<game::ILightService>();
     auto* clashing = container.Resolve<game::IClashingService>();
     if (!s.stages || !s.translation || !light || !clashing) {
@@ -287,6 +293,12 @@ void Gallery::FrameEnd() {
         for (auto& [moment, frame] : s.pending)
             if (moment == "win" || moment == "loss" || moment == "wiped")
                 frame = std::max(frame, _engine.FrameCount() + kAfterAdvertFrames);
+    // The first warning brings its hint, which stops the game over it; the moment is the warning itself,
+    // so it waits for the tap.
+    if (s.tutorial != nullptr && s.tutorial->IsTutorialShowing())
+        for (auto& [moment, frame] : s.pending)
+            if (moment == "warning")
+                frame = std::max(frame, _engine.FrameCount() + kAfterTutorialFrames);
     // The frame drawn is the next one, so a moment is asked for one frame early.
     auto due = std::find_if(s.pending.begin(), s.pending.end(),
                             [&](const auto& p) { return p.second <= _engine.FrameCount() + 1; });

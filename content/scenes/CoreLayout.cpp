@@ -42,6 +42,8 @@
 #include "game/ui/LightCountdownTextView.h"
 #include "game/ui/LightWarningView.h"
 #include "game/ui/MainMenuWindow.h"
+#include "game/ui/NextStageLabel.h"
+#include "game/ui/NextStageLabelBackground.h"
 #include "game/ui/PhysicalButton.h"
 #include "game/ui/QuitGameButton.h"
 #include "game/ui/QuitGameWindow.h"
@@ -116,6 +118,17 @@ void BuildHud(GameObject& root) {
     auto& bar = fill.AddComponent<game::StageProgressBar>();
     bar.minWidth = 0.0f;
     bar.maxWidth = kBarWidth;
+
+    // The level the run leads to, at the bar's end; its disc lights up while the bar stands full, in the
+    // red phase, the one stretch the crowd must wait out before it can go on towards it.
+    GameObject& next = Element(hud, "NextStage", {0.0f, 0.0f}, {72.0f, 72.0f}, {730.0f, 52.0f});
+    Decor(next, kTrack, 36.0f);
+    GameObject& nextLit = Element(next, "NextStageBackground", {0.5f, 0.5f}, {72.0f, 72.0f});
+    Decor(nextLit, kStopRed, 36.0f);
+    nextLit.AddComponent<game::NextStageLabelBackground>();
+    GameObject& nextNumber = Element(next, "NextStageLabel", {0.5f, 0.5f}, {72.0f, 60.0f});
+    Text(nextNumber, "", 44.0f, kWhite, true);
+    nextNumber.AddComponent<game::NextStageLabel>();
 
     // The light the bar runs to, in its housing; its name stands small beneath it.
     GameObject& housing = Element(hud, "LightHousing", {1.0f, 0.5f}, {150.0f, 150.0f}, {-95.0f, 0.0f});

@@ -11,6 +11,7 @@
 #include "game/interfaces/ILightService.h"
 #include "game/interfaces/IMovementService.h"
 #include "game/interfaces/IStagesService.h"
+#include "game/redlight/LightConfig.h"
 #include "game/redlight/LightView3D.h"
 
 namespace content {

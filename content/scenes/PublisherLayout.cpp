@@ -5,6 +5,7 @@
 #include "content/scenes/AdsLayout.h"
 #include "content/scenes/InterfaceKit.h"
 #include "content/scenes/TapFeedback.h"
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -28,19 +29,10 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-/// Which objects of the interface a flag removes. Objects not built yet are skipped, so a row can name
-/// a screen element before it lands.
-struct FeatureTag {
-    const char* objectName;
-    const char* featureId;
-    /// Removed when the feature is on rather than off.
-    bool removeWhenEnabled = false;
-};
-
 constexpr FeatureTag kFeatureTags[] = {
-    {"HoldToRunHint", "HoldToRunHint"},     {"RewardedGoldButton", "RewardedGold"},
-    {"VersionLabel", "VersionLabel"},       {"ShopButton", "ShopButton"},
-    {"VibrationToggle", "VibrationToggle"}, {"FeatureTrack", "FeatureTrack"},
+    {"HoldToRunHint", "HoldToRunHint"},   {"RewardedGoldButton", "RewardedGold"},
+    {"VersionLabel", "VersionLabel"},     {"ShopButton", "ShopButton"},
+    {"HapticsToggle", "VibrationToggle"}, {"FeatureTrack", "FeatureTrack"},
 };
 
 const Color kVersionInk{1.0f, 1.0f, 1.0f, 0.6f};
@@ -92,8 +84,14 @@ void BuildRewardedGoldButton(GameObject& canvas) {
 void TagFeatureObjects(GameObject& canvas) {
     for (const FeatureTag& tag : kFeatureTags) {
         GameObject* object = FindByName(canvas, tag.objectName);
-        if (object == nullptr)
+        if (object == nullptr) {
+            // The flag would do nothing at all: say so, as content that names a missing asset does.
+            engine::log::Error(
+                "content: the remote flag \"{}\" removes the object \"{}\", which the interface does not "
+                "hold; the flag does nothing",
+                tag.featureId, tag.objectName);
             continue;
+        }
         if (tag.removeWhenEnabled)
             object->AddComponent<game::VornDestroyOnFeatureEnabled>().featureId = tag.featureId;
         else
@@ -102,6 +100,10 @@ void TagFeatureObjects(GameObject& canvas) {
 }
 
 }  // namespace
+
+std::span<const FeatureTag> FeatureTags() {
+    return kFeatureTags;
+}
 
 void BuildPublisherLayout(engine::Scene& scene, GameObject& gameCanvas) {
     BuildVersionLabel(gameCanvas);

@@ -16,6 +16,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiRect.h"
+#include "game/interfaces/IGoldService.h"
+#include "game/interfaces/IPlayerControlService.h"
+#include "game/interfaces/IStagesService.h"
+#include "game/interfaces/ITranslationService.h"
+#include "game/interfaces/IUnlockablesService.h"
 #include "game/gold/CurrentGoldAmountLabelView.h"
 #include "game/gold/EarnedGoldAmountLabelView.h"
 #include "game/interfaces/IGoldService.h"
@@ -32,6 +37,7 @@
 #include "game/progression/UnlockablesConfig.h"
 #include "game/shared/Window.h"
 #include "game/translation/TranslatableUILabel.h"
+#include "game/ui/HideUIElementUntilStage.h"
 #include "game/ui/PhysicalButton.h"
 #include "game/ui/WindowCloseButton.h"
 #include "game/ui/WindowPopUpAnimation.h"
@@ -95,6 +101,8 @@ void BuildShopButton(GameObject& mainMenu, game::Window& shop) {
     button.AddComponent<engine::Image>().SetColor(kOrange);
     AddTapFeedback(button.AddComponent<engine::Button>());
     button.AddComponent<game::ShopOpenButton>().shopWindow = &shop;
+    // Hidden until the feature track announces the shop, so the track tells only what really opens.
+    button.AddComponent<game::HideUIElementUntilStage>().showOnLevel = kShopOpensAtStage;
     Decor(Element(button, "Icon", {0.5f, 0.5f}, {120.0f, 120.0f}, {0.0f, 20.0f}), kWhite, "shop-cart");
     Translated(Element(button, "Caption", {0.5f, 0.0f}, {220.0f, 60.0f}, {0.0f, 40.0f}), "SHOP", "Shop",
                44.0f, kWhite);
@@ -136,15 +144,22 @@ void BuildShopPanel(GameObject& panel) {
     GameObject& grid = Element(page, "Grid", {0.5f, 1.0f}, {860.0f, 900.0f}, {0.0f, -450.0f});
     auto& layout = grid.AddComponent<game::UnlockableWidgetsLayoutView>();
     layout.columns = 3;
-    layout.cellSpacing = {ShopTileTemplate::kSize + 30.0f, ShopTileTemplate::kSize + 30.0f};
+    // Rows a little closer than columns, so the third row stands clear of the purchase button.
+    layout.cellSpacing = {ShopTileTemplate::kSize + 30.0f, ShopTileTemplate::kSize + 16.0f};
 
-    GameObject& purchase = Element(panel, "PurchaseButton", {0.5f, 0.0f}, {460.0f, 150.0f}, {0.0f, 330.0f});
+    GameObject& purchase = Element(panel, "PurchaseButton", {0.5f, 0.0f}, {460.0f, 150.0f}, {0.0f, 305.0f});
     purchase.AddComponent<engine::Image>().SetColor(kGreen);
     AddTapFeedback(purchase.AddComponent<engine::Button>(), TapSound::Purchase);
-    CoinAndNumber(Element(purchase, "Price", {0.5f, 0.5f}, {300.0f, 100.0f}), 90.0f, kWhite);
-    purchase.AddComponent<game::UnlockablePurchaseButtonView>();
+    GameObject& price = Element(purchase, "Price", {0.5f, 0.5f}, {300.0f, 100.0f});
+    CoinAndNumber(price, 90.0f, kWhite);
+    GameObject& soldOut = Element(purchase, "SoldOut", {0.5f, 0.5f}, {420.0f, 100.0f});
+    Translated(soldOut, "SOLD_OUT", "Sold out", 64.0f, kWhite);
+    soldOut.SetActive(false);
+    auto& purchaseView = purchase.AddComponent<game::UnlockablePurchaseButtonView>();
+    purchaseView.priceObject = &price;
+    purchaseView.soldOutObject = &soldOut;
 
-    GameObject& close = Element(panel, "CloseButton", {0.5f, 0.0f}, {460.0f, 130.0f}, {0.0f, 140.0f});
+    GameObject& close = Element(panel, "CloseButton", {0.5f, 0.0f}, {460.0f, 130.0f}, {0.0f, 125.0f});
     close.AddComponent<engine::Image>().SetColor(Color{0.55f, 0.57f, 0.6f, 1.0f});
     AddTapFeedback(close.AddComponent<engine::Button>(), TapSound::Negative);
     Translated(Fill(close, "Caption"), "CLOSE", "Close", 56.0f, kWhite);

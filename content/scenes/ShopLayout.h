@@ -10,6 +10,10 @@ class Window;
 
 namespace content {
 
+/// The stage number (from 0) from which the shop button shows: the stage whose milestone on the feature
+/// track announces the shop.
+constexpr int kShopOpensAtStage = 3;
+
 /// The player's balance with a coin, `position` from the top left of a screen (the main menu, the
 /// gameplay overlay).
 void BuildGoldCounter(engine::GameObject& screen, float x, float y);

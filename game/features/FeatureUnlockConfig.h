@@ -10,7 +10,7 @@ namespace game {
 struct FeatureUnlockConfig {
     /// Stage number (from 0) at which the feature comes. [Limit: >= 0]
     int showOnLevel = 0;
-    /// Shown exactly as authored in the announcement.
+    /// Translation code of the name the announcement shows.
     std::string featureName;
     /// Sprite id of the feature's picture (content/icons/<id>.svg).
     std::string featureSprite;

@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "game/interfaces/IFeatureUnlockService.h"
+#include "game/interfaces/ITranslationService.h"
 
 namespace engine {
 class Image;
@@ -15,7 +16,7 @@ namespace game {
 struct FeatureUnlockConfig;
 class Window;
 
-/// The window that announces a feature with its name and picture.
+/// The window that announces a feature with its name, in the player's language, and its picture.
 class FeatureUnlockWindow final : public engine::Component, public engine::Injected<FeatureUnlockWindow> {
 public:
     /// Set when the layout is built.
@@ -27,9 +28,10 @@ public:
 private:
     friend class engine::ContainerAccess;
 
-    void Construct(IFeatureUnlockService& service);
+    void Construct(IFeatureUnlockService& service, ITranslationService& translationService);
 
     engine::Ref<Window> _windowCached;
+    ITranslationService* _translationService = nullptr;
 };
 
 }  // namespace game

@@ -17,6 +17,11 @@ public:
         for (auto& line : _lines)
             line->InstallBindings(container);
     }
+    // Each line's record is the group's to show in the record editor, as a lone installer's would be.
+    void ListRecords(engine::RecordCatalog& catalog) override {
+        for (auto& line : _lines)
+            line->ListRecords(catalog);
+    }
     std::string Name() const override { return _name; }
 
 private:

@@ -64,6 +64,12 @@ void GoldService::SpendGold(int amount) {
     ChangeGoldAmount(static_cast<std::int64_t>(_goldAmount) - amount);
 }
 
+void GoldService::AddEarnedGold(int amount) {
+    _goldEarnedOnStage = Saturated(static_cast<std::int64_t>(_goldEarnedOnStage) + amount);
+    AddGold(amount);
+    _onGoldEarned.Raise(_goldEarnedOnStage);
+}
+
 void GoldService::ChangeGoldAmount(std::int64_t newAmount) {
     _goldAmount = Saturated(newAmount);
     _prefs->SetInt(GoldPrefsStrings::GOLD_AMOUNT, _goldAmount);

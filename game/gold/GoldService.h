@@ -30,6 +30,7 @@ public:
     /// instead of wrapping, so a huge balance never turns into a debt.
     void AddGold(int amount) override;
     void SpendGold(int amount) override;
+    void AddEarnedGold(int amount) override;
     bool HasGold(int amount) override { return _goldAmount >= amount; }
 
     /// The balance a stored value stands for: a negative one (which no rule of the game can leave

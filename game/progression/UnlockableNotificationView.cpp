@@ -1,6 +1,8 @@
 #include "game/progression/UnlockableNotificationView.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Time.h"
 #include "engine/scene/Transform.h"
@@ -17,6 +19,10 @@ void UnlockableNotificationView::Construct(IUnlockablesService& service, IGoldSe
     _time = &time;
     _connections.Add(
         _goldService->OnGoldAmountChanged().Connect(this, &UnlockableNotificationView::OnGoldAmountChanged));
+    // A purchase spends first and counts after: the gold change alone would measure the new balance
+    // against the price of the item just bought.
+    _connections.Add(
+        _unlockablesService->OnItemUnlocked().Connect(this, &UnlockableNotificationView::OnItemUnlocked));
 }
 
 void UnlockableNotificationView::Start() {
@@ -26,7 +32,10 @@ void UnlockableNotificationView::Start() {
 void UnlockableNotificationView::RefreshNotification() {
     if (_unlockablesService == nullptr)
         return;
-    _isVisible = _goldService->HasGold(_unlockablesService->GetItemPrice(type));
+    const std::vector<const UnlockableConfig*> items = _unlockablesService->GetUnlockablesOfType(type);
+    const bool soldOut = std::ranges::all_of(
+        items, [this](const UnlockableConfig* item) { return _unlockablesService->IsItemUnlocked(*item); });
+    _isVisible = !soldOut && _goldService->HasGold(_unlockablesService->GetItemPrice(type));
     _transformCached->SetLocalScale(engine::Vec3(_isVisible ? 1.0f : 0.0f));
 }
 
@@ -40,6 +49,10 @@ void UnlockableNotificationView::Update() {
 }
 
 void UnlockableNotificationView::OnGoldAmountChanged(int /*goldAmount*/) {
+    RefreshNotification();
+}
+
+void UnlockableNotificationView::OnItemUnlocked(const UnlockableConfig& /*item*/) {
     RefreshNotification();
 }
 

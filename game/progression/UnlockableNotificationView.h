@@ -15,6 +15,7 @@ namespace game {
 
 class IGoldService;
 class IUnlockablesService;
+struct UnlockableConfig;
 
 /// The marker that bobs on the shop button while the balance covers the category's next price. It
 /// follows the balance only, so right after a purchase it may still show until the balance changes.
@@ -40,6 +41,7 @@ private:
 
     void Construct(IUnlockablesService& service, IGoldService& goldService, const engine::Time& time);
     void OnGoldAmountChanged(int goldAmount);
+    void OnItemUnlocked(const UnlockableConfig& item);
 
     engine::Transform* _transformCached = nullptr;
     IUnlockablesService* _unlockablesService = nullptr;

@@ -1,6 +1,8 @@
 #include "game/progression/UnlockablePurchaseButtonView.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -33,14 +35,27 @@ void UnlockablePurchaseButtonView::Start() {
     RefreshButton();
 }
 
+bool UnlockablePurchaseButtonView::IsSoldOut() const {
+    if (_unlockablesService == nullptr)
+        return false;
+    const std::vector<const UnlockableConfig*> items = _unlockablesService->GetUnlockablesOfType(type);
+    return std::ranges::all_of(
+        items, [this](const UnlockableConfig* item) { return _unlockablesService->IsItemUnlocked(*item); });
+}
+
 void UnlockablePurchaseButtonView::RefreshButton() {
     if (_unlockablesService == nullptr)
         return;
+    const bool soldOut = IsSoldOut();
+    if (priceObject != nullptr)
+        priceObject->SetActive(!soldOut);
+    if (soldOutObject != nullptr)
+        soldOutObject->SetActive(soldOut);
     const int price = _unlockablesService->GetItemPrice(type);
-    if (engine::TextLabel* label = _costLabel.Get())
+    if (engine::TextLabel* label = _costLabel.Get(); label && !soldOut)
         label->SetText(std::to_string(price));
     if (engine::Button* button = _buttonCached.Get())
-        button->SetInteractable(_goldService->HasGold(price));
+        button->SetInteractable(!soldOut && _goldService->HasGold(price));
 }
 
 void UnlockablePurchaseButtonView::DispatchPurchaseRequest() {

@@ -17,13 +17,20 @@ class IGoldService;
 class IUnlockablesService;
 struct UnlockableConfig;
 
-/// Buys the category's next item; shows its price and takes taps only while the balance covers it.
+/// Buys the category's next item; shows its price and takes taps only while the balance covers it. Once
+/// every item of the category is bought it says so and takes no taps at all, so it neither sounds nor
+/// buzzes for a purchase that cannot happen.
 class UnlockablePurchaseButtonView final : public engine::Component,
                                            public engine::Injected<UnlockablePurchaseButtonView> {
 public:
     EUnlockableType type = EUnlockableType::None;
+    /// Set when the layout is built: what shows the price, and what shows instead once the category is
+    /// sold out. Either may be missing.
+    engine::GameObject* priceObject = nullptr;
+    engine::GameObject* soldOutObject = nullptr;
 
     void RefreshButton();
+    bool IsSoldOut() const;
 
 protected:
     void Start() override;

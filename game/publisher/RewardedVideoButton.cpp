@@ -73,8 +73,9 @@ void RewardedVideoButton::OnRewardedFinished(bool watched) {
     }
     const int factor = _config != nullptr ? _config->multiplyGoldFactor : 3;
     const int bonus = _goldService->GoldEarnedOnStage() * (factor - 1);
+    // Paid as the stage's own earnings, so the result screen shows the whole sum the player got.
     if (bonus > 0)
-        _goldService->AddGold(bonus);
+        _goldService->AddEarnedGold(bonus);
 }
 
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "game/interfaces/IMovementService.h"
 #include "game/interfaces/IPlayerLoop.h"
 #include "game/interfaces/IStagesService.h"
+#include "game/interfaces/ITranslationService.h"
 #include "game/redlight/LightConfig.h"
 #include "game/redlight/LightRules.h"
 #include "game/redlight/LightTextView.h"
@@ -38,7 +39,8 @@ void LightService::Construct(const LightConfig& config, const SniperConfig& snip
                              IGateService& gateService, IMovementService& movementService,
                              IStagesService& stagesService, IPlayerLoop& playerLoop, engine::Assets& assets,
                              engine::Scene& scene, engine::SceneManager& scenes, engine::Tweens& tweens,
-                             const engine::Time& time) {
+                             const engine::Time& time, ITranslationService& translationService) {
+    _translationService = &translationService;
     _config = &config;
     _sniperConfig = &sniperConfig;
     _gateService = &gateService;
@@ -110,7 +112,7 @@ void LightService::Reset(int id, const StageConfig& stage) {
     }
     if (!_counts.empty())
         SetupCurrentGate();
-    _lightMat->SetColor(_color);
+    PaintLamp(_color);
 }
 
 void LightService::Kill(int /*id*/, bool /*success*/) {
@@ -189,8 +191,10 @@ engine::Routine LightService::TriggerRedLight() {
     _onTriggerRedLight.Raise();
     _isBlinking = false;
     _color = _config->red;
+    // The lamp switches with the word, the 3D light and the ground, on this very frame.
+    PaintLamp(_color);
     _onBlinkLight.Raise(0.0f);
-    ShowText("STOP!", _config->red);
+    ShowText("STOP", _config->red);
 
     co_await engine::WaitSeconds{_config->waitBeforeRedLight};
     _isRedLight = true;
@@ -198,20 +202,21 @@ engine::Routine LightService::TriggerRedLight() {
     co_await engine::WaitSeconds{_config->redLightDuration};
     _isRedLight = false;
     _color = _config->green;
+    PaintLamp(_color);
     _onEndRedLight.Raise();
     ++_index;
     _stagesService->UpdateProgress(0.0f);
     if (_index < static_cast<int>(_counts.size()))
         SetupCurrentGate();
-    ShowText("GO!", _config->green);
+    ShowText("GO", _config->green);
 }
 
-void LightService::ShowText(const char* text, engine::Color color) {
+void LightService::ShowText(const char* code, engine::Color color) {
     LightTextView* view = _text.Get();
     if (view == nullptr || view->transformCached == nullptr)
         return;
     if (view->textMeshCached != nullptr) {
-        view->textMeshCached->SetText(text);
+        view->textMeshCached->SetText(_translationService->GetTranslatedString(code));
         view->textMeshCached->SetColor(color);
     }
     const float d = _config->scaleDuration * kPopUpThird;
@@ -227,6 +232,12 @@ void LightService::ShowText(const char* text, engine::Color color) {
             },
             true)
         .SetLink(*view);
+}
+
+void LightService::PaintLamp(engine::Color c) {
+    _lightMat->SetColor(c);
+    if (LightView* light = _light.Get(); light && light->colorImage)
+        light->colorImage->SetColor(c);
 }
 
 void LightService::HandleProgress() {
@@ -252,9 +263,7 @@ void LightService::HandleWarning() {
         const engine::Color m = _lightMat->GetColor();
         c = engine::math::Lerp(m, _color, engine::math::Clamp01(_config->speed * dt));
     }
-    _lightMat->SetColor(c);
-    if (LightView* light = _light.Get(); light && light->colorImage)
-        light->colorImage->SetColor(c);
+    PaintLamp(c);
     if (_isBlinking) {
         _onBlinkLight.Raise(p);
         _blinkingTimer += dt;

@@ -28,6 +28,7 @@ class IGateService;
 class IMovementService;
 class IPlayerLoop;
 class IStagesService;
+class ITranslationService;
 struct LightConfig;
 struct SniperConfig;
 struct StageConfig;
@@ -62,7 +63,7 @@ private:
     void Construct(const LightConfig& config, const SniperConfig& sniperConfig, IGateService& gateService,
                    IMovementService& movementService, IStagesService& stagesService, IPlayerLoop& playerLoop,
                    engine::Assets& assets, engine::Scene& scene, engine::SceneManager& scenes,
-                   engine::Tweens& tweens, const engine::Time& time);
+                   engine::Tweens& tweens, const engine::Time& time, ITranslationService& translationService);
 
     void Reset(int id, const StageConfig& stage);
     void Kill(int id, bool success);
@@ -75,7 +76,10 @@ private:
     void StartSequence();
     void StopSequences();
     engine::Routine TriggerRedLight();
-    void ShowText(const char* text, engine::Color color);
+    /// The pop-up shows the translation of `code`.
+    void ShowText(const char* code, engine::Color color);
+    /// The lamp (the light's material and the interface image) shows `c` now.
+    void PaintLamp(engine::Color c);
     float MoverZ() const;
     bool IsListed(int count) const;
 
@@ -88,6 +92,7 @@ private:
     engine::SceneManager* _scenes = nullptr;
     engine::Tweens* _tweens = nullptr;
     const engine::Time* _time = nullptr;
+    ITranslationService* _translationService = nullptr;
     std::shared_ptr<engine::Material> _lightMat;
 
     engine::Color _color;

@@ -7,6 +7,7 @@
 #include "game/interfaces/ILightService.h"
 #include "game/interfaces/IMovementService.h"
 #include "game/interfaces/IStagesService.h"
+#include "game/redlight/LightConfig.h"
 
 namespace game {
 
@@ -16,8 +17,10 @@ constexpr float kUnlitShade = 0.22f;
 constexpr float kGlowAlpha = 0.45f;
 }  // namespace
 
-void LightView3D::Construct(ILightService& lightService, IMovementService& movementService,
-                            IClashingService& clashingService, IStagesService& stagesService) {
+void LightView3D::Construct(const LightConfig& config, ILightService& lightService,
+                            IMovementService& movementService, IClashingService& clashingService,
+                            IStagesService& stagesService) {
+    _config = &config;
     _movementService = &movementService;
     _connections.Add(lightService.OnStartBlinking().Connect([this] {
         _blinking = true;
@@ -42,10 +45,20 @@ void LightView3D::Construct(ILightService& lightService, IMovementService& movem
     Show(0.0f, 0.0f, 1.0f);
 }
 
+engine::Color LightView3D::LensColor(Lens lens) const {
+    if (_config == nullptr)
+        return engine::Color{1.0f, 1.0f, 1.0f, 1.0f};
+    return lens == kRed ? _config->red : lens == kYellow ? _config->yellow : _config->green;
+}
+
 void LightView3D::Show(float red, float yellow, float green) {
     _light = {red, yellow, green};
+    Paint();
+}
+
+void LightView3D::Paint() {
     for (std::size_t i = 0; i < lenses.size(); ++i) {
-        const engine::Color lit = lensColors[i];
+        const engine::Color lit = LensColor(static_cast<Lens>(i));
         const float shade = kUnlitShade + (1.0f - kUnlitShade) * _light[i];
         if (lenses[i] != nullptr)
             lenses[i]->SetTint({lit.r * shade, lit.g * shade, lit.b * shade, 1.0f});
@@ -62,6 +75,8 @@ void LightView3D::SetShown(bool shown) {
 void LightView3D::LateUpdate() {
     if (_movementService == nullptr)
         return;
+    // The record editor may have changed a colour since the last change of light.
+    Paint();
     const float ahead = _movementService->MoverPosition().z + leadDistance;
     const float last = _movementService->EndPosition().z - endMargin;
     GetTransform().SetPosition({0.0f, 0.0f, ahead < last ? ahead : last});

@@ -20,9 +20,11 @@ engine::FieldLimits<TutorialConfig> TutorialConfig::Limits() {
     using engine::FieldLimits;
     return FieldLimits<TutorialConfig>()
         .Holds(&TutorialConfig::states, &EveryStepShowsSomething, "every step must show a window or a pop-up")
+        .AtLeast(&TutorialConfig::gateRowViewDistance, 0.0f)
         .Each(&TutorialConfig::states, FieldLimits<TutorialStateConfig>()
                                            .AtLeast(&TutorialStateConfig::stageId, 0)
-                                           .AtLeast(&TutorialStateConfig::startDelay, 0.0f));
+                                           .AtLeast(&TutorialStateConfig::startDelay, 0.0f)
+                                           .AtLeast(&TutorialStateConfig::gateRow, 0));
 }
 
 std::vector<engine::AssetCheck> TutorialConfig::NamedAssets() {

@@ -2,6 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/interfaces/IClashingService.h"
+#include "game/interfaces/IGateService.h"
+#include "game/interfaces/ILightService.h"
+#include "game/interfaces/IMovementService.h"
 #include "game/interfaces/IPlayerLoop.h"
 #include "game/interfaces/IStagesService.h"
 #include "game/interfaces/ITranslationService.h"
@@ -18,10 +22,16 @@ TutorialService::~TutorialService() {
 }
 
 void TutorialService::Construct(const TutorialConfig& config, IStagesService& stagesService,
-                                IPlayerLoop& playerLoop, engine::Time& time) {
+                                IPlayerLoop& playerLoop, engine::Time& time, ILightService& lightService,
+                                IGateService& gateService, IMovementService& movementService,
+                                IClashingService& clashingService) {
     _config = &config;
     _stagesService = &stagesService;
     _time = &time;
+    _gateService = &gateService;
+    _movementService = &movementService;
+    lightService.OnStartBlinking().Subscribe(this, &TutorialService::OnStartBlinking);
+    clashingService.OnStartedClashing().Subscribe(this, &TutorialService::OnStartedClashing);
     stagesService.OnStageStarted().Subscribe(this, &TutorialService::CheckTutorialForLevel);
     stagesService.OnStageSpawned().Subscribe(this, &TutorialService::OnStageSpawned);
     stagesService.OnStageFinished().Subscribe(this, &TutorialService::OnStageFinished);
@@ -52,19 +62,88 @@ void TutorialService::CheckTutorialForLevel(int stageId) {
     // A stage started again under a step still on screen would otherwise leave that step's pause with
     // no step left to end it.
     DropSteps();
+    _stagePlaying = true;
+    _stageTime = 0.0f;
+    _warningAt.reset();
+    FindRows();
+    WatchTriggers();
     const auto& states = _config->states;
     for (std::size_t i = 0; i < states.size(); ++i) {
         if (states[i].stageId != stageId)
             continue;
-        _currentTutorialIndex = static_cast<int>(i);
-        _hasCurrent = true;
-        _tutorialPending = true;
-        _tutorialDelay = states[i].startDelay;
+        MakePending(static_cast<int>(i), nullptr);
         return;
     }
 }
 
+void TutorialService::MakePending(int index, const TutorialStateConfig* chainedBehind) {
+    const TutorialStateConfig& step = _config->states[static_cast<std::size_t>(index)];
+    _currentTutorialIndex = index;
+    _hasCurrent = true;
+    _tutorialPending = true;
+    _waitingForTrigger = false;
+    const bool sameTrigger =
+        chainedBehind != nullptr && chainedBehind->startTrigger == step.startTrigger &&
+        (step.startTrigger != TutorialTrigger::GateRowInView || chainedBehind->gateRow == step.gateRow);
+    if (sameTrigger) {
+        _tutorialDelay = step.startDelay - chainedBehind->startDelay;
+        return;
+    }
+    if (const std::optional<float> at = TriggerTime(step)) {
+        _tutorialDelay = step.startDelay - (_stageTime - *at);
+        return;
+    }
+    _waitingForTrigger = true;
+    _tutorialDelay = step.startDelay;
+}
+
+std::optional<float> TutorialService::TriggerTime(const TutorialStateConfig& step) const {
+    switch (step.startTrigger) {
+        case TutorialTrigger::StageStart:
+            return 0.0f;
+        case TutorialTrigger::FirstWarning:
+            return _warningAt;
+        case TutorialTrigger::GateRowInView:
+            if (step.gateRow >= 0 && step.gateRow < static_cast<int>(_rowSeenAt.size()))
+                return _rowSeenAt[static_cast<std::size_t>(step.gateRow)];
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+void TutorialService::FindRows() {
+    // A stage's rows stand still once it is laid out, so they are read once per start.
+    _rowZs.clear();
+    for (int row = 0; row < _gateService->RowCount(); ++row)
+        _rowZs.push_back(_gateService->RowZ(row));
+    _rowSeenAt.assign(_rowZs.size(), std::nullopt);
+}
+
+void TutorialService::WatchTriggers() {
+    if (!_stagePlaying)
+        return;
+    const float sight = _movementService->MoverPosition().z + _config->gateRowViewDistance;
+    for (std::size_t row = 0; row < _rowZs.size(); ++row)
+        if (!_rowSeenAt[row] && _rowZs[row] <= sight)
+            _rowSeenAt[row] = _stageTime;
+}
+
+void TutorialService::OnStartBlinking() {
+    if (_stagePlaying && !_warningAt)
+        _warningAt = _stageTime;
+}
+
+void TutorialService::OnStartedClashing() {
+    // The run is over: a hint about the light or the gates would only stand in the way of the result.
+    _stagePlaying = false;
+    DropSteps();
+}
+
 void TutorialService::HandleTutorialDelay() {
+    if (_stagePlaying) {
+        _stageTime += _time->DeltaTime();
+        WatchTriggers();
+    }
     if (IsTutorialShowing() && !ShownSurfaceIsOpen()) {
         // Closed or destroyed by something other than its finish button: the step is over all the same.
         engine::log::Info(
@@ -76,9 +155,23 @@ void TutorialService::HandleTutorialDelay() {
     }
     if (!_tutorialPending)
         return;
-    if (CurrentTutorial() == nullptr) {
+    const TutorialStateConfig* step = CurrentTutorial();
+    if (step == nullptr) {
         _tutorialPending = false;
         _hasCurrent = false;
+        return;
+    }
+    if (_waitingForTrigger) {
+        const std::optional<float> at = TriggerTime(*step);
+        if (!at)
+            return;
+        // The trigger came this frame or, for a row, while another step held the screen.
+        _waitingForTrigger = false;
+        _tutorialDelay = step->startDelay - (_stageTime - *at);
+        if (_tutorialDelay > 0.0f)
+            return;
+        _tutorialPending = false;
+        ShowTutorial();
         return;
     }
     _tutorialDelay -= _time->DeltaTime();
@@ -149,10 +242,7 @@ void TutorialService::CheckForNextTutorial(int endedIndex) {
     const TutorialStateConfig& ended = states[next - 1];
     if (states[next].stageId != ended.stageId)
         return;
-    _currentTutorialIndex = static_cast<int>(next);
-    _hasCurrent = true;
-    _tutorialPending = true;
-    _tutorialDelay = states[next].startDelay - ended.startDelay;
+    MakePending(static_cast<int>(next), &ended);
 }
 
 void TutorialService::CloseCurrent() {
@@ -179,14 +269,17 @@ void TutorialService::DropSteps() {
     }
     _hasCurrent = false;
     _tutorialPending = false;
+    _waitingForTrigger = false;
     _tutorialDelay = 0.0f;
 }
 
 void TutorialService::OnStageSpawned(int /*stageId*/, const StageConfig& /*stage*/) {
+    _stagePlaying = false;
     DropSteps();
 }
 
 void TutorialService::OnStageFinished(int /*stageId*/, bool /*success*/) {
+    _stagePlaying = false;
     DropSteps();
 }
 

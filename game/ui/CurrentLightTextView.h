@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Math.h"
+
 #include "engine/core/Connections.h"
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
@@ -15,15 +17,26 @@ namespace game {
 class ILightService;
 class ITranslationService;
 
-/// Names the light on screen: "Green light" or "Red light" in the current language, with a small punch
-/// on every change of light.
+/// Names the light on screen in the current language: "Green light", "Get ready!" while it warns, "Red
+/// light" from "STOP!", each in its colour, with a small punch on every change of light.
 class CurrentLightTextView final : public engine::Component, public engine::Injected<CurrentLightTextView> {
 public:
     static constexpr const char* kGreenText = "Green light";
     static constexpr const char* kRedText = "Red light";
+    static constexpr const char* kReadyText = "Get ready!";
     /// The codes of the two names in the translation table.
     static constexpr const char* kGreenCode = "GREEN_LIGHT";
     static constexpr const char* kRedCode = "RED_LIGHT";
+    static constexpr const char* kReadyCode = "GET_READY";
+
+    enum class Phase { Green, Ready, Red };
+
+    /// The word's colour in each phase; amber for the warning, as the lamp blinks to it.
+    engine::Color greenColor{1.0f, 1.0f, 1.0f, 1.0f};
+    engine::Color readyColor{1.0f, 0.72f, 0.1f, 1.0f};
+    engine::Color redColor{1.0f, 0.3f, 0.25f, 1.0f};
+
+    Phase Shown() const { return _phase; }
 
 protected:
     void Awake() override;
@@ -33,13 +46,14 @@ private:
 
     void Construct(ILightService& lightService, engine::Tweens& tweens,
                    ITranslationService& translationService);
+    void OnStartBlinking();
     void OnTriggerRedLight();
     void OnEndRedLight();
-    void SetupText(bool isRedLight, bool scale);
+    void SetupText(Phase phase, bool scale);
 
     ILightService* _lightService = nullptr;
     ITranslationService* _translationService = nullptr;
-    bool _isRedLight = false;
+    Phase _phase = Phase::Green;
     engine::Ref<engine::TextLabel> _text;
     engine::Transform* _transformCached = nullptr;
     engine::Tweens* _tweens = nullptr;

@@ -24,6 +24,7 @@
 #include "tests/support/EventRecorder.h"
 #include "tests/support/TableInstaller.h"
 #include "tests/support/fakes/FakeStagesService.h"
+#include "tests/support/fakes/FakeTranslationService.h"
 
 namespace {
 
@@ -85,6 +86,7 @@ protected:
         RegisterMark(engine.GetTemplates());
         game::Game::BindFacilities(container, engine);
         container.BindInstance<game::IStagesService>(stages);
+        container.BindInstance<game::ITranslationService>(translation);
         installer->config.widgetPrefab = "Mark";
         container.Install(*installer);
         ASSERT_TRUE(container.Compose());
@@ -151,6 +153,7 @@ protected:
     }
 
     test::FakeStagesService stages;
+    test::FakeTranslationService translation;
     engine::Engine engine;
     engine::Container container;
     std::unique_ptr<engine::RecordInstaller<game::FeaturesUnlockConfig>> installer =
@@ -201,6 +204,16 @@ TEST_F(FeatureUnlockTest, AFeatureIsAnnouncedOnceOnItsStageAndTheFirstOfTwoWins)
     ASSERT_EQ(announced.Count(), 2u);
     Spawn(1);
     EXPECT_EQ(announced.Count(), 3u) << "after another stage, the same one would announce again";
+}
+
+TEST_F(FeatureUnlockTest, TheAnnouncedNameIsTheTranslationOfItsCodeAndAnUntranslatedCodeShowsAsWritten) {
+    translation.texts = {{"FEATURE_SNOW", "Neue Welt: der Schnee"}};
+    installer->config.unlockableFeatures = {Feature(1, "FEATURE_SNOW"), Feature(2, "Plain words")};
+    Compose();
+    Spawn(1);
+    EXPECT_EQ(ShownName(), "Neue Welt: der Schnee");
+    Spawn(2);
+    EXPECT_EQ(ShownName(), "Plain words");
 }
 
 TEST_F(FeatureUnlockTest, WithoutAWindowNothingIsAnnouncedButTheStageCountsAsHandled) {

@@ -351,4 +351,41 @@ TEST_F(CommandLine, CheckContentRefusesCountsPastTheirLimitsScenesThatDoNotExist
     }
 }
 
+struct CompositionCase {
+    const char* name;
+    const char* file;
+    const char* from;
+    const char* to;
+    const char* said;
+};
+
+// Files that read well but make a game that cannot run as authored.
+constexpr CompositionCase kCompositionCases[] = {
+    {"AnInstallerTheCompositionNeeds", "core.json",
+     "    {\"type\": \"AudioInstaller\", \"musicConfig\": \"audio/music.json\", \"sfxConfig\": "
+     "\"audio/sfx.json\"},\n",
+     "", "no binding for"},
+    {"AnEditorEntryNoInstallerBinds", "devtools/inspector.json", "\"GoldConfig\",",
+     "\"GoldConfig\", \"GoldConfg\",", "\"GoldConfg\" is not a record any installer of core.json binds"},
+    {"AFlagTheFlagsRecordLacks", "publisher/remote_config.json",
+     "    {\"featureId\": \"VibrationToggle\", \"featureState\": true},\n", "",
+     "follows the flag \"VibrationToggle\", which the flags' record does not hold"},
+};
+
+TEST_F(CommandLine, CheckContentComposesTheGameAndNamesWhatWouldStopOrMuteIt) {
+    for (const CompositionCase& c : kCompositionCases) {
+        SCOPED_TRACE(c.name);
+        const fs::path content = dir / c.name;
+        fs::copy(CROWDLIGHT_CONTENT_DIR, content, fs::copy_options::recursive);
+        std::string text = ReadAll(content / c.file);
+        const std::size_t at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos) << "the shipped file changed: " << c.file;
+        text.replace(at, std::string(c.from).size(), c.to);
+        std::ofstream(content / c.file) << text;
+        const RunResult r = RunGame("check-content " + content.string());
+        EXPECT_EQ(r.code, 2) << r.out;
+        EXPECT_NE(r.out.find(c.said), std::string::npos) << r.out;
+    }
+}
+
 }  // namespace

@@ -52,6 +52,7 @@
 #include "game/presentation/ClashBannerView.h"
 #include "game/presentation/EnvironmentConfig.h"
 #include "game/presentation/EnvironmentService.h"
+#include "game/redlight/LightConfig.h"
 #include "game/redlight/LightView3D.h"
 #include "game/run/CounterView.h"
 #include "game/shared/CharacterView.h"

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/di/Container.h"
@@ -174,6 +176,41 @@ TEST_F(Gold, ASpawnResetsTheEarnedGoldWithoutAnEventSoTheLabelKeepsItsText) {
     EXPECT_EQ(gold.GoldEarnedOnStage(), 0);
     EXPECT_EQ(earnedEvents.Count(), 0u);
     EXPECT_EQ(earned.Text(), "+100");
+}
+
+TEST_F(Gold, AnAdvertsBonusCountsTheEarnedLabelUpToTheTotalTheEventCarries) {
+    config.stageFailureGold = 40;
+    config.stageSuccessGold = 150;
+    game::IGoldService& gold = Start();
+    engine::TextLabel& earned = MakeLabel<game::EarnedGoldAmountLabelView>();
+    auto& view = *earned.GetGameObject().GetComponent<game::EarnedGoldAmountLabelView>();
+    stages.SpawnCurrentStage();
+    stages.Finish(false);
+    EXPECT_EQ(earned.Text(), "+40") << "the finish itself shows at once";
+    test::EventRecorder<int> earnedEvents(gold.OnGoldEarned());
+
+    gold.AddEarnedGold(80);
+    EXPECT_EQ(gold.GoldAmount(), 120);
+    EXPECT_EQ(gold.GoldEarnedOnStage(), 120);
+    ASSERT_EQ(earnedEvents.Count(), 1u);
+    EXPECT_EQ(std::get<0>(earnedEvents.Calls()[0]), 120) << "the event carries the stage's whole earnings";
+    EXPECT_EQ(earned.Text(), "+40") << "the count starts from what was shown";
+    std::vector<int> seen;
+    const float dt = 1.0f / 60.0f;
+    for (int frame = 0; frame < 60; ++frame) {
+        engine.Frame(dt);
+        if (seen.empty() || seen.back() != view.Shown())
+            seen.push_back(view.Shown());
+    }
+    EXPECT_EQ(earned.Text(), "+120");
+    ASSERT_GE(seen.size(), 10u) << "it counts, not jumps";
+    EXPECT_GT(seen.front(), 40);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+
+    // The next stage's finish shows its own sum at once, not a count from the last one.
+    stages.SpawnCurrentStage();
+    stages.Finish(true);
+    EXPECT_EQ(earned.Text(), "+150");
 }
 
 TEST_F(Gold, ASkippedStagePaysNothing) {

@@ -141,10 +141,17 @@ TEST(HeapCount, CountsEveryFormOfOperatorNewWhileCountingAndNothingAfter) {
     }
 }
 
+// The gate hints show as the second stage's first rows come into view; showing one is interface work,
+// so the run is counted once the last of them has been shown and ended.
 TEST_F(RunPhaseHeapTest, RunningDownTheTrackThroughGatesAllocatesNothing) {
-    ASSERT_TRUE(ReachPhase([this] { return Running(); })) << "the second stage's crowd is running";
+    ASSERT_TRUE(ReachPhase([this] {
+        return Running() && tutorialSteps >= 4 && !tutorial->IsTutorialShowing();
+    })) << "the second stage's crowd is running";
     const int gatesBefore = gatesPassed;
-    const Count count = CountFrames([this] { return Running(); }, kRunningFrames);
+    // Up to the next warning, whose snipers taking their places are the red light's work.
+    bool warned = false;
+    light->OnStartBlinking().Subscribe(&warned, [&warned] { warned = true; });
+    const Count count = CountFrames([&] { return Running() && !warned; }, kRunningFrames);
     EXPECT_GE(count.frames, kRunningFrames / 2) << "the crowd kept running for a stretch";
     EXPECT_GT(gatesPassed, gatesBefore) << "gates were passed while counting";
     EXPECT_EQ(count.allocations, 0) << "heap allocations over " << count.frames << " frames of running:\n"

@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "content/templates/CharacterTemplate.h"
+#include "content/templates/RivalCharacterTemplate.h"
+#include "engine/data/RecordJson.h"
+#include "engine/render/Assets.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -109,6 +117,52 @@ TEST_F(CrowdSkin, TheCrowdWearsTheRestoredSelectionAfterARestart) {
     Restart();
     stages.SpawnCurrentStage();
     EXPECT_EQ(members[2]->WornSkinId(), "a");
+}
+
+/// Hue in degrees, 0 to 360.
+float Hue(const engine::Color& c) {
+    const float hi = std::max({c.r, c.g, c.b});
+    const float lo = std::min({c.r, c.g, c.b});
+    if (hi - lo < 1e-4f)
+        return 0.0f;
+    float h = hi == c.r   ? (c.g - c.b) / (hi - lo)
+              : hi == c.g ? 2.0f + (c.b - c.r) / (hi - lo)
+                          : 4.0f + (c.r - c.g) / (hi - lo);
+    h *= 60.0f;
+    return h < 0.0f ? h + 360.0f : h;
+}
+
+TEST_F(CrowdSkin, EveryShippedSkinKeepsThePlayersTeamMarkAndReadsApartFromTheRival) {
+    game::CrowdSkinsConfig shipped;
+    ASSERT_TRUE(engine::ReadRecordFile(
+                    std::filesystem::path(CROWDLIGHT_CONTENT_DIR) / "progression/skins.json", shipped)
+                    .ok);
+    content::RivalCharacterTemplate::Register(engine.GetTemplates(), engine.GetAssets(), engine.GetTime());
+    const engine::Color rival =
+        engine.GetAssets()
+            .Find<engine::Material>(content::RivalCharacterTemplate::kMaterial, "test")
+            ->GetColor();
+    const auto legColor = [](const CrowdSkinView& view) {
+        const engine::GameObject* leg = view.GetGameObject().FindChild("LegLeft");
+        return leg->FindChild("Mesh")->GetComponent<engine::MeshRenderer>()->DrawColor();
+    };
+    const engine::Color team = legColor(*members[0]);
+    ASSERT_GT(team.b, team.r) << "the player's legs are in its own blue";
+    skins = shipped;
+    for (const game::CrowdSkinConfig& skin : shipped.skins) {
+        SCOPED_TRACE(skin.itemId);
+        const float apart = std::abs(Hue(skin.bodyColor) - Hue(rival));
+        const float saturation = std::max({skin.bodyColor.r, skin.bodyColor.g, skin.bodyColor.b}) -
+                                 std::min({skin.bodyColor.r, skin.bodyColor.g, skin.bodyColor.b});
+        EXPECT_TRUE(saturation < 0.3f || std::min(apart, 360.0f - apart) >= 20.0f)
+            << "a body in the rival's red reads as the rival";
+    }
+    // Whatever is worn, the legs keep the team's colour.
+    game::CrowdSkinLook look;
+    look.itemId = "any";
+    look.body = std::make_shared<engine::Material>("Body", kRed);
+    members[0]->Wear(look);
+    EXPECT_EQ(legColor(*members[0]), team);
 }
 
 }  // namespace

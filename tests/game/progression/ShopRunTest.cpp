@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/scenes/ShopLayout.h"
 #include "tests/support/RunGame.h"
 
 namespace {
@@ -55,6 +56,11 @@ protected:
 // restart.
 TEST_F(ShopRun, TheBotBuysAndSelectsByTappingAndTheNextStagesCrowdWearsTheSkin) {
     ASSERT_EQ(RunGame("prefs set Gold_Amount 2000 --prefs " + Store()).code, 0);
+    // The shop opens with its milestone on the feature track.
+    ASSERT_EQ(RunGame("prefs set CurrentStage " + std::to_string(content::kShopOpensAtStage) + " --prefs " +
+                      Store())
+                  .code,
+              0);
     const test::RunResult run = Play(2);
     ASSERT_EQ(run.code, 0) << run.out;
     // Bought on the first stage's menu, so that stage's crowd keeps its own look and the next wears it.

@@ -148,20 +148,41 @@ TEST_F(ShopButtons, With499GoldNothingIsAffordableAndOneMoreMakesBothActive) {
     EXPECT_EQ(p.marker->GetTransform().LocalScale(), engine::Vec3(1.0f));
 }
 
-TEST_F(ShopButtons, APurchaseShowsTheNextPriceWhileTheMarkerStillMeasuresTheOldOne) {
+TEST_F(ShopButtons, APurchaseShowsTheNextPriceAndTheMarkerMeasuresTheBalanceAgainstIt) {
     gold->AddGold(1200);
     Purchase p = MakePurchase();
-    int markerRefreshes = 0;
-    gold->OnGoldAmountChanged().Subscribe(&markerRefreshes, [&](int) { ++markerRefreshes; });
     p.button->Invoke();
-    EXPECT_EQ(markerRefreshes, 1);
     EXPECT_EQ(gold->GoldAmount(), 700);
     EXPECT_EQ(p.price->Text(), "1000");
     EXPECT_FALSE(p.button->Interactable());
-    // Refreshed by the spend, before the count rose: 700 covers the 500 just paid, not the next 1000.
-    EXPECT_TRUE(p.marker->IsVisible());
-    gold->AddGold(1);
+    // 700 covers the 500 just paid, not the next 1000: the marker says nothing is affordable.
     EXPECT_FALSE(p.marker->IsVisible());
+    EXPECT_EQ(p.marker->GetTransform().LocalScale(), engine::Vec3(0.0f));
+    gold->AddGold(300);
+    EXPECT_TRUE(p.marker->IsVisible());
+}
+
+TEST_F(ShopButtons, ASoldOutShopSaysSoTakesNoTapAndShowsNoMarkerWhateverTheBalance) {
+    gold->AddGold(100000);
+    Purchase p = MakePurchase();
+    engine::GameObject& purchase = p.button->GetGameObject();
+    auto* view = purchase.GetComponent<game::UnlockablePurchaseButtonView>();
+    view->priceObject = &p.price->GetGameObject();
+    view->soldOutObject = &Make("SoldOut", &purchase);
+    int clicks = 0;
+    p.button->OnClick().Subscribe(&clicks, [&] { ++clicks; });  // what the tap's sound and buzz follow
+    for (int bought = 0; bought < 10 && !view->IsSoldOut(); ++bought)
+        ASSERT_TRUE(p.button->Invoke());
+    ASSERT_TRUE(view->IsSoldOut());
+    const int spent = 100000 - gold->GoldAmount();
+    clicks = 0;
+    EXPECT_FALSE(p.button->Interactable());
+    EXPECT_FALSE(p.button->Invoke()) << "a tap on a sold-out shop does nothing, so nothing sounds or buzzes";
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(100000 - gold->GoldAmount(), spent);
+    EXPECT_TRUE(view->soldOutObject->ActiveSelf());
+    EXPECT_FALSE(view->priceObject->ActiveSelf());
+    EXPECT_FALSE(p.marker->IsVisible()) << "nothing is left to buy, however rich the player";
 }
 
 TEST_F(ShopButtons, TheMarkerBobsUpToEightUnitsWhileShown) {

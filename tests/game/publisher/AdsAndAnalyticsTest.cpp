@@ -223,12 +223,18 @@ public:
         added.push_back(value);
         amount += value;
     }
+    void AddEarnedGold(int value) override {
+        AddGold(value);
+        earned += value;
+        earnedAdded.push_back(value);
+    }
     void SpendGold(int value) override { amount -= value; }
     bool HasGold(int value) override { return amount >= value; }
 
     int amount = 100;
     int earned = 20;
     std::vector<int> added;
+    std::vector<int> earnedAdded;
 
 private:
     engine::Event<int> _changed;
@@ -259,6 +265,7 @@ TEST_F(Publisher, AWatchedGoldAdvertPaysTheEarnedGoldTwiceMoreAndOneClosedEarlyP
         Frames(1);
     }
     EXPECT_EQ(gold.added, std::vector<int>{40}) << "20 earned, x3 in all";
+    EXPECT_EQ(gold.earnedAdded, std::vector<int>{40}) << "paid as the stage's own earnings";
     std::vector<std::string> rewardedNames;
     for (const auto& name : log.Names())
         if (name != "rvLocation")

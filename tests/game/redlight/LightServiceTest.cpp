@@ -22,12 +22,14 @@
 #include "game/redlight/LightTextView.h"
 #include "game/redlight/LightView.h"
 #include "game/redlight/SniperConfig.h"
+#include "game/ui/CurrentLightTextView.h"
 #include "tests/support/EventRecorder.h"
 #include "tests/support/TableInstaller.h"
 #include "tests/support/fakes/FakeGateService.h"
 #include "tests/support/fakes/FakeMovementService.h"
 #include "tests/support/fakes/FakePlayerLoop.h"
 #include "tests/support/fakes/FakeStagesService.h"
+#include "tests/support/fakes/FakeTranslationService.h"
 
 namespace {
 
@@ -78,6 +80,9 @@ protected:
         container.BindInstance<game::IGateService>(*gates);
         container.BindInstance<game::IMovementService>(*movement);
         container.BindInstance(sniperConfig);
+        if (translation.texts.empty())
+            translation.texts = {{"STOP", "STOP!"}, {"GO", "GO!"}};
+        container.BindInstance<game::ITranslationService>(translation);
         container.Install(*installer);
         ASSERT_TRUE(container.Compose());
         service = container.Resolve<LightService>();
@@ -122,6 +127,7 @@ protected:
     std::unique_ptr<test::FakeGateService> gates;
     std::unique_ptr<test::FakeMovementService> movement;
     game::SniperConfig sniperConfig;
+    test::FakeTranslationService translation;
     std::unique_ptr<engine::RecordInstaller<game::LightConfig>> installer =
         test::TableInstaller<game::LightConfig>("LightInstaller");
     engine::Container container;
@@ -389,6 +395,45 @@ TEST_F(LightFixture, TheLightBlinksBetweenGreenAndYellowThenApproachesRedOnMater
     EXPECT_NEAR(material->GetColor().r, config.red.r, 0.01f);
     EXPECT_NEAR(material->GetColor().g, config.red.g, 0.01f);
     EXPECT_EQ(image->GetColor(), material->GetColor());
+}
+
+TEST_F(LightFixture, LampWordAndPopUpChangeOnTheFrameTheLightDoesInThePlayersLanguage) {
+    translation.texts = {{"STOP", "STOPP!"},
+                         {"GO", "LOS!"},
+                         {"GET_READY", "Achtung!"},
+                         {"RED_LIGHT", "Rotes Licht"},
+                         {"GREEN_LIGHT", "Grünes Licht"}};
+    Compose();
+    AddViews();
+    engine::GameObject& wordObject = engine.GetScenes().CreateGameObject("CurrentLight");
+    engine::TextLabel& word = wordObject.AddComponent<engine::TextLabel>();
+    auto& wordView = wordObject.AddComponent<game::CurrentLightTextView>();
+    ASSERT_TRUE(container.Inject(wordView));
+    Spawn({1});
+    const game::LightConfig config;
+    EXPECT_EQ(word.Text(), "Grünes Licht");
+
+    movement->MoveTo(11.0f);
+    Tick();
+    ASSERT_EQ(moments.blinking.size(), 1u);
+    EXPECT_EQ(word.Text(), "Achtung!") << "the warning says so, not \"green light\"";
+    EXPECT_EQ(word.GetColor(), wordView.readyColor);
+
+    // Frame by frame up to "STOP!": on that frame every face of the light is red at once.
+    while (moments.stop.empty())
+        Tick();
+    EXPECT_EQ(material->GetColor(), config.red) << "the lamp does not fade in behind the word";
+    EXPECT_EQ(image->GetColor(), config.red);
+    EXPECT_EQ(word.Text(), "Rotes Licht");
+    EXPECT_EQ(label->Text(), "STOPP!");
+    EXPECT_EQ(label->GetColor(), config.red);
+
+    while (moments.end.size() < 2)  // the spawn's, then "GO!"
+        Tick();
+    EXPECT_EQ(material->GetColor(), config.green);
+    EXPECT_EQ(image->GetColor(), config.green);
+    EXPECT_EQ(word.Text(), "Grünes Licht");
+    EXPECT_EQ(label->Text(), "LOS!");
 }
 
 TEST_F(LightFixture, ThePopUpGrowsHoldsAndShrinksAndASpawnHidesIt) {

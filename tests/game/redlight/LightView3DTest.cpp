@@ -9,6 +9,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "game/frame/Game.h"
+#include "game/redlight/LightConfig.h"
 #include "game/redlight/LightView3D.h"
 #include "game/shared/StageConfig.h"
 #include "tests/support/fakes/FakeClashingService.h"
@@ -29,6 +30,7 @@ protected:
         container.BindInstance<game::IMovementService>(movement);
         container.BindInstance<game::IClashingService>(clashing);
         container.BindInstance<game::IStagesService>(stages);
+        container.BindInstance(config);
         ASSERT_TRUE(container.Compose());
         content::BuildLightGantry(engine.GetScenes().CreateScene("Gantry"));
         engine::Scene* scene = engine.GetScenes().GetSceneByName("Gantry");
@@ -54,8 +56,27 @@ protected:
     test::FakeMovementService movement{engine};
     test::FakeClashingService clashing;
     test::FakeStagesService stages;
+    game::LightConfig config;
     LightView3D* view = nullptr;
 };
+
+TEST_F(LightView3DTest, ItsLensesShowTheLightRecordsColoursAndAnEditShowsOnTheNextFrame) {
+    light.triggerRed.Raise();
+    Frame();
+    const engine::Color red = *view->glows[LightView3D::kRed]->Tint();
+    EXPECT_FLOAT_EQ(red.r, config.red.r);
+    EXPECT_FLOAT_EQ(red.g, config.red.g);
+    EXPECT_FLOAT_EQ(red.b, config.red.b);
+    // The record editor writes the field in place; nothing else happens.
+    config.red = engine::Color{0.8f, 0.1f, 0.6f, 1.0f};
+    Frame();
+    const engine::Color edited = *view->glows[LightView3D::kRed]->Tint();
+    EXPECT_FLOAT_EQ(edited.r, 0.8f);
+    EXPECT_FLOAT_EQ(edited.g, 0.1f);
+    EXPECT_FLOAT_EQ(edited.b, 0.6f);
+    const engine::Color green = *view->glows[LightView3D::kGreen]->Tint();
+    EXPECT_FLOAT_EQ(green.g, config.green.g) << "an unlit lens keeps its own colour, only darker";
+}
 
 TEST_F(LightView3DTest, EachLensOfTheGantryLightsWithItsPhaseOfTheLight) {
     for (engine::MeshRenderer* lens : view->lenses)

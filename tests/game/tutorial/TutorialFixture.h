@@ -29,7 +29,10 @@
 #include "game/tutorial/TutorialService.h"
 #include "game/tutorial/TutorialWindow.h"
 #include "tests/support/TableInstaller.h"
+#include "tests/support/fakes/FakeClashingService.h"
+#include "tests/support/fakes/FakeGateService.h"
 #include "tests/support/fakes/FakeLightService.h"
+#include "tests/support/fakes/FakeMovementService.h"
 #include "tests/support/fakes/FakePlayerControlService.h"
 #include "tests/support/fakes/FakeStagesService.h"
 #include "tests/support/fakes/FakeTranslationService.h"
@@ -60,16 +63,22 @@ protected:
     // A power of two, so sums of frame times are exact.
     static constexpr float kDt = 1.0f / 16.0f;
 
-    /// Composes with these steps; `window` and `popUp` say which surfaces are built and registered.
-    void Compose(std::vector<game::TutorialStateConfig> states, bool window = true, bool popUp = true) {
+    /// Composes with these steps; `window` and `popUp` say which surfaces are built and registered; a gate
+    /// row is in view `sight` units ahead of the mover.
+    void Compose(std::vector<game::TutorialStateConfig> states, bool window = true, bool popUp = true,
+                 float sight = 12.0f) {
         game::Game::BindFacilities(container, engine);
         container.BindInstance<game::IStagesService>(stages);
         container.BindInstance<game::ILightService>(light);
+        container.BindInstance<game::IGateService>(gates);
+        container.BindInstance<game::IMovementService>(movement);
+        container.BindInstance<game::IClashingService>(clashing);
         container.BindInstance<game::IPlayerControlService>(control);
         container.BindInstance<game::ITranslationService>(translation);
         loopInstaller = TableInstaller<engine::NoRecord>("PlayerLoopInstaller");
         tutorialInstaller = TableInstaller<game::TutorialConfig>("TutorialInstaller");
         tutorialInstaller->config.states = std::move(states);
+        tutorialInstaller->config.gateRowViewDistance = sight;
         handInstaller = TableInstaller<game::CTRHandConfig>("CTRHandInstaller");
         handInstaller->config = hand;
         container.Install(*loopInstaller);
@@ -159,10 +168,14 @@ protected:
     // The fakes outlive the engine: components let go of them when the scenes go.
     FakeStagesService stages;
     FakeLightService light;
+    FakeClashingService clashing;
     FakePlayerControlService control;
     FakeTranslationService translation;
     game::CTRHandConfig hand;
     engine::Engine engine;
+    // Gate rows every 14 units from z 14, as the shipped tracks stand; the mover starts at 0.
+    FakeGateService gates{engine, {14.0f, 28.0f, 42.0f, 56.0f}};
+    FakeMovementService movement{engine};
     engine::Container container;
     std::unique_ptr<engine::RecordInstaller<engine::NoRecord>> loopInstaller;
     std::unique_ptr<engine::RecordInstaller<game::TutorialConfig>> tutorialInstaller;

@@ -229,7 +229,7 @@ public:
     double startedAt = 0.0;
 };
 
-TEST(TutorialPause, TheLightSnipersClashMoverCrowdsAndTheNextDelayStandStillWhileWindowsFade) {
+TEST(TutorialPause, TheLightSnipersMoverCrowdsAndTheNextDelayStandStillWhileWindowsFade) {
     // A first run finds when the warning, the red phase and the clash come for this player.
     std::optional<double> stopAt, clashAt;
     {
@@ -241,7 +241,8 @@ TEST(TutorialPause, TheLightSnipersClashMoverCrowdsAndTheNextDelayStandStillWhil
             << "this player reaches the clash";
         clashAt = first.SinceStart();
     }
-    // The same run again, paused by a chain of steps in the warning, in the red phase and in the clash.
+    // The same run again, paused by a chain of steps in the warning and in the red phase; a third, due in
+    // the clash, never shows: once the crowds clash nothing is left to teach.
     const float warning = static_cast<float>(*stopAt) - 2.0f;
     const float red = static_cast<float>(*stopAt) + 1.0f;
     const float clash = static_cast<float>(*clashAt) + 0.3f;
@@ -256,7 +257,6 @@ TEST(TutorialPause, TheLightSnipersClashMoverCrowdsAndTheNextDelayStandStillWhil
     const Phase phases[] = {
         {"warning", [](PausedGame& g) { return g.light->IsBlinking() && g.light->RunningSequences() == 1; }},
         {"red", [](PausedGame& g) { return g.light->isRedLight(); }},
-        {"clash", [](PausedGame& g) { return g.clash->isClashing(); }},
     };
     for (const Phase& phase : phases) {
         SCOPED_TRACE(phase.name);
@@ -273,7 +273,10 @@ TEST(TutorialPause, TheLightSnipersClashMoverCrowdsAndTheNextDelayStandStillWhil
         ASSERT_TRUE(paused.FinishButton().Invoke());
         EXPECT_EQ(paused.engine.GetTime().TimeScale(), 1.0f);
     }
-    ASSERT_TRUE(paused.RunUntil([&] { return false; }) || paused.stages->IsStageFinished());
+    EXPECT_FALSE(paused.RunUntil([&] { return paused.tutorial->IsTutorialShowing(); }))
+        << "the step due in the clash is dropped with it";
+    EXPECT_TRUE(paused.stages->IsStageFinished());
+    EXPECT_EQ(paused.engine.GetTime().TimeScale(), 1.0f);
 }
 
 // The quit prompt holds the game still too: neither pause may undo the other.

@@ -20,6 +20,7 @@
 #include "game/features/FeaturesUnlockConfig.h"
 #include "game/gold/GoldConfig.h"
 #include "game/progression/UnlockablesInstaller.h"
+#include "game/redlight/LightConfig.h"
 #include "game/run/PlayerControlConfig.h"
 #include "game/shared/Window.h"
 #include "game/tutorial/CTRHandConfig.h"
@@ -31,6 +32,7 @@
 #include "tests/support/fakes/FakeCharacterService.h"
 #include "tests/support/fakes/FakeClashingService.h"
 #include "tests/support/fakes/FakeEnemyService.h"
+#include "tests/support/fakes/FakeGateService.h"
 #include "tests/support/fakes/FakeLightService.h"
 #include "tests/support/fakes/FakeMovementService.h"
 #include "tests/support/fakes/FakeMusicService.h"
@@ -53,6 +55,12 @@ public:
         // The track's light gantry follows the mover; a still one at the start serves this run.
         static test::FakeMovementService movement;
         container.BindInstance<game::IMovementService>(movement);
+        // The tutorial watches for gate rows; a track without any serves it.
+        static test::FakeGateService gates;
+        container.BindInstance<game::IGateService>(gates);
+        // The gantry's lenses show the light record's colours.
+        static game::LightConfig lightConfig;
+        container.BindInstance(lightConfig);
         // The clash banner reads both crowds; empty ones serve a run that never clashes.
         static test::FakeCharacterService characters;
         static test::FakePlayerService player;
