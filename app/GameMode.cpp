@@ -16,10 +16,15 @@ std::unique_ptr<GameMode> ChooseMode(Options& options) {
     const bool picture = !options.screenshotFile.empty() || mode->gallery;
     if (options.headless && !picture)
         return mode;
-    // SDL may find a driver with no screen behind it (offscreen, a bare console): a window is only for
-    // play when there is a display, or when SDL_VIDEODRIVER names one on purpose.
+        // SDL may find a driver with no screen behind it (offscreen, a bare console): a window is only for
+        // play when there is a display, or when SDL_VIDEODRIVER names one on purpose.
+#if __EMSCRIPTEN__
+    // A page always has its canvas.
+    const bool display = true;
+#else
     const bool display =
         std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER");
+#endif
     if (display || picture)
         mode->window = engine::SdlWindow::Create(options.windowWidth, options.windowHeight, "Crowdlight");
     if (!mode->window && picture) {

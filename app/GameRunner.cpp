@@ -2,6 +2,9 @@
 
 #include "app/GameMode.h"
 #include "app/GameSession.h"
+#if __EMSCRIPTEN__
+#include "app/WebPage.h"
+#endif
 
 namespace app {
 
@@ -12,9 +15,15 @@ int RunGame(Options options) {
     auto session = std::make_unique<GameSession>(std::move(options), std::move(mode));
     if (!session->Open())
         return session->Finish();
+#if __EMSCRIPTEN__
+    // The browser calls back once per animation frame; a loop here would never let the page draw.
+    RunInPage(std::move(session));
+    return 0;
+#else
     while (session->Step()) {
     }
     return session->Finish();
+#endif
 }
 
 }  // namespace app
