@@ -16,6 +16,7 @@
 #include "app/BalanceRun.h"
 #include "app/BalanceTable.h"
 #include "content/Content.h"
+#include "engine/core/FloatChars.h"
 #include "engine/data/RecordJson.h"
 #include "engine/prefs/OpenPrefs.h"
 #include "game/run/CharacterConfig.h"
@@ -74,7 +75,7 @@ bool Parse(const std::vector<std::string>& args, BalanceOptions& o, std::string&
             }
         } else if (a == "--mistakes" || a == "--careless") {
             float share = 0.0f;
-            const auto [ptr, ec] = std::from_chars(v.data(), v.data() + v.size(), share);
+            const auto [ptr, ec] = engine::FloatFromChars(v.data(), v.data() + v.size(), share);
             if (ec != std::errc() || ptr != v.data() + v.size() || share < 0.0f || share > 1.0f) {
                 error = a + " takes a share from 0 to 1, got \"" + v + "\"";
                 return false;

@@ -21,6 +21,7 @@
 #include "game/features/FeaturesUnlockConfig.h"
 #include "game/interfaces/ICharacterService.h"
 #include "game/interfaces/IClashingService.h"
+#include "game/interfaces/IFeatureUnlockService.h"
 #include "game/interfaces/IGateService.h"
 #include "game/interfaces/ILightService.h"
 #include "game/interfaces/IPlayerService.h"

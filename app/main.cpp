@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "app/AnalyticsCommand.h"
+#if !__EMSCRIPTEN__
 #include "app/BalanceCommand.h"
+#endif
 #include "app/CheckContentCommand.h"
 #include "app/GameRunner.h"
 #include "app/Options.h"
@@ -15,8 +17,10 @@ int main(int argc, char** argv) {
         return app::RunPrefsCommand({args.begin() + 1, args.end()});
     if (!args.empty() && args[0] == "check-content")
         return app::RunCheckContentCommand({args.begin() + 1, args.end()});
+#if !__EMSCRIPTEN__
     if (!args.empty() && args[0] == "balance")
         return app::RunBalanceCommand({args.begin() + 1, args.end()}, "/proc/self/exe");
+#endif
     if (!args.empty() && args[0] == "analytics")
         return app::RunAnalyticsCommand({args.begin() + 1, args.end()});
 

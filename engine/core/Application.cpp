@@ -1,7 +1,11 @@
 #include "engine/core/Application.h"
 
+#if __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 #include <cctype>
 #include <cerrno>
@@ -11,7 +15,9 @@
 
 #include "engine/core/Log.h"
 
+#if !__EMSCRIPTEN__
 extern char** environ;
+#endif
 
 namespace engine {
 
@@ -42,6 +48,10 @@ bool Application::OpenUrl(const std::string& url) {
     _openedUrls.push_back(url);
     if (_opener)
         return _opener(url);
+#if __EMSCRIPTEN__
+    // In a page the browser is already there: the address opens in a new tab.
+    return EM_ASM_INT({ return window.open(UTF8ToString($0), "_blank") ? 1 : 0; }, url.c_str()) != 0;
+#else
     // The address is one argument of xdg-open; no shell ever sees it.
     pid_t pid = 0;
     std::string program = "xdg-open";
@@ -57,6 +67,7 @@ bool Application::OpenUrl(const std::string& url) {
         }
     }).detach();
     return true;
+#endif
 }
 
 std::string Application::SystemLanguage() const {

@@ -8,6 +8,7 @@
 #include <boost/mp11/algorithm.hpp>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FloatChars.h"
 #include "engine/data/TextForm.h"
 #include "engine/data/TypeTraits.h"
 
@@ -35,7 +36,7 @@ nlohmann::ordered_json ToJson(const T& value) {
         // Through the shortest text, so 0.1f is written as 0.1 rather than 0.10000000149011612.
         const std::string text = text::FormatFloat(value);
         double widened = 0.0;
-        std::from_chars(text.data(), text.data() + text.size(), widened);
+        FloatFromChars(text.data(), text.data() + text.size(), widened);
         return Json(widened);
     } else if constexpr (std::is_floating_point_v<T>) {
         return std::isfinite(value) ? Json(static_cast<double>(value)) : Json(nullptr);

@@ -5,19 +5,14 @@
 #include <limits>
 #include <system_error>
 
+#include "engine/core/FloatChars.h"
+
 namespace engine::text {
 
 namespace {
 
 std::string Quote(std::string_view text) {
     return "\"" + std::string(text) + "\"";
-}
-
-template <class T>
-std::string FormatShortest(T value) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
-    return std::string(buffer, result.ptr);
 }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
@@ -46,11 +41,11 @@ std::string_view WithoutPlus(std::string_view text) {
 }  // namespace
 
 std::string FormatFloat(float value) {
-    return FormatShortest(value);
+    return ShortestFloatText(value);
 }
 
 std::string FormatDouble(double value) {
-    return FormatShortest(value);
+    return ShortestFloatText(value);
 }
 
 std::string_view Trim(std::string_view text) {
@@ -93,7 +88,7 @@ std::string ParseInt64(std::string_view text, std::int64_t& out) {
 std::string ParseDouble(std::string_view text, double& out) {
     const std::string_view trimmed = WithoutPlus(Trim(text));
     double value = 0.0;
-    const auto result = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), value);
+    const auto result = FloatFromChars(trimmed.data(), trimmed.data() + trimmed.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
         return Quote(trimmed) + " is out of range";
     }

@@ -9,24 +9,24 @@ void Routine::promise_type::unhandled_exception() {
     log::Error("A routine ended with an exception; it is stopped.");
 }
 
-std::suspend_always Routine::promise_type::await_transform(WaitSeconds wait) {
+coro::suspend_always Routine::promise_type::await_transform(WaitSeconds wait) {
     waitKind = WaitKind::Scaled;
     remaining = wait.seconds;
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(WaitUnscaled wait) {
+coro::suspend_always Routine::promise_type::await_transform(WaitUnscaled wait) {
     waitKind = WaitKind::Unscaled;
     remaining = wait.seconds;
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(NextFrame) {
+coro::suspend_always Routine::promise_type::await_transform(NextFrame) {
     waitKind = WaitKind::NextFrame;
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(WaitUntil wait) {
+coro::suspend_always Routine::promise_type::await_transform(WaitUntil wait) {
     waitKind = WaitKind::Until;
     condition = std::move(wait.condition);
     return {};

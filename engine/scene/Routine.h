@@ -1,11 +1,22 @@
 #pragma once
 
+#if __has_include(<coroutine>)
 #include <coroutine>
+#else
+// The browser build's standard library has coroutines only under their experimental name.
+#include <experimental/coroutine>
+#endif
 #include <functional>
 #include <memory>
 #include <utility>
 
 namespace engine {
+
+#if __has_include(<coroutine>)
+namespace coro = std;
+#else
+namespace coro = std::experimental;
+#endif
 
 /// Waits this many seconds of scaled game time (stands still at time scale 0).
 struct WaitSeconds {
@@ -33,7 +44,7 @@ public:
     struct ChildAwaiter {
         bool finished = false;
         bool await_ready() const noexcept { return finished; }
-        void await_suspend(std::coroutine_handle<>) const noexcept {}
+        void await_suspend(coro::coroutine_handle<>) const noexcept {}
         void await_resume() const noexcept {}
     };
 
@@ -46,17 +57,17 @@ public:
         std::unique_ptr<Routine> child;
 
         Routine get_return_object() {
-            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+            return Routine(coro::coroutine_handle<promise_type>::from_promise(*this));
         }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
 
-        std::suspend_always await_transform(WaitSeconds wait);
-        std::suspend_always await_transform(WaitUnscaled wait);
-        std::suspend_always await_transform(NextFrame wait);
-        std::suspend_always await_transform(WaitUntil wait);
+        coro::suspend_always await_transform(WaitSeconds wait);
+        coro::suspend_always await_transform(WaitUnscaled wait);
+        coro::suspend_always await_transform(NextFrame wait);
+        coro::suspend_always await_transform(WaitUntil wait);
         ChildAwaiter await_transform(Routine&& routine);
     };
 
@@ -76,9 +87,9 @@ public:
     bool Step(float scaledDelta, float unscaledDelta);
 
 private:
-    explicit Routine(std::coroutine_handle<promise_type> handle) : _handle(handle) {}
+    explicit Routine(coro::coroutine_handle<promise_type> handle) : _handle(handle) {}
 
-    std::coroutine_handle<promise_type> _handle;
+    coro::coroutine_handle<promise_type> _handle;
 };
 
 }  // namespace engine

@@ -26,6 +26,7 @@
 #include "engine/render/ShaderSource.h"
 #include "engine/render/TextLabel3D.h"
 #include "engine/render/ViewFrustum.h"
+#include "engine/render/gl/CoverageTexture.h"
 #include "engine/render/gl/DrawList.h"
 #include "engine/render/gl/GlMesh.h"
 #include "engine/render/gl/GlProgram.h"
@@ -53,8 +54,13 @@ constexpr float kOpaqueAlpha = 0.999f;
 // second; the full shape is kept for what is large enough to show its outline.
 constexpr float kMidPixels = 64.0f;
 constexpr float kFarPixels = 10.0f;
-// A frame the driver has not finished after this long is not waited for any longer.
+// A frame the driver has not finished after this long is not waited for any longer. A page may not
+// wait at all (WebGL allows no timeout but 0): there the browser paces the frames.
+#if __EMSCRIPTEN__
+constexpr GLuint64 kFrameWaitNanoseconds = 0;
+#else
 constexpr GLuint64 kFrameWaitNanoseconds = 1'000'000'000;
+#endif
 
 MeshInstance MakeInstance(const glm::mat4& model, Color color) {
     MeshInstance instance;
@@ -156,25 +162,18 @@ struct GlRenderBackend::Impl {
 
         glGenTextures(1, &atlasTexture);
         glBindTexture(GL_TEXTURE_2D, atlasTexture);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         if (font) {
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, font->Width(), font->Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
-                         font->Bitmap().data());
+            UploadCoverage(font->Width(), font->Height(), font->Bitmap().data());
             font->ReleaseBitmap();
         } else {
             // Without a font the white texel still serves rectangles and particles.
             const std::uint8_t white = 255;
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, 1, 1, 0, GL_RED, GL_UNSIGNED_BYTE, &white);
+            UploadCoverage(1, 1, &white);
         }
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        // Coverage reads as white with that alpha, so the quad shader draws pictures and glyphs alike.
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
         glBindTexture(GL_TEXTURE_2D, 0);
         screen = std::make_unique<GlScreenPainter>(*quad, texts.get(), atlasTexture, options.spriteFolder);
         return true;

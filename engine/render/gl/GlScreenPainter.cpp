@@ -10,6 +10,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/render/gl/CoverageTexture.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/QuadBatch.h"
 #include "engine/render/gl/SpriteTextures.h"
@@ -60,18 +61,12 @@ GlScreenPainter::GlScreenPainter(const GlProgram& quadProgram, TextLayoutCache* 
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kCell * 2, kCell, 0, GL_RED, GL_UNSIGNED_BYTE, shapes.data());
+    // A coverage mask reads as white with that coverage, like the font's atlas.
+    UploadCoverage(kCell * 2, kCell, shapes.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    // A coverage mask reads as white with that coverage, like the font's atlas.
-    const GLint swizzle[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, swizzle[0]);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, swizzle[1]);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, swizzle[2]);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, swizzle[3]);
     glBindTexture(GL_TEXTURE_2D, 0);
     _shapeTexture = texture;
 }
