@@ -11,7 +11,6 @@
 #include "game/haptics/HapticFeedbackButton.h"
 #include "game/haptics/HapticFeedbackConfig.h"
 #include "game/haptics/HapticsPrefsStrings.h"
-#include "game/haptics/ToggleHapticsButton.h"
 #include "game/interfaces/IPlayerLoop.h"
 #include "game/interfaces/IStagesService.h"
 #include "publisherkit/MoxCore.h"
@@ -26,9 +25,7 @@ void HapticFeedbackService::Construct(const HapticFeedbackConfig& config, IStage
     _prefs = &prefs;
     _haptics = &haptics;
     _time = &time;
-    _currentlyActive = ToggleHapticsButton::ReadSwitch(prefs, haptics);
-    _connections.Add(
-        ToggleHapticsButton::HapticsToggled().Connect(this, &HapticFeedbackService::OnHapticsToggled));
+    _currentlyActive = prefs.GetInt(HapticsPrefsStrings::HAPTICS_ENABLED, haptics.IsSupported() ? 1 : 0) == 1;
     _connections.Add(
         HapticFeedbackButton::RequestHapticFeedback().Connect(this, &HapticFeedbackService::OnButtonPressed));
     _connections.Add(stagesService.OnStageFinished().Connect(this, &HapticFeedbackService::OnStageFinished));
@@ -78,9 +75,10 @@ void HapticFeedbackService::OnButtonPressed() {
     TriggerHaptics(_config->uiButtonPressed, true);
 }
 
-void HapticFeedbackService::OnHapticsToggled(bool value) {
-    _currentlyActive = value;
-    _prefs->SetInt(HapticsPrefsStrings::HAPTICS_ENABLED, value ? 1 : 0);
+void HapticFeedbackService::Toggle() {
+    _currentlyActive = !_currentlyActive;
+    _prefs->SetInt(HapticsPrefsStrings::HAPTICS_ENABLED, _currentlyActive ? 1 : 0);
+    _onEnabledChanged.Raise();
 }
 
 void HapticFeedbackService::OnPauseMusicRequested(bool shouldPause) {

@@ -19,15 +19,17 @@ class IStagesService;
 struct HapticEnvelope;
 struct HapticFeedbackConfig;
 
-/// Vibrates for stage results and haptic buttons, with the player's switch, the publisher's pause and
-/// a minimum interval that only forced requests pass.
+/// Vibrates for stage results and haptic buttons, with the player's switch (which it alone keeps and
+/// stores), the publisher's pause and a minimum interval that only forced requests pass.
 class HapticFeedbackService final : public IHapticFeedbackService {
 public:
     void TriggerHaptics(HapticPattern type, bool force) override;
+    engine::Subscribable<>& OnEnabledChanged() override { return _onEnabledChanged; }
+    bool IsEnabled() const override { return _currentlyActive; }
+    void Toggle() override;
 
     /// Raised for every request with what became of it (the trace writes it).
     engine::Subscribable<HapticPattern, bool, HapticOutcome>& OnHapticsRequested() { return _onRequested; }
-    bool IsActive() const { return _currentlyActive; }
     bool IsPaused() const { return _hapticsPaused; }
 
 private:
@@ -39,7 +41,6 @@ private:
     void OnUpdateTick();
     void OnStageFinished(int stageId, bool success);
     void OnButtonPressed();
-    void OnHapticsToggled(bool value);
     void OnPauseMusicRequested(bool shouldPause);
     const HapticEnvelope* EnvelopeOf(HapticPattern pattern) const;
 
@@ -53,6 +54,7 @@ private:
     engine::Haptics* _haptics = nullptr;
     const engine::Time* _time = nullptr;
     engine::Event<HapticPattern, bool, HapticOutcome> _onRequested;
+    engine::Event<> _onEnabledChanged;
     // The button events and the publisher's pause are class-wide and outlive the game scene.
     engine::Connections _connections;
 };

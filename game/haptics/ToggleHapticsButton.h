@@ -3,29 +3,22 @@
 #include <string>
 
 #include "engine/core/Connections.h"
-#include "engine/core/Event.h"
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/interfaces/IHapticFeedbackService.h"
 
 namespace engine {
 class Button;
-class Haptics;
 class Image;
-class Prefs;
 }  // namespace engine
 
 namespace game {
 
-/// The vibration switch. It keeps its own copy of the state, read from the store when it is set up,
-/// and tells the haptics service through the class-wide `HapticsToggled`.
+/// The vibration switch: a tap flips it in the haptics service, which keeps and stores it, and its
+/// pictures follow the service's state.
 class ToggleHapticsButton final : public engine::Component, public engine::Injected<ToggleHapticsButton> {
 public:
-    static engine::Subscribable<bool>& HapticsToggled() { return ToggledEvent(); }
-
-    /// The stored switch: 1 is on and anything else off; absent, on exactly where the device can vibrate.
-    static bool ReadSwitch(const engine::Prefs& prefs, const engine::Haptics& haptics);
-
     /// Shows the state; may be the button's own image or another.
     engine::Ref<engine::Image> image;
     std::string activeSprite;
@@ -33,7 +26,7 @@ public:
     std::string activeButtonSprite;
     std::string inactiveButtonSprite;
 
-    bool IsActive() const { return _currentlyActive; }
+    bool IsActive() const;
 
 protected:
     void OnDestroy() override;
@@ -41,16 +34,13 @@ protected:
 private:
     friend class engine::ContainerAccess;
 
-    static engine::Event<bool>& ToggledEvent();
-    void Construct(engine::Prefs& prefs, engine::Haptics& haptics);
+    void Construct(IHapticFeedbackService& hapticsService);
     void OnButtonClicked();
     void RefreshSprite();
 
+    IHapticFeedbackService* _hapticsService = nullptr;
     engine::Ref<engine::Button> _button;
     engine::Ref<engine::Image> _buttonImage;
-    bool _currentlyActive = true;
-
-    engine::Prefs* _prefs = nullptr;
     engine::Connections _connections;
 };
 

@@ -1,5 +1,6 @@
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -108,7 +109,7 @@ TEST_P(HapticsSwitchTest, TheSwitchReadsTheStoreWithTheDeviceAsItsDefaultAndTheT
     if (c.stored)
         prefs->SetInt(HapticsPrefsStrings::HAPTICS_ENABLED, *c.stored);
     Compose(c.deviceVibrates);
-    EXPECT_EQ(service->IsActive(), c.readsOn);
+    EXPECT_EQ(service->IsEnabled(), c.readsOn);
     const game::ToggleHapticsButton& toggle = MakeToggle();
     EXPECT_EQ(toggle.IsActive(), c.readsOn);
     EXPECT_EQ(toggle.GetComponent<engine::Image>()->SpriteId(), c.readsOn ? "on" : "off");
@@ -184,12 +185,20 @@ TEST_F(HapticFeedbackTest, SwitchedOffNothingVibratesAndTheToggleTurnsItOnAtOnce
     stages.Finish(false);
     EXPECT_EQ(Vibrations(), 0u);
 
-    test::EventRecorder<bool> toggled(game::ToggleHapticsButton::HapticsToggled());
+    test::EventRecorder<> toggled(service->OnEnabledChanged());
+    std::size_t writes = 0;
+    prefs->OnWritten().Subscribe(&writes, [&writes](const std::string& key, const engine::PrefValue&) {
+        writes += key == HapticsPrefsStrings::HAPTICS_ENABLED;
+    });
     game::ToggleHapticsButton& toggle = MakeToggle();
+    game::ToggleHapticsButton& second = MakeToggle();  // the settings page and a copy elsewhere
     toggle.GetComponent<engine::Button>()->Invoke();
     EXPECT_EQ(toggled.Count(), 1u);
-    EXPECT_TRUE(service->IsActive());
+    EXPECT_TRUE(service->IsEnabled());
     EXPECT_EQ(prefs->GetInt(HapticsPrefsStrings::HAPTICS_ENABLED, -1), 1);
+    EXPECT_EQ(writes, 1u) << "one owner stores the switch, once";
+    EXPECT_TRUE(second.IsActive());
+    EXPECT_EQ(second.GetComponent<engine::Image>()->SpriteId(), "on") << "every toggle shows the one switch";
     EXPECT_EQ(toggle.GetComponent<engine::Image>()->SpriteId(), "on");
     tap.GetComponent<engine::Button>()->Invoke();
     EXPECT_EQ(Vibrations(), 1u);
@@ -217,7 +226,6 @@ TEST_F(HapticFeedbackTest, AGoneServiceNoLongerHearsTheClassWideEvents) {
     tap.GetComponent<engine::Button>()->Invoke();
     publisherkit::MoxCore::PauseGameMusicEvent().Raise(true);
     publisherkit::MoxCore::PauseGameMusicEvent().Raise(false);
-    game::ToggleHapticsButton::HapticsToggled().Subscribe(+[](bool) {});
     EXPECT_TRUE(haptics.Requests().empty());
     EXPECT_FALSE(prefs->HasKey(HapticsPrefsStrings::HAPTICS_ENABLED));
 }

@@ -33,6 +33,7 @@
 #include "tests/support/fakes/FakeClashingService.h"
 #include "tests/support/fakes/FakeEnemyService.h"
 #include "tests/support/fakes/FakeGateService.h"
+#include "tests/support/fakes/FakeHapticFeedbackService.h"
 #include "tests/support/fakes/FakeLightService.h"
 #include "tests/support/fakes/FakeMovementService.h"
 #include "tests/support/fakes/FakeMusicService.h"
@@ -70,11 +71,13 @@ public:
         container.BindInstance<game::IEnemyService>(enemy);
         container.BindInstance<game::ISfxService>(sfx);
         container.BindInstance<game::IMusicService>(music);
+        container.BindInstance<game::IHapticFeedbackService>(haptics);
     }
 
     // Every button taps, so the interface needs the effects and the music switch.
     inline static test::FakeSfxService sfx;
     inline static test::FakeMusicService music;
+    inline static test::FakeHapticFeedbackService haptics;
 
 private:
     test::FakeClashingService& _clashing;
