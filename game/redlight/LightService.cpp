@@ -87,6 +87,7 @@ void LightService::Reset(int id, const StageConfig& stage) {
     StopSequences();
     _isRedLight = false;
     _isBlinking = false;
+    _warningDigit = 0;
     _blinkingTimer = 0.0f;
     _gateCount = 0;
     _index = 0;
@@ -118,6 +119,7 @@ void LightService::Kill(int /*id*/, bool /*success*/) {
     StopSequences();
     _isRedLight = false;
     _isBlinking = false;
+    _warningDigit = 0;
     _color = _config->green;
     _onEndRedLight.Raise();
 }
@@ -162,6 +164,8 @@ void LightService::HandleCount() {
     _gateCount = n;
     _isBlinking = true;
     StartSequence();
+    _warningDigit = light::kWarningDigits;
+    _onWarningDigit.Raise(_warningDigit);
 }
 
 void LightService::StartSequence() {
@@ -188,6 +192,8 @@ engine::Routine LightService::TriggerRedLight() {
     co_await engine::WaitSeconds{_config->waitAfterTriggeringGate};
     _onTriggerRedLight.Raise();
     _isBlinking = false;
+    _warningDigit = 0;
+    _onWarningDigit.Raise(0);
     _color = _config->red;
     _onBlinkLight.Raise(0.0f);
     ShowText("STOP!", _config->red);
@@ -204,6 +210,7 @@ engine::Routine LightService::TriggerRedLight() {
     if (_index < static_cast<int>(_counts.size()))
         SetupCurrentGate();
     ShowText("GO!", _config->green);
+    _onGo.Raise();
 }
 
 void LightService::ShowText(const char* text, engine::Color color) {
@@ -258,6 +265,11 @@ void LightService::HandleWarning() {
     if (_isBlinking) {
         _onBlinkLight.Raise(p);
         _blinkingTimer += dt;
+        const int digit = light::WarningDigit(_blinkingTimer, _config->waitAfterTriggeringGate);
+        if (digit < _warningDigit && digit > 0) {
+            _warningDigit = digit;
+            _onWarningDigit.Raise(digit);
+        }
     }
 }
 

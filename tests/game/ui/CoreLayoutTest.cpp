@@ -19,6 +19,7 @@
 #include "engine/ui/UiPointer.h"
 #include "game/features/FeaturesUnlockConfig.h"
 #include "game/gold/GoldConfig.h"
+#include "game/presentation/AnnouncementsConfig.h"
 #include "game/progression/UnlockablesInstaller.h"
 #include "game/run/PlayerControlConfig.h"
 #include "game/shared/Window.h"
@@ -31,6 +32,7 @@
 #include "tests/support/fakes/FakeCharacterService.h"
 #include "tests/support/fakes/FakeClashingService.h"
 #include "tests/support/fakes/FakeEnemyService.h"
+#include "tests/support/fakes/FakeGateService.h"
 #include "tests/support/fakes/FakeLightService.h"
 #include "tests/support/fakes/FakeMovementService.h"
 #include "tests/support/fakes/FakeMusicService.h"
@@ -60,6 +62,9 @@ public:
         container.BindInstance<game::ICharacterService>(characters);
         container.BindInstance<game::IPlayerService>(player);
         container.BindInstance<game::IEnemyService>(enemy);
+        // The progress bar reads the gate rows; a track without gates serves this run.
+        static test::FakeGateService gates;
+        container.BindInstance<game::IGateService>(gates);
         container.BindInstance<game::ISfxService>(sfx);
         container.BindInstance<game::IMusicService>(music);
     }
@@ -83,6 +88,7 @@ std::vector<std::unique_ptr<engine::Installer>> Installers(test::FakeClashingSer
     control->config.handledPhysicalButtons = {"Escape"};
     list.push_back(std::move(control));
     list.push_back(test::TableInstaller<game::SettingsPagesConfig>("SettingsPagesInstaller"));
+    list.push_back(test::TableInstaller<game::AnnouncementsConfig>("AnnouncementsInstaller"));
     // The shop and the gold labels; an empty catalogue makes no tiles.
     list.push_back(test::TableInstaller<game::GoldConfig>("GoldInstaller"));
     list.push_back(std::make_unique<game::UnlockablesInstaller>());
