@@ -22,11 +22,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiRect.h"
+#include "game/interfaces/IAnnouncementsService.h"
 #include "game/interfaces/IClashingService.h"
+#include "game/interfaces/IGateService.h"
 #include "game/interfaces/ILightService.h"
+#include "game/interfaces/IMovementService.h"
 #include "game/interfaces/IPlayerControlService.h"
+#include "game/interfaces/IPlayerService.h"
 #include "game/interfaces/IStagesService.h"
 #include "game/interfaces/ITranslationService.h"
+#include "game/presentation/AnnouncementsConfig.h"
+#include "game/presentation/AnnouncementsSpawner.h"
 #include "game/redlight/LightTextView.h"
 #include "game/redlight/LightView.h"
 #include "game/shared/Window.h"
@@ -40,6 +46,7 @@
 #include "game/ui/GameplayWindow.h"
 #include "game/ui/HideUIElementUntilStage.h"
 #include "game/ui/LightCountdownTextView.h"
+#include "game/ui/LightEdgePulseView.h"
 #include "game/ui/LightWarningView.h"
 #include "game/ui/MainMenuWindow.h"
 #include "game/ui/NextStageLabel.h"
@@ -54,9 +61,11 @@
 #include "game/ui/SkipStageButton.h"
 #include "game/ui/StageFinishedParticleSystem.h"
 #include "game/ui/StageFinishedWindow.h"
+#include "game/ui/StageLossCauseView.h"
 #include "game/ui/StageProgressBar.h"
 #include "game/ui/StageResultIconView.h"
 #include "game/ui/StageResultLabel.h"
+#include "game/ui/StageTrackProgressView.h"
 #include "game/ui/StartGameButton.h"
 #include "game/ui/UIAnimationSwing.h"
 #include "game/ui/UiPointerView.h"
@@ -106,18 +115,28 @@ void BuildHud(GameObject& root) {
     stageText.SetAlignment(engine::TextAlignment::Left);
     stage.AddComponent<game::CurrentStageLabel>().prefixTranslationCode = "LEVEL";
 
-    constexpr float kBarWidth = 640.0f;
-    GameObject& progress = Element(hud, "StageProgress", {0.0f, 0.0f}, {kBarWidth, 46.0f}, {370.0f, 52.0f});
-    Decor(progress, kTrack, 23.0f);
+    // The whole run, start to flag, with a mark where each red light waits.
+    constexpr float kBarWidth = 600.0f;
+    GameObject& progress = Element(hud, "StageProgress", {0.0f, 0.0f}, {kBarWidth, 40.0f}, {350.0f, 52.0f});
+    Decor(progress, kTrack, 20.0f);
     GameObject& fill = progress.CreateChild("Fill");
     auto& fillRect = fill.AddComponent<engine::UiRect>();
     fillRect.SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
     fillRect.SetPivot({0.0f, 0.5f});
     fillRect.SetSize({0.0f, 0.0f});
-    Decor(fill, kLampGreen, 23.0f);
-    auto& bar = fill.AddComponent<game::StageProgressBar>();
-    bar.minWidth = 0.0f;
+    Decor(fill, kLampGreen, 20.0f);
+    auto& bar = progress.AddComponent<game::StageTrackProgressView>();
+    bar.fill = &fillRect;
     bar.maxWidth = kBarWidth;
+    for (int i = 0; i < 6; ++i) {
+        GameObject& mark = progress.CreateChild("RedLightMark" + std::to_string(i));
+        auto& rect = mark.AddComponent<engine::UiRect>();
+        rect.SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
+        rect.SetSize({22.0f, 56.0f});
+        Decor(mark, kStopRed, 11.0f);
+        bar.marks.push_back(&mark);
+    }
+    Icon(progress, "FinishFlag", "flag", {1.0f, 0.5f}, {64.0f, 64.0f}, {24.0f, 14.0f});
 
     // The level the run leads to, at the bar's end; its disc lights up while the bar stands full, in the
     // red phase, the one stretch the crowd must wait out before it can go on towards it.
@@ -151,6 +170,26 @@ void BuildGameplay(GameObject& canvas) {
     GameObject& warning = Fill(root, "LightWarning");
     Decor(warning, Color{1.0f, 0.0f, 0.0f, 0.0f});
     warning.AddComponent<game::LightWarningView>().color = Color{1.0f, 0.1f, 0.1f, 0.3f};
+
+    // "STOP!" flares a red frame round the screen's edge.
+    GameObject& edge = Fill(root, "LightEdgePulse");
+    struct Strip {
+        const char* name;
+        Vec2 min, max, pivot, size;
+    };
+    constexpr float kEdge = 56.0f;
+    for (const Strip& s : {Strip{"Left", {0, 0}, {0, 1}, {0, 0.5f}, {kEdge, 0}},
+                           Strip{"Right", {1, 0}, {1, 1}, {1, 0.5f}, {kEdge, 0}},
+                           Strip{"Top", {0, 1}, {1, 1}, {0.5f, 1}, {0, kEdge}},
+                           Strip{"Bottom", {0, 0}, {1, 0}, {0.5f, 0}, {0, kEdge}}}) {
+        GameObject& strip = edge.CreateChild(s.name);
+        auto& rect = strip.AddComponent<engine::UiRect>();
+        rect.SetAnchors(s.min, s.max);
+        rect.SetPivot(s.pivot);
+        rect.SetSize(s.size);
+        Decor(strip, kStopRed);
+    }
+    edge.AddComponent<game::LightEdgePulseView>();
 
     BuildHud(root);
 
@@ -347,6 +386,10 @@ void BuildCoreLayout(engine::Scene& scene) {
     BuildMainMenu(canvas, mainMenu);
     BuildStageFinished(canvas);
     BuildClashBanner(canvas);
+    // What the player is told floats over the run and the result, under the windows that pause.
+    GameObject& announcements = Fill(canvas, "Announcements");
+    announcements.AddComponent<game::AnnouncementsSpawner>();
+    announcements.AddComponent<game::StageLossCauseView>();
     // Under the quit prompt, so that a step cannot be ended behind the prompt's own pause.
     BuildFeatureTrackLayout(canvas);
     BuildTutorialLayout(canvas);

@@ -9,8 +9,9 @@
 namespace content {
 
 namespace {
-const engine::Vec2 kSize{600.0f, 120.0f};
-constexpr float kFontSize = 64.0f;
+// Wide enough for the longest reason a loss gives, in every language, at full size.
+const engine::Vec2 kSize{860.0f, 120.0f};
+constexpr float kFontSize = 60.0f;
 }  // namespace
 
 void AnnouncementLabelTemplate::Register(engine::Templates& templates, const std::string& id) {
@@ -18,6 +19,8 @@ void AnnouncementLabelTemplate::Register(engine::Templates& templates, const std
         root.AddComponent<engine::UiRect>().SetSize(kSize);
         auto& text = root.AddComponent<engine::TextLabel>();
         text.SetFontSize(kFontSize);
+        // A dark rim reads over the track and on the light result panel alike.
+        text.SetOutline(engine::Color{0.05f, 0.06f, 0.14f, 0.9f}, 0.12f);
         root.AddComponent<game::AnnouncementLabel>().SetLabel(&text);
     });
 }

@@ -40,10 +40,12 @@ struct Look {
     Color background;
 };
 
+// Each track stands out from its ground by at least 3:1 in luminance: a pale path through dark grass,
+// packed red earth through sand, a trodden slate path through snow.
 const Look kLooks[] = {
-    {"Meadow", {0.78f, 0.72f, 0.6f, 1.0f}, {0.36f, 0.62f, 0.3f, 1.0f}, {0.55f, 0.78f, 0.95f, 1.0f}},
-    {"Desert", {0.93f, 0.8f, 0.55f, 1.0f}, {0.86f, 0.68f, 0.42f, 1.0f}, {0.98f, 0.82f, 0.6f, 1.0f}},
-    {"Snow", {0.82f, 0.88f, 0.95f, 1.0f}, {0.96f, 0.97f, 1.0f, 1.0f}, {0.8f, 0.86f, 0.93f, 1.0f}},
+    {"Meadow", {0.92f, 0.86f, 0.72f, 1.0f}, {0.24f, 0.48f, 0.2f, 1.0f}, {0.55f, 0.78f, 0.95f, 1.0f}},
+    {"Desert", {0.55f, 0.33f, 0.2f, 1.0f}, {0.93f, 0.8f, 0.55f, 1.0f}, {0.98f, 0.82f, 0.6f, 1.0f}},
+    {"Snow", {0.36f, 0.45f, 0.6f, 1.0f}, {0.96f, 0.97f, 1.0f, 1.0f}, {0.8f, 0.86f, 0.93f, 1.0f}},
 };
 
 /// A part of a prop: a built-in mesh, placed and sized in the prop's units, in one shared material.

@@ -33,6 +33,8 @@ public:
     void PlayUiTapPositive() override;
     void PlayUiTapNegative() override;
     void PlayUiTapPurchase() override;
+    /// One more effect on the effects source, as the run's moments play theirs; a null clip plays nothing.
+    void PlayEffect(const std::shared_ptr<engine::AudioClip>& clip) { Play(clip); }
 
     /// Raised with the clip's id and whether the source is muted for every effect played (the trace
     /// writes it).

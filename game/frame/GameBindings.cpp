@@ -4,6 +4,8 @@
 #include "engine/haptics/Haptics.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Assets.h"
+#include "game/audio/FeedbackConfig.h"
+#include "game/audio/FeedbackService.h"
 #include "game/audio/MusicConfig.h"
 #include "game/audio/MusicService.h"
 #include "game/audio/SfxConfig.h"
@@ -129,7 +131,10 @@ InstallerRegistry InstallerRegistry::Game() {
         {InstallerRegistry::Line(
              "musicConfig", Binding::Of<IMusicService, MusicService, MusicConfig>().Eager().AlsoAsItself()),
          InstallerRegistry::Line("sfxConfig",
-                                 Binding::Of<ISfxService, SfxService, SfxConfig>().Eager().AlsoAsItself())});
+                                 Binding::Of<ISfxService, SfxService, SfxConfig>().Eager().AlsoAsItself()),
+         // The run's moments, heard and felt.
+         InstallerRegistry::Line("feedbackConfig",
+                                 Binding::Of<FeedbackService, FeedbackService, FeedbackConfig>().Eager())});
     r.Bind("HapticFeedbackInstaller",
            Binding::Of<IHapticFeedbackService, HapticFeedbackService, HapticFeedbackConfig>()
                .Eager()

@@ -12,6 +12,12 @@ public:
     virtual ~IClashingService() = default;
 
     virtual engine::Subscribable<>& OnStartedClashing() = 0;
+    /// When the fighting begins: the player's and the rival's living members, and the pairs that fall.
+    virtual engine::Subscribable<int, int, int>& OnClashBegan() = 0;
+    /// Once per pair that meets and falls, as the player's member of it goes down.
+    virtual engine::Subscribable<>& OnPairMet() = 0;
+    /// Once when the last pair has had its time, just before the stage finishes.
+    virtual engine::Subscribable<>& OnClashEnded() = 0;
 
     virtual bool isClashing() const = 0;
 

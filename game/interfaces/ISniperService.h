@@ -1,12 +1,18 @@
 #pragma once
 
+#include "engine/core/Event.h"
+
 namespace game {
 
-/// The snipers: they work only through the events they subscribe to, so nothing is offered here.
-/// The binding exists so that the container creates the service.
+class CharacterView;
+
+/// The snipers: they work through the events they subscribe to, and tell of every member they shoot.
 class ISniperService {
 public:
     virtual ~ISniperService() = default;
+
+    /// Once per shot, with the member it killed (of either crowd), after the kill.
+    virtual engine::Subscribable<CharacterView*>& OnSniperKill() = 0;
 };
 
 }  // namespace game

@@ -13,10 +13,12 @@ namespace game {
 struct AnnouncementsConfig {
     /// Template id of the label (an object carrying an AnnouncementLabel); empty on creation.
     std::string labelPrefab;
+    /// Whether announcements are shown at all; off on creation, so a game without them stays quiet.
+    bool canShow = false;
     /// The fields that name assets (list indices left out), checked as content loads.
     static std::vector<engine::AssetCheck> NamedAssets();
 };
 
-BOOST_DESCRIBE_STRUCT(AnnouncementsConfig, (), (labelPrefab))
+BOOST_DESCRIBE_STRUCT(AnnouncementsConfig, (), (labelPrefab, canShow))
 
 }  // namespace game

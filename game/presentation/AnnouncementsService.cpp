@@ -8,6 +8,7 @@ namespace game {
 
 void AnnouncementsService::Construct(const AnnouncementsConfig& config, IStagesService& /*stagesService*/) {
     _config = &config;
+    _canShow = config.canShow;
 }
 
 void AnnouncementsService::Show(const std::string& text, const engine::Color& color,

@@ -5,14 +5,21 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UiRect.h"
 #include "game/interfaces/IAnnouncementsService.h"
+#include "game/interfaces/IStagesService.h"
 #include "game/presentation/AnnouncementLabel.h"
 #include "game/presentation/AnnouncementsConfig.h"
 
 namespace game {
 
 void AnnouncementsSpawner::Construct(const AnnouncementsConfig& config, IAnnouncementsService& service,
-                                     const engine::Input& input, engine::Templates& templates) {
+                                     const engine::Input& input, engine::Templates& templates,
+                                     engine::Tweens& tweens, IStagesService& stagesService) {
+    _tweens = &tweens;
+    _connections.Add(stagesService.OnStageSpawned().Connect(
+        [this](int /*id*/, const StageConfig& /*stage*/) { Clear(); }));
     _input = &input;
     _templates = &templates;
     _config = &config;
@@ -41,8 +48,27 @@ AnnouncementLabel* AnnouncementsSpawner::SpawnAnnouncement(const std::string& te
             _config->labelPrefab, text);
         return nullptr;
     }
+    Clear();
+    _shown.emplace_back(*object);
+    // The interface places a rectangle by its anchors, not by its transform: anchoring it at the same
+    // fraction puts it where it was asked for at every screen size.
+    if (auto* rect = object->GetComponent<engine::UiRect>()) {
+        rect->SetAnchors(position, position);
+        rect->SetAnchoredPosition({0.0f, 0.0f});
+    }
     label->Show(text, color);
+    object->GetTransform().SetLocalScale(engine::Vec3(0.6f));
+    _tweens->ScaleTo(object->GetTransform(), 1.0f, kPopSeconds);
     return label;
+}
+
+void AnnouncementsSpawner::Clear() {
+    for (const engine::Ref<engine::GameObject>& shown : _shown)
+        if (engine::GameObject* object = shown.Get()) {
+            _tweens->Kill(&object->GetTransform());
+            object->Destroy();
+        }
+    _shown.clear();
 }
 
 }  // namespace game

@@ -89,6 +89,7 @@ void LightService::Reset(int id, const StageConfig& stage) {
     StopSequences();
     _isRedLight = false;
     _isBlinking = false;
+    _warningDigit = 0;
     _blinkingTimer = 0.0f;
     _gateCount = 0;
     _index = 0;
@@ -120,6 +121,7 @@ void LightService::Kill(int /*id*/, bool /*success*/) {
     StopSequences();
     _isRedLight = false;
     _isBlinking = false;
+    _warningDigit = 0;
     _color = _config->green;
     _onEndRedLight.Raise();
 }
@@ -164,6 +166,8 @@ void LightService::HandleCount() {
     _gateCount = n;
     _isBlinking = true;
     StartSequence();
+    _warningDigit = light::kWarningDigits;
+    _onWarningDigit.Raise(_warningDigit);
 }
 
 void LightService::StartSequence() {
@@ -190,6 +194,8 @@ engine::Routine LightService::TriggerRedLight() {
     co_await engine::WaitSeconds{_config->waitAfterTriggeringGate};
     _onTriggerRedLight.Raise();
     _isBlinking = false;
+    _warningDigit = 0;
+    _onWarningDigit.Raise(0);
     _color = _config->red;
     // The lamp switches with the word, the 3D light and the ground, on this very frame.
     PaintLamp(_color);
@@ -209,6 +215,7 @@ engine::Routine LightService::TriggerRedLight() {
     if (_index < static_cast<int>(_counts.size()))
         SetupCurrentGate();
     ShowText("GO", _config->green);
+    _onGo.Raise();
 }
 
 void LightService::ShowText(const char* code, engine::Color color) {
@@ -267,6 +274,11 @@ void LightService::HandleWarning() {
     if (_isBlinking) {
         _onBlinkLight.Raise(p);
         _blinkingTimer += dt;
+        const int digit = light::WarningDigit(_blinkingTimer, _config->waitAfterTriggeringGate);
+        if (digit < _warningDigit && digit > 0) {
+            _warningDigit = digit;
+            _onWarningDigit.Raise(digit);
+        }
     }
 }
 

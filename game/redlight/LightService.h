@@ -42,6 +42,8 @@ public:
     engine::Subscribable<>& OnEndRedLight() override { return _onEndRedLight; }
     engine::Subscribable<>& OnStartBlinking() override { return _onStartBlinking; }
     engine::Subscribable<float>& OnBlinkLight() override { return _onBlinkLight; }
+    engine::Subscribable<int>& OnWarningDigit() override { return _onWarningDigit; }
+    engine::Subscribable<>& OnGo() override { return _onGo; }
     bool isRedLight() const override { return _isRedLight; }
 
     void Register(LightView& light) override;
@@ -104,6 +106,10 @@ private:
     engine::Event<> _onEndRedLight;
     engine::Event<> _onStartBlinking;
     engine::Event<float> _onBlinkLight;
+    engine::Event<int> _onWarningDigit;
+    engine::Event<> _onGo;
+    /// The countdown digit last told, 0 outside a warning.
+    int _warningDigit = 0;
     bool _isRedLight = false;
     bool _isBlinking = false;
     float _blinkingTimer = 0.0f;

@@ -45,7 +45,7 @@ struct SniperConfig;
 class SniperService final : public ISniperService {
 public:
     /// A sniper has just killed this character (of either crowd).
-    engine::Subscribable<CharacterView*>& OnSniperKill() { return _onSniperKill; }
+    engine::Subscribable<CharacterView*>& OnSniperKill() override { return _onSniperKill; }
 
     SniperParentView* Parent() const { return _parent; }
     SniperParentView* EnemyParent() const { return _enemyParent; }

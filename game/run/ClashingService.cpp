@@ -129,8 +129,10 @@ void ClashingService::Clash(int /*index*/) {
     engine::Tweens& tweens = *_tweens;
     // Drawn in this order, one pair at a time, as the stage's random sequence has always been.
     const float playerFalls = random.Range(_config->minDuration, _config->maxDuration);
-    tweens.DelayedCall(_life, playerFalls,
-                       [this] { _characterService->HideCharacter(_playerService->Characters()); });
+    tweens.DelayedCall(_life, playerFalls, [this] {
+        _characterService->HideCharacter(_playerService->Characters());
+        _onPairMet.Raise();
+    });
     const float rivalFalls = random.Range(_config->minDuration, _config->maxDuration);
     tweens.DelayedCall(_life, rivalFalls,
                        [this] { _characterService->HideCharacter(_enemyService->Characters()); });
@@ -140,6 +142,7 @@ void ClashingService::Clash(int /*index*/) {
 void ClashingService::WaitForEnd(bool success) {
     _tweens->DelayedCall(_life, _config->maxDuration, [this, success] {
         _isClashing = false;
+        _onClashEnded.Raise();
         if (success)
             _stagesService->FinishStageSuccess(0.0f);
         else

@@ -30,11 +30,12 @@ struct StageConfig;
 class ClashingService final : public IClashingService {
 public:
     engine::Subscribable<>& OnStartedClashing() override { return _onStartedClashing; }
+    engine::Subscribable<>& OnPairMet() override { return _onPairMet; }
+    engine::Subscribable<>& OnClashEnded() override { return _onClashEnded; }
     bool isClashing() const override { return _isClashing; }
     bool IsMeeting(const CharacterView& member) const override { return _pairing.IsMeeting(member); }
 
-    /// When the fighting begins: the player's and the rival's living members, and the pairs that fall.
-    engine::Subscribable<int, int, int>& OnClashBegan() { return _onClashBegan; }
+    engine::Subscribable<int, int, int>& OnClashBegan() override { return _onClashBegan; }
     bool PlayerFinished() const { return _playerFinished; }
     bool EnemyFinished() const { return _enemyFinished; }
     const ClashPairing& Pairing() const { return _pairing; }
@@ -76,6 +77,8 @@ private:
     /// Both crowds met in this stage; a late second arrival report starts nothing more.
     bool _hasMet = false;
     engine::Event<> _onStartedClashing;
+    engine::Event<> _onPairMet;
+    engine::Event<> _onClashEnded;
     engine::Event<int, int, int> _onClashBegan;
     bool _isClashing = false;
     ClashPairing _pairing;

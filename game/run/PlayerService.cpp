@@ -96,6 +96,7 @@ void PlayerService::OnStageFinished(int /*id*/, bool /*success*/) {
 }
 
 void PlayerService::Reset(int /*id*/, const StageConfig& /*stage*/) {
+    _wiped = false;
     InitializeCharacters();
     HideCounter();
     _characterService->PoolCharacters(*_characters);
@@ -116,7 +117,12 @@ void PlayerService::OnGateTriggered(const GateDefinition& def) {
     // A gate reached before the first stage has no crowd to change.
     if (_characters == &CrowdMap::None())
         return;
+    const int before = _characterService->GetLivingCount(*_characters);
     _characterService->ModifyCountAndOffset(*_characters, def, AveragePosition());
+    const int after = _characterService->GetLivingCount(*_characters);
+    // A gate that changes nothing (a crowd at its cap, ×1) still reads as what it is.
+    const bool grows = def.type == GateType::Add || def.type == GateType::Multiply;
+    _counter->Punch(*_tweens, after != before ? after > before : grows);
 }
 
 void PlayerService::OnLivingCountChanged(const CrowdMap& crowd, int count) {
@@ -142,8 +148,11 @@ void PlayerService::HandleDying() {
     // crowd that died out.
     if (_showFirstCall.IsActive())
         return;
-    if (_stagesService->IsStagePlaying() && _characterService->GetLivingCount(*_characters) <= 0)
-        _stagesService->FinishStageFailure(0.0f);
+    if (_wiped || !_stagesService->IsStagePlaying() || _characterService->GetLivingCount(*_characters) > 0)
+        return;
+    _wiped = true;
+    _onCrowdWiped.Raise();
+    _stagesService->FinishStageFailure(kWipedHold);
 }
 
 void PlayerService::HandleCamera() {

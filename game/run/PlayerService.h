@@ -41,6 +41,7 @@ public:
     ~PlayerService() override;
 
     engine::Subscribable<>& OnSetupPlayers() override { return _onSetupPlayers; }
+    engine::Subscribable<>& OnCrowdWiped() override { return _onCrowdWiped; }
     const CrowdMap& Characters() const override { return *_characters; }
     /// The mover's position: the crowd follows it, it is not the members' mean.
     engine::Vec3 AveragePosition() const override;
@@ -86,6 +87,9 @@ private:
     /// Owned by the character service once the pool is made.
     const CrowdMap* _characters = &CrowdMap::None();
     engine::Event<> _onSetupPlayers;
+    engine::Event<> _onCrowdWiped;
+    /// The crowd died out in this stage; its loss is on the way.
+    bool _wiped = false;
     // Kept so that a service torn down before it fires leaves no call behind.
     engine::TweenHandle _showFirstCall;
     // Owns the delayed calls that reach back into this service, so none runs once it is gone.

@@ -11,12 +11,6 @@
 
 namespace game {
 
-namespace {
-constexpr int kStartNumber = 3;
-// Numbers per second of scaled time.
-constexpr float kCountRate = 2.0f;
-}  // namespace
-
 void LightCountdownTextView::Awake() {
     _transformCached = &GetTransform();
     _text = GetComponent<engine::TextLabel>();
@@ -26,54 +20,36 @@ void LightCountdownTextView::Awake() {
     _transformCached->SetLocalScale(engine::Vec3(0.0f));
 }
 
-void LightCountdownTextView::Construct(ILightService& lightService, const engine::Time& time,
-                                       engine::Tweens& tweens) {
-    _time = &time;
+void LightCountdownTextView::Construct(ILightService& lightService, engine::Tweens& tweens) {
     _tweens = &tweens;
     _lightService = &lightService;
-    _connections.Add(_lightService->OnStartBlinking().Connect(this, &LightCountdownTextView::ScaleUp));
+    _connections.Add(_lightService->OnWarningDigit().Connect(this, &LightCountdownTextView::OnWarningDigit));
 }
 
-void LightCountdownTextView::ScaleUp() {
-    if (_tweens != nullptr) {
-        // A countdown restarted mid-way must not fight the shrink of the previous one.
-        _tweens->Kill(_transformCached);
-        _tweens->ScaleTo(*_transformCached, 1.0f, kDuration);
-    }
-    _number = kStartNumber;
-    _numberFloat = static_cast<float>(kStartNumber);
-    _isCountingDown = true;
-    SetText(false);
-}
-
-void LightCountdownTextView::Update() {
-    if (!_isCountingDown || _time == nullptr)
-        return;
-    _numberFloat -= kCountRate * _time->DeltaTime();
-    Countdown();
-}
-
-void LightCountdownTextView::Countdown() {
-    const int next = _number - 1;
-    if (_numberFloat > static_cast<float>(next))
-        return;
-    _number = next;
-    if (next > 0) {
-        SetText(true);
+void LightCountdownTextView::OnWarningDigit(int digit) {
+    const bool first = !_isCountingDown;
+    _number = digit;
+    _isCountingDown = digit > 0;
+    if (digit <= 0) {
+        // "0" is never shown: the counter shrinks away as "STOP!" takes over.
+        if (_tweens != nullptr) {
+            _tweens->Kill(_transformCached);
+            _tweens->ScaleTo(*_transformCached, 0.0f, kDuration);
+        }
         return;
     }
-    _isCountingDown = false;
-    if (_tweens != nullptr) {
-        _tweens->Kill(_transformCached);
-        _tweens->ScaleTo(*_transformCached, 0.0f, kDuration);
-    }
-}
-
-void LightCountdownTextView::SetText(bool scale) {
     if (engine::TextLabel* text = _text.Get())
-        text->SetText(std::to_string(_number));
-    if (scale && _tweens != nullptr)
+        text->SetText(std::to_string(digit));
+    if (_tweens == nullptr)
+        return;
+    // A countdown restarted mid-way must not fight the shrink of the previous one.
+    _tweens->Kill(_transformCached);
+    if (first)
+        _tweens->ScaleTo(*_transformCached, 1.0f, kDuration);
+    else {
+        _transformCached->SetLocalScale(engine::Vec3(1.0f));
         _tweens->PunchScale(*_transformCached, engine::Vec3(kScale, kScale, 0.0f), kDuration, 10, 1.0f);
+    }
 }
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/Connections.h"
-#include "engine/core/Time.h"
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -15,8 +14,8 @@ namespace game {
 
 class ILightService;
 
-/// The 3-2-1 under the warning blink. It counts two numbers a second whatever the warning lasts, so it
-/// is gone two seconds after the blink starts; "0" is never shown.
+/// The 3-2-1 under the warning blink, digit by digit as the light tells them, so the last one gives
+/// way to "STOP!"; "0" is never shown.
 class LightCountdownTextView final : public engine::Component,
                                      public engine::Injected<LightCountdownTextView> {
 public:
@@ -30,23 +29,18 @@ public:
 
 protected:
     void Awake() override;
-    void Update() override;
 
 private:
     friend class engine::ContainerAccess;
 
-    void Construct(ILightService& lightService, const engine::Time& time, engine::Tweens& tweens);
-    void ScaleUp();
-    void Countdown();
-    void SetText(bool scale);
+    void Construct(ILightService& lightService, engine::Tweens& tweens);
+    void OnWarningDigit(int digit);
 
     ILightService* _lightService = nullptr;
     engine::Ref<engine::TextLabel> _text;
     engine::Transform* _transformCached = nullptr;
     int _number = 0;
-    float _numberFloat = 0.0f;
     bool _isCountingDown = false;
-    const engine::Time* _time = nullptr;
     engine::Tweens* _tweens = nullptr;
     engine::Connections _connections;
 };

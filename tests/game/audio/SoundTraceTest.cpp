@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -81,11 +83,48 @@ TEST_F(SoundTrace, SwitchesStoredOffStayOffAtTheNextStart) {
         }
         if (line["kind"] == "haptics") {
             ++vibrations;
-            EXPECT_EQ(line["outcome"], "Played") << line.dump();
+            // A small moment that comes right after another is thinned out; a forced one never is.
+            if (line["force"].get<bool>())
+                EXPECT_EQ(line["outcome"], "Played") << line.dump();
+            else
+                EXPECT_TRUE(line["outcome"] == "Played" || line["outcome"] == "TooSoon") << line.dump();
         }
     }
     EXPECT_GE(sounds, 3);
     EXPECT_GE(vibrations, 1);
+}
+
+TEST_F(SoundTrace, EveryMomentOfTheRunSoundsOnTheFrameItHappens) {
+    const auto trace = Run("--headless --bot --until stages:2 --seed 1");
+    // The frame of every effect heard, by clip.
+    std::map<std::string, std::set<int>> heard;
+    for (const auto& line : trace)
+        if (line["kind"] == "sound" && line["source"] == "sfx")
+            heard[line["clip"].get<std::string>()].insert(line["frame"].get<int>());
+    auto at = [&](const std::string& clip, int frame) { return heard[clip].contains(frame); };
+    int gates = 0, stops = 0, blinks = 0;
+    for (const auto& line : trace) {
+        const int frame = line["frame"].get<int>();
+        if (line["kind"] == "gate") {
+            ++gates;
+            EXPECT_TRUE(at("gate-grow", frame) || at("gate-shrink", frame)) << line.dump();
+        }
+        if (line["kind"] == "event" && line["name"] == "OnTriggerRedLight") {
+            ++stops;
+            EXPECT_TRUE(at("stop-horn", frame)) << line.dump();
+        }
+        if (line["kind"] == "event" && line["name"] == "OnStartBlinking") {
+            ++blinks;
+            EXPECT_TRUE(at("countdown-tick", frame)) << line.dump();
+        }
+    }
+    ASSERT_GT(gates, 0);
+    ASSERT_GT(stops, 0);
+    // Three digits per warning, a "GO!" per red light that ran its course, and one end per clash.
+    EXPECT_EQ(heard["countdown-tick"].size(), 3u * static_cast<std::size_t>(blinks));
+    EXPECT_EQ(heard["go-call"].size(), static_cast<std::size_t>(stops));
+    EXPECT_EQ(heard["clash-end"].size(), 2u);
+    EXPECT_FALSE(heard["clash-meet"].empty());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/UiRect.h"
 #include "game/frame/Game.h"
 #include "game/interfaces/IAnnouncementsService.h"
 #include "game/presentation/AnnouncementLabel.h"
@@ -108,7 +109,12 @@ TEST_P(AnnouncementsShow, EachFormPlacesTheLabelInScreenPixelsWithItsColour) {
     ASSERT_NE(label->Label(), nullptr);
     EXPECT_EQ(label->Label()->Text(), "Wow");
     EXPECT_EQ(label->Label()->GetColor(), c.color);
-    EXPECT_TRUE(engine::math::Approximately(label->GetTransform().Position(), c.pixels));
+    // Anchored at the asked fraction of the screen, whatever its size.
+    const auto* rect = label->GetComponent<engine::UiRect>();
+    ASSERT_NE(rect, nullptr);
+    EXPECT_FLOAT_EQ(rect->AnchorMin().x * 1000.0f, c.pixels.x);
+    EXPECT_FLOAT_EQ(rect->AnchorMin().y * 2000.0f, c.pixels.y);
+    EXPECT_EQ(rect->AnchorMin(), rect->AnchorMax());
     EXPECT_EQ(label->GetTransform().GetParent(), &spawner.GetTransform());
 }
 

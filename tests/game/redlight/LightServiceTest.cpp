@@ -63,6 +63,24 @@ TEST(RowsPassed, CountsRowsStrictlyBelowTheMover) {
     EXPECT_EQ(game::light::RowsPassed(rows, 99.0f), 3);
 }
 
+struct DigitCase {
+    float timer, warning;
+    int digit;
+};
+
+class WarningDigit : public testing::TestWithParam<DigitCase> {};
+
+TEST_P(WarningDigit, ThreeTwoOneShareTheWarningEvenlyAndZeroOutsideIt) {
+    EXPECT_EQ(game::light::WarningDigit(GetParam().timer, GetParam().warning), GetParam().digit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WarningDigit,
+                         testing::Values(DigitCase{0.0f, 2.0f, 3}, DigitCase{0.66f, 2.0f, 3},
+                                         DigitCase{0.67f, 2.0f, 2}, DigitCase{1.34f, 2.0f, 1},
+                                         DigitCase{1.99f, 2.0f, 1}, DigitCase{2.0f, 2.0f, 0},
+                                         DigitCase{0.5f, 3.0f, 3}, DigitCase{1.0f, 3.0f, 2},
+                                         DigitCase{0.0f, 0.0f, 0}, DigitCase{-1.0f, 2.0f, 3}));
+
 /// What happened when, in game seconds.
 struct Moments {
     std::vector<double> blinking, stop, end;
@@ -191,6 +209,41 @@ TEST_F(LightFixture, DefaultTimelineBlinksFromTheRowStopsAtTwoHoldsRedFromThreeT
     EXPECT_EQ(label->Text(), "GO!");
     EXPECT_EQ(label->GetColor(), game::LightConfig{}.green);
     EXPECT_EQ(service->CompletedRedLights(), 1);
+}
+
+TEST_F(LightFixture, TheCountdownDigitsComeAcrossTheWarningAndGoIsToldOnlyWhenTheRedLightEnds) {
+    Compose();
+    AddViews();
+    Spawn({1});
+    std::vector<std::pair<int, double>> digits;
+    service->OnWarningDigit().Subscribe(this, [&](int d) { digits.emplace_back(d, Now()); });
+    std::vector<double> goes;
+    service->OnGo().Subscribe(this, [&] { goes.push_back(Now()); });
+    movement->MoveTo(11.0f);
+    Tick();
+    ASSERT_EQ(moments.blinking.size(), 1u);
+    const double t0 = moments.blinking[0];
+    RunFor(7.0f);
+    ASSERT_EQ(digits.size(), 4u);
+    const double expected[] = {0.0, 2.0 / 3.0, 4.0 / 3.0, 2.0};
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        EXPECT_EQ(digits[i].first, 3 - static_cast<int>(i));
+        EXPECT_NEAR(digits[i].second - t0, expected[i], kSlack) << "digit " << digits[i].first;
+    }
+    ASSERT_EQ(goes.size(), 1u);
+    EXPECT_NEAR(goes[0] - t0, 6.0, kSlack);
+
+    // A stage that ends during the red light and the next spawn end it without a "GO!".
+    movement->MoveTo(0.0f);
+    Spawn({1});
+    movement->MoveTo(11.0f);
+    Tick();
+    RunFor(3.5f);
+    ASSERT_TRUE(service->isRedLight());
+    stages.Finish(false);
+    Spawn({1});
+    RunFor(4.0f);
+    EXPECT_EQ(goes.size(), 1u);
 }
 
 TEST_F(LightFixture, ProgressIsZeroAtGoAndNothingIsReportedAfterTheLastRedLight) {

@@ -192,9 +192,11 @@ TEST_F(PlayerFixture, TriggeredGatesChangeTheLivingCountByTheirArithmetic) {
     }
 }
 
-TEST_F(PlayerFixture, DyingOutFailsTheStageAtOnceAndOnlyWhilePlaying) {
+TEST_F(PlayerFixture, DyingOutIsToldAtOnceAndFailsTheStageAfterTheHoldOnlyWhilePlaying) {
     Compose();
     Play();
+    int wiped = 0;
+    player->OnCrowdWiped().Subscribe(this, [&] { ++wiped; });
     gates.triggered.Raise(Gate(GateType::Add, 3));
     Frame();
     EXPECT_TRUE(stages.failureDelays.empty());
@@ -202,8 +204,12 @@ TEST_F(PlayerFixture, DyingOutFailsTheStageAtOnceAndOnlyWhilePlaying) {
     EXPECT_EQ(Living(), 0);
     Frame();
     ASSERT_EQ(stages.failureDelays.size(), 1u);
-    EXPECT_FLOAT_EQ(stages.failureDelays[0], 0.0f);
-    // Once the stage is no longer playing nothing more is asked.
+    EXPECT_FLOAT_EQ(stages.failureDelays[0], game::IPlayerService::kWipedHold);
+    EXPECT_EQ(wiped, 1);
+    // Still playing through the hold, the loss is asked for once and told once.
+    Frames(3);
+    EXPECT_EQ(stages.failureDelays.size(), 1u);
+    EXPECT_EQ(wiped, 1);
     stages.playing = false;
     Frames(3);
     EXPECT_EQ(stages.failureDelays.size(), 1u);

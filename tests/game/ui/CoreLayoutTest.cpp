@@ -19,6 +19,7 @@
 #include "engine/ui/UiPointer.h"
 #include "game/features/FeaturesUnlockConfig.h"
 #include "game/gold/GoldConfig.h"
+#include "game/presentation/AnnouncementsConfig.h"
 #include "game/progression/UnlockablesInstaller.h"
 #include "game/redlight/LightConfig.h"
 #include "game/run/PlayerControlConfig.h"
@@ -56,7 +57,7 @@ public:
         // The track's light gantry follows the mover; a still one at the start serves this run.
         static test::FakeMovementService movement;
         container.BindInstance<game::IMovementService>(movement);
-        // The tutorial watches for gate rows; a track without any serves it.
+        // The tutorial and the progress bar read the gate rows; a track without any serves them.
         static test::FakeGateService gates;
         container.BindInstance<game::IGateService>(gates);
         // The gantry's lenses show the light record's colours.
@@ -94,6 +95,7 @@ std::vector<std::unique_ptr<engine::Installer>> Installers(test::FakeClashingSer
     control->config.handledPhysicalButtons = {"Escape"};
     list.push_back(std::move(control));
     list.push_back(test::TableInstaller<game::SettingsPagesConfig>("SettingsPagesInstaller"));
+    list.push_back(test::TableInstaller<game::AnnouncementsConfig>("AnnouncementsInstaller"));
     // The shop and the gold labels; an empty catalogue makes no tiles.
     list.push_back(test::TableInstaller<game::GoldConfig>("GoldInstaller"));
     list.push_back(std::make_unique<game::UnlockablesInstaller>());

@@ -74,60 +74,38 @@ protected:
     std::vector<std::string> seen;
 };
 
-TEST_F(CountdownFixture, HiddenUntilTheBlinkThenThreeTwoOneAndGoneAfterTwoSeconds) {
+TEST_F(CountdownFixture, HiddenUntilTheWarningThenShowsEachDigitTheLightTellsAndShrinksAtZero) {
     EXPECT_EQ(transform->LocalScale(), engine::Vec3(0.0f));
-    light.startBlinking.Raise();
+    light.digit.Raise(3);
     EXPECT_EQ(label->Text(), "3");
-    Watch(7);  // 7/16 s
-    EXPECT_EQ(label->Text(), "3");
-    EXPECT_GT(transform->LocalScale().x, 0.95f) << "nearly grown in over half a second";
-    Watch(1);  // 0.5 s
-    EXPECT_EQ(label->Text(), "2");
-    Watch(8);  // 1.0 s
-    EXPECT_EQ(label->Text(), "1");
-    Watch(7);
     EXPECT_TRUE(view->IsCountingDown());
-    Watch(1);  // 1.5 s: the counter starts to shrink
+    Watch(30);  // half a second
+    EXPECT_GT(transform->LocalScale().x, 0.95f) << "grown in over half a second";
+    light.digit.Raise(2);
+    EXPECT_EQ(label->Text(), "2");
+    Watch(30);
+    light.digit.Raise(1);
+    EXPECT_EQ(label->Text(), "1");
+    Watch(30);
+    EXPECT_NEAR(transform->LocalScale().x, 1.0f, 1e-3f) << "each punch springs back to full size";
+    light.digit.Raise(0);
     EXPECT_FALSE(view->IsCountingDown());
-    Watch(8);  // 2.0 s
+    Watch(31);
     EXPECT_EQ(transform->LocalScale(), engine::Vec3(0.0f));
     EXPECT_EQ(seen, (std::vector<std::string>{"3", "2", "1"})) << "0 is never shown";
-    Watch(32);
-    EXPECT_EQ(transform->LocalScale(), engine::Vec3(0.0f)) << "gone long before a late STOP!";
-}
-
-TEST_F(CountdownFixture, ANewBlinkRestartsFromThree) {
-    light.startBlinking.Raise();
-    Watch(12);  // 0.75 s, showing "2"
-    ASSERT_EQ(label->Text(), "2");
-    light.startBlinking.Raise();
-    EXPECT_EQ(label->Text(), "3");
-    EXPECT_TRUE(view->IsCountingDown());
-    Watch(7);
-    EXPECT_EQ(label->Text(), "3");
-    Watch(1);
-    EXPECT_EQ(label->Text(), "2");
-    Watch(24);  // 2 s after the restart
-    EXPECT_EQ(transform->LocalScale(), engine::Vec3(0.0f));
 }
 
 TEST_F(CountdownFixture, ARestartDuringTheShrinkGrowsItBackToFullSize) {
-    light.startBlinking.Raise();
-    Watch(28);  // 1.75 s: half-way through the shrink
+    light.digit.Raise(3);
+    Watch(30);
+    light.digit.Raise(0);
+    Watch(15);  // half-way through the shrink
     ASSERT_LT(transform->LocalScale().x, 1.0f);
-    light.startBlinking.Raise();
-    Watch(7);
-    EXPECT_GT(transform->LocalScale().x, 0.95f);
-    Watch(1);
-    EXPECT_EQ(label->Text(), "2");
-}
-
-TEST_F(CountdownFixture, StandsStillWhileTheGameIsPaused) {
-    light.startBlinking.Raise();
-    engine.GetTime().SetTimeScale(0.0f);
-    Watch(40);
-    EXPECT_EQ(label->Text(), "3");
+    light.digit.Raise(3);
     EXPECT_TRUE(view->IsCountingDown());
+    Watch(31);
+    EXPECT_GT(transform->LocalScale().x, 0.95f);
+    EXPECT_EQ(label->Text(), "3");
 }
 
 struct BlinkCase {

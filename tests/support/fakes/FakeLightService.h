@@ -12,12 +12,15 @@ public:
     engine::Subscribable<>& OnEndRedLight() override { return endRed; }
     engine::Subscribable<>& OnStartBlinking() override { return startBlinking; }
     engine::Subscribable<float>& OnBlinkLight() override { return blink; }
+    engine::Subscribable<int>& OnWarningDigit() override { return digit; }
+    engine::Subscribable<>& OnGo() override { return go; }
     bool isRedLight() const override { return red; }
     void Register(game::LightView&) override {}
     void Register(game::LightTextView&) override {}
 
     bool red = false;
-    engine::Event<> triggerRed, endRed, startBlinking;
+    engine::Event<> triggerRed, endRed, startBlinking, go;
+    engine::Event<int> digit;
     engine::Event<float> blink;
 };
 

@@ -13,10 +13,11 @@ public:
     explicit FakePlayerService(const engine::Vec3& average = {0.0f, 0.0f, 0.0f}) : average(average) {}
 
     engine::Subscribable<>& OnSetupPlayers() override { return setup; }
+    engine::Subscribable<>& OnCrowdWiped() override { return wiped; }
     const game::CrowdMap& Characters() const override { return crowd; }
     engine::Vec3 AveragePosition() const override { return average; }
 
-    engine::Event<> setup;
+    engine::Event<> setup, wiped;
     game::CrowdMap crowd;
     engine::Vec3 average;
 };
