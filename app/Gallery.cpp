@@ -44,8 +44,6 @@ namespace {
 constexpr int kMenuFrames = 26;
 constexpr int kRunFrames = 330;
 constexpr int kWarningFrames = 40;
-// After a tutorial step's window has faded away.
-constexpr int kAfterTutorialFrames = 20;
 constexpr int kRedFrames = 40;
 constexpr int kClashFrames = 150;
 constexpr int kResultFrames = 70;
@@ -294,12 +292,11 @@ void Gallery::FrameEnd() {
         for (auto& [moment, frame] : s.pending)
             if (moment == "win" || moment == "loss" || moment == "wiped")
                 frame = std::max(frame, _engine.FrameCount() + kAfterAdvertFrames);
-    // The first warning brings its hint, which stops the game over it; the moment is the warning itself,
-    // so it waits for the tap.
-    if (s.tutorial != nullptr && s.tutorial->IsTutorialShowing())
-        for (auto& [moment, frame] : s.pending)
-            if (moment == "warning")
-                frame = std::max(frame, _engine.FrameCount() + kAfterTutorialFrames);
+    // The first warning brings its hint, which stops the game over it; the moment is the light's warning,
+    // taken where the crowd stands as it begins, so the hint is read and ended at once.
+    if (s.tutorial != nullptr && s.tutorial->IsTutorialShowing() &&
+        std::any_of(s.pending.begin(), s.pending.end(), [](const auto& p) { return p.first == "warning"; }))
+        s.tutorial->EndTutorial();
     // The frame drawn is the next one, so a moment is asked for one frame early.
     auto due = std::find_if(s.pending.begin(), s.pending.end(),
                             [&](const auto& p) { return p.second <= _engine.FrameCount() + 1; });

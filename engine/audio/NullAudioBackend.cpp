@@ -64,11 +64,11 @@ bool NullAudioBackend::Preload(const AudioClip& clip) {
 }
 
 float NullAudioBackend::LengthOf(const AudioClip& clip) {
-    const std::string key = clip.Path().string();
-    if (const auto found = _lengths.find(key); found != _lengths.end())
+    // Looked up by the path's own text, so a clip played every frame costs no allocation.
+    if (const auto found = _lengths.find(clip.Path().native()); found != _lengths.end())
         return found->second;
     const float seconds = WavSeconds(clip.Path()).value_or(kUnknownLength);
-    _lengths.emplace(key, seconds);
+    _lengths.emplace(clip.Path().string(), seconds);
     return seconds;
 }
 

@@ -32,6 +32,9 @@ struct NullAudioVoice {
 /// would still be heard.
 class NullAudioBackend final : public AudioBackend {
 public:
+    // Room for the whole history up front, so a sound started mid-stage makes nothing on the heap.
+    NullAudioBackend() { _voices.reserve(kHistory); }
+
     bool Preload(const AudioClip& clip) override;
     VoiceId Start(const AudioClip& clip, const VoiceSettings& settings) override;
     void Apply(VoiceId voice, const VoiceSettings& settings) override;
@@ -60,7 +63,7 @@ private:
 
     std::vector<NullAudioVoice> _voices;
     /// Clip length by file, read once.
-    std::map<std::string, float> _lengths;
+    std::map<std::string, float, std::less<>> _lengths;
     VoiceId _nextId = 1;
 };
 

@@ -1,11 +1,13 @@
 #include "game/run/CounterView.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "engine/render/TextLabel3D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/tween/Tweens.h"
 
 namespace game {
 
@@ -33,6 +35,7 @@ void CounterView::SetCount(int count) {
 
 void CounterView::SetShown(bool shown) {
     // A punch cut short by the end of a stage must not carry its size or colour into the next.
+    _punchElapsed = -1.0f;
     if (_restScale && transformCached != nullptr) {
         transformCached->SetLocalScale(*_restScale);
         if (textMeshCached != nullptr)
@@ -41,7 +44,7 @@ void CounterView::SetShown(bool shown) {
     GetGameObject().SetActive(shown);
 }
 
-void CounterView::Punch(engine::Tweens& tweens, bool grew) {
+void CounterView::Punch(bool grew) {
     CacheReferences();
     if (!_restScale) {
         _restScale = transformCached->LocalScale();
@@ -49,17 +52,32 @@ void CounterView::Punch(engine::Tweens& tweens, bool grew) {
             _restColor = textMeshCached->GetColor();
     }
     // A punch on a punch starts again from rest, so gate after gate never grows the counter for good.
-    tweens.Kill(transformCached);
-    transformCached->SetLocalScale(*_restScale);
-    tweens.PunchScale(*transformCached, *_restScale * kPunch, kPunchSeconds, 3, 0.5f);
-    if (textMeshCached == nullptr)
+    _flashColor = grew ? kGrewColor : kShrankColor;
+    _punchElapsed = 0.0f;
+    AdvancePunch(0.0f);
+}
+
+void CounterView::AdvancePunch(float seconds) {
+    if (_punchElapsed < 0.0f || !_restScale || transformCached == nullptr)
         return;
-    engine::TextLabel3D* text = textMeshCached;
-    tweens.Kill(text);
-    text->SetColor(grew ? kGrewColor : kShrankColor);
-    tweens.To<engine::Color>(
-        text, [text] { return text->GetColor(); }, [text](engine::Color c) { text->SetColor(c); }, _restColor,
-        kPunchSeconds * 1.5f);
+    _punchElapsed += seconds;
+    const float colourSeconds = kPunchSeconds * 1.5f;
+    if (_punchElapsed >= colourSeconds) {
+        _punchElapsed = -1.0f;
+        transformCached->SetLocalScale(*_restScale);
+        if (textMeshCached != nullptr)
+            textMeshCached->SetColor(_restColor);
+        return;
+    }
+    // One swell up to 1 + kPunch and back, then the colour eases home a little after.
+    const float t = std::min(_punchElapsed / kPunchSeconds, 1.0f);
+    transformCached->SetLocalScale(*_restScale * (1.0f + kPunch * std::sin(t * std::numbers::pi_v<float>)));
+    if (textMeshCached != nullptr) {
+        const float k = _punchElapsed / colourSeconds;
+        const auto mix = [k](float from, float to) { return from + (to - from) * k; };
+        textMeshCached->SetColor({mix(_flashColor.r, _restColor.r), mix(_flashColor.g, _restColor.g),
+                                  mix(_flashColor.b, _restColor.b), mix(_flashColor.a, _restColor.a)});
+    }
 }
 
 bool CounterView::IsShown() const {

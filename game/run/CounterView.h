@@ -9,7 +9,6 @@ namespace engine {
 class GameObject;
 class TextLabel3D;
 class Transform;
-class Tweens;
 }  // namespace engine
 
 namespace game {
@@ -29,8 +28,11 @@ public:
     void SetShown(bool shown);
     bool IsShown() const;
     /// A gate's beat: the counter punches up by `kPunch` and flashes green when the crowd grew, red when
-    /// it shrank, then settles back to its own size and colour.
-    void Punch(engine::Tweens& tweens, bool grew);
+    /// it shrank, then settles back to its own size and colour as AdvancePunch moves it on.
+    void Punch(bool grew);
+    /// Moves a punch on by `seconds` of game time. Animated here rather than by tweens, so a gate passed
+    /// in the run makes nothing on the heap.
+    void AdvancePunch(float seconds);
 
     static constexpr float kPunch = 0.3f;
     static constexpr float kPunchSeconds = 0.35f;
@@ -47,6 +49,9 @@ private:
     /// Size and colour at rest, taken at the first punch.
     std::optional<engine::Vec3> _restScale;
     engine::Color _restColor{1.0f, 1.0f, 1.0f, 1.0f};
+    engine::Color _flashColor{1.0f, 1.0f, 1.0f, 1.0f};
+    /// Seconds into the running punch; none runs while negative.
+    float _punchElapsed = -1.0f;
 };
 
 }  // namespace game

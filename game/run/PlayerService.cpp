@@ -40,7 +40,7 @@ void PlayerService::Construct(const PlayerConfig& config, ICharacterService& cha
                               IStagesService& stagesService, IPlayerLoop& playerLoop,
                               IGateService& gateService, IClashingService& clashingService,
                               engine::Scene& scene, engine::SceneManager& scenes,
-                              engine::Templates& templates, engine::Tweens& tweens) {
+                              engine::Templates& templates, engine::Tweens& tweens, engine::Time& time) {
     _config = &config;
     _characterService = &characterService;
     _movementService = &movementService;
@@ -50,6 +50,7 @@ void PlayerService::Construct(const PlayerConfig& config, ICharacterService& cha
     _scenes = &scenes;
     _templates = &templates;
     _tweens = &tweens;
+    _time = &time;
 
     CreateCounter();
     HideCounter();
@@ -114,15 +115,16 @@ void PlayerService::OnStageStarted(int /*id*/) {
 }
 
 void PlayerService::OnGateTriggered(const GateDefinition& def) {
-    // A gate reached before the first stage has no crowd to change.
-    if (_characters == &CrowdMap::None())
+    // A gate reached before the first stage has no crowd to change, and a crowd that died out stays out
+    // while its loss is held on screen.
+    if (_characters == &CrowdMap::None() || _wiped)
         return;
     const int before = _characterService->GetLivingCount(*_characters);
     _characterService->ModifyCountAndOffset(*_characters, def, AveragePosition());
     const int after = _characterService->GetLivingCount(*_characters);
     // A gate that changes nothing (a crowd at its cap, ×1) still reads as what it is.
     const bool grows = def.type == GateType::Add || def.type == GateType::Multiply;
-    _counter->Punch(*_tweens, after != before ? after > before : grows);
+    _counter->Punch(after != before ? after > before : grows);
 }
 
 void PlayerService::OnLivingCountChanged(const CrowdMap& crowd, int count) {
@@ -170,6 +172,7 @@ void PlayerService::HandleDestination(CharacterView& character, const FormationG
 }
 
 void PlayerService::HandleCounter() {
+    _counter->AdvancePunch(_time->DeltaTime());
     const int living = _characterService->GetLivingCount(*_characters);
     if (living == 0)
         return;

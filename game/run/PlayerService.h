@@ -2,6 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
@@ -56,7 +57,7 @@ private:
                    IMovementService& movementService, ICameraService& cameraService,
                    IStagesService& stagesService, IPlayerLoop& playerLoop, IGateService& gateService,
                    IClashingService& clashingService, engine::Scene& scene, engine::SceneManager& scenes,
-                   engine::Templates& templates, engine::Tweens& tweens);
+                   engine::Templates& templates, engine::Tweens& tweens, engine::Time& time);
 
     void InitializeCharacters();
     void HideCounter();
@@ -83,6 +84,7 @@ private:
     engine::SceneManager* _scenes = nullptr;
     engine::Templates* _templates = nullptr;
     engine::Tweens* _tweens = nullptr;
+    engine::Time* _time = nullptr;
     CounterView* _counter = nullptr;
     /// Owned by the character service once the pool is made.
     const CrowdMap* _characters = &CrowdMap::None();

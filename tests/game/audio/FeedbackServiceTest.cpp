@@ -38,8 +38,12 @@ struct HapticCall {
 
 class RecordingHaptics final : public game::IHapticFeedbackService {
 public:
+    engine::Subscribable<>& OnEnabledChanged() override { return enabledChanged; }
+    bool IsEnabled() const override { return true; }
+    void Toggle() override {}
     void TriggerHaptics(HapticPattern type, bool force) override { calls.push_back({type, force}); }
     std::vector<HapticCall> calls;
+    engine::Event<> enabledChanged;
 };
 
 /// The run's moments on fakes, heard through the real effects service on the silent backend.

@@ -105,7 +105,8 @@ TEST_F(SoundTrace, EveryMomentOfTheRunSoundsOnTheFrameItHappens) {
     int gates = 0, stops = 0, blinks = 0;
     for (const auto& line : trace) {
         const int frame = line["frame"].get<int>();
-        if (line["kind"] == "gate") {
+        // The rival's gates are written too; only the player's crowd is heard through them.
+        if (line["kind"] == "gate" && line.value("crowd", "player") == "player") {
             ++gates;
             EXPECT_TRUE(at("gate-grow", frame) || at("gate-shrink", frame)) << line.dump();
         }

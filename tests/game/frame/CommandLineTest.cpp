@@ -363,7 +363,7 @@ struct CompositionCase {
 constexpr CompositionCase kCompositionCases[] = {
     {"AnInstallerTheCompositionNeeds", "core.json",
      "    {\"type\": \"AudioInstaller\", \"musicConfig\": \"audio/music.json\", \"sfxConfig\": "
-     "\"audio/sfx.json\"},\n",
+     "\"audio/sfx.json\",\n     \"feedbackConfig\": \"audio/feedback.json\"},\n",
      "", "no binding for"},
     {"AnEditorEntryNoInstallerBinds", "devtools/inspector.json", "\"GoldConfig\",",
      "\"GoldConfig\", \"GoldConfg\",", "\"GoldConfg\" is not a record any installer of core.json binds"},

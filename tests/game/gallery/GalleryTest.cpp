@@ -540,8 +540,10 @@ TEST_F(GalleryTest, GalleryJsonShowsTheCrowdInTheLowerMiddleUncoveredAndTextsApa
         std::vector<std::pair<std::string, std::vector<double>>> texts;
         for (const auto& [text, box] : m["texts"].items()) {
             const auto b = box.get<std::vector<double>>();
-            // The countdown and "STOP!"/"GO!" are shouted over the track for a moment, on purpose.
-            const bool popUp = text.rfind("Countdown", 0) == 0 || text.rfind("StopGoPopUp", 0) == 0;
+            // The countdown, "STOP!"/"GO!" and a passed gate's value rising from it are shouted over the
+            // track for a moment, on purpose.
+            const bool popUp = text.rfind("Countdown", 0) == 0 || text.rfind("StopGoPopUp", 0) == 0 ||
+                               text.rfind("Gate/Announcement", 0) == 0;
             if (b.size() == 4 && b[3] - b[1] >= kReadable && !popUp)
                 texts.emplace_back(text, b);
         }
