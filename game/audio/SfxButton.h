@@ -4,14 +4,13 @@
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/interfaces/ISfxService.h"
 
 namespace engine {
 class Button;
 }
 
 namespace game {
-
-class ISfxService;
 
 /// Plays a tap sound when the button on its own object is clicked: the first flag set wins, in the
 /// order positive, negative, purchase; with none set it stays silent.

@@ -6,6 +6,7 @@
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/interfaces/ISfxService.h"
 
 namespace engine {
 class Button;
@@ -13,8 +14,6 @@ class Image;
 }  // namespace engine
 
 namespace game {
-
-class ISfxService;
 
 /// The sound-effects switch: a tap flips it, and its pictures follow the service's state.
 class SfxEnabledToggle final : public engine::Component, public engine::Injected<SfxEnabledToggle> {

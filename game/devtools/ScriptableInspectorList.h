@@ -2,18 +2,17 @@
 
 #include <string>
 
+#include "engine/data/RecordCatalog.h"
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Templates.h"
+#include "game/devtools/ScriptableInspectorConfig.h"
 
 namespace engine {
-class RecordCatalog;
-class Templates;
 class Transform;
 }  // namespace engine
 
 namespace game {
-
-struct ScriptableInspectorConfig;
 
 /// The rows of the record editor: on its first frame, a heading and one row per public field for each
 /// listed record, made once under its own transform. A record listed twice gets two sets of rows that

@@ -1,12 +1,9 @@
 #pragma once
 
+#include "engine/core/Time.h"
 #include "engine/di/Injected.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Component.h"
-
-namespace engine {
-class Input;
-class Time;
-}  // namespace engine
 
 namespace game {
 

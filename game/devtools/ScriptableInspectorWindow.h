@@ -3,20 +3,20 @@
 #include <string>
 
 #include "engine/core/Connections.h"
+#include "engine/core/DevPanels.h"
+#include "engine/data/RecordCatalog.h"
 #include "engine/di/Injected.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/scene/Component.h"
+#include "game/devtools/ScriptableInspectorConfig.h"
 
 namespace engine {
-class DevPanels;
 class GameObject;
-class Prefs;
-class RecordCatalog;
 }  // namespace engine
 
 namespace game {
 
 class Window;
-struct ScriptableInspectorConfig;
 
 /// The record editor's window: its scrolling list is shown only while the window is open, and while it
 /// is shown the developer overlay draws the rows with an Export button per record.

@@ -6,17 +6,17 @@
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Templates.h"
+#include "game/features/FeaturesUnlockConfig.h"
+#include "game/interfaces/IStagesService.h"
 
 namespace engine {
-class Templates;
 class UiRect;
 }  // namespace engine
 
 namespace game {
 
 class FeatureUnlockWidgetView;
-struct FeaturesUnlockConfig;
-class IStagesService;
 struct StageConfig;
 
 /// The track on the main menu: one mark per stage from the last milestone reached up to the stage

@@ -4,14 +4,13 @@
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/interfaces/IGoldService.h"
 
 namespace engine {
 class TextLabel;
 }
 
 namespace game {
-
-class IGoldService;
 
 /// The player's balance in plain digits, on the main menu and the gameplay overlay.
 class CurrentGoldAmountLabelView final : public engine::Component,

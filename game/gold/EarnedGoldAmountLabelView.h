@@ -1,19 +1,19 @@
 #pragma once
 
 #include "engine/core/Connections.h"
+#include "engine/core/Time.h"
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/interfaces/IGoldService.h"
+#include "game/interfaces/IStagesService.h"
 
 namespace engine {
 class TextLabel;
-class Time;
 }  // namespace engine
 
 namespace game {
 
-class IGoldService;
-class IStagesService;
 struct StageConfig;
 
 /// What the finished stage paid, as "+100"; a spawn leaves the last text until the next finish. When

@@ -12,6 +12,9 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Templates.h"
 #include "engine/tween/Tweens.h"
+#include "game/interfaces/IAnnouncementsService.h"
+#include "game/interfaces/IStagesService.h"
+#include "game/presentation/AnnouncementsConfig.h"
 
 namespace engine {
 class ContainerAccess;
@@ -22,10 +25,7 @@ class Transform;
 namespace game {
 
 class AnnouncementLabel;
-class IAnnouncementsService;
-class IStagesService;
 struct StageConfig;
-struct AnnouncementsConfig;
 
 /// Lives in the interface and makes the announcement labels, as its own children, where they are asked for.
 /// A new announcement takes the place of the one before, and a new stage clears them, so what the

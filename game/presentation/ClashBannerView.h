@@ -3,22 +3,22 @@
 #include "engine/core/Connections.h"
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/Tweens.h"
+#include "game/interfaces/ICharacterService.h"
+#include "game/interfaces/IClashingService.h"
+#include "game/interfaces/IEnemyService.h"
+#include "game/interfaces/IPlayerService.h"
+#include "game/interfaces/IStagesService.h"
 
 namespace engine {
 class ContainerAccess;
 class GameObject;
 class TextLabel;
-class Tweens;
 }  // namespace engine
 
 namespace game {
 
 class CrowdMap;
-class ICharacterService;
-class IClashingService;
-class IEnemyService;
-class IPlayerService;
-class IStagesService;
 struct StageConfig;
 
 /// "200 vs 189" over the clash: both crowds' sizes when they meet, each in its crowd's colour, counting

@@ -1,20 +1,20 @@
 #pragma once
 
 #include "engine/core/Connections.h"
+#include "engine/core/Time.h"
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/interfaces/IGoldService.h"
+#include "game/interfaces/IUnlockablesService.h"
 #include "game/shared/EUnlockableType.h"
 
 namespace engine {
-class Time;
 class Transform;
 }  // namespace engine
 
 namespace game {
 
-class IGoldService;
-class IUnlockablesService;
 struct UnlockableConfig;
 
 /// The marker that bobs on the shop button while the balance covers the category's next price. It

@@ -4,6 +4,8 @@
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/interfaces/IGoldService.h"
+#include "game/interfaces/IUnlockablesService.h"
 #include "game/shared/EUnlockableType.h"
 
 namespace engine {
@@ -13,8 +15,6 @@ class TextLabel;
 
 namespace game {
 
-class IGoldService;
-class IUnlockablesService;
 struct UnlockableConfig;
 
 /// Buys the category's next item; shows its price and takes taps only while the balance covers it. Once

@@ -7,21 +7,21 @@
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Templates.h"
+#include "game/interfaces/IUnlockablesService.h"
+#include "game/progression/UnlockablesConfig.h"
 #include "game/shared/EUnlockableType.h"
 
 namespace engine {
 class GameObject;
-class Scene;
-class Templates;
 }  // namespace engine
 
 namespace game {
 
-class IUnlockablesService;
 class UnlockableWidgetView;
 class Window;
 struct UnlockableConfig;
-struct UnlockablesConfig;
 
 /// The grid of one category's tiles, made once from the catalogue's tile template under this object.
 /// Every tile refreshes on each purchase, each selection and each opening of the window around it.

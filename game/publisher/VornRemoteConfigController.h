@@ -4,12 +4,9 @@
 
 #include "engine/core/Event.h"
 #include "engine/di/Injected.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
-
-namespace engine {
-class Prefs;
-}
 
 namespace game {
 

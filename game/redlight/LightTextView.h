@@ -2,6 +2,7 @@
 
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
+#include "game/interfaces/ILightService.h"
 
 namespace engine {
 class ContainerAccess;
@@ -10,8 +11,6 @@ class Transform;
 }  // namespace engine
 
 namespace game {
-
-class ILightService;
 
 /// The "STOP!"/"GO!" pop-up. The light service writes and scales it, and runs its red-light
 /// sequences on it.

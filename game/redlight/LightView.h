@@ -2,6 +2,7 @@
 
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
+#include "game/interfaces/ILightService.h"
 
 namespace engine {
 class ContainerAccess;
@@ -9,8 +10,6 @@ class Image;
 }  // namespace engine
 
 namespace game {
-
-class ILightService;
 
 /// The on-screen traffic light: the light service paints its image every tick.
 class LightView : public engine::Component, public engine::Injected<LightView> {

@@ -6,6 +6,11 @@
 #include "engine/core/Math.h"
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
+#include "game/interfaces/IClashingService.h"
+#include "game/interfaces/ILightService.h"
+#include "game/interfaces/IMovementService.h"
+#include "game/interfaces/IStagesService.h"
+#include "game/redlight/LightConfig.h"
 
 namespace engine {
 class ContainerAccess;
@@ -13,12 +18,6 @@ class MeshRenderer;
 }  // namespace engine
 
 namespace game {
-
-class IClashingService;
-class ILightService;
-class IMovementService;
-class IStagesService;
-struct LightConfig;
 
 /// The traffic light on its gantry over the track: it stands a little ahead of the player's crowd, its
 /// green lens lit while the crowd may run, the yellow one blinking through the warning and the red one

@@ -5,6 +5,7 @@
 #include "engine/core/Connections.h"
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
+#include "game/interfaces/ITranslationService.h"
 
 namespace engine {
 class ContainerAccess;
@@ -12,8 +13,6 @@ class TextLabel3D;
 }  // namespace engine
 
 namespace game {
-
-class ITranslationService;
 
 /// World text showing its code's translation; refreshed on every language change and, when asked,
 /// on its first frame (the language was chosen before it could listen).

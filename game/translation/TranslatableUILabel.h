@@ -5,6 +5,7 @@
 #include "engine/core/Connections.h"
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
+#include "game/interfaces/ITranslationService.h"
 
 namespace engine {
 class ContainerAccess;
@@ -12,8 +13,6 @@ class TextLabel;
 }  // namespace engine
 
 namespace game {
-
-class ITranslationService;
 
 /// Interface text showing its code's translation from the first language change it hears; until then
 /// it keeps its authored text.

@@ -5,6 +5,7 @@
 #include "engine/core/Connections.h"
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
+#include "game/interfaces/ITranslationService.h"
 
 namespace engine {
 class ContainerAccess;
@@ -12,8 +13,6 @@ class TextLabel;
 }  // namespace engine
 
 namespace game {
-
-class ITranslationService;
 
 /// Interface text naming the current language in that language, from the first change it hears on.
 class TranslationCurrentLanguageLabel : public engine::Component,

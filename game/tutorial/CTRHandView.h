@@ -1,23 +1,22 @@
 #pragma once
 
+#include "engine/core/Time.h"
 #include "engine/di/Injected.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/interfaces/IStagesService.h"
+#include "game/interfaces/ITutorialService.h"
+#include "game/tutorial/CTRHandConfig.h"
 
 namespace engine {
 class Canvas;
 class FadingGroup;
 class Image;
-class Input;
-class Time;
 class UiRect;
 }  // namespace engine
 
 namespace game {
-
-struct CTRHandConfig;
-class IStagesService;
-class ITutorialService;
 
 /// A hand that follows the finger on screen and shrinks while it presses, so that touches show on a
 /// recording. Its fade and press animation count scaled time, so they stand still while a step pauses.

@@ -4,6 +4,7 @@
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/interfaces/ITutorialService.h"
 
 namespace engine {
 class Button;
@@ -11,7 +12,6 @@ class Button;
 
 namespace game {
 
-class ITutorialService;
 class Window;
 
 /// Ends the tutorial step on screen. A tap on a button whose window is no longer open is stale and

@@ -5,6 +5,8 @@
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/interfaces/ITranslationService.h"
+#include "game/interfaces/ITutorialService.h"
 
 namespace engine {
 class TextLabel;
@@ -12,8 +14,6 @@ class TextLabel;
 
 namespace game {
 
-class ITranslationService;
-class ITutorialService;
 class Window;
 
 /// The tutorial's short pop-up text, shown by the tutorial service.

@@ -5,17 +5,16 @@
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/tween/Tweens.h"
+#include "game/interfaces/ILightService.h"
+#include "game/interfaces/IPlayerControlService.h"
+#include "game/interfaces/IStagesService.h"
 
 namespace engine {
 class FadingGroup;
-class Tweens;
 }  // namespace engine
 
 namespace game {
-
-class ILightService;
-class IPlayerControlService;
-class IStagesService;
 
 /// The steering hint: fades in at every stage start and every "GO!", and out once the player steers
 /// sideways far enough to have found out how.

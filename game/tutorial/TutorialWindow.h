@@ -5,6 +5,8 @@
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/interfaces/ITranslationService.h"
+#include "game/interfaces/ITutorialService.h"
 
 namespace engine {
 class Image;
@@ -13,8 +15,6 @@ class TextLabel;
 
 namespace game {
 
-class ITranslationService;
-class ITutorialService;
 class Window;
 
 /// The tutorial's window: a title, a text and a picture, shown by the tutorial service.

@@ -5,6 +5,7 @@
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/interfaces/IStagesService.h"
 
 namespace engine {
 class Button;
@@ -12,7 +13,6 @@ class Button;
 
 namespace game {
 
-class IStagesService;
 class Window;
 
 /// Spawns the current stage from the result screen: the next one after a win, the same after a loss.

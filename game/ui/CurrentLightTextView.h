@@ -7,15 +7,14 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tweens.h"
+#include "game/interfaces/ILightService.h"
+#include "game/interfaces/ITranslationService.h"
 
 namespace engine {
 class TextLabel;
 }
 
 namespace game {
-
-class ILightService;
-class ITranslationService;
 
 /// Names the light on screen in the current language: "Green light", "Get ready!" while it warns, "Red
 /// light" from "STOP!", each in its colour, with a small punch on every change of light.

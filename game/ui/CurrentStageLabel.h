@@ -6,6 +6,8 @@
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/interfaces/IStagesService.h"
+#include "game/interfaces/ITranslationService.h"
 
 namespace engine {
 class TextLabel;
@@ -13,8 +15,6 @@ class TextLabel;
 
 namespace game {
 
-class IStagesService;
-class ITranslationService;
 struct StageConfig;
 
 /// The number of the spawned stage, counted from 1 ("Level 3").

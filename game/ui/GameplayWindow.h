@@ -4,11 +4,11 @@
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/interfaces/IClashingService.h"
+#include "game/interfaces/IStagesService.h"
 
 namespace game {
 
-class IClashingService;
-class IStagesService;
 class Window;
 
 /// The overlay is up while a stage is played and goes when the crowds clash or the stage ends.

@@ -3,10 +3,10 @@
 #include "engine/core/Connections.h"
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
+#include "game/interfaces/IStagesService.h"
 
 namespace game {
 
-class IStagesService;
 struct StageConfig;
 
 /// Keeps an element hidden, by scale, until the player reaches a given stage.

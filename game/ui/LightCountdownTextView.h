@@ -5,14 +5,13 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tweens.h"
+#include "game/interfaces/ILightService.h"
 
 namespace engine {
 class TextLabel;
 }
 
 namespace game {
-
-class ILightService;
 
 /// The 3-2-1 under the warning blink, digit by digit as the light tells them, so the last one gives
 /// way to "STOP!"; "0" is never shown.

@@ -4,14 +4,13 @@
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tweens.h"
+#include "game/interfaces/ILightService.h"
 
 namespace engine {
 class FadingGroup;
 }  // namespace engine
 
 namespace game {
-
-class ILightService;
 
 /// The red frame round the screen that flares with "STOP!" and fades, so the call is seen at the edge of
 /// the eye whatever the player is looking at. The frame's pieces are children of this object.

@@ -4,14 +4,13 @@
 #include "engine/core/Math.h"
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
+#include "game/interfaces/ILightService.h"
 
 namespace engine {
 class Image;
 }
 
 namespace game {
-
-class ILightService;
 
 /// A warning image that pulses with the light's warning blink and is clear from "STOP!" on.
 class LightWarningView final : public engine::Component, public engine::Injected<LightWarningView> {

@@ -6,15 +6,14 @@
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/interfaces/IStagesService.h"
+#include "game/interfaces/ITranslationService.h"
 
 namespace engine {
 class TextLabel;
 }
 
 namespace game {
-
-class IStagesService;
-class ITranslationService;
 
 /// The number of the stage after the one being played; blank until the first start.
 class NextStageLabel final : public engine::Component, public engine::Injected<NextStageLabel> {

@@ -4,14 +4,13 @@
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/interfaces/IStagesService.h"
 
 namespace engine {
 class Image;
 }
 
 namespace game {
-
-class IStagesService;
 
 /// Lights up behind the next-stage label once the progress towards the red light is full.
 class NextStageLabelBackground final : public engine::Component,

@@ -5,6 +5,7 @@
 #include "engine/input/Key.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/interfaces/IPlayerControlService.h"
 
 namespace engine {
 class Button;
@@ -12,7 +13,6 @@ class Button;
 
 namespace game {
 
-class IPlayerControlService;
 class Window;
 
 /// A hardware key standing in for a tap on a button of an open window (the back key on "No").

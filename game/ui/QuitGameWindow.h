@@ -3,18 +3,15 @@
 #include <vector>
 
 #include "engine/core/Connections.h"
+#include "engine/core/Time.h"
 #include "engine/di/Injected.h"
 #include "engine/input/Key.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-
-namespace engine {
-class Time;
-}
+#include "game/interfaces/IPlayerControlService.h"
 
 namespace game {
 
-class IPlayerControlService;
 class Window;
 
 /// The quit prompt: the back key (Escape) toggles it, unless one of the authored pop-ups is open.

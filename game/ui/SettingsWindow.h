@@ -8,6 +8,7 @@
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/ui/SettingsPagesConfig.h"
 
 namespace engine {
 class Button;
@@ -15,7 +16,6 @@ class Button;
 
 namespace game {
 
-struct SettingsPagesConfig;
 class Window;
 
 /// The settings screen: opens on request from any SettingsOpenButton, opens the publisher's pages, and

@@ -6,6 +6,7 @@
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/interfaces/IStagesService.h"
 
 namespace engine {
 class Button;
@@ -13,8 +14,6 @@ class FadingGroup;
 }  // namespace engine
 
 namespace game {
-
-class IStagesService;
 
 /// Offers to skip a stage once it has been lost twice in a row (on stage 0 after the first loss).
 class SkipStageButton final : public engine::Component, public engine::Injected<SkipStageButton> {

@@ -6,6 +6,7 @@
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/interfaces/IStagesService.h"
 
 namespace engine {
 class ParticleEffect;
@@ -13,7 +14,6 @@ class ParticleEffect;
 
 namespace game {
 
-class IStagesService;
 struct StageConfig;
 
 /// Celebrates a won stage: a burst at once, then one every few seconds until the next spawn.

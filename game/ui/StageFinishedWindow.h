@@ -4,10 +4,10 @@
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/interfaces/IStagesService.h"
 
 namespace game {
 
-class IStagesService;
 struct StageConfig;
 class Window;
 

@@ -6,15 +6,15 @@
 #include "engine/core/Math.h"
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
+#include "game/interfaces/IAnnouncementsService.h"
+#include "game/interfaces/IClashingService.h"
+#include "game/interfaces/ILightService.h"
+#include "game/interfaces/IPlayerService.h"
+#include "game/interfaces/IStagesService.h"
+#include "game/interfaces/ITranslationService.h"
 
 namespace game {
 
-class IAnnouncementsService;
-class IClashingService;
-class ILightService;
-class IPlayerService;
-class IStagesService;
-class ITranslationService;
 struct StageConfig;
 
 /// Says why: "Crowd wiped!" the moment the crowd dies out, and on the loss screen what lost the stage,

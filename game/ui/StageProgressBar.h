@@ -5,14 +5,13 @@
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/interfaces/IStagesService.h"
 
 namespace engine {
 class UiRect;
 }
 
 namespace game {
-
-class IStagesService;
 
 /// The bar of progress towards the next red light. It eases its width towards the reported fill; a
 /// report of 0 (every spawn) empties it at once.

@@ -6,14 +6,13 @@
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/interfaces/IStagesService.h"
 
 namespace engine {
 class Image;
 }
 
 namespace game {
-
-class IStagesService;
 
 /// The picture of the finished stage's result on its own image (a crown for a win, a skull for a
 /// loss), and the shine behind it shown only for a win.

@@ -6,15 +6,14 @@
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/interfaces/IStagesService.h"
+#include "game/interfaces/ITranslationService.h"
 
 namespace engine {
 class TextLabel;
 }
 
 namespace game {
-
-class IStagesService;
-class ITranslationService;
 
 /// The translated result of the finished stage. Written once per finish; a language change while it
 /// is shown leaves it as it is.

@@ -7,6 +7,9 @@
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/interfaces/IGateService.h"
+#include "game/interfaces/IMovementService.h"
+#include "game/interfaces/IStagesService.h"
 
 namespace engine {
 class GameObject;
@@ -15,9 +18,6 @@ class UiRect;
 
 namespace game {
 
-class IGateService;
-class IMovementService;
-class IStagesService;
 struct StageConfig;
 
 /// The HUD's bar of the whole run: its fill follows the crowd from the start to the finish flag, and a

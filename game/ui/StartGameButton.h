@@ -4,14 +4,13 @@
 #include "engine/di/Injected.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/interfaces/IStagesService.h"
 
 namespace engine {
 class Button;
 }
 
 namespace game {
-
-class IStagesService;
 
 /// Starts the spawned stage.
 class StartGameButton final : public engine::Component, public engine::Injected<StartGameButton> {
