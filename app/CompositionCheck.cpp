@@ -46,8 +46,8 @@ void CheckFlagFeatures(const std::string& dir, const game::VornRemoteConfig* fla
     if (flags == nullptr)
         return;
     for (const content::FeatureTag& tag : content::FeatureTags()) {
-        const bool held = std::ranges::any_of(flags->configurableFeatures,
-                                              [&](const auto& f) { return f.featureId == tag.featureId; });
+        const bool held = std::any_of(flags->configurableFeatures.begin(), flags->configurableFeatures.end(),
+                                      [&](const auto& f) { return f.featureId == tag.featureId; });
         if (!held)
             engine::log::Error(
                 "content: {}/publisher/remote_config.json: the interface's object \"{}\" follows the flag "

@@ -33,8 +33,9 @@ void UnlockableNotificationView::RefreshNotification() {
     if (_unlockablesService == nullptr)
         return;
     const std::vector<const UnlockableConfig*> items = _unlockablesService->GetUnlockablesOfType(type);
-    const bool soldOut = std::ranges::all_of(
-        items, [this](const UnlockableConfig* item) { return _unlockablesService->IsItemUnlocked(*item); });
+    const bool soldOut = std::all_of(items.begin(), items.end(), [this](const UnlockableConfig* item) {
+        return _unlockablesService->IsItemUnlocked(*item);
+    });
     _isVisible = !soldOut && _goldService->HasGold(_unlockablesService->GetItemPrice(type));
     _transformCached->SetLocalScale(engine::Vec3(_isVisible ? 1.0f : 0.0f));
 }

@@ -39,8 +39,9 @@ bool UnlockablePurchaseButtonView::IsSoldOut() const {
     if (_unlockablesService == nullptr)
         return false;
     const std::vector<const UnlockableConfig*> items = _unlockablesService->GetUnlockablesOfType(type);
-    return std::ranges::all_of(
-        items, [this](const UnlockableConfig* item) { return _unlockablesService->IsItemUnlocked(*item); });
+    return std::all_of(items.begin(), items.end(), [this](const UnlockableConfig* item) {
+        return _unlockablesService->IsItemUnlocked(*item);
+    });
 }
 
 void UnlockablePurchaseButtonView::RefreshButton() {
