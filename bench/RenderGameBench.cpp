@@ -1,6 +1,4 @@
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/Bot.h"
+#include "bench/QuietProcess.h"
 #include "content/Content.h"
 #include "content/looks/LookAssets.h"
 #include "content/scenes/CoreLayout.h"
@@ -204,18 +203,8 @@ public:
         const int number = 100 + static_cast<int>(getpid() % 800);
         name = ":" + std::to_string(number);
         const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
-        std::vector<std::string> args = {"Xvfb", name, "-screen", "0", "1080x1920x24", "-nolisten", "tcp"};
-        std::vector<char*> argv;
-        for (std::string& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        if (posix_spawnp(&_pid, "Xvfb", &actions, nullptr, argv.data(), environ) != 0)
-            _pid = 0;
-        posix_spawn_file_actions_destroy(&actions);
+        _pid =
+            bench::QuietProcess({"Xvfb", name, "-screen", "0", "1080x1920x24", "-nolisten", "tcp"}).Start();
         for (int i = 0; i < 100 && _pid != 0 && !std::filesystem::exists(socket); ++i)
             usleep(50'000);
         ready = _pid != 0 && std::filesystem::exists(socket);
@@ -250,12 +239,11 @@ void BM_WindowStagePeakMemory(benchmark::State& state) {
                                ("crowdlight-bench-" + std::to_string(getpid()) + ".sqlite3"))
                                   .string();
     std::unique_ptr<VirtualDisplay> display;
-    std::vector<std::string> env;
-    for (char** e = environ; *e != nullptr; ++e) {
-        const std::string entry = *e;
-        if (!(x11 && (entry.starts_with("DISPLAY=") || entry.starts_with("SDL_VIDEODRIVER="))))
-            env.push_back(entry);
-    }
+    std::vector<std::string> env = bench::QuietProcess::Environment();
+    if (x11)
+        std::erase_if(env, [](const std::string& entry) {
+            return entry.starts_with("DISPLAY=") || entry.starts_with("SDL_VIDEODRIVER=");
+        });
     if (x11) {
         display = std::make_unique<VirtualDisplay>();
         if (!display->ready) {
@@ -265,25 +253,13 @@ void BM_WindowStagePeakMemory(benchmark::State& state) {
         env.push_back("DISPLAY=" + display->name);
         env.push_back("SDL_VIDEODRIVER=x11");
     }
-    std::vector<char*> envp;
-    for (std::string& e : env)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::vector<std::string> args = {app,       "--bot",  "--until", "stages:1", "--window",
-                                     "540x960", "--seed", "1",       "--prefs",  prefs};
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    bench::QuietProcess game(
+        {app, "--bot", "--until", "stages:1", "--window", "540x960", "--seed", "1", "--prefs", prefs}, env);
     double peakMb = 0.0;
     for (auto _ : state) {
         std::filesystem::remove(prefs);
-        pid_t pid = 0;
-        if (posix_spawn(&pid, app.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) {
+        const pid_t pid = game.Start();
+        if (pid == 0) {
             state.SkipWithError("the game could not be started");
             break;
         }
@@ -296,7 +272,6 @@ void BM_WindowStagePeakMemory(benchmark::State& state) {
         }
         peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
     }
-    posix_spawn_file_actions_destroy(&actions);
     std::filesystem::remove(prefs);
     state.counters["peakMB"] = peakMb;
 }

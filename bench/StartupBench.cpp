@@ -1,7 +1,5 @@
 #include <sys/wait.h>
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -12,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/QuietProcess.h"
 #include "content/Content.h"
 #include "content/looks/LookAssets.h"
 #include "content/scenes/CoreLayout.h"
@@ -113,20 +112,13 @@ void BM_ProcessToFirstFrame(benchmark::State& state) {
                                      prefs};
     if (window)
         args.insert(args.begin() + 2, "540x960");
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    bench::QuietProcess game(std::move(args));
     for (auto _ : state) {
         state.PauseTiming();
         std::filesystem::remove(prefs);
         state.ResumeTiming();
-        pid_t pid = 0;
-        if (posix_spawn(&pid, app.c_str(), &actions, nullptr, argv.data(), environ) != 0) {
+        const pid_t pid = game.Start();
+        if (pid == 0) {
             state.SkipWithError("the game could not be started");
             break;
         }
@@ -136,7 +128,6 @@ void BM_ProcessToFirstFrame(benchmark::State& state) {
             break;
         }
     }
-    posix_spawn_file_actions_destroy(&actions);
     std::filesystem::remove(prefs);
 }
 BENCHMARK(BM_ProcessToFirstFrame)
