@@ -156,8 +156,6 @@ bool GameSession::OpenPrefs() {
     _engine.GetPrefs()->OnDeleted().Subscribe(
         &_trace, [this](const std::string& key) { _trace.PrefsDeleted(_engine.FrameCount(), key); });
 
-    // Headless runs open no browser.
-    _engine.GetApplication().SetUrlOpener([](const std::string&) { return true; });
     return true;
 }
 
@@ -206,6 +204,10 @@ bool GameSession::OpenGame() {
 void GameSession::PrepareLoop() {
     _interactive = _window && _options.screenshotFile.empty() && !_mode->gallery && !_options.frames &&
                    !_options.untilStages;
+    // Only a person at the window gets a browser: a headless, scripted, bot or picture run taps the
+    // privacy and terms buttons without opening anything.
+    if (!_interactive || _options.bot || !_options.inputFile.empty())
+        _engine.GetApplication().SetUrlOpener([](const std::string&) { return true; });
     if (_window)
         _window->Follow(_engine.GetApplication());
     if (_window && !_interactive)
