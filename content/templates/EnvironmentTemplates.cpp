@@ -40,12 +40,12 @@ struct Look {
     Color background;
 };
 
-// Each track stands out from its ground by at least 3:1 in luminance: a pale path through dark grass,
-// packed red earth through sand, a trodden slate path through snow.
+// Each track stands out from its ground by at least 3:1 in luminance as drawn, after light and fog: a
+// pale path through dark grass, packed red earth through sand, a trodden slate path through snow.
 const Look kLooks[] = {
-    {"Meadow", {0.92f, 0.86f, 0.72f, 1.0f}, {0.24f, 0.48f, 0.2f, 1.0f}, {0.55f, 0.78f, 0.95f, 1.0f}},
-    {"Desert", {0.55f, 0.33f, 0.2f, 1.0f}, {0.93f, 0.8f, 0.55f, 1.0f}, {0.98f, 0.82f, 0.6f, 1.0f}},
-    {"Snow", {0.36f, 0.45f, 0.6f, 1.0f}, {0.96f, 0.97f, 1.0f, 1.0f}, {0.8f, 0.86f, 0.93f, 1.0f}},
+    {"Meadow", {0.92f, 0.86f, 0.72f, 1.0f}, {0.12f, 0.31f, 0.1f, 1.0f}, {0.55f, 0.78f, 0.95f, 1.0f}},
+    {"Desert", {0.4f, 0.22f, 0.12f, 1.0f}, {0.93f, 0.8f, 0.55f, 1.0f}, {0.98f, 0.82f, 0.6f, 1.0f}},
+    {"Snow", {0.3f, 0.38f, 0.53f, 1.0f}, {0.96f, 0.97f, 1.0f, 1.0f}, {0.8f, 0.86f, 0.93f, 1.0f}},
 };
 
 /// A part of a prop: a built-in mesh, placed and sized in the prop's units, in one shared material.
