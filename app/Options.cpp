@@ -40,7 +40,7 @@ bool ParseFloat(const std::string& text, float& out) {
 
 const char* UsageText() {
     return "usage: crowdlight [options]\n"
-           "       crowdlight prefs get|set|delete|list [KEY] [VALUE] [--prefs PATH]\n"
+           "       crowdlight prefs get|set|delete|list [KEY] [VALUE] [--prefs PATH] [--wait MS]\n"
            "       crowdlight check-content [DIR]   check every authored file without playing\n"
            "       crowdlight balance [--stages N] [--seeds K] [--jobs J] [--careless RATE] [--png FILE]\n"
            "                          [--content DIR]   a careful and a careless bot on every stage\n"

@@ -22,7 +22,7 @@ namespace {
 
 int Usage(const std::string& problem) {
     std::cerr << "crowdlight prefs: " << problem
-              << " (usage: crowdlight prefs get|set|delete|list [KEY] [VALUE] [--prefs PATH])\n";
+              << " (usage: crowdlight prefs get|set|delete|list [KEY] [VALUE] [--prefs PATH] [--wait MS])\n";
     return 2;
 }
 
@@ -62,11 +62,20 @@ int RunPrefsCommand(const std::vector<std::string>& args) {
     std::vector<std::string> words;
     std::string path;
     bool asString = false;
+    // How long a store another program holds locked is waited for before the command gives up.
+    int waitMs = engine::SqlitePrefs::Options{}.busyTimeoutMs;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--prefs") {
             if (i + 1 >= args.size() || args[i + 1].empty())
                 return Usage("--prefs needs a path");
             path = args[++i];
+        } else if (args[i] == "--wait") {
+            constexpr int kMostWaitMs = 600000;
+            const std::string text = i + 1 < args.size() ? args[++i] : std::string();
+            auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), waitMs);
+            if (ec != std::errc() || ptr != text.data() + text.size() || waitMs < 0 || waitMs > kMostWaitMs)
+                return Usage("--wait takes milliseconds from 0 to " + std::to_string(kMostWaitMs) +
+                             ", got \"" + text + "\"");
         } else if (args[i] == "--string") {
             asString = true;
         } else {
@@ -87,7 +96,7 @@ int RunPrefsCommand(const std::vector<std::string>& args) {
     const bool looks = verb == "list" || verb == "get";
     const std::filesystem::path storePath =
         path.empty() ? engine::DefaultPrefsPath() : std::filesystem::path(path);
-    if (const auto problem = engine::PrefsFileProblem(storePath)) {
+    if (const auto problem = engine::PrefsFileProblem(storePath, waitMs)) {
         std::cerr << "crowdlight prefs: " << *problem << "\n";
         return 2;
     }
@@ -103,8 +112,10 @@ int RunPrefsCommand(const std::vector<std::string>& args) {
             return Usage("\"" + words[1] + "\" holds a whole number from " + std::to_string(numeric->least) +
                          " to " + std::to_string(numeric->most) + ", got \"" + text + "\"");
     }
-    engine::SqlitePrefs prefs(storePath, looks ? engine::SqlitePrefs::Options::ForReading()
-                                               : engine::SqlitePrefs::Options::ForEditing());
+    engine::SqlitePrefs::Options options =
+        looks ? engine::SqlitePrefs::Options::ForReading() : engine::SqlitePrefs::Options::ForEditing();
+    options.busyTimeoutMs = waitMs;
+    engine::SqlitePrefs prefs(storePath, options);
     if (looks && !prefs.WasRead())
         return 1;  // the store has said what is wrong with the file
     if (verb == "list") {

@@ -1,6 +1,7 @@
 #include "engine/prefs/PrefsFileCheck.h"
 
 #include <sqlite3.h>
+#include <algorithm>
 
 #include <fstream>
 #include <memory>
@@ -49,7 +50,7 @@ std::optional<std::set<std::string>> Column(sqlite3* db, const char* sql) {
 
 }  // namespace
 
-std::optional<std::string> PrefsFileProblem(const std::filesystem::path& path) {
+std::optional<std::string> PrefsFileProblem(const std::filesystem::path& path, int busyTimeoutMs) {
     const std::string name = "\"" + path.string() + "\"";
     std::error_code ec;
     const std::filesystem::file_status status = std::filesystem::status(path, ec);
@@ -71,7 +72,7 @@ std::optional<std::string> PrefsFileProblem(const std::filesystem::path& path) {
     if (rc != SQLITE_OK) {
         return std::nullopt;
     }
-    sqlite3_busy_timeout(db.get(), 2000);
+    sqlite3_busy_timeout(db.get(), std::max(0, busyTimeoutMs));
     const auto tables = Column(db.get(),
                                "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT "
                                "LIKE 'sqlite\\_%' ESCAPE '\\'");

@@ -100,7 +100,8 @@ TEST_F(CommandLine, SetFailsWhenTheValueWasNotStored) {
         ASSERT_EQ(
             sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr),
             SQLITE_OK);
-        RunResult locked = RunGame("prefs set CurrentStage 1 --prefs " + P("p.sqlite3"));
+        // It waits only as long as it is told before it gives up.
+        RunResult locked = RunGame("prefs set CurrentStage 1 --wait 50 --prefs " + P("p.sqlite3"));
         EXPECT_NE(locked.code, 0) << locked.out;
         sqlite3_close(other);
     }
@@ -114,6 +115,12 @@ TEST_F(CommandLine, SetFailsWhenTheValueWasNotStored) {
     EXPECT_EQ(get.code, 0) << get.out;
     EXPECT_EQ(get.out, "12\n");
     EXPECT_EQ(RunGame("prefs set CurrentStage 3 --prefs ''").code, 2);
+    for (const char* wait : {"-1", "abc", "", "600001"}) {
+        RunResult bad =
+            RunGame("prefs set CurrentStage 3 --wait '" + std::string(wait) + "' --prefs " + P("p.sqlite3"));
+        EXPECT_EQ(bad.code, 2) << wait << ": " << bad.out;
+        EXPECT_NE(bad.out.find("--wait takes milliseconds"), std::string::npos) << bad.out;
+    }
 }
 
 TEST_F(CommandLine, SetLeavesADamagedFileAsItIsAndFails) {
