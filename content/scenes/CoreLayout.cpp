@@ -203,7 +203,8 @@ void BuildGameplay(GameObject& canvas) {
     Text(stopGo, "", 180.0f, kStopRed).SetOutline(kWhite, 0.1f);
     stopGo.GetTransform().SetLocalScale(engine::Vec3(0.0f));
     stopGo.AddComponent<game::LightTextView>();
-    BuildGoldCounter(root, 190.0f, -260.0f);
+    // At the top right under the light's name, clear of the level panel and of the track ahead.
+    BuildGoldCounter(root, -190.0f, -370.0f, {1.0f, 1.0f});
 }
 
 void BuildMainMenu(GameObject& canvas, game::Window*& settingsOpener) {

@@ -20,12 +20,14 @@ namespace {
 
 using engine::Vec3;
 
-// The posts stand just outside the 8-unit track; the light hangs low enough to sit in the upper part
-// of the gameplay view rather than under the level bar, and high enough for the gates to pass under.
+// The posts stand just outside the 8-unit track and the beam spans it high over the gates; the lamps
+// sit side by side in a flat housing along the beam, so nothing hangs down into the track ahead.
 constexpr float kPostX = 4.3f;
-constexpr float kBeamY = 4.4f;
-constexpr float kHousingY = 3.3f;
+constexpr float kBeamY = 5.0f;
+constexpr float kHousingY = kBeamY - 0.5f;
 constexpr float kLensStep = 0.62f;
+// Over the left lane's outer edge, so the lamps never stand in front of the rows down the middle.
+constexpr float kHousingX = -2.6f;
 // The lenses face the camera, which films the track from behind the crowd (−z).
 constexpr float kLensZ = -0.3f;
 constexpr float kLeadDistance = 10.0f;
@@ -54,20 +56,21 @@ void BuildLightGantry(engine::Scene& scene) {
     for (float x : {-kPostX, kPostX})
         Piece(frame, "Post", "cube", {x, kBeamY * 0.5f, 0.0f}, {0.22f, kBeamY, 0.22f}, steel);
     Piece(frame, "Beam", "cube", {0.0f, kBeamY, 0.0f}, {kPostX * 2.0f + 0.3f, 0.3f, 0.3f}, steel);
-    Piece(frame, "Hanger", "cube", {0.0f, (kBeamY + kHousingY) * 0.5f + 0.5f, 0.0f}, {0.12f, 0.5f, 0.12f},
-          steel);
-    Piece(frame, "Housing", "cube", {0.0f, kHousingY, 0.0f}, {0.8f, kLensStep * 3.0f + 0.2f, 0.45f}, housing);
+    Piece(frame, "Housing", "cube", {kHousingX, kHousingY, 0.0f}, {kLensStep * 3.0f + 0.2f, 0.8f, 0.45f},
+          housing);
 
     auto& view = root.AddComponent<game::LightView3D>();
     view.leadDistance = kLeadDistance;
     for (int i = 0; i < 3; ++i) {
-        const float y = kHousingY + kLensStep * static_cast<float>(1 - i);
-        Piece(frame, "Visor", "cube", {0.0f, y + 0.24f, kLensZ - 0.12f}, {0.6f, 0.06f, 0.3f}, housing);
+        // Red on the left, green on the right, as the lenses read from top to bottom on a post.
+        const float x = kHousingX + kLensStep * static_cast<float>(i - 1);
+        const float y = kHousingY;
+        Piece(frame, "Visor", "cube", {x, y + 0.24f, kLensZ - 0.12f}, {0.5f, 0.06f, 0.3f}, housing);
         view.lenses[static_cast<std::size_t>(i)] =
-            &Piece(frame, "Lens", "sphere", {0.0f, y, kLensZ}, {0.46f, 0.46f, 0.16f}, lens);
+            &Piece(frame, "Lens", "sphere", {x, y, kLensZ}, {0.46f, 0.46f, 0.16f}, lens);
         // A soft halo round a lit lens, so it reads as light rather than paint.
         view.glows[static_cast<std::size_t>(i)] =
-            &Piece(frame, "Glow", "quad", {0.0f, y, kLensZ - 0.1f}, {0.95f, 0.95f, 1.0f}, lens);
+            &Piece(frame, "Glow", "quad", {x, y, kLensZ - 0.1f}, {0.95f, 0.95f, 1.0f}, lens);
     }
     root.SetActive(true);
 }

@@ -16,15 +16,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiRect.h"
-#include "game/interfaces/IGoldService.h"
-#include "game/interfaces/IPlayerControlService.h"
-#include "game/interfaces/IStagesService.h"
-#include "game/interfaces/ITranslationService.h"
-#include "game/interfaces/IUnlockablesService.h"
 #include "game/gold/CurrentGoldAmountLabelView.h"
 #include "game/gold/EarnedGoldAmountLabelView.h"
 #include "game/interfaces/IGoldService.h"
 #include "game/interfaces/IPlayerControlService.h"
+#include "game/interfaces/IStagesService.h"
 #include "game/interfaces/ITranslationService.h"
 #include "game/interfaces/IUnlockablesService.h"
 #include "game/progression/ShopOpenButton.h"
@@ -170,8 +166,8 @@ void BuildShopPanel(GameObject& panel) {
 
 }  // namespace
 
-void BuildGoldCounter(GameObject& screen, float x, float y) {
-    GameObject& counter = Element(screen, "GoldCounter", {0.0f, 1.0f}, {300.0f, 90.0f}, {x, y});
+void BuildGoldCounter(GameObject& screen, float x, float y, engine::Vec2 anchor) {
+    GameObject& counter = Element(screen, "GoldCounter", anchor, {300.0f, 90.0f}, {x, y});
     Decor(counter, kPill);
     CoinAndNumber(counter, 70.0f, kWhite).AddComponent<game::CurrentGoldAmountLabelView>();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Math.h"
+
 namespace engine {
 class GameObject;
 }
@@ -14,9 +16,9 @@ namespace content {
 /// track announces the shop.
 constexpr int kShopOpensAtStage = 3;
 
-/// The player's balance with a coin, `position` from the top left of a screen (the main menu, the
-/// gameplay overlay).
-void BuildGoldCounter(engine::GameObject& screen, float x, float y);
+/// The player's balance with a coin, (`x`, `y`) from the screen's point `anchor` (its top left unless
+/// told): the main menu's, or the gameplay overlay's top right.
+void BuildGoldCounter(engine::GameObject& screen, float x, float y, engine::Vec2 anchor = {0.0f, 1.0f});
 
 /// What the finished stage paid ("+100") with a coin, filling `slot`.
 void BuildEarnedGold(engine::GameObject& slot);

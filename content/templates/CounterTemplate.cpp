@@ -10,8 +10,8 @@ namespace content {
 namespace {
 constexpr float kLabelSize = 0.6f;
 // Readable from the far end of the zoom, never so big that it hides the crowd under it.
-constexpr float kMinScreenShare = 0.03f;
-constexpr float kMaxScreenShare = 0.06f;
+constexpr float kMinScreenShare = 0.04f;
+constexpr float kMaxScreenShare = 0.075f;
 constexpr float kOutline = 0.09f;
 const engine::Color kInk{0.1f, 0.1f, 0.14f, 1.0f};
 }  // namespace

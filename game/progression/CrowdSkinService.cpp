@@ -25,11 +25,17 @@ void CrowdSkinService::Construct(const CrowdSkinsConfig& config, IUnlockablesSer
                 skin.itemId, std::make_shared<engine::Material>("CrowdSkin-" + skin.itemId, skin.bodyColor),
                 std::make_shared<engine::Material>("CrowdHat-" + skin.itemId, skin.hatColor), skin.hat});
     _connections.Add(stagesService.OnStageSpawned().Connect(this, &CrowdSkinService::OnStageSpawned));
+    // A skin bought or picked in the shop is worn at once: the menu's character shows what was chosen.
+    _connections.Add(unlockablesService.OnItemSelected().Connect(this, &CrowdSkinService::OnItemSelected));
     // The pool is made during the first spawn, perhaps after this service heard it.
     _connections.Add(playerService.OnSetupPlayers().Connect(this, &CrowdSkinService::DressCrowd));
 }
 
 void CrowdSkinService::OnStageSpawned(int /*stageId*/, const StageConfig& /*stage*/) {
+    DressCrowd();
+}
+
+void CrowdSkinService::OnItemSelected(const UnlockableConfig& /*item*/) {
     DressCrowd();
 }
 

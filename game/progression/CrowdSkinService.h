@@ -19,9 +19,11 @@ class IStagesService;
 class IUnlockablesService;
 struct CrowdSkinsConfig;
 struct StageConfig;
+struct UnlockableConfig;
 
-/// Puts the shop's selected skin on every member of the player's crowd when a stage is spawned, so a
-/// selection made in the shop shows from the next stage on. The shop itself never reads it.
+/// Puts the shop's selected skin on every member of the player's crowd when a stage is spawned and as
+/// soon as the shop's selection changes, so a skin bought over the menu is worn by the character there.
+/// The shop itself never reads it.
 class CrowdSkinService final : public ICrowdSkinService {
 public:
     engine::Subscribable<const std::string&>& OnSkinWorn() override { return _onSkinWorn; }
@@ -33,6 +35,7 @@ private:
     void Construct(const CrowdSkinsConfig& config, IUnlockablesService& unlockablesService,
                    IStagesService& stagesService, IPlayerService& playerService);
     void OnStageSpawned(int stageId, const StageConfig& stage);
+    void OnItemSelected(const UnlockableConfig& item);
     void DressCrowd();
 
     engine::Event<const std::string&> _onSkinWorn;

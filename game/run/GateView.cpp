@@ -22,6 +22,10 @@ constexpr float kPi = 3.14159265f;
 // further on: by then the crowd's back rows have cleared it.
 constexpr float kPassedFadeStart = 0.0f;
 constexpr float kPassedFadeLength = 1.5f;
+// Rows far down the track fade out rather than stack up, row behind row, into a column of numbers under
+// the top bar: the two rows ahead stand whole, the third is faint and those beyond it are not drawn.
+constexpr float kFarFadeStart = 30.0f;
+constexpr float kFarFadeLength = 14.0f;
 
 engine::Color Darker(engine::Color c, float factor) {
     return {c.r * factor, c.g * factor, c.b * factor, 1.0f};
@@ -110,9 +114,20 @@ float GateView::PassedFade() const {
     return engine::math::Clamp01((_crowdBeyond - kPassedFadeStart) / kPassedFadeLength);
 }
 
+float GateView::FarFade() const {
+    return engine::math::Clamp01((-_crowdBeyond - kFarFadeStart) / kFarFadeLength);
+}
+
+float GateView::Kept() const {
+    return (1.0f - PassedFade()) * (1.0f - FarFade());
+}
+
 void GateView::LateUpdate() {
-    if (isTriggered || _crowdBeyond > kPassedFadeStart)
+    // A gate at rest, near enough and not yet passed, keeps its look untouched.
+    const float kept = Kept();
+    if (isTriggered || kept < 1.0f || _shownKept < 1.0f)
         ShowLook();
+    _shownKept = kept;
 }
 
 void GateView::ShowLook() {
@@ -123,10 +138,10 @@ void GateView::ShowLook() {
             if (renderer != rendererCached)
                 _frameRenderers.push_back(renderer);
     }
-    const float fade = PassedFade();
+    const float kept = Kept();
     for (engine::MeshRenderer* renderer : _frameRenderers) {
-        if (fade > 0.0f)
-            renderer->SetTint({1.0f, 1.0f, 1.0f, 1.0f - fade});
+        if (kept < 1.0f)
+            renderer->SetTint({1.0f, 1.0f, 1.0f, kept});
         else
             renderer->ClearTint();
     }
@@ -134,7 +149,7 @@ void GateView::ShowLook() {
 }
 
 void GateView::ShowPop(float t) {
-    const float kept = 1.0f - PassedFade();
+    const float kept = Kept();
     if (rendererCached != nullptr) {
         const float swell = t < 1.0f ? 1.0f + kPopSwell * std::sin(kPi * t) : 1.0f;
         rendererCached->GetTransform().SetLocalScale(_panelScale * swell);

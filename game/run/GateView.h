@@ -58,6 +58,11 @@ public:
     void ShowCrowdBeyond(float distance);
     /// 0 while the gate stands whole, 1 once the crowd is far enough past it to hide it.
     float PassedFade() const;
+    /// 0 for a row near enough ahead to be read, rising to 1 for rows so far down the track that they
+    /// would only pile up into a column of numbers on the horizon.
+    float FarFade() const;
+    /// How much of the gate is drawn, panel, frame and number: 1 whole, 0 not at all.
+    float Kept() const;
 
 protected:
     void Awake() override;
@@ -72,6 +77,8 @@ private:
     std::vector<engine::MeshRenderer*> _frameRenderers;
     bool _frameFound = false;
     float _crowdBeyond = -1.0f;
+    // What LateUpdate last drew the gate with, so a gate coming back to whole is drawn whole once.
+    float _shownKept = 1.0f;
     engine::Vec3 _panelScale{1.0f};
     engine::Vec3 _announcementPosition{0.0f};
     bool _restKept = false;

@@ -79,13 +79,11 @@ TEST_F(CrowdSkin, TheTemplatesMembersRecolourTheirCrowdColouredPartsAndStartInTh
     EXPECT_EQ(HatPiecesShown(*members[0]), 0);
 }
 
-TEST_F(CrowdSkin, TheSelectedSkinIsWornByEveryMemberFromTheNextSpawnOn) {
+TEST_F(CrowdSkin, ABoughtSkinIsWornByEveryMemberAtOnceAndAgainAfterTheNextSpawn) {
+    test::EventRecorder<const std::string&> worn(Skins().OnSkinWorn());
     gold->AddGold(500);
     unlockables->UnlockItem(EUnlockableType::None);
-    // Bought and selected, but the stage under way keeps the crowd as it was.
-    EXPECT_EQ(members[1]->WornSkinId(), "");
-    test::EventRecorder<const std::string&> worn(Skins().OnSkinWorn());
-    stages.SpawnCurrentStage();
+    // Bought over the menu: the character standing there wears it before the next frame.
     for (CrowdSkinView* member : members) {
         EXPECT_EQ(member->WornSkinId(), "a");
         EXPECT_EQ(member->WornHat(), CrowdHat::TopHat);
@@ -95,6 +93,19 @@ TEST_F(CrowdSkin, TheSelectedSkinIsWornByEveryMemberFromTheNextSpawnOn) {
     ASSERT_EQ(worn.Count(), 1u);
     EXPECT_EQ(std::get<0>(worn.Last()), "a");
     EXPECT_EQ(Skins().WornSkinId(), "a");
+    stages.SpawnCurrentStage();
+    EXPECT_EQ(members[2]->WornSkinId(), "a");
+    EXPECT_EQ(members[2]->BodyColor(), kRed);
+}
+
+TEST_F(CrowdSkin, PickingAnOwnedTileInTheShopChangesTheSkinAtOnce) {
+    gold->AddGold(500 + 1000);
+    unlockables->UnlockItem(EUnlockableType::None);
+    unlockables->UnlockItem(EUnlockableType::None);
+    EXPECT_EQ(members[0]->WornSkinId(), "b");
+    unlockables->SelectItem(Catalogue(0));
+    EXPECT_EQ(members[0]->WornSkinId(), "a");
+    EXPECT_EQ(members[1]->BodyColor(), kRed);
 }
 
 TEST_F(CrowdSkin, AnItemWithoutASkinPutsTheCrowdBackInItsOwnLook) {

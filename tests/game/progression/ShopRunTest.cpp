@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -34,11 +35,19 @@ protected:
     /// The trace's events of that name, their arguments in order.
     std::vector<nlohmann::json> Events(const std::string& name) const {
         std::vector<nlohmann::json> found;
+        for (const nlohmann::json& event : Traced(name))
+            found.push_back(event["args"]);
+        return found;
+    }
+
+    /// The trace's event lines of that name, whole: frame and arguments.
+    std::vector<nlohmann::json> Traced(const std::string& name) const {
+        std::vector<nlohmann::json> found;
         std::ifstream in(dir / "trace.jsonl");
         for (std::string line; std::getline(in, line);) {
             const auto json = nlohmann::json::parse(line, nullptr, false);
             if (json.is_object() && json.value("kind", "") == "event" && json.value("name", "") == name)
-                found.push_back(json["args"]);
+                found.push_back(json);
         }
         return found;
     }
@@ -63,12 +72,22 @@ TEST_F(ShopRun, TheBotBuysAndSelectsByTappingAndTheNextStagesCrowdWearsTheSkin) 
               0);
     const test::RunResult run = Play(2);
     ASSERT_EQ(run.code, 0) << run.out;
-    // Bought on the first stage's menu, so that stage's crowd keeps its own look and the next wears it.
+    // Bought on the first stage's menu: the character standing there wears each skin in the frame it is
+    // bought, and the next stage's crowd wears the one picked last.
     const auto wornFirst = Events("OnSkinWorn");
     ASSERT_GE(wornFirst.size(), 2u);
     EXPECT_EQ(wornFirst.front()[0], "");
     EXPECT_EQ(wornFirst.back()[0], "skin-ember");
     EXPECT_GT(wornFirst.back()[1].get<int>(), 0);
+    const auto bought = Traced("OnItemUnlocked");
+    const auto wornLines = Traced("OnSkinWorn");
+    ASSERT_FALSE(bought.empty());
+    const auto wornAtPurchase =
+        std::find_if(wornLines.begin(), wornLines.end(),
+                     [&](const nlohmann::json& w) { return w["args"][0] == bought[0]["args"][0]; });
+    ASSERT_NE(wornAtPurchase, wornLines.end()) << "the first skin bought is worn";
+    EXPECT_EQ((*wornAtPurchase)["frame"], bought[0]["frame"]) << "in the frame it is bought";
+    EXPECT_GT((*wornAtPurchase)["args"][1].get<int>(), 0) << "by the crowd, the menu's character with it";
 
     const auto unlocked = Events("OnItemUnlocked");
     ASSERT_EQ(unlocked.size(), 3u) << run.out;

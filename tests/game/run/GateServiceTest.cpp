@@ -580,3 +580,37 @@ TEST_F(AuthoredGates, ThePanelsOfARowMeetAndCoverTheWholeWidthTheCrowdCanRun) {
             EXPECT_EQ(taken[row], row * 2 + lane.gateOfRow) << "row " << row;
     }
 }
+
+namespace {
+
+// Rows far down the track fade out with their distance instead of piling up into a column under the
+// top bar; as the crowd comes nearer they come back whole, number and all. The last row stands at z 30.
+TEST_F(GateFixture, FarRowsFadeWithTheirDistanceAndComeBackWholeAsTheCrowdNears) {
+    Compose();
+    Spawn({Def(GateType::Add, 1), Def(GateType::Add, 2), Def(GateType::Add, 3), Def(GateType::Add, 4),
+           Def(GateType::Add, 5), Def(GateType::Add, 6)});
+    const GateView& last = Gate(4);
+    float previous = -1.0f;
+    for (const float crowdZ : {-100.0f, -12.0f, -8.0f, -4.0f, 0.0f}) {
+        SCOPED_TRACE(crowdZ);
+        player.average = Vec3{0.0f, 0.0f, crowdZ};
+        Tick();
+        Tick();  // the gate draws its new look in the frame after it hears the distance
+        EXPECT_GT(last.Kept(), previous) << "the nearer the crowd, the more of the row is drawn";
+        EXPECT_FLOAT_EQ(last.textMesh->GetColor().a, last.Kept()) << "its number with it";
+        previous = last.Kept();
+    }
+    EXPECT_EQ(previous, 1.0f) << "thirty units ahead a row stands whole";
+    player.average = Vec3{0.0f, 0.0f, -100.0f};
+    Tick();
+    Tick();
+    EXPECT_EQ(Gate(0).Kept(), 0.0f) << "a row over a hundred units ahead is not drawn";
+    EXPECT_EQ(Gate(0).textMesh->GetColor().a, 0.0f);
+    player.average = Vec3{0.0f, 0.0f, -8.0f};
+    Tick();
+    EXPECT_EQ(Gate(2).Kept(), 1.0f);
+    EXPECT_LT(Gate(4).Kept(), 1.0f) << "of two rows ahead, the farther one fades first";
+    EXPECT_GT(Gate(4).Kept(), 0.0f);
+}
+
+}  // namespace
