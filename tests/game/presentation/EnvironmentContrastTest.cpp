@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,10 @@ struct Place {
     int stageIndex;
     const char* environment;
 };
+
+void PrintTo(const Place& place, std::ostream* os) {
+    *os << place.environment << " (stage " << place.stageIndex << ")";
+}
 
 class EnvironmentContrastTest : public testing::TestWithParam<Place> {
 protected:
