@@ -10,13 +10,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiRect.h"
-#include "game/audio/MusicEnabledToggle.h"
-#include "game/audio/SfxEnabledToggle.h"
-#include "game/haptics/ToggleHapticsButton.h"
-#include "game/interfaces/IMusicService.h"
-#include "game/interfaces/ISfxService.h"
 #include "game/interfaces/ITranslationService.h"
 #include "game/translation/TranslatableUILabel.h"
+#include "game/ui/SwitchToggle.h"
 
 // Injecting a component names its services, so their types are complete here.
 namespace content {
@@ -44,8 +40,10 @@ GameObject& Element(GameObject& parent, const std::string& name, Vec2 anchor, Ve
 }
 
 // The pictures every switch swaps: the plate is the button's own, the symbol sits on it.
-template <class Toggle>
-void ShowsState(Toggle& toggle, engine::Image& symbol, const std::string& feature) {
+void ShowsState(GameObject& object, game::SwitchKind kind, engine::Image& symbol,
+                const std::string& feature) {
+    auto& toggle = object.AddComponent<game::SwitchToggle>();
+    toggle.kind = kind;
     toggle.image = symbol;
     toggle.activeSprite = "sound-" + feature + "-on";
     toggle.inactiveSprite = "sound-" + feature + "-off";
@@ -78,11 +76,11 @@ GameObject& Switch(GameObject& slot, const std::string& name, float x, const std
 void BuildSoundToggles(GameObject& slot) {
     engine::Image* symbol = nullptr;
     GameObject& music = Switch(slot, "MusicToggle", -kSpacing, "SOUND_MUSIC", "Music", symbol);
-    ShowsState(music.AddComponent<game::MusicEnabledToggle>(), *symbol, "music");
+    ShowsState(music, game::SwitchKind::Music, *symbol, "music");
     GameObject& effects = Switch(slot, "SfxToggle", 0.0f, "SOUND_EFFECTS", "Sounds", symbol);
-    ShowsState(effects.AddComponent<game::SfxEnabledToggle>(), *symbol, "effects");
+    ShowsState(effects, game::SwitchKind::Effects, *symbol, "effects");
     GameObject& vibration = Switch(slot, "HapticsToggle", kSpacing, "SOUND_VIBRATION", "Vibration", symbol);
-    ShowsState(vibration.AddComponent<game::ToggleHapticsButton>(), *symbol, "vibration");
+    ShowsState(vibration, game::SwitchKind::Vibration, *symbol, "vibration");
 }
 
 }  // namespace content
