@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/scenes/InterfaceKit.h"
 #include "content/scenes/TapFeedback.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/prefs/Prefs.h"
@@ -19,13 +20,8 @@ namespace content {
 
 namespace {
 
-using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
-
-const Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-const Color kInk{0.12f, 0.12f, 0.16f, 1.0f};
-const Color kPlate{0.22f, 0.47f, 0.86f, 1.0f};
 
 constexpr float kButton = 170.0f;
 constexpr float kSpacing = 260.0f;
@@ -55,18 +51,18 @@ void ShowsState(GameObject& object, game::SwitchKind kind, engine::Image& symbol
 GameObject& Switch(GameObject& slot, const std::string& name, float x, const std::string& code,
                    const std::string& caption, engine::Image*& symbol) {
     GameObject& object = Element(slot, name, {0.5f, 0.5f}, {kButton, kButton}, {x, 0.0f});
-    object.AddComponent<engine::Image>().SetColor(kPlate);
+    object.AddComponent<engine::Image>().SetColor(kit::kBlue.face);
     auto& button = object.AddComponent<engine::Button>();
     AddTapFeedback(button);
     GameObject& picture = Element(object, "Symbol", {0.5f, 0.5f}, {kButton * 0.6f, kButton * 0.6f}, {0, 0});
     symbol = &picture.AddComponent<engine::Image>();
-    symbol->SetColor(kWhite);
+    symbol->SetColor(kit::kWhite);
     symbol->SetTapTarget(false);
     GameObject& label = Element(slot, name + "Label", {0.5f, 0.5f}, {kSpacing, 70.0f}, {x, -125.0f});
     auto& text = label.AddComponent<engine::TextLabel>();
     text.SetText(caption);
     text.SetFontSize(44.0f);
-    text.SetColor(kInk);
+    text.SetColor(kit::kInk);
     label.AddComponent<game::TranslatableUILabel>().translationCode = code;
     return object;
 }
