@@ -210,12 +210,13 @@ void BuildMainMenu(GameObject& canvas, game::Window*& settingsOpener) {
     GameObject& root = window.GetGameObject();
     root.AddComponent<game::MainMenuWindow>();
 
-    // The title and the level stand high, between the top corners' buttons and the far end of the
-    // track, so that neither covers the first gate row or the light hanging over it.
-    GameObject& title = Element(root, "Title", {0.5f, 1.0f}, {900.0f, 170.0f}, {0.0f, -250.0f});
-    Text(title, "CROWDLIGHT", 130.0f, kWhite, true);
+    // The title stands high, between the top corners' buttons and the light over the far end of the
+    // track; the level stands on the empty stretch between the first gate row and the crowd. Neither
+    // covers the gates or the light.
+    GameObject& title = Element(root, "Title", {0.5f, 1.0f}, {900.0f, 140.0f}, {0.0f, -220.0f});
+    Text(title, "CROWDLIGHT", 120.0f, kWhite, true);
 
-    GameObject& stagePill = Element(root, "StagePill", {0.5f, 1.0f}, {420.0f, 100.0f}, {0.0f, -400.0f});
+    GameObject& stagePill = Element(root, "StagePill", {0.5f, 1.0f}, {420.0f, 96.0f}, {0.0f, -830.0f});
     Decor(stagePill, kHudBack, 50.0f);
     GameObject& stage = Fill(stagePill, "CurrentStageLabel", {30.0f, 10.0f});
     Text(stage, "", 64.0f, kWhite, true);

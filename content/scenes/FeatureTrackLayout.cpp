@@ -39,7 +39,7 @@ using kit::Translated;
 void BuildTrack(GameObject& canvas) {
     GameObject* menu = canvas.FindChild("MainMenuWindow");
     GameObject& track =
-        Element(menu ? *menu : canvas, "FeatureTrack", {0.5f, 1.0f}, {960.0f, 110.0f}, {0.0f, -590.0f});
+        Element(menu ? *menu : canvas, "FeatureTrack", {0.5f, 1.0f}, {960.0f, 110.0f}, {0.0f, -950.0f});
     track.AddComponent<game::FeatureUnlockLayoutView>();
 }
 

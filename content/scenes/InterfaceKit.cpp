@@ -41,10 +41,10 @@ GameObject& Face(GameObject& button, ButtonStyle style, float radius) {
 }
 
 constexpr engine::Color kPaletteColors[] = {
-    kWhite,       kInk,         kDim,         kPanel,       kPanelLine, kHudBack,  kTrack,
-    kGold,        kRim,         kShine,       kFaint,       kCurtain,   kClear,    kGreen.face,
-    kGreen.base,  kBlue.face,   kBlue.base,   kGrey.face,   kGrey.base, kRed.face, kRed.base,
-    kOrange.face, kOrange.base, kViolet.face, kViolet.base,
+    kWhite,      kInk,         kDim,         kPanel,       kPanelLine,   kShadow,    kHudBack,
+    kTrack,      kGold,        kRim,         kShine,       kFaint,       kCurtain,   kClear,
+    kGreen.face, kGreen.base,  kBlue.face,   kBlue.base,   kGrey.face,   kGrey.base, kRed.face,
+    kRed.base,   kOrange.face, kOrange.base, kViolet.face, kViolet.base,
 };
 
 }  // namespace
@@ -115,7 +115,7 @@ GameObject& Panel(GameObject& parent, const std::string& name, Vec2 anchor, Vec2
     GameObject& panel = Element(parent, name, anchor, size, position);
     GameObject& shadow = Fill(panel, "Shadow");
     shadow.GetComponent<engine::UiRect>()->SetAnchoredPosition({0.0f, -18.0f});
-    Decor(shadow, engine::Color{0.0f, 0.0f, 0.08f, 0.45f}, kPanelRadius).SetSoftness(48.0f);
+    Decor(shadow, kShadow, kPanelRadius).SetSoftness(48.0f);
     // The body takes taps, so nothing under an open panel is tapped through it.
     Decor(Fill(panel, "Body"), kPanel, kPanelRadius).SetTapTarget(true);
     return panel;

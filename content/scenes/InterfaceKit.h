@@ -23,6 +23,8 @@ inline constexpr engine::Color kInk{0.13f, 0.15f, 0.24f, 1.0f};
 inline constexpr engine::Color kDim{0.04f, 0.05f, 0.12f, 0.6f};
 inline constexpr engine::Color kPanel{1.0f, 0.98f, 0.95f, 1.0f};
 inline constexpr engine::Color kPanelLine{0.9f, 0.87f, 0.82f, 1.0f};
+/// The soft shadow a panel casts on what lies under it.
+inline constexpr engine::Color kShadow{0.0f, 0.0f, 0.08f, 0.45f};
 inline constexpr engine::Color kHudBack{0.06f, 0.08f, 0.18f, 0.55f};
 inline constexpr engine::Color kTrack{1.0f, 1.0f, 1.0f, 0.25f};
 inline constexpr engine::Color kGold{1.0f, 0.8f, 0.22f, 1.0f};
