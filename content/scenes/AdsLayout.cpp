@@ -22,7 +22,6 @@ namespace content {
 
 namespace {
 
-using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
@@ -31,36 +30,12 @@ constexpr Vec2 kReference{1080.0f, 1920.0f};
 constexpr int kBannerSortOrder = 50;
 constexpr int kOverlaySortOrder = 100;
 
-const Color kStrip{0.16f, 0.16f, 0.2f, 1.0f};
-const Color kStripText{0.85f, 0.85f, 0.9f, 1.0f};
-const Color kCurtain{0.05f, 0.05f, 0.08f, 0.96f};
-const Color kPanel{0.2f, 0.22f, 0.3f, 1.0f};
-const Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-const Color kGreen{0.18f, 0.72f, 0.36f, 1.0f};
-
-GameObject& Rect(GameObject& parent, const std::string& name, Vec2 anchorMin, Vec2 anchorMax, Vec2 size,
-                 Vec2 position = {0.0f, 0.0f}) {
-    GameObject& object = parent.CreateChild(name);
-    auto& rect = object.AddComponent<engine::UiRect>();
-    rect.SetAnchors(anchorMin, anchorMax);
-    rect.SetSize(size);
-    rect.SetAnchoredPosition(position);
-    return object;
-}
-
-engine::TextLabel& Caption(GameObject& object, const std::string& code, const std::string& text, float size,
-                           Color color) {
-    auto& label = object.AddComponent<engine::TextLabel>();
-    label.SetText(text);
-    label.SetFontSize(size);
-    label.SetColor(color);
-    label.SetTapTarget(false);
-    if (!code.empty())
-        object.AddComponent<game::TranslatableUILabel>().translationCode = code;
-    return label;
-}
-
+using kit::Decor;
+using kit::Element;
+using kit::Fill;
 using kit::HiddenGroup;
+using kit::Text;
+using kit::Translated;
 
 GameObject& CanvasRoot(engine::Scene& scene, const std::string& name, int sortOrder) {
     GameObject& root = scene.CreateGameObject(name);
@@ -74,47 +49,45 @@ GameObject& CanvasRoot(engine::Scene& scene, const std::string& name, int sortOr
 void BuildBanner(engine::Scene& scene) {
     GameObject& root = CanvasRoot(scene, "AdsBannerCanvas", kBannerSortOrder);
     root.SetActive(false);
-    GameObject& strip = Rect(root, "BannerStrip", {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, kBannerHeight});
-    strip.GetComponent<engine::UiRect>()->SetPivot({0.5f, 0.0f});
-    strip.AddComponent<engine::Image>().SetColor(kStrip);
+    GameObject& strip = root.CreateChild("BannerStrip");
+    auto& rect = strip.AddComponent<engine::UiRect>();
+    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    rect.SetPivot({0.5f, 0.0f});
+    rect.SetSize({0.0f, kBannerHeight});
+    strip.AddComponent<engine::Image>().SetColor(kit::kInk);
     strip.AddComponent<engine::FadingGroup>().SetAlpha(0.0f);
     strip.AddComponent<game::AdBannerView>();
-    Caption(Rect(strip, "Label", {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}), "ADS_BANNER",
-            "Advert placeholder", 44.0f, kStripText);
+    Translated(Fill(strip, "Label"), "ADS_BANNER", "Advert placeholder", 44.0f, kit::kFaint);
     root.SetActive(true);
 }
 
+// The stand-in advert is a panel of the kit over a curtain, so it reads as part of the game's own look.
 void BuildOverlay(engine::Scene& scene) {
     GameObject& root = CanvasRoot(scene, "AdsOverlayCanvas", kOverlaySortOrder);
     root.SetActive(false);
     // The curtain is a tap target over the whole screen: while an advert shows, no tap reaches the game.
-    GameObject& overlay = Rect(root, "AdOverlay", {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f});
+    GameObject& overlay = Fill(root, "AdOverlay");
     HiddenGroup(overlay);
-    overlay.AddComponent<engine::Image>().SetColor(kCurtain);
+    overlay.AddComponent<engine::Image>().SetColor(kit::kCurtain);
 
-    GameObject& panel = Rect(overlay, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {900.0f, 900.0f});
-    panel.AddComponent<engine::Image>().SetColor(kPanel);
+    GameObject& panel = kit::Panel(overlay, "Panel", {0.5f, 0.5f}, {900.0f, 900.0f});
     GameObject& interstitial =
-        Rect(panel, "InterstitialText", {0.5f, 1.0f}, {0.5f, 1.0f}, {820.0f, 200.0f}, {0.0f, -160.0f});
+        Element(panel, "InterstitialText", {0.5f, 1.0f}, {820.0f, 200.0f}, {0.0f, -160.0f});
     auto& interstitialGroup = HiddenGroup(interstitial);
-    Caption(interstitial, "ADS_INTERSTITIAL", "Advert", 110.0f, kWhite);
-    GameObject& rewarded =
-        Rect(panel, "RewardedText", {0.5f, 1.0f}, {0.5f, 1.0f}, {820.0f, 200.0f}, {0.0f, -160.0f});
+    Translated(interstitial, "ADS_INTERSTITIAL", "Advert", 110.0f);
+    GameObject& rewarded = Element(panel, "RewardedText", {0.5f, 1.0f}, {820.0f, 200.0f}, {0.0f, -160.0f});
     auto& rewardedGroup = HiddenGroup(rewarded);
-    Caption(rewarded, "ADS_REWARDED", "Watch to the end for your reward", 60.0f, kWhite);
+    Translated(rewarded, "ADS_REWARDED", "Watch to the end for your reward", 60.0f);
 
-    GameObject& countdown =
-        Rect(panel, "Countdown", {0.5f, 0.5f}, {0.5f, 0.5f}, {300.0f, 240.0f}, {0.0f, 20.0f});
-    auto& countdownLabel = Caption(countdown, "", "", 200.0f, kWhite);
+    GameObject& countdown = Element(panel, "Countdown", {0.5f, 0.5f}, {300.0f, 240.0f}, {0.0f, 20.0f});
+    auto& countdownLabel = Text(countdown, "", 200.0f, kit::kInk);
 
-    GameObject& close =
-        Rect(panel, "CloseButton", {0.5f, 0.0f}, {0.5f, 0.0f}, {480.0f, 150.0f}, {0.0f, 150.0f});
+    engine::Button& closeButton = kit::CaptionButton(panel, "CloseButton", {0.5f, 0.0f}, {480.0f, 150.0f},
+                                                     {0.0f, 150.0f}, kit::kGreen, "CLOSE", "Close");
+    GameObject& close = closeButton.GetGameObject();
     auto& closeGroup = HiddenGroup(close);
-    close.AddComponent<engine::Image>().SetColor(kGreen);
-    AddTapFeedback(close.AddComponent<engine::Button>(), TapSound::Negative);
+    AddTapFeedback(closeButton, TapSound::Negative);
     close.AddComponent<game::AdOverlayCloseButton>();
-    Caption(Rect(close, "Caption", {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}), "CLOSE", "Close", 64.0f,
-            kWhite);
 
     auto& view = overlay.AddComponent<game::AdOverlayView>();
     view.countdownLabel = &countdownLabel;

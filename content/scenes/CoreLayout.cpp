@@ -87,7 +87,6 @@ constexpr Vec2 kReference{1080.0f, 1920.0f};
 
 const Color kLampGreen{0.25f, 0.9f, 0.4f, 1.0f};
 const Color kStopRed{0.98f, 0.22f, 0.2f, 1.0f};
-const Color kShine{1.0f, 0.86f, 0.35f, 0.75f};
 
 /// A full-screen window that starts closed: transparent and taking no input.
 game::Window& ClosedWindow(GameObject& parent, const std::string& name) {
@@ -212,13 +211,16 @@ void BuildMainMenu(GameObject& canvas, game::Window*& settingsOpener) {
     GameObject& root = window.GetGameObject();
     root.AddComponent<game::MainMenuWindow>();
 
-    GameObject& title = Element(root, "Title", {0.5f, 1.0f}, {1000.0f, 200.0f}, {0.0f, -330.0f});
-    Text(title, "CROWDLIGHT", 150.0f, kWhite, true);
+    // The title stands high, between the top corners' buttons and the light over the far end of the
+    // track; the level stands on the empty stretch between the first gate row and the crowd. Neither
+    // covers the gates or the light.
+    GameObject& title = Element(root, "Title", {0.5f, 1.0f}, {900.0f, 140.0f}, {0.0f, -220.0f});
+    Text(title, "CROWDLIGHT", 120.0f, kWhite, true);
 
-    GameObject& stagePill = Element(root, "StagePill", {0.5f, 1.0f}, {460.0f, 110.0f}, {0.0f, -500.0f});
-    Decor(stagePill, kHudBack, 55.0f);
+    GameObject& stagePill = Element(root, "StagePill", {0.5f, 1.0f}, {420.0f, 96.0f}, {0.0f, -830.0f});
+    Decor(stagePill, kHudBack, 50.0f);
     GameObject& stage = Fill(stagePill, "CurrentStageLabel", {30.0f, 10.0f});
-    Text(stage, "", 68.0f, kWhite, true);
+    Text(stage, "", 64.0f, kWhite, true);
     stage.AddComponent<game::CurrentStageLabel>().prefixTranslationCode = "LEVEL";
 
     engine::Button& start = CaptionButton(root, "StartButton", {0.5f, 0.0f}, {660.0f, 200.0f}, {0.0f, 430.0f},

@@ -23,6 +23,7 @@ using engine::Vec2;
 constexpr float kLift = 16.0f;
 constexpr float kPanelRadius = 56.0f;
 constexpr float kRimWidth = 0.09f;
+constexpr float kCaptionMinScale = 0.8f;
 
 engine::Color Darker(engine::Color c, float share) {
     return engine::Color{c.r * share, c.g * share, c.b * share, c.a};
@@ -39,7 +40,18 @@ GameObject& Face(GameObject& button, ButtonStyle style, float radius) {
     return face;
 }
 
+constexpr engine::Color kPaletteColors[] = {
+    kWhite,      kInk,         kDim,         kPanel,       kPanelLine,   kShadow,    kHudBack,
+    kTrack,      kGold,        kRim,         kShine,       kFaint,       kCurtain,   kClear,
+    kGreen.face, kGreen.base,  kBlue.face,   kBlue.base,   kGrey.face,   kGrey.base, kRed.face,
+    kRed.base,   kOrange.face, kOrange.base, kViolet.face, kViolet.base,
+};
+
 }  // namespace
+
+std::span<const engine::Color> Palette() {
+    return kPaletteColors;
+}
 
 GameObject& Element(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 position) {
     GameObject& object = parent.CreateChild(name);
@@ -103,21 +115,28 @@ GameObject& Panel(GameObject& parent, const std::string& name, Vec2 anchor, Vec2
     GameObject& panel = Element(parent, name, anchor, size, position);
     GameObject& shadow = Fill(panel, "Shadow");
     shadow.GetComponent<engine::UiRect>()->SetAnchoredPosition({0.0f, -18.0f});
-    Decor(shadow, engine::Color{0.0f, 0.0f, 0.08f, 0.45f}, kPanelRadius).SetSoftness(48.0f);
+    Decor(shadow, kShadow, kPanelRadius).SetSoftness(48.0f);
     // The body takes taps, so nothing under an open panel is tapped through it.
     Decor(Fill(panel, "Body"), kPanel, kPanelRadius).SetTapTarget(true);
     return panel;
 }
 
-engine::Button& CaptionButton(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 size,
-                              Vec2 position, ButtonStyle style, const std::string& code,
-                              const std::string& caption, const std::string& icon) {
+engine::Button& RaisedButton(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 size,
+                             Vec2 position, ButtonStyle style) {
     GameObject& object = Element(parent, name, anchor, size, position);
     const float radius = std::min(size.y * 0.3f, 48.0f);
     object.AddComponent<engine::Image>().SetColor(style.base);
     object.GetComponent<engine::Image>()->SetCornerRadius(radius);
     auto& button = object.AddComponent<engine::Button>();
-    GameObject& face = Face(object, style, radius);
+    Face(object, style, radius);
+    return button;
+}
+
+engine::Button& CaptionButton(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 size,
+                              Vec2 position, ButtonStyle style, const std::string& code,
+                              const std::string& caption, const std::string& icon) {
+    engine::Button& button = RaisedButton(parent, name, anchor, size, position, style);
+    GameObject& face = *button.GetGameObject().FindChild("Face");
     const float iconSize = icon.empty() ? 0.0f : (size.y - kLift) * 0.56f;
     if (!icon.empty())
         Icon(face, "Icon", icon, {0.0f, 0.5f}, {iconSize, iconSize}, {36.0f + iconSize * 0.5f, 0.0f});
@@ -131,6 +150,9 @@ engine::Button& CaptionButton(GameObject& parent, const std::string& name, Vec2 
     engine::TextLabel& text =
         Translated(label, code, caption, std::min(64.0f, (size.y - kLift) * 0.45f), kWhite);
     text.SetOutline(Darker(style.base, 0.7f), 0.06f);
+    // A long caption ("Conditions d'utilisation") takes two lines at a size still read at a glance
+    // rather than one line in small print.
+    text.SetMinFontScale(kCaptionMinScale);
     return button;
 }
 

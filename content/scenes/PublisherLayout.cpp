@@ -25,7 +25,6 @@ namespace content {
 
 namespace {
 
-using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
@@ -34,10 +33,6 @@ constexpr FeatureTag kFeatureTags[] = {
     {"VersionLabel", "VersionLabel"},     {"ShopButton", "ShopButton"},
     {"HapticsToggle", "VibrationToggle"}, {"FeatureTrack", "FeatureTrack"},
 };
-
-const Color kVersionInk{1.0f, 1.0f, 1.0f, 0.6f};
-// A deep violet, unlike any confetti colour, so the win celebration alone brings the bright ones.
-const Color kPurple{0.36f, 0.16f, 0.52f, 1.0f};
 
 GameObject* FindByName(GameObject& root, const std::string& name) {
     if (root.GetName() == name)
@@ -48,21 +43,12 @@ GameObject* FindByName(GameObject& root, const std::string& name) {
     return nullptr;
 }
 
-engine::TextLabel& Label(GameObject& object, const std::string& text, float size, Color color) {
-    auto& label = object.AddComponent<engine::TextLabel>();
-    label.SetText(text);
-    label.SetFontSize(size);
-    label.SetColor(color);
-    label.SetTapTarget(false);
-    return label;
-}
-
 void BuildVersionLabel(GameObject& canvas) {
     GameObject* menu = FindByName(canvas, "MainMenuWindow");
     if (menu == nullptr)
         return;
     GameObject& label = kit::Element(*menu, "VersionLabel", {0.0f, 0.0f}, {420.0f, 50.0f}, {230.0f, 40.0f});
-    Label(label, "", 30.0f, kVersionInk).SetAlignment(engine::TextAlignment::Left);
+    kit::Text(label, "", 30.0f, kit::kFaint).SetAlignment(engine::TextAlignment::Left);
     label.AddComponent<game::VornRemoteVersionLabel>();
 }
 
@@ -72,10 +58,9 @@ void BuildRewardedGoldButton(GameObject& canvas) {
     if (panel == nullptr)
         return;
     // A raised button like the others on the result, in violet, with the play sign of a video.
-    const kit::ButtonStyle kViolet{{0.55f, 0.32f, 0.8f, 1.0f}, kPurple};
     engine::Button& button =
         kit::CaptionButton(*panel, "RewardedGoldButton", {0.5f, 0.0f}, {600.0f, 120.0f}, {0.0f, 490.0f},
-                           kViolet, "ADS_MULTIPLY_GOLD", "Watch an advert: gold x3", "play");
+                           kit::kViolet, "ADS_MULTIPLY_GOLD", "Watch an advert: gold x3", "play");
     AddTapFeedback(button);
     button.GetGameObject().AddComponent<game::RewardedVideoButton>().adType =
         game::RewardedVideoType::MultiplyGold;

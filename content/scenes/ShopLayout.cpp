@@ -43,44 +43,27 @@ namespace content {
 
 namespace {
 
-using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-const Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-const Color kInk{0.12f, 0.12f, 0.16f, 1.0f};
-const Color kDim{0.0f, 0.0f, 0.0f, 0.55f};
-const Color kPanel{0.96f, 0.95f, 0.92f, 1.0f};
-const Color kGreen{0.18f, 0.72f, 0.36f, 1.0f};
-const Color kOrange{0.96f, 0.55f, 0.15f, 1.0f};
-const Color kPill{0.0f, 0.0f, 0.0f, 0.35f};
-const Color kGold{1.0f, 0.78f, 0.2f, 1.0f};
 constexpr const char* kCoin = "coin";
 
+using kit::Decor;
 using kit::Element;
 using kit::Fill;
-
-engine::Image& Decor(GameObject& object, Color color, const std::string& sprite = {}) {
-    auto& image = object.AddComponent<engine::Image>();
-    image.SetColor(color);
-    image.SetTapTarget(false);
-    if (!sprite.empty())
-        image.SetSpriteId(sprite);
-    return image;
-}
 using kit::Text;
 using kit::Translated;
 
 /// A coin and a number to its right, filling `parent`.
-GameObject& CoinAndNumber(GameObject& parent, float height, Color color) {
-    Decor(Element(parent, "Coin", {0.0f, 0.5f}, {height, height}, {height * 0.5f + 10.0f, 0.0f}), kGold,
-          kCoin);
+GameObject& CoinAndNumber(GameObject& parent, float height, engine::Color color) {
+    kit::Icon(parent, "Coin", kCoin, {0.0f, 0.5f}, {height, height}, {height * 0.5f + 10.0f, 0.0f},
+              kit::kGold);
     GameObject& amount = parent.CreateChild("Amount");
     auto& rect = amount.AddComponent<engine::UiRect>();
     rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     rect.SetSize({-(height + 20.0f), 0.0f});
     rect.SetAnchoredPosition({(height + 20.0f) * 0.5f, 0.0f});
-    Text(amount, "0", height * 0.8f, color);
+    Text(amount, "0", height * 0.8f, color, color == kit::kWhite);
     return amount;
 }
 
@@ -92,43 +75,51 @@ engine::FadingGroup& Group(GameObject& object, float alpha) {
     return group;
 }
 
+// A round raised button like the settings' cog, its cart on the face and its name under it.
 void BuildShopButton(GameObject& mainMenu, game::Window& shop) {
-    GameObject& button = Element(mainMenu, "ShopButton", {1.0f, 0.0f}, {220.0f, 220.0f}, {-150.0f, 760.0f});
-    button.AddComponent<engine::Image>().SetColor(kOrange);
-    AddTapFeedback(button.AddComponent<engine::Button>());
-    button.AddComponent<game::ShopOpenButton>().shopWindow = &shop;
+    constexpr float kSize = 200.0f;
+    engine::Button& button = kit::RoundButton(mainMenu, "ShopButton", {1.0f, 0.0f}, kSize, {-150.0f, 780.0f},
+                                              kit::kOrange, "shop-cart");
+    AddTapFeedback(button);
+    GameObject& object = button.GetGameObject();
+    object.AddComponent<game::ShopOpenButton>().shopWindow = &shop;
     // Hidden until the feature track announces the shop, so the track tells only what really opens.
-    button.AddComponent<game::HideUIElementUntilStage>().showOnLevel = kShopOpensAtStage;
-    Decor(Element(button, "Icon", {0.5f, 0.5f}, {120.0f, 120.0f}, {0.0f, 20.0f}), kWhite, "shop-cart");
-    Translated(Element(button, "Caption", {0.5f, 0.0f}, {220.0f, 60.0f}, {0.0f, 40.0f}), "SHOP", "Shop",
-               44.0f, kWhite);
+    object.AddComponent<game::HideUIElementUntilStage>().showOnLevel = kShopOpensAtStage;
+    Translated(Element(object, "Caption", {0.5f, 0.0f}, {260.0f, 60.0f}, {0.0f, -36.0f}), "SHOP", "Shop",
+               48.0f, kit::kWhite, true);
 
     // The marker's own scale shows or hides it; its child bobs.
-    GameObject& marker = Element(button, "Notification", {1.0f, 1.0f}, {80.0f, 80.0f}, {-10.0f, -10.0f});
+    GameObject& marker = Element(object, "Notification", {1.0f, 1.0f}, {80.0f, 80.0f}, {-10.0f, -10.0f});
     GameObject& bob = Element(marker, "Bob", {0.5f, 0.5f}, {80.0f, 80.0f});
-    Decor(bob, kWhite, "shop-marker");
+    Decor(bob, kit::kWhite).SetSpriteId("shop-marker");
     marker.AddComponent<game::UnlockableNotificationView>()._animatedTransform = &bob.GetTransform();
 }
 
+/// One of the tab's two looks: a rounded plate under its caption.
+GameObject& TabLook(GameObject& tab, const std::string& name, engine::Color plate) {
+    GameObject& look = Fill(tab, name);
+    Decor(look, plate, 40.0f);
+    Translated(Fill(look, "Caption", {20.0f, 8.0f}), "SHOP_SKINS", "Skins", 52.0f, kit::kWhite, true);
+    return look;
+}
+
 void BuildShopPanel(GameObject& panel) {
-    Translated(Element(panel, "Title", {0.5f, 1.0f}, {800.0f, 130.0f}, {0.0f, -100.0f}), "SHOP", "Shop",
-               88.0f, kInk);
-    GameObject& balance = Element(panel, "Balance", {0.5f, 1.0f}, {360.0f, 90.0f}, {0.0f, -210.0f});
-    Decor(balance, kPill);
-    CoinAndNumber(balance, 70.0f, kWhite).AddComponent<game::CurrentGoldAmountLabelView>();
+    // The shop's name heads the panel on a ribbon, as the result's stage does.
+    GameObject& ribbon = Element(panel, "Ribbon", {0.5f, 1.0f}, {560.0f, 130.0f}, {0.0f, 0.0f});
+    Decor(ribbon, kit::kOrange.face, 40.0f);
+    Translated(Fill(ribbon, "Title", {30.0f, 12.0f}), "SHOP", "Shop", 84.0f, kit::kWhite, true);
+    GameObject& balance = Element(panel, "Balance", {0.5f, 1.0f}, {360.0f, 100.0f}, {0.0f, -150.0f});
+    Decor(balance, kit::kPanelLine, 50.0f);
+    CoinAndNumber(balance, 70.0f, kit::kInk).AddComponent<game::CurrentGoldAmountLabelView>();
 
     // One category today; the tabs still work per category, so a second one is a tab and a page more.
-    GameObject& tabs = Element(panel, "Tabs", {0.5f, 1.0f}, {860.0f, 1000.0f}, {0.0f, -770.0f});
+    GameObject& tabs = Element(panel, "Tabs", {0.5f, 1.0f}, {860.0f, 1000.0f}, {0.0f, -720.0f});
     tabs.AddComponent<game::UnlockableTabsView>();
     GameObject& tab = Element(tabs, "SkinsTab", {0.5f, 1.0f}, {300.0f, 90.0f}, {0.0f, -45.0f});
-    tab.AddComponent<engine::Image>().SetColor(Color{0.0f, 0.0f, 0.0f, 0.0f});
+    tab.AddComponent<engine::Image>().SetColor(kit::kClear);
     AddTapFeedback(tab.AddComponent<engine::Button>());
-    GameObject& active = Fill(tab, "Active");
-    Decor(active, kGreen);
-    Translated(Fill(active, "Caption"), "SHOP_SKINS", "Skins", 52.0f, kWhite);
-    GameObject& inactive = Fill(tab, "Inactive");
-    Decor(inactive, kPill);
-    Translated(Fill(inactive, "Caption"), "SHOP_SKINS", "Skins", 52.0f, kWhite);
+    GameObject& active = TabLook(tab, "Active", kit::kGreen.face);
+    GameObject& inactive = TabLook(tab, "Inactive", kit::kGrey.face);
     auto& tabButton = tab.AddComponent<game::UnlockableTabButtonView>();
     tabButton._activeGroup = &Group(active, 1.0f);
     tabButton._inactiveGroup = &Group(inactive, 0.0f);
@@ -143,47 +134,47 @@ void BuildShopPanel(GameObject& panel) {
     // Rows a little closer than columns, so the third row stands clear of the purchase button.
     layout.cellSpacing = {ShopTileTemplate::kSize + 30.0f, ShopTileTemplate::kSize + 16.0f};
 
-    GameObject& purchase = Element(panel, "PurchaseButton", {0.5f, 0.0f}, {460.0f, 150.0f}, {0.0f, 305.0f});
-    purchase.AddComponent<engine::Image>().SetColor(kGreen);
-    AddTapFeedback(purchase.AddComponent<engine::Button>(), TapSound::Purchase);
-    GameObject& price = Element(purchase, "Price", {0.5f, 0.5f}, {300.0f, 100.0f});
-    CoinAndNumber(price, 90.0f, kWhite);
-    GameObject& soldOut = Element(purchase, "SoldOut", {0.5f, 0.5f}, {420.0f, 100.0f});
-    Translated(soldOut, "SOLD_OUT", "Sold out", 64.0f, kWhite);
+    engine::Button& purchaseButton = kit::RaisedButton(panel, "PurchaseButton", {0.5f, 0.0f},
+                                                       {460.0f, 150.0f}, {0.0f, 305.0f}, kit::kGreen);
+    AddTapFeedback(purchaseButton, TapSound::Purchase);
+    GameObject& purchase = purchaseButton.GetGameObject();
+    GameObject& face = *purchase.FindChild("Face");
+    GameObject& price = Element(face, "Price", {0.5f, 0.5f}, {300.0f, 100.0f});
+    CoinAndNumber(price, 90.0f, kit::kWhite);
+    GameObject& soldOut = Element(face, "SoldOut", {0.5f, 0.5f}, {420.0f, 100.0f});
+    Translated(soldOut, "SOLD_OUT", "Sold out", 64.0f, kit::kWhite, true);
     soldOut.SetActive(false);
     auto& purchaseView = purchase.AddComponent<game::UnlockablePurchaseButtonView>();
     purchaseView.priceObject = &price;
     purchaseView.soldOutObject = &soldOut;
 
-    GameObject& close = Element(panel, "CloseButton", {0.5f, 0.0f}, {460.0f, 130.0f}, {0.0f, 125.0f});
-    close.AddComponent<engine::Image>().SetColor(Color{0.55f, 0.57f, 0.6f, 1.0f});
-    AddTapFeedback(close.AddComponent<engine::Button>(), TapSound::Negative);
-    Translated(Fill(close, "Caption"), "CLOSE", "Close", 56.0f, kWhite);
-    close.AddComponent<game::WindowCloseButton>();
+    engine::Button& close = kit::CaptionButton(panel, "CloseButton", {0.5f, 0.0f}, {460.0f, 130.0f},
+                                               {0.0f, 125.0f}, kit::kGrey, "CLOSE", "Close");
+    AddTapFeedback(close, TapSound::Negative);
+    close.GetGameObject().AddComponent<game::WindowCloseButton>();
     // The back key closes the shop as the close button does.
-    close.AddComponent<game::PhysicalButton>().triggerKey = engine::Key::Escape;
+    close.GetGameObject().AddComponent<game::PhysicalButton>().triggerKey = engine::Key::Escape;
 }
 
 }  // namespace
 
 void BuildGoldCounter(GameObject& screen, float x, float y, engine::Vec2 anchor) {
     GameObject& counter = Element(screen, "GoldCounter", anchor, {300.0f, 90.0f}, {x, y});
-    Decor(counter, kPill);
-    CoinAndNumber(counter, 70.0f, kWhite).AddComponent<game::CurrentGoldAmountLabelView>();
+    Decor(counter, kit::kHudBack, 45.0f);
+    CoinAndNumber(counter, 70.0f, kit::kWhite).AddComponent<game::CurrentGoldAmountLabelView>();
 }
 
 void BuildEarnedGold(GameObject& slot) {
     GameObject& earned = Element(slot, "EarnedGold", {0.5f, 0.5f}, {320.0f, 110.0f});
-    CoinAndNumber(earned, 90.0f, kInk).AddComponent<game::EarnedGoldAmountLabelView>();
+    CoinAndNumber(earned, 90.0f, kit::kInk).AddComponent<game::EarnedGoldAmountLabelView>();
 }
 
 game::Window& BuildShop(GameObject& canvas, game::Window& mainMenu) {
     GameObject& root = Fill(canvas, "ShopWindow");
     Group(root, 0.0f);
     auto& window = root.AddComponent<game::Window>();
-    Decor(Fill(root, "Backdrop"), kDim).SetTapTarget(true);
-    GameObject& panel = Element(root, "Panel", {0.5f, 0.5f}, {960.0f, 1600.0f});
-    panel.AddComponent<engine::Image>().SetColor(kPanel);
+    Decor(Fill(root, "Backdrop"), kit::kDim).SetTapTarget(true);
+    GameObject& panel = kit::Panel(root, "Panel", {0.5f, 0.5f}, {960.0f, 1560.0f}, {0.0f, -40.0f});
     panel.AddComponent<game::WindowPopUpAnimation>();
     BuildShopPanel(panel);
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/scenes/InterfaceKit.h"
 #include "content/scenes/TapFeedback.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/prefs/Prefs.h"
@@ -10,26 +11,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiRect.h"
-#include "game/audio/MusicEnabledToggle.h"
-#include "game/audio/SfxEnabledToggle.h"
-#include "game/haptics/ToggleHapticsButton.h"
-#include "game/interfaces/IMusicService.h"
-#include "game/interfaces/ISfxService.h"
 #include "game/interfaces/ITranslationService.h"
 #include "game/translation/TranslatableUILabel.h"
+#include "game/ui/SwitchToggle.h"
 
 // Injecting a component names its services, so their types are complete here.
 namespace content {
 
 namespace {
 
-using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
-
-const Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-const Color kInk{0.12f, 0.12f, 0.16f, 1.0f};
-const Color kPlate{0.22f, 0.47f, 0.86f, 1.0f};
 
 constexpr float kButton = 170.0f;
 constexpr float kSpacing = 260.0f;
@@ -44,8 +36,10 @@ GameObject& Element(GameObject& parent, const std::string& name, Vec2 anchor, Ve
 }
 
 // The pictures every switch swaps: the plate is the button's own, the symbol sits on it.
-template <class Toggle>
-void ShowsState(Toggle& toggle, engine::Image& symbol, const std::string& feature) {
+void ShowsState(GameObject& object, game::SwitchKind kind, engine::Image& symbol,
+                const std::string& feature) {
+    auto& toggle = object.AddComponent<game::SwitchToggle>();
+    toggle.kind = kind;
     toggle.image = symbol;
     toggle.activeSprite = "sound-" + feature + "-on";
     toggle.inactiveSprite = "sound-" + feature + "-off";
@@ -57,18 +51,18 @@ void ShowsState(Toggle& toggle, engine::Image& symbol, const std::string& featur
 GameObject& Switch(GameObject& slot, const std::string& name, float x, const std::string& code,
                    const std::string& caption, engine::Image*& symbol) {
     GameObject& object = Element(slot, name, {0.5f, 0.5f}, {kButton, kButton}, {x, 0.0f});
-    object.AddComponent<engine::Image>().SetColor(kPlate);
+    object.AddComponent<engine::Image>().SetColor(kit::kBlue.face);
     auto& button = object.AddComponent<engine::Button>();
     AddTapFeedback(button);
     GameObject& picture = Element(object, "Symbol", {0.5f, 0.5f}, {kButton * 0.6f, kButton * 0.6f}, {0, 0});
     symbol = &picture.AddComponent<engine::Image>();
-    symbol->SetColor(kWhite);
+    symbol->SetColor(kit::kWhite);
     symbol->SetTapTarget(false);
     GameObject& label = Element(slot, name + "Label", {0.5f, 0.5f}, {kSpacing, 70.0f}, {x, -125.0f});
     auto& text = label.AddComponent<engine::TextLabel>();
     text.SetText(caption);
     text.SetFontSize(44.0f);
-    text.SetColor(kInk);
+    text.SetColor(kit::kInk);
     label.AddComponent<game::TranslatableUILabel>().translationCode = code;
     return object;
 }
@@ -78,11 +72,11 @@ GameObject& Switch(GameObject& slot, const std::string& name, float x, const std
 void BuildSoundToggles(GameObject& slot) {
     engine::Image* symbol = nullptr;
     GameObject& music = Switch(slot, "MusicToggle", -kSpacing, "SOUND_MUSIC", "Music", symbol);
-    ShowsState(music.AddComponent<game::MusicEnabledToggle>(), *symbol, "music");
+    ShowsState(music, game::SwitchKind::Music, *symbol, "music");
     GameObject& effects = Switch(slot, "SfxToggle", 0.0f, "SOUND_EFFECTS", "Sounds", symbol);
-    ShowsState(effects.AddComponent<game::SfxEnabledToggle>(), *symbol, "effects");
+    ShowsState(effects, game::SwitchKind::Effects, *symbol, "effects");
     GameObject& vibration = Switch(slot, "HapticsToggle", kSpacing, "SOUND_VIBRATION", "Vibration", symbol);
-    ShowsState(vibration.AddComponent<game::ToggleHapticsButton>(), *symbol, "vibration");
+    ShowsState(vibration, game::SwitchKind::Vibration, *symbol, "vibration");
 }
 
 }  // namespace content

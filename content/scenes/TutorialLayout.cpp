@@ -34,14 +34,12 @@ namespace content {
 
 namespace {
 
-using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
+using kit::kInk;
+using kit::kWhite;
 
-const Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-const Color kInk{0.12f, 0.12f, 0.16f, 1.0f};
-const Color kShade{0.0f, 0.0f, 0.0f, 0.45f};
-
+using kit::Decor;
 using kit::Element;
 using kit::Fill;
 using kit::HiddenGroup;
@@ -55,10 +53,8 @@ game::Window& ClosedWindow(GameObject& parent, const std::string& name) {
 }
 
 engine::Image& Picture(GameObject& object, const std::string& sprite) {
-    auto& image = object.AddComponent<engine::Image>();
-    image.SetColor(kWhite);
+    engine::Image& image = Decor(object, kWhite);
     image.SetSpriteId(sprite);
-    image.SetTapTarget(false);
     return image;
 }
 
@@ -70,7 +66,7 @@ void BuildSteeringHint(GameObject& canvas) {
     HiddenGroup(hint);
     Picture(Element(hint, "Picture", {0.0f, 0.5f}, {170.0f, 170.0f}, {95.0f, 0.0f}), "tutorial-steer");
     Translated(Element(hint, "Caption", {1.0f, 0.5f}, {560.0f, 120.0f}, {-290.0f, 0.0f}), "TUTORIAL_STEER",
-               "Slide to steer", 64.0f, kWhite);
+               "Slide to steer", 64.0f, kWhite, true);
     hint.AddComponent<game::TutorialView>();
 }
 
@@ -78,7 +74,7 @@ void BuildWindow(GameObject& canvas) {
     game::Window& window = ClosedWindow(canvas, "TutorialWindow");
     GameObject& root = window.GetGameObject();
     // The backdrop keeps taps from the paused game under it.
-    Fill(root, "Backdrop").AddComponent<engine::Image>().SetColor(kShade);
+    Decor(Fill(root, "Backdrop"), kit::kDim).SetTapTarget(true);
     GameObject& panel = kit::Panel(root, "Panel", {0.5f, 0.5f}, {900.0f, 1180.0f});
 
     auto& tutorial = root.AddComponent<game::TutorialWindow>();
@@ -100,18 +96,18 @@ void BuildWindow(GameObject& canvas) {
 void BuildPopUp(GameObject& canvas) {
     game::Window& window = ClosedWindow(canvas, "TutorialPopUp");
     GameObject& root = window.GetGameObject();
-    root.AddComponent<engine::Image>().SetColor(Color{0.0f, 0.0f, 0.0f, 0.3f});
+    Decor(root, kit::kDim).SetTapTarget(true);
     AddTapFeedback(root.AddComponent<engine::Button>());
     root.AddComponent<game::FinishTutorialButton>();
 
     GameObject& banner = Element(root, "Banner", {0.5f, 0.5f}, {960.0f, 420.0f}, {0.0f, 250.0f});
-    kit::Decor(banner, Color{0.86f, 0.24f, 0.22f, 0.95f}, 56.0f);
+    Decor(banner, kit::kRed.face, 56.0f);
     Picture(Element(banner, "Picture", {0.0f, 0.5f}, {220.0f, 220.0f}, {150.0f, 30.0f}), "tutorial-popup");
     auto& popUp = root.AddComponent<game::TutorialPopUp>();
-    popUp.label =
-        &Text(Element(banner, "Text", {1.0f, 0.5f}, {660.0f, 240.0f}, {-360.0f, 40.0f}), "", 72.0f, kWhite);
+    popUp.label = &Text(Element(banner, "Text", {1.0f, 0.5f}, {660.0f, 240.0f}, {-360.0f, 40.0f}), "", 72.0f,
+                        kWhite, true);
     Translated(Element(banner, "TapOn", {0.5f, 0.0f}, {800.0f, 70.0f}, {0.0f, 60.0f}), "TUTORIAL_TAP_ON",
-               "Tap to go on", 44.0f, kWhite);
+               "Tap to go on", 44.0f, kWhite, true);
 }
 
 // On a canvas of its own, drawn over every other: it takes no taps.

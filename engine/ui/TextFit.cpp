@@ -10,12 +10,14 @@ namespace {
 // Wrapping tries sizes from the minimum down in small steps, as far as this share of it.
 constexpr float kWrapStep = 0.94f;
 constexpr float kWrapFloor = 0.45f;
+// U+00AD in UTF-8: where a long word may break, shown as a hyphen only when it does.
+constexpr std::string_view kSoftHyphen = "\xC2\xAD";
 
 bool Fits(const Vec2& size, float fontSize, const Vec2& box) {
     return size.x * fontSize <= box.x + 1e-3f && size.y * fontSize <= box.y + 1e-3f;
 }
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
+std::vector<std::string_view> Split(std::string_view text, std::string_view separator) {
     std::vector<std::string_view> parts;
     std::size_t start = 0;
     while (true) {
@@ -24,8 +26,15 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
             text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
         if (end == std::string_view::npos)
             return parts;
-        start = end + 1;
+        start = end + separator.size();
     }
+}
+
+std::string WithoutSoftHyphens(std::string_view text) {
+    std::string out;
+    for (std::string_view piece : Split(text, kSoftHyphen))
+        out += piece;
+    return out;
 }
 
 }  // namespace
@@ -33,24 +42,29 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 std::string WrapText(std::string_view text, float width, const MeasureText& measure) {
     std::string out;
     bool firstParagraph = true;
-    for (std::string_view paragraph : Split(text, '\n')) {
+    for (std::string_view paragraph : Split(text, "\n")) {
         if (!firstParagraph)
             out += '\n';
         firstParagraph = false;
         std::string line;
-        for (std::string_view word : Split(paragraph, ' ')) {
+        for (std::string_view word : Split(paragraph, " ")) {
             if (word.empty())
                 continue;
-            if (line.empty()) {
-                line = word;
-                continue;
-            }
-            std::string longer = line + ' ' + std::string(word);
-            if (measure(longer).x <= width) {
-                line = std::move(longer);
-            } else {
-                out += line + '\n';
-                line = word;
+            // A word is its syllables between soft hyphens; most words are one.
+            const std::vector<std::string_view> syllables = Split(word, kSoftHyphen);
+            for (std::size_t i = 0; i < syllables.size(); ++i) {
+                const bool wordStarts = i == 0;
+                if (line.empty()) {
+                    line = syllables[i];
+                    continue;
+                }
+                std::string longer = line + (wordStarts ? " " : "") + std::string(syllables[i]);
+                if (measure(longer).x <= width) {
+                    line = std::move(longer);
+                } else {
+                    out += line + (wordStarts ? "\n" : "-\n");
+                    line = syllables[i];
+                }
             }
         }
         out += line;
@@ -60,10 +74,11 @@ std::string WrapText(std::string_view text, float width, const MeasureText& meas
 
 FittedText FitText(std::string_view text, const Vec2& box, float fontSize, float minFontSize,
                    const MeasureText& measure) {
-    FittedText fitted{std::string(text), fontSize};
+    // On one line a word keeps its soft hyphens to itself.
+    FittedText fitted{WithoutSoftHyphens(text), fontSize};
     if (text.empty() || box.x <= 0.0f || box.y <= 0.0f || fontSize <= 0.0f)
         return fitted;
-    const Vec2 oneLine = measure(text);
+    const Vec2 oneLine = measure(fitted.text);
     if (oneLine.x <= 0.0f || oneLine.y <= 0.0f || Fits(oneLine, fontSize, box))
         return fitted;
     const float largest = std::min(box.x / oneLine.x, box.y / oneLine.y);

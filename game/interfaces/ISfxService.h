@@ -1,11 +1,12 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "game/interfaces/ISwitch.h"
 
 namespace game {
 
 /// Sound effects and their on/off switch.
-class ISfxService {
+class ISfxService : public ISwitch {
 public:
     virtual ~ISfxService() = default;
 
@@ -17,6 +18,11 @@ public:
     virtual void PlayUiTapPositive() = 0;
     virtual void PlayUiTapNegative() = 0;
     virtual void PlayUiTapPurchase() = 0;
+
+    // The effects' own names and the switch's speak of one state.
+    engine::Subscribable<>& OnEnabledChanged() final { return OnSfxEnabledChanged(); }
+    bool IsEnabled() const final { return IsSfxEnabled(); }
+    void Toggle() final { ToggleSfxEnabled(); }
 };
 
 }  // namespace game

@@ -62,6 +62,22 @@ TEST(TextFitTest, TextShrinksToItsBoxThenWrapsThenShrinksFurtherButNeverLeavesIt
          40,
          "Nutzungsbedingungen",
          20},
+        {"a soft hyphen lets the long word wrap there, with a hyphen",
+         "Nutzungs\xC2\xAD"
+         "bedingungen",
+         {190, 100},
+         60,
+         40,
+         "Nutzungs-\nbedingungen",
+         190.0f / 5.5f},
+        {"a soft hyphen where the word does not wrap is not drawn",
+         "Nutzungs\xC2\xAD"
+         "bedingungen",
+         {1000, 100},
+         60,
+         40,
+         "Nutzungsbedingungen",
+         60},
         {"authored line breaks are kept", "Tap\nto play", {400, 200}, 60, 30, "Tap\nto play", 60},
         {"an empty box keeps the text as it is", "Close", {0, 0}, 60, 30, "Close", 60},
     };
@@ -82,6 +98,22 @@ TEST(TextFitTest, WrappingBreaksOnlyAtSpacesAndNeverLeavesAWordBehind) {
     EXPECT_EQ(engine::WrapText("a bb ccc dddd", 3.0f, Monospace), "a bb\nccc\ndddd");
     EXPECT_EQ(engine::WrapText("unbreakable", 1.0f, Monospace), "unbreakable");
     EXPECT_EQ(engine::WrapText("two  spaces", 100.0f, Monospace), "two spaces");
+}
+
+TEST(TextFitTest, AWordBreaksAtItsSoftHyphensOnlyWhereItMustAndDropsTheRest) {
+    EXPECT_EQ(engine::WrapText("ab\xC2\xAD"
+                               "cd ef",
+                               2.0f, Monospace),
+              "abcd\nef");
+    EXPECT_EQ(engine::WrapText("ab\xC2\xAD"
+                               "cd",
+                               1.5f, Monospace),
+              "ab-\ncd");
+    EXPECT_EQ(engine::WrapText("x ab\xC2\xAD"
+                               "cd\xC2\xAD"
+                               "ef",
+                               2.0f, Monospace),
+              "x ab-\ncdef");
 }
 
 }  // namespace

@@ -8,9 +8,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/audio/AudioPrefsStrings.h"
-#include "game/audio/MusicEnabledToggle.h"
 #include "game/audio/SfxButton.h"
-#include "game/audio/SfxEnabledToggle.h"
+#include "game/ui/SwitchToggle.h"
 #include "tests/game/audio/AudioFixture.h"
 #include "tests/support/fakes/FakeSfxService.h"
 
@@ -77,20 +76,20 @@ TEST(SfxButton, StopsPlayingOnceDestroyedAndABareObjectIsReported) {
 }
 
 /// A switch on its own object: the button's image is the plate, a second image the symbol.
-template <class Toggle>
 struct SwitchObject {
-    SwitchObject(engine::Engine& engine, engine::Container& container) {
+    SwitchObject(engine::Engine& engine, engine::Container& container, game::SwitchKind kind) {
         engine::GameObject& object = engine.GetScenes().CreateGameObject("Switch");
         plate = &object.AddComponent<engine::Image>();
         button = &object.AddComponent<engine::Button>();
         symbol = &object.CreateChild("Symbol").AddComponent<engine::Image>();
-        toggle = &object.AddComponent<Toggle>();
+        toggle = &object.AddComponent<game::SwitchToggle>();
+        toggle->kind = kind;
         toggle->image = *symbol;
         toggle->activeSprite = "on";
         toggle->inactiveSprite = "off";
         toggle->activeButtonSprite = "plate-on";
         toggle->inactiveButtonSprite = "plate-off";
-        EXPECT_TRUE(container.Inject(*toggle));
+        EXPECT_TRUE(toggle->InjectFrom(container));
     }
     bool ShowsOn() const {
         EXPECT_EQ(symbol->SpriteId() == "on", plate->SpriteId() == "plate-on");
@@ -101,7 +100,7 @@ struct SwitchObject {
     engine::Image* plate = nullptr;
     engine::Image* symbol = nullptr;
     engine::Button* button = nullptr;
-    Toggle* toggle = nullptr;
+    game::SwitchToggle* toggle = nullptr;
 };
 
 class AudioTogglesTest : public test::AudioFixture {};
@@ -110,8 +109,8 @@ TEST_F(AudioTogglesTest, AStoredZeroShowsTheSwitchOffFromItsSetUpAndATapTurnsItO
     prefs->SetInt(AudioPrefsStrings::MUSIC_ENABLED, 0);
     prefs->SetInt(AudioPrefsStrings::SFX_ENABLED, 0);
     Compose();
-    SwitchObject<game::MusicEnabledToggle> musicSwitch(engine, container);
-    SwitchObject<game::SfxEnabledToggle> sfxSwitch(engine, container);
+    SwitchObject musicSwitch(engine, container, game::SwitchKind::Music);
+    SwitchObject sfxSwitch(engine, container, game::SwitchKind::Effects);
     EXPECT_TRUE(musicSwitch.ShowsOff());
     EXPECT_TRUE(sfxSwitch.ShowsOff());
 
@@ -129,8 +128,8 @@ TEST_F(AudioTogglesTest, AStoredZeroShowsTheSwitchOffFromItsSetUpAndATapTurnsItO
 
 TEST_F(AudioTogglesTest, TwoMusicSwitchesFollowTheServiceWhicheverIsTapped) {
     Compose();
-    SwitchObject<game::MusicEnabledToggle> first(engine, container);
-    SwitchObject<game::MusicEnabledToggle> second(engine, container);
+    SwitchObject first(engine, container, game::SwitchKind::Music);
+    SwitchObject second(engine, container, game::SwitchKind::Music);
     EXPECT_TRUE(first.ShowsOn());
     second.button->Invoke();
     EXPECT_TRUE(first.ShowsOff());

@@ -13,13 +13,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
-#include "game/audio/MusicEnabledToggle.h"
 #include "game/audio/SfxButton.h"
-#include "game/audio/SfxEnabledToggle.h"
 #include "game/haptics/HapticFeedbackButton.h"
-#include "game/haptics/ToggleHapticsButton.h"
-#include "game/interfaces/IMusicService.h"
-#include "game/interfaces/ISfxService.h"
+#include "game/ui/SwitchToggle.h"
 
 namespace {
 
@@ -65,25 +61,26 @@ TEST_F(SoundLayout, TheSettingsWindowHoldsTheMusicEffectsAndVibrationSwitches) {
             if (object->GetGameObject().GetName() == "SettingsWindow")
                 settings = &object->GetGameObject();
     ASSERT_NE(settings, nullptr);
-    const auto music = settings->GetComponentsInChildren<game::MusicEnabledToggle>(true);
-    const auto sfx = settings->GetComponentsInChildren<game::SfxEnabledToggle>(true);
-    const auto haptics = settings->GetComponentsInChildren<game::ToggleHapticsButton>(true);
-    ASSERT_EQ(music.size(), 1u);
-    ASSERT_EQ(sfx.size(), 1u);
-    ASSERT_EQ(haptics.size(), 1u);
-    EXPECT_EQ(music[0]->activeSprite, "sound-music-on");
-    EXPECT_EQ(sfx[0]->inactiveSprite, "sound-effects-off");
-    EXPECT_EQ(haptics[0]->inactiveButtonSprite, "sound-toggle-off");
-    EXPECT_NE(music[0]->image.Get(), nullptr);
+    // One toggle of each kind, in the order music, effects, vibration, on the objects the flags name.
+    const auto toggles = settings->GetComponentsInChildren<game::SwitchToggle>(true);
+    ASSERT_EQ(toggles.size(), 3u);
+    const game::SwitchKind kinds[] = {game::SwitchKind::Music, game::SwitchKind::Effects,
+                                      game::SwitchKind::Vibration};
+    const char* names[] = {"MusicToggle", "SfxToggle", "HapticsToggle"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(toggles[i]->kind, kinds[i]) << i;
+        EXPECT_EQ(toggles[i]->GetGameObject().GetName(), names[i]);
+    }
+    EXPECT_EQ(toggles[0]->activeSprite, "sound-music-on");
+    EXPECT_EQ(toggles[1]->inactiveSprite, "sound-effects-off");
+    EXPECT_EQ(toggles[2]->inactiveButtonSprite, "sound-toggle-off");
     const std::filesystem::path icons = std::filesystem::path(CROWDLIGHT_CONTENT_DIR) / "icons";
-    auto drawn = [&](const auto& toggle) {
-        for (const std::string& id : {toggle.activeSprite, toggle.inactiveSprite, toggle.activeButtonSprite,
-                                      toggle.inactiveButtonSprite})
+    for (const game::SwitchToggle* toggle : toggles) {
+        EXPECT_NE(toggle->image.Get(), nullptr);
+        for (const std::string& id : {toggle->activeSprite, toggle->inactiveSprite,
+                                      toggle->activeButtonSprite, toggle->inactiveButtonSprite})
             EXPECT_TRUE(std::filesystem::exists(icons / (id + ".svg"))) << id;
-    };
-    drawn(*music[0]);
-    drawn(*sfx[0]);
-    drawn(*haptics[0]);
+    }
 }
 
 }  // namespace

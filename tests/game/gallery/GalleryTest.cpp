@@ -61,6 +61,7 @@
 #include "game/shared/Window.h"
 #include "game/translation/TranslationPrefsStrings.h"
 #include "game/ui/LightCountdownTextView.h"
+#include "game/ui/MainMenuWindow.h"
 #include "game/ui/StartGameButton.h"
 
 namespace {
@@ -105,6 +106,10 @@ struct Moment {
     engine::ScreenRect earnedGold;
     std::string earnedGoldText;
     std::vector<std::pair<std::string, engine::ScreenRect>> resultButtons;
+    // The menu's title and level pill, and where the light's lenses stand on screen.
+    std::optional<engine::ScreenRect> menuTitle;
+    std::optional<engine::ScreenRect> menuPill;
+    std::vector<Vec2> lenses;
 };
 
 bool Overlap(const engine::ScreenRect& a, const engine::ScreenRect& b) {
@@ -285,10 +290,18 @@ private:
                     continue;
                 ++m.lightLenses;
                 const auto at = ToScreen(lens->GetTransform().Position());
+                if (Inside(at))
+                    m.lenses.push_back(*at);
                 if (Inside(at) && at->y > kHeight * 0.5f)
                     ++m.lensesAboveTrack;
             }
         const Vec2 screen(kWidth, kHeight);
+        for (auto* menu : engine.GetScenes().FindComponents<game::MainMenuWindow>()) {
+            if (const engine::GameObject* title = menu->GetGameObject().FindChild("Title"))
+                m.menuTitle = engine::UiLayout::Of(*title, screen).OnScreen();
+            if (const engine::GameObject* pill = menu->GetGameObject().FindChild("StagePill"))
+                m.menuPill = engine::UiLayout::Of(*pill, screen).OnScreen();
+        }
         for (auto* start : engine.GetScenes().FindComponents<game::StartGameButton>())
             m.startButton = engine::UiLayout::Of(start->GetGameObject(), screen).OnScreen();
         for (auto* countdown : engine.GetScenes().FindComponents<game::LightCountdownTextView>())
@@ -555,6 +568,40 @@ TEST_F(GalleryTest, GalleryJsonShowsTheCrowdInTheLowerMiddleUncoveredAndTextsApa
                 EXPECT_FALSE(a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3])
                     << texts[i].first << " and " << texts[j].first << " overlap";
             }
+    }
+}
+
+// On the menu the title and the level pill keep off the band from the first gate row the crowd will
+// meet up to the light hanging over the track: on it they would pile onto both.
+TEST_F(GalleryTest, TheMenusTitleAndLevelStandClearOfTheFirstGateRowAndTheLight) {
+    const Moment& menu = At("menu");
+    ASSERT_TRUE(menu.menuTitle && menu.menuPill);
+    // A clear strip of this share of the screen's height between them and what stands on the track.
+    constexpr float kClearance = 0.04f * kHeight;
+    ASSERT_FALSE(menu.lenses.empty()) << "the light hangs in view on the menu";
+    float bandTop = 0.0f;
+    for (const Vec2& lens : menu.lenses)
+        bandTop = std::max(bandTop, lens.y + kClearance);
+
+    std::ifstream in(Gallery::Get().folder + "/gallery.json");
+    const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(json.is_object());
+    // The first gate row is the nearest: its values are the lowest on screen (gallery.json counts from
+    // the top, in shares of the screen).
+    double nearestBottom = 0.0;
+    for (const auto& [text, box] : json["moments"]["menu"]["texts"].items()) {
+        const auto b = box.get<std::vector<double>>();
+        if (text.rfind("Gate/Label", 0) == 0 && b.size() == 4)
+            nearestBottom = std::max(nearestBottom, b[3]);
+    }
+    ASSERT_GT(nearestBottom, 0.0) << "the first gate row's values are drawn on the menu";
+    const float bandBottom = static_cast<float>((1.0 - nearestBottom) * kHeight) - kClearance;
+    for (const auto& [name, rect] :
+         {std::pair{"title", *menu.menuTitle}, std::pair{"level", *menu.menuPill}}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(rect.min.y >= bandTop || rect.Max().y <= bandBottom)
+            << "from " << rect.min.y << " to " << rect.Max().y << " on the band from " << bandBottom << " to "
+            << bandTop;
     }
 }
 

@@ -20,7 +20,7 @@
 #include "game/haptics/HapticFeedbackConfig.h"
 #include "game/haptics/HapticFeedbackService.h"
 #include "game/haptics/HapticsPrefsStrings.h"
-#include "game/haptics/ToggleHapticsButton.h"
+#include "game/ui/SwitchToggle.h"
 #include "publisherkit/MoxCore.h"
 #include "tests/support/EventRecorder.h"
 #include "tests/support/fakes/FakePlayerLoop.h"
@@ -70,15 +70,16 @@ protected:
         return object;
     }
 
-    game::ToggleHapticsButton& MakeToggle() {
+    game::SwitchToggle& MakeToggle() {
         engine::GameObject& object = MakeButton("HapticsToggle");
-        auto& toggle = object.AddComponent<game::ToggleHapticsButton>();
+        auto& toggle = object.AddComponent<game::SwitchToggle>();
+        toggle.kind = game::SwitchKind::Vibration;
         toggle.image = *object.GetComponent<engine::Image>();
         toggle.activeSprite = "on";
         toggle.inactiveSprite = "off";
         toggle.activeButtonSprite = "on";
         toggle.inactiveButtonSprite = "off";
-        EXPECT_TRUE(container.Inject(toggle));
+        EXPECT_TRUE(toggle.InjectFrom(container));
         return toggle;
     }
 
@@ -110,7 +111,7 @@ TEST_P(HapticsSwitchTest, TheSwitchReadsTheStoreWithTheDeviceAsItsDefaultAndTheT
         prefs->SetInt(HapticsPrefsStrings::HAPTICS_ENABLED, *c.stored);
     Compose(c.deviceVibrates);
     EXPECT_EQ(service->IsEnabled(), c.readsOn);
-    const game::ToggleHapticsButton& toggle = MakeToggle();
+    const game::SwitchToggle& toggle = MakeToggle();
     EXPECT_EQ(toggle.IsActive(), c.readsOn);
     EXPECT_EQ(toggle.GetComponent<engine::Image>()->SpriteId(), c.readsOn ? "on" : "off");
     stages.Finish(true);
@@ -190,8 +191,8 @@ TEST_F(HapticFeedbackTest, SwitchedOffNothingVibratesAndTheToggleTurnsItOnAtOnce
     prefs->OnWritten().Subscribe(&writes, [&writes](const std::string& key, const engine::PrefValue&) {
         writes += key == HapticsPrefsStrings::HAPTICS_ENABLED;
     });
-    game::ToggleHapticsButton& toggle = MakeToggle();
-    game::ToggleHapticsButton& second = MakeToggle();  // the settings page and a copy elsewhere
+    game::SwitchToggle& toggle = MakeToggle();
+    game::SwitchToggle& second = MakeToggle();  // the settings page and a copy elsewhere
     toggle.GetComponent<engine::Button>()->Invoke();
     EXPECT_EQ(toggled.Count(), 1u);
     EXPECT_TRUE(service->IsEnabled());
