@@ -1,5 +1,6 @@
 #include "app/CheckContentCommand.h"
 #include "app/CompositionCheck.h"
+#include "app/ShaderCheck.h"
 
 #include <cstdio>
 #include <iostream>
@@ -50,6 +51,8 @@ int RunCheckContentCommand(const std::vector<std::string>& args) {
         // And every picture, as the canvas painter would rasterise it.
         content::LookAssets::CheckPictures(dir);
     }
+    // Apart from the rest: a machine without a display says so without that counting as a problem.
+    problems += CheckShaders(dir);
     if (problems > 0) {
         std::printf("check-content: %s: %d problem(s)\n", dir.c_str(), problems);
         return 2;

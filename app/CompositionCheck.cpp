@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -16,8 +19,17 @@
 #include "engine/data/RecordCatalog.h"
 #include "engine/di/Container.h"
 #include "engine/prefs/MemoryPrefs.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "game/frame/Game.h"
+#include "game/presentation/EnvironmentConfig.h"
 #include "game/publisher/VornRemoteConfig.h"
+#include "game/shared/StageConfig.h"
+#include "game/translation/Translatable3DLabel.h"
+#include "game/translation/TranslatableUILabel.h"
+#include "game/translation/TranslationConfig.h"
+#include "game/tutorial/TutorialConfig.h"
 
 namespace app {
 
@@ -56,6 +68,65 @@ void CheckFlagFeatures(const std::string& dir, const game::VornRemoteConfig* fla
     }
 }
 
+/// Every text code the game will look up, with where it is named: the labels of the composed scene and
+/// the tutorial's steps. A code the table lacks shows as the code itself ("START" on the play button).
+std::map<std::string, std::string> CodesAsked(const std::string& dir, engine::Scene& scene,
+                                              const game::TutorialConfig* tutorial) {
+    std::map<std::string, std::string> codes;
+    for (auto* root : scene.GetRootObjects()) {
+        for (auto* label : root->GetComponentsInChildren<game::TranslatableUILabel>(true))
+            codes.emplace(label->translationCode,
+                          "the interface's label on \"" + label->GetGameObject().GetName() + "\"");
+        for (auto* label : root->GetComponentsInChildren<game::Translatable3DLabel>(true))
+            codes.emplace(label->translationCode,
+                          "the world label on \"" + label->GetGameObject().GetName() + "\"");
+    }
+    if (tutorial != nullptr)
+        for (std::size_t i = 0; i < tutorial->states.size(); ++i) {
+            const auto& step = tutorial->states[i];
+            const std::string where =
+                dir + "/tutorial/tutorial.json: field \"states[" + std::to_string(i) + "].";
+            if (step.showWindow) {
+                codes.emplace(step.windowTitle, where + "windowTitle\"");
+                codes.emplace(step.windowBody, where + "windowBody\"");
+            }
+            if (step.showPopUp)
+                codes.emplace(step.popUpText, where + "popUpText\"");
+        }
+    codes.erase("");
+    return codes;
+}
+
+void CheckCodes(const std::string& dir, const std::map<std::string, std::string>& codes,
+                game::TranslationConfig* translation) {
+    if (translation == nullptr)
+        return;
+    for (const std::string& language : translation->GetSupportedLanguages()) {
+        const auto& texts = translation->GetLanguageData(language);
+        for (const auto& [code, where] : codes)
+            if (!texts.contains(code))
+                engine::log::Error("content: {}/{}: has no \"{}\" text of \"{}\", which {} shows", dir,
+                                   translation->translationCSV, language, code, where);
+    }
+}
+
+/// A stage whose environment is not authored shows no ground, sides or backdrop.
+void CheckEnvironments(const std::string& dir, const std::vector<game::StageConfig>* stages,
+                       const game::EnvironmentConfig* environments) {
+    if (stages == nullptr || environments == nullptr)
+        return;
+    for (std::size_t i = 0; i < stages->size(); ++i) {
+        const std::string& id = (*stages)[i].environment;
+        const bool held = std::any_of(environments->environments.begin(), environments->environments.end(),
+                                      [&](const auto& e) { return e.id == id; });
+        if (!held)
+            engine::log::Error(
+                "content: {}/stages/stages.json: stage {} of the chosen set names environment \"{}\", which "
+                "presentation/environment.json does not hold",
+                dir, i, id);
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -71,9 +142,13 @@ void CheckComposition(const std::string& dir) {
         engine::LogCapture heard;
         Compose(dir);
         engine::log::SetConsoleEnabled(true);
+        // The container speaks of bindings; an author fixes them in the list of installers.
         for (const engine::LogLine& line : heard.Lines())
             if (line.level == engine::LogLevel::Error)
-                std::fprintf(stderr, "[error] %s\n", line.text.c_str());
+                std::fprintf(
+                    stderr, "[error] %s%s\n",
+                    line.text.rfind("di: ", 0) == 0 ? ("content: " + dir + "/core.json: ").c_str() : "",
+                    line.text.c_str());
     }
 }
 
@@ -101,8 +176,14 @@ void Compose(const std::string& dir) {
                                game::Game::kCoreSceneName);
         return;
     }
-    if (const auto* records = game.GetContainer()->Resolve<engine::RecordCatalog>())
+    engine::Container& container = *game.GetContainer();
+    if (const auto* records = container.Find<engine::RecordCatalog>())
         CheckEditorList(dir, *records);
+    if (engine::Scene* scene = engine.GetScenes().GetSceneByName(game::Game::kCoreSceneName))
+        CheckCodes(dir, CodesAsked(dir, *scene, container.Find<game::TutorialConfig>()),
+                   container.Find<game::TranslationConfig>());
+    CheckEnvironments(dir, container.Find<std::vector<game::StageConfig>>(),
+                      container.Find<game::EnvironmentConfig>());
     CheckFlagFeatures(dir, game.AuthoredRecord<game::VornRemoteConfig>());
 }
 

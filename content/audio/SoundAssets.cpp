@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <boost/describe.hpp>
@@ -47,6 +48,28 @@ engine::FieldLimits<SoundRecord> SoundRecordLimits() {
         .AtMostItems(&SoundRecord::clips, kMaxClips);
 }
 
+// Where the system keeps General MIDI soundfonts (Debian's soundfont packages install there).
+constexpr const char* kSystemSoundFontFolders[] = {"/usr/share/sounds/sf2/", "/usr/share/sounds/sf3/",
+                                                   "/usr/share/soundfonts/"};
+
+/// The soundfont is the one file a record may name outside the content folder, since the music is
+/// rendered with a soundfont the system installs: an absolute path is taken only inside the system's
+/// soundfont folders, a relative one only inside the content folder.
+std::optional<std::string> SoundFontPathProblem(const std::string& soundFont) {
+    const std::filesystem::path font(soundFont);
+    if (soundFont.empty() || font.is_relative())
+        return soundFont.empty() ? std::nullopt : engine::ContentPathProblem(soundFont);
+    const std::string normal = font.lexically_normal().generic_string();
+    for (const char* folder : kSystemSoundFontFolders)
+        if (normal.rfind(folder, 0) == 0 && normal.size() > std::string(folder).size())
+            return std::nullopt;
+    std::string folders;
+    for (const char* folder : kSystemSoundFontFolders)
+        folders += std::string(folders.empty() ? "" : ", ") + folder;
+    return "\"" + soundFont + "\" is an absolute path outside the system's soundfont folders (" + folders +
+           ")";
+}
+
 bool Read(const std::string& contentDir, SoundRecord& record) {
     const std::string path = contentDir + "/" + SoundAssets::kFile;
     const engine::DataResult read = engine::ReadRecordFile(path, record);
@@ -58,6 +81,10 @@ bool Read(const std::string& contentDir, SoundRecord& record) {
         engine::log::Warning(read.warning);
     if (const auto failure = SoundRecordLimits().Check(record)) {
         engine::log::Error("content: {}: field \"{}\": {}", path, failure->field, failure->problem);
+        return false;
+    }
+    if (const auto outside = SoundFontPathProblem(record.soundFont)) {
+        engine::log::Error("content: {}: field \"soundFont\": {}", path, *outside);
         return false;
     }
     return true;

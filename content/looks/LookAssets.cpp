@@ -94,21 +94,23 @@ const std::vector<engine::GlyphRange> kGlyphRanges = {
     {0x2212, 0x1},   // minus sign
 };
 
+/// Reads one shader source; false when it cannot be read or cannot be one, with an error line when
+/// `report` is set.
 bool ReadSource(const std::string& contentDir, const std::string& file, const std::string& field,
-                std::string& out) {
+                std::string& out, bool report = true) {
     std::string problem = "no file is named";
-    if (const auto outside = engine::ContentPathProblem(file)) {
-        engine::log::Error("content: {}/{}: field \"{}\": {}", contentDir, LookAssets::kFile, field,
-                           *outside);
-        return false;
-    }
-    if (file.empty() ||
-        !engine::ReadWholeFile(contentDir + "/" + file, out, problem, engine::kMaxRecordFileBytes)) {
-        engine::log::Error("content: {}/{}: field \"{}\": shader source \"{}\" cannot be read: {}",
-                           contentDir, LookAssets::kFile, field, file, problem);
-        return false;
-    }
-    return true;
+    if (const auto outside = engine::ContentPathProblem(file))
+        problem = *outside;
+    else if (file.empty() ||
+             !engine::ReadWholeFile(contentDir + "/" + file, out, problem, engine::kMaxRecordFileBytes))
+        problem = "shader source \"" + file + "\" cannot be read: " + problem;
+    else if (const std::string wrong = engine::ShaderSourceProblem(out); !wrong.empty())
+        problem = "shader source \"" + file + "\" " + wrong;
+    else
+        return true;
+    if (report)
+        engine::log::Error("content: {}/{}: field \"{}\": {}", contentDir, LookAssets::kFile, field, problem);
+    return false;
 }
 
 }  // namespace
@@ -160,6 +162,23 @@ engine::GlRenderOptions LookAssets::RenderOptions(const engine::Assets& assets,
         options.fontPath = kFallbackFontPath;
     }
     return options;
+}
+
+std::vector<LookAssets::AuthoredShader> LookAssets::ReadShaders(const std::string& contentDir) {
+    std::vector<AuthoredShader> shaders;
+    LookRecord record;
+    // Register has said what is wrong with a record or a source that does not read.
+    if (!engine::ReadRecordFile(contentDir + "/" + kFile, record).ok || !LimitProblem(record).empty())
+        return shaders;
+    for (std::size_t i = 0; i < record.shaders.size(); ++i) {
+        const ShaderEntry& entry = record.shaders[i];
+        AuthoredShader shader{
+            entry.id, "shaders[" + std::to_string(i) + "]", entry.vertex + ", " + entry.fragment, {}};
+        if (ReadSource(contentDir, entry.vertex, shader.field + ".vertex", shader.source.vertex, false) &&
+            ReadSource(contentDir, entry.fragment, shader.field + ".fragment", shader.source.fragment, false))
+            shaders.push_back(std::move(shader));
+    }
+    return shaders;
 }
 
 int LookAssets::CheckPictures(const std::string& contentDir) {

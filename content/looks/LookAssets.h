@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "engine/render/ShaderSource.h"
 #include "engine/render/gl/GlRenderBackend.h"
 
 namespace engine {
@@ -31,6 +33,17 @@ struct LookAssets {
     /// Registers every authored shader and particle look. False, with one error line naming the file,
     /// the field and the problem, when the record or a shader file cannot be read.
     static bool Register(engine::Assets& assets, const std::string& contentDir);
+
+    /// An authored shader with the field that names it, for checks that build it.
+    struct AuthoredShader {
+        std::string id;
+        std::string field;
+        /// The source files, as the record names them.
+        std::string files;
+        engine::ShaderSource source;
+    };
+    /// The shaders of the record whose sources read, quietly: Register says what is wrong with the rest.
+    static std::vector<AuthoredShader> ReadShaders(const std::string& contentDir);
 
     /// Opens and rasterises every picture of the icon folder, as the canvas painter would: one error
     /// line for each that is not a regular file or not a readable SVG, or whose name no sprite id can

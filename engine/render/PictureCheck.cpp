@@ -34,6 +34,12 @@ bool CheckPictureFile(const std::filesystem::path& path, std::string& error, int
         error = "is not an SVG picture (no <svg> element)";
         return false;
     }
+    // Entities are no part of a drawing; declared, they are how a small file expands without bound in
+    // the readers that expand them.
+    if (bytes.find("<!ENTITY") != std::string::npos) {
+        error = "declares XML entities, which a picture has no use for";
+        return false;
+    }
     SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (memory == nullptr) {
         error = std::string("cannot be read (") + SDL_GetError() + ")";

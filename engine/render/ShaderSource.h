@@ -17,4 +17,9 @@ struct ShaderSource {
     std::string fragment;
 };
 
+/// What makes `source` no shader stage the renderer can build, as a phrase ("is empty"), or empty when
+/// it may be one: something besides comments, a `main` function, and no version line of its own (the
+/// renderer writes the one its context takes). Only a GL driver can tell the rest.
+std::string ShaderSourceProblem(const std::string& source);
+
 }  // namespace engine

@@ -28,15 +28,34 @@ engine::FieldLimits<StagesInstaller> StagesInstaller::Limits() {
         return std::all_of(counts.begin(), counts.end(),
                            [](int n) { return n >= 0 && n <= kMaxRedLightRows; });
     };
-    const auto stage = engine::FieldLimits<StageConfig>()
-                           .AtMostItems(&StageConfig::gates, kMaxGatesPerStage)
-                           .AtMostItems(&StageConfig::gateCountsUntilRedLight, kMaxRedLightsPerStage)
-                           .Holds(&StageConfig::gateCountsUntilRedLight, countsInRange,
-                                  "must hold row counts within 0.." + std::to_string(kMaxRedLightRows))
-                           .Within(&StageConfig::rivalSuccessRate, -1.0f, 1.0f)
-                           .Within(&StageConfig::rivalStartCount, 1, kMaxRivalStartCount);
+    const auto stage =
+        engine::FieldLimits<StageConfig>()
+            .AtMostItems(&StageConfig::gates, kMaxGatesPerStage)
+            .AtMostItems(&StageConfig::gateCountsUntilRedLight, kMaxRedLightsPerStage)
+            .Holds(&StageConfig::gateCountsUntilRedLight, countsInRange,
+                   "must hold row counts within 0.." + std::to_string(kMaxRedLightRows))
+            .Within(&StageConfig::rivalSuccessRate, -1.0f, 1.0f)
+            .Within(&StageConfig::rivalStartCount, 1, kMaxRivalStartCount)
+            // A stage without gates has nothing to choose. An odd count is allowed: the
+            // last row then holds one gate, as several authored stages end.
+            .NotEmpty(&StageConfig::gates)
+            .Each(&StageConfig::gates, engine::FieldLimits<GateDefinition>()
+                                           .AtLeast(&GateDefinition::value, 0)
+                                           .Across(
+                                               &GateDefinition::value,
+                                               [](const GateDefinition& gate) {
+                                                   return gate.type != GateType::Divide || gate.value != 0;
+                                               },
+                                               "a Divide gate by 0 would empty the crowd whoever takes it"));
     return engine::FieldLimits<StagesInstaller>()
         .NotEmpty(&StagesInstaller::stagesSets)
+        .Across(
+            &StagesInstaller::currentSetId,
+            [](const StagesInstaller& r) {
+                return std::any_of(r.stagesSets.begin(), r.stagesSets.end(),
+                                   [&](const StagesSet& set) { return set.setId == r.currentSetId; });
+            },
+            "names no set of \"stagesSets\"")
         .Each(&StagesInstaller::stagesSets, engine::FieldLimits<StagesSet>()
                                                 .NotEmpty(&StagesSet::stages)
                                                 .AtMostItems(&StagesSet::stages, kMaxStagesPerSet)

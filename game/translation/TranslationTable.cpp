@@ -22,6 +22,46 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     }
 }
 
+/// The byte offset of the first sequence that is not UTF-8 (overlong forms, surrogates and code
+/// points past U+10FFFF included), or npos: the font is looked up by code point, so a stray Latin-1 byte
+/// would draw as nothing.
+std::size_t FirstNonUtf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        std::size_t length = 0;
+        char32_t point = 0;
+        if (byte < 0x80) {
+            ++i;
+            continue;
+        } else if ((byte & 0xE0) == 0xC0) {
+            length = 2;
+            point = byte & 0x1F;
+        } else if ((byte & 0xF0) == 0xE0) {
+            length = 3;
+            point = byte & 0x0F;
+        } else if ((byte & 0xF8) == 0xF0) {
+            length = 4;
+            point = byte & 0x07;
+        } else {
+            return i;
+        }
+        if (i + length > text.size())
+            return i;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return i;
+            point = (point << 6) | (next & 0x3F);
+        }
+        constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (point < kLeast[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
+            return i;
+        i += length;
+    }
+    return std::string_view::npos;
+}
+
 }  // namespace
 
 TranslationTable TranslationTable::Parse(std::string_view text, const std::string& source) {
@@ -64,6 +104,16 @@ TranslationTable TranslationTable::Parse(std::string_view text, const std::strin
         }
         const std::vector<std::string_view> cells = Split(lines[n], ';');
         const std::string code(cells.front());
+        if (const std::size_t at = FirstNonUtf8(lines[n]); at != std::string_view::npos)
+            table.Fail(source, lineNumber, "byte " + std::to_string(at + 1) + " is not UTF-8 text");
+        // Cells are not quoted, so a quote is shown as written: an odd number of them in a cell is a
+        // quote left open, which a spreadsheet would have read across the semicolons after it.
+        for (std::size_t i = 1; i < cells.size(); ++i)
+            if (std::count(cells[i].begin(), cells[i].end(), '"') % 2 != 0) {
+                table.Fail(source, lineNumber,
+                           "code \"" + code + "\" has an unbalanced quote in cell " + std::to_string(i + 1));
+                break;
+            }
         if (cells.size() < header.size())
             table.Fail(source, lineNumber,
                        "code \"" + code + "\" has " + std::to_string(cells.size()) + " cells, the header " +

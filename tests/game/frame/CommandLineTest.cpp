@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include <stb/stb_image.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/prefs/SqlitePrefs.h"
@@ -358,6 +359,37 @@ TEST_F(CommandLine, CheckContentRefusesCountsPastTheirLimitsScenesThatDoNotExist
     }
 }
 
+/// Pixels of the screenshot that are near magenta, a colour no shipped picture or look comes close to.
+int MagentaPixels(const fs::path& png) {
+    int width = 0, height = 0, channels = 0;
+    unsigned char* pixels = stbi_load(png.c_str(), &width, &height, &channels, 3);
+    if (pixels == nullptr)
+        return -1;
+    int count = 0;
+    for (int i = 0; i < width * height; ++i)
+        count += pixels[3 * i] > 200 && pixels[3 * i + 1] < 60 && pixels[3 * i + 2] > 200;
+    stbi_image_free(pixels);
+    return count;
+}
+
+// The window draws the pictures of the content folder it was given, not those of the built-in one: the
+// play button's picture, painted magenta in a copy, shows magenta only when the copy is chosen.
+TEST_F(CommandLine, TheWindowDrawsThePicturesOfTheChosenContentFolder) {
+    const fs::path content = dir / "content";
+    fs::copy(CROWDLIGHT_CONTENT_DIR, content, fs::copy_options::recursive);
+    WriteText(content / "icons" / "play.svg",
+              R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">)"
+              R"(<rect width="64" height="64" fill="#ff00ff"/></svg>)");
+    const RunResult chosen = RunGame("--frames 30 --screenshot " + P("chosen.png") + " --content " +
+                                     content.string() + " --prefs " + P("a.db"));
+    ASSERT_EQ(chosen.code, 0) << chosen.out;
+    const RunResult shipped =
+        RunGame("--frames 30 --screenshot " + P("shipped.png") + " --prefs " + P("b.db"));
+    ASSERT_EQ(shipped.code, 0) << shipped.out;
+    EXPECT_GT(MagentaPixels(dir / "chosen.png"), 500);
+    EXPECT_EQ(MagentaPixels(dir / "shipped.png"), 0);
+}
+
 struct CompositionCase {
     const char* name;
     const char* file;
@@ -392,6 +424,88 @@ TEST_F(CommandLine, CheckContentComposesTheGameAndNamesWhatWouldStopOrMuteIt) {
         const RunResult r = RunGame("check-content " + content.string());
         EXPECT_EQ(r.code, 2) << r.out;
         EXPECT_NE(r.out.find(c.said), std::string::npos) << r.out;
+    }
+}
+
+struct BrokenCopyCase {
+    const char* name;
+    const char* file;
+    /// Replaced by `to` once; null replaces the whole file.
+    const char* from;
+    const char* to;
+    const char* said;
+};
+
+// One way to break a copy of the content per row; check-content loads each file as the game does and
+// names the file and what is wrong.
+constexpr BrokenCopyCase kBrokenCopyCases[] = {
+    {"ALanguageColumnTheRecordExpects", "translation/translation.csv", "KEY;en-us;de-de;fr-fr;es-es",
+     "KEY;en-us;de-de;fr-fr;es-mx",
+     "translation/translation.json: field \"expectedLanguages[3].code\": \"es-es\" has no column"},
+    {"AKeyTheButtonShows", "translation/translation.csv",
+     "START;Tap to play;Tippen zum Spielen;Touchez pour jouer;Toca para jugar\n", "",
+     "translation/translation.csv: has no \"en-us\" text of \"START\""},
+    {"AKeyTheTutorialShows", "tutorial/tutorial.json", "\"TUTORIAL_HOLD_TITLE\"", "\"TUTORIAL_HOLD_TITEL\"",
+     "\"TUTORIAL_HOLD_TITEL\", which "},
+    {"ACellThatIsNotUtf8", "translation/translation.csv", "Tap to play", "Tap \xff play",
+     "translation/translation.csv: line 4: byte 11 is not UTF-8 text"},
+    {"AnUnbalancedQuote", "translation/translation.csv", "Tap to play", "\"Tap to play",
+     "translation/translation.csv: line 4: code \"START\" has an unbalanced quote"},
+    {"AShaderThatDoesNotCompile", "shaders/sky.frag", "fragColor = vec4(color, 1.0);",
+     "fragColor = vec4(color, 1.0)", "shader \"sky\" (shaders/ground.vert, shaders/sky.frag) does not build"},
+    {"AShaderThatDoesNotLink", "shaders/sky.frag", "in vec4 vColor;", "in vec2 vColor;", "does not link"},
+    {"AnEmptyShader", "shaders/sky.frag", nullptr, "// nothing yet\n",
+     "field \"shaders[1].fragment\": shader source \"shaders/sky.frag\" is empty"},
+    {"AShaderWithItsOwnVersionLine", "shaders/sky.frag", "in vec3 vWorld;", "#version 450\nin vec3 vWorld;",
+     "has a #version line of its own"},
+    {"ATruncatedPicture", "icons/coin.svg", nullptr, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"6",
+     "icons/coin.svg: is not a readable SVG picture"},
+    {"AnEntityBombPicture", "icons/coin.svg", nullptr,
+     "<?xml version=\"1.0\"?><!DOCTYPE svg [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;\">]>"
+     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\"><text>&b;</text></svg>",
+     "icons/coin.svg: declares XML entities"},
+    {"AStageSetThatIsNotThere", "stages/stages.json", "\"currentSetId\": \"Control\"",
+     "\"currentSetId\": \"Contrl\"", "stages/stages.json: field \"currentSetId\": names no set"},
+    {"AnEnvironmentThatIsNotThere", "stages/stages.json", "\"environment\": \"meadow\"",
+     "\"environment\": \"moon\"", "stages/stages.json: stage 0 of the chosen set names environment \"moon\""},
+    {"AGateWithoutItsType", "stages/stages.json", ",\n              \"type\": \"Add\"", "",
+     "gates[0].type\": is missing"},
+    {"ADivisionByZero", "stages/stages.json",
+     "\"value\": 4,\n              \"isMoving\": false,\n              \"type\": \"Add\"",
+     "\"value\": 0,\n              \"isMoving\": false,\n              \"type\": \"Divide\"",
+     "gates[0].value\": a Divide gate by 0"},
+    {"ANegativeGate", "stages/stages.json", "\"value\": 4,", "\"value\": -4,",
+     "gates[0].value\": -4 must be at least 0"},
+    {"ADoubledInstaller", "core.json", "{\"type\": \"GoldInstaller\", \"config\": \"gold/gold.json\"},",
+     "{\"type\": \"GoldInstaller\", \"config\": \"gold/gold.json\"},\n    {\"type\": \"GoldInstaller\", "
+     "\"config\": \"gold/gold.json\"},",
+     "core.json: di: IGoldService is bound twice"},
+    {"AMissingInstaller", "core.json", "    {\"type\": \"GoldInstaller\", \"config\": \"gold/gold.json\"},\n",
+     "", "core.json: di: no binding for IGoldService"},
+    {"ASoundFontOutsideTheSystemsFolders", "audio/sound.json", "/usr/share/sounds/sf2/TimGM6mb.sf2",
+     "/etc/passwd", "field \"soundFont\": \"/etc/passwd\" is an absolute path outside"},
+    {"ASoundFontThatClimbsOut", "audio/sound.json", "/usr/share/sounds/sf2/TimGM6mb.sf2",
+     "/usr/share/sounds/sf2/../../../../etc/passwd", "is an absolute path outside"},
+};
+
+TEST_F(CommandLine, CheckContentNamesTheFileOfEveryWayACopyIsBroken) {
+    for (const BrokenCopyCase& c : kBrokenCopyCases) {
+        SCOPED_TRACE(c.name);
+        const fs::path content = dir / c.name;
+        fs::copy(CROWDLIGHT_CONTENT_DIR, content, fs::copy_options::recursive);
+        std::string text = c.from ? ReadAll(content / c.file) : std::string();
+        if (c.from) {
+            const std::size_t at = text.find(c.from);
+            ASSERT_NE(at, std::string::npos) << "the shipped file changed: " << c.file;
+            text.replace(at, std::string(c.from).size(), c.to);
+        } else {
+            text = c.to;
+        }
+        WriteText(content / c.file, text);
+        const RunResult r = RunGame("check-content " + content.string());
+        EXPECT_EQ(r.code, 2) << r.out;
+        EXPECT_NE(r.out.find(c.said), std::string::npos) << r.out;
+        fs::remove_all(content);
     }
 }
 

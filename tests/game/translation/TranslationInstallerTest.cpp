@@ -108,6 +108,21 @@ TEST_F(TempContent, AMalformedTableIsRefusedNamingTheFileAndLine) {
     EXPECT_NE(error.find((dir / "translation/t.csv").string() + ": line 3"), std::string::npos) << error;
 }
 
+TEST_F(TempContent, AnExpectedLanguageTheTableLacksIsRefusedNamingTheRecordAndTheCode) {
+    Write("translation/translation.json",
+          R"({"translationCSV": "translation/t.csv",
+              "expectedLanguages": [{"language": "German", "code": "de-de"},
+                                    {"language": "French", "code": "fr-fr"}]})");
+    Write("translation/t.csv", "T;en-us;de-de\nA;a;b\n");
+    std::string error;
+    EXPECT_EQ(game::InstallerRegistry::Game().Make("TranslationInstaller", kEntry, dir.string(), {}, error),
+              nullptr);
+    EXPECT_NE(error.find("translation/translation.json: field \"expectedLanguages[1].code\": \"fr-fr\" has "
+                         "no column in translation/t.csv"),
+              std::string::npos)
+        << error;
+}
+
 TEST_F(TempContent, AWrongFieldTypeInTheRecordIsRefusedNamingTheField) {
     Write("translation/translation.json", R"({"translationCSV": "t.csv", "expectedLanguages": "German"})");
     std::string error;

@@ -94,8 +94,22 @@ INSTANTIATE_TEST_SUITE_P(
                       "code \"SHORT\" has 2 cells, the header 3"},
         MalformedCase{"EmptyLine", "T;en-us\nOK;fine\n\nL;x", "line 3", "empty line"},
         MalformedCase{"TwoFinalLineBreaks", "T;en-us\nOK;fine\n\n", "line 3", "empty line"},
-        MalformedCase{"RepeatedCode", "T;en-us\nOK;fine\nOK;other", "line 3", "code \"OK\" is repeated"}),
+        MalformedCase{"RepeatedCode", "T;en-us\nOK;fine\nOK;other", "line 3", "code \"OK\" is repeated"},
+        MalformedCase{"Latin1Byte", "T;en-us\nOK;caf\xe9", "line 2", "byte 7 is not UTF-8 text"},
+        MalformedCase{"CutSequence", "T;en-us\nOK;fine\nL;\xc3", "line 3", "byte 3 is not UTF-8 text"},
+        MalformedCase{"OverlongSlash", "T;en-us\nOK;\xc0\xaf", "line 2", "byte 4 is not UTF-8 text"},
+        MalformedCase{"Surrogate", "T;en-us\nOK;\xed\xa0\x80", "line 2", "byte 4 is not UTF-8 text"},
+        MalformedCase{"OpenQuote", "T;en-us;B\nOK;\"Tap to play;b", "line 2",
+                      "code \"OK\" has an unbalanced quote in cell 2"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TranslationTable, TextInEveryScriptAndQuotedWordsRead) {
+    const auto table =
+        TranslationTable::Parse("T;en-us;B\nK;Say \"go\";\xc3\x97 \xe2\x82\xac \xf0\x9f\x99\x82", "t.csv");
+    EXPECT_FALSE(table.HasError()) << table.Error();
+    EXPECT_EQ(TextOf(table, "en-us", "K"), "Say \"go\"");
+    EXPECT_EQ(TextOf(table, "B", "K"), "\xc3\x97 \xe2\x82\xac \xf0\x9f\x99\x82");
+}
 
 TEST(TranslationTable, ARepeatedCodeKeepsItsFirstText) {
     const auto table = TranslationTable::Parse("T;en-us\nK;first\nK;second", "t.csv");
