@@ -18,13 +18,16 @@ namespace {
 std::unique_ptr<engine::SdlWindow> HiddenContext() {
     engine::LogCapture unheard;
     engine::log::SetConsoleEnabled(false);
-    auto window = engine::SdlWindow::Create(16, 16, "check-content");
-    if (!window && std::getenv("SDL_VIDEODRIVER") == nullptr) {
-        // The offscreen driver renders through EGL where no window system runs.
+    std::unique_ptr<engine::SdlWindow> window;
+    if (std::getenv("SDL_VIDEODRIVER") == nullptr) {
+        // Nothing is shown, so the offscreen driver (EGL, no window system) comes first: probing for a
+        // display where none runs only prints the window system's own complaints.
         ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
         window = engine::SdlWindow::Create(16, 16, "check-content");
         ::unsetenv("SDL_VIDEODRIVER");
     }
+    if (!window)
+        window = engine::SdlWindow::Create(16, 16, "check-content");
     engine::log::SetConsoleEnabled(true);
     return window;
 }
