@@ -96,7 +96,8 @@ void AddWorldTexts(engine::SceneManager& scenes, const engine::CameraProjection&
         const Vec3 scale = transform.LossyScale();
         const float fit =
             label->ScreenFitScale(view.HeightShare(label->Size() * scale.y, view.Depth(origin)));
-        const Vec2 size = font.Layout(label->Text()).Size();
+        // A plate is read as part of its text: its box is the plate's.
+        const Vec2 size = font.Layout(label->Text()).Size() + Vec2(2.0f * label->PlateMargin());
         const Vec3 right = (label->FacesCamera() ? view.right : transform.Right()) *
                            (label->Size() * scale.x * fit * size.x * 0.5f);
         const Vec3 up = (label->FacesCamera() ? view.up : transform.Up()) *

@@ -21,7 +21,7 @@ void CharacterTemplate::Register(engine::Templates& templates, engine::Assets& a
     CrowdMemberTemplate::Spec spec;
     spec.id = kPlayerId;
     spec.materialId = kPlayerMaterial;
-    spec.color = engine::Color{0.2f, 0.45f, 0.95f, 1.0f};
+    spec.color = kColor;
     spec.burstLookId = "burstPlayer";
     spec.agentSpeed = kAgentSpeed;
     spec.agentAcceleration = kAgentAcceleration;

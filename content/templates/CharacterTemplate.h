@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Math.h"
+
 namespace engine {
 class Assets;
 class Templates;
@@ -13,6 +15,8 @@ namespace content {
 struct CharacterTemplate {
     static constexpr const char* kPlayerId = "PlayerCharacter";
     static constexpr const char* kPlayerMaterial = "PlayerCharacter";
+    /// The crowd's colour: its members' bodies and its counter's plate.
+    static constexpr engine::Color kColor{0.2f, 0.45f, 0.95f, 1.0f};
 
     /// Registers the member template and its material.
     /// Its members pose by `time`.

@@ -20,7 +20,7 @@ void RivalCharacterTemplate::Register(engine::Templates& templates, engine::Asse
     CrowdMemberTemplate::Spec spec;
     spec.id = kId;
     spec.materialId = kMaterial;
-    spec.color = engine::Color{0.9f, 0.25f, 0.2f, 1.0f};
+    spec.color = kColor;
     spec.burstLookId = "burstRival";
     spec.agentSpeed = kAgentSpeed;
     spec.agentAcceleration = kAgentAcceleration;

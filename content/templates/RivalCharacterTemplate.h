@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Math.h"
+
 namespace engine {
 class Assets;
 class Templates;
@@ -12,6 +14,8 @@ namespace content {
 struct RivalCharacterTemplate {
     static constexpr const char* kId = "RivalCharacter";
     static constexpr const char* kMaterial = "RivalCharacter";
+    /// The crowd's colour: its members' bodies and its counter's plate.
+    static constexpr engine::Color kColor{0.9f, 0.25f, 0.2f, 1.0f};
 
     /// Registers the member template and its material.
     /// Its members pose by `time`.

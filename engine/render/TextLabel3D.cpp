@@ -56,4 +56,15 @@ void TextLabel3D::SetOutline(Color color, float width) {
     _outlineWidth = width;
 }
 
+void TextLabel3D::SetPlate(Color color, float margin, float radius) {
+    if (!(margin >= 0.0f && margin <= 1.0f && radius >= 0.0f && radius <= 1.0f)) {
+        log::Warning(
+            "[RENDER] 3D text plate margin and radius must lie in 0..1 of a line, got {:f} and {:f}; plate "
+            "unchanged.",
+            margin, radius);
+        return;
+    }
+    _plate = Plate{color, margin, radius};
+}
+
 }  // namespace engine

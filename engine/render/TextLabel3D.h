@@ -41,7 +41,24 @@ public:
     float OutlineWidth() const { return _outlineWidth; }
     void SetOutline(Color color, float width);
 
+    /// A rounded plate drawn behind the glyphs, facing and scaled with them, so a number reads as a
+    /// badge on any ground. `margin` is its border round the text's box and `radius` its corners, both
+    /// in line heights; its colour fades with the text's alpha. [Limit: margin 0..1, radius 0..1]
+    bool HasPlate() const { return _plate.has_value(); }
+    Color PlateColor() const { return _plate ? _plate->color : Color{0.0f, 0.0f, 0.0f, 0.0f}; }
+    float PlateMargin() const { return _plate ? _plate->margin : 0.0f; }
+    float PlateRadius() const { return _plate ? _plate->radius : 0.0f; }
+    void SetPlate(Color color, float margin, float radius);
+    void ClearPlate() { _plate.reset(); }
+
 private:
+    struct Plate {
+        Color color;
+        float margin = 0.0f;
+        float radius = 0.0f;
+    };
+
+    std::optional<Plate> _plate;
     std::string _text;
     std::optional<Color> _outlineColor;
     float _outlineWidth = 0.07f;

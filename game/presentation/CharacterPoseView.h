@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/PropertyId.h"
 #include "engine/scene/Component.h"
+#include "game/shared/CharacterView.h"
 
 namespace engine {
 class Animator;
@@ -14,8 +15,6 @@ class Transform;
 }  // namespace engine
 
 namespace game {
-
-class CharacterView;
 
 /// Poses a crowd member's parts from its body's animation blend just before a frame is drawn, after
 /// everything else has moved it: idle breathes, running bobs and leans, shooting raises the gun, dancing
@@ -29,7 +28,7 @@ class CharacterView;
 class CharacterPoseView : public engine::Component {
 public:
     /// Seconds a dead member takes to fall flat.
-    static constexpr float kFallSeconds = 0.25f;
+    static constexpr float kFallSeconds = CharacterView::kFallSeconds;
     /// Seconds after its death from which a dead member is no longer drawn.
     static constexpr float kGoneSeconds = 0.6f;
 

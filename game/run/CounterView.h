@@ -33,6 +33,9 @@ public:
     /// Moves a punch on by `seconds` of game time. Animated here rather than by tweens, so a gate passed
     /// in the run makes nothing on the heap.
     void AdvancePunch(float seconds);
+    /// How much of the counter is drawn, number and plate: 1 whole, 0 not at all. A punch keeps it.
+    void SetFade(float kept);
+    float Fade() const { return _kept; }
 
     static constexpr float kPunch = 0.3f;
     static constexpr float kPunchSeconds = 0.35f;
@@ -44,11 +47,15 @@ protected:
 
 private:
     void CacheReferences();
+    /// Draws the label in `color`, its alpha cut by the fade.
+    void Paint(engine::Color color);
 
     std::optional<int> _count;
     /// Size and colour at rest, taken at the first punch.
     std::optional<engine::Vec3> _restScale;
     engine::Color _restColor{1.0f, 1.0f, 1.0f, 1.0f};
+    bool _restColorTaken = false;
+    float _kept = 1.0f;
     engine::Color _flashColor{1.0f, 1.0f, 1.0f, 1.0f};
     /// Seconds into the running punch; none runs while negative.
     float _punchElapsed = -1.0f;

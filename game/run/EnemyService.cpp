@@ -22,6 +22,7 @@
 #include "game/run/EnemyConfig.h"
 #include "game/run/FormationGround.h"
 #include "game/run/GateView.h"
+#include "game/run/MovementView.h"
 #include "game/shared/CharacterView.h"
 #include "game/shared/GateDefinition.h"
 #include "game/shared/StageConfig.h"
@@ -250,6 +251,12 @@ void EnemyService::HandleCounter() {
     const float scale = _config->startScale + (_config->endScale - _config->startScale) * step;
     _counter->GetTransform().SetLocalScale(engine::Vec3{scale});
     _counter->GetTransform().SetPosition(first->GetTransform().Position() + _config->offset);
+    // Far down the track the rival's number would only stand on the horizon under the top bar: it fades
+    // in as the rival's rows do, once the rival comes near enough to matter.
+    if (const MovementView* mover = _movementService->Movement()) {
+        const float ahead = first->GetTransform().Position().z - mover->GetTransform().Position().z;
+        _counter->SetFade(1.0f - GateView::FarFadeAt(ahead));
+    }
 }
 
 void EnemyService::OnLivingCountChanged(const CrowdMap& crowd, int count) {

@@ -116,13 +116,19 @@ std::shared_ptr<engine::Material> GateService::GetMaterial(const GateDefinition&
 }
 
 void GateService::OnUpdateTick() {
-    const float crowdZ = _playerService->AveragePosition().z;
+    const engine::Vec3 crowd = _playerService->AveragePosition();
+    const float crowdZ = crowd.z;
     for (std::size_t i = 0; i < _gates.size(); ++i) {
         HandleMoving(*_gates[i]);
+        _gates[i]->ShowCrowdAcross(crowd.x);
         HandleTriggering(i);
         // Both gates of a row fade once the crowd is past it, whichever it took.
         _gates[i]->ShowCrowdBeyond(crowdZ - _gateZs[i]);
     }
+    // The rival's rows fade by their distance from the player's crowd too: that is where the camera
+    // stands, and where far rows would pile up on the horizon.
+    for (std::size_t i = 0; i < _oppositeGates.size(); ++i)
+        _oppositeGates[i]->ShowCrowdBeyond(crowdZ - _oppositeGateZs[i]);
 }
 
 void GateService::HandleMoving(GateView& gate) {

@@ -22,10 +22,6 @@ constexpr float kPi = 3.14159265f;
 // further on: by then the crowd's back rows have cleared it.
 constexpr float kPassedFadeStart = 0.0f;
 constexpr float kPassedFadeLength = 1.5f;
-// Rows far down the track fade out rather than stack up, row behind row, into a column of numbers under
-// the top bar: the two rows ahead stand whole, the third is faint and those beyond it are not drawn.
-constexpr float kFarFadeStart = 30.0f;
-constexpr float kFarFadeLength = 14.0f;
 
 engine::Color Darker(engine::Color c, float factor) {
     return {c.r * factor, c.g * factor, c.b * factor, 1.0f};
@@ -88,12 +84,18 @@ void GateView::Initialize(int value, const std::string& symbol, std::shared_ptr<
     gateDef = definition;
     isTriggered = false;
     _crowdBeyond = -1.0f;
+    _announcementAcross = 0.0f;
     ShowLook();
 }
 
 void GateView::Trigger() {
     CacheReferences();
     isTriggered = true;
+    // Chosen once, as the pop begins, so the number never jumps sideways while it rises: beside the
+    // crowd, towards the middle of the track, where the screen has room for it.
+    const float right = GetTransform().Right().x;
+    const float side = _crowdX > 0.0f ? -1.0f : 1.0f;
+    _announcementAcross = (_crowdX + side * kAnnouncementClearance - GetTransform().Position().x) * right;
     if (effect != nullptr)
         effect->Play(true);
 }
@@ -114,8 +116,12 @@ float GateView::PassedFade() const {
     return engine::math::Clamp01((_crowdBeyond - kPassedFadeStart) / kPassedFadeLength);
 }
 
+float GateView::FarFadeAt(float ahead) {
+    return engine::math::Clamp01((ahead - kFarFadeStart) / kFarFadeLength);
+}
+
 float GateView::FarFade() const {
-    return engine::math::Clamp01((-_crowdBeyond - kFarFadeStart) / kFarFadeLength);
+    return FarFadeAt(-_crowdBeyond);
 }
 
 float GateView::Kept() const {
@@ -172,8 +178,8 @@ void GateView::ShowPop(float t) {
         engine::Color c = announcement->GetColor();
         c.a = shown ? engine::math::Clamp01(2.0f - 2.0f * t) : 0.0f;
         announcement->SetColor(c);
-        announcement->GetTransform().SetLocalPosition(_announcementPosition +
-                                                      engine::Vec3{0.0f, kAnnouncementRise * t, 0.0f});
+        announcement->GetTransform().SetLocalPosition(
+            _announcementPosition + engine::Vec3{_announcementAcross, kAnnouncementRise * t, 0.0f});
     }
 }
 

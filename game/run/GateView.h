@@ -56,11 +56,25 @@ public:
     /// Once the crowd is past, the whole gate fades out, frame and all: it would stand between the camera
     /// and the crowd.
     void ShowCrowdBeyond(float distance);
+    /// Tells the gate where across the track the crowd runs (its world x). A passed gate's number rises
+    /// beside the crowd's counter, towards the track's middle, rather than through it.
+    void ShowCrowdAcross(float x) { _crowdX = x; }
+    /// Across the gate, in its own units, where its floating number rises from.
+    float AnnouncementAcross() const { return _announcementAcross; }
+    /// How far beside the crowd's centre a passed gate's number rises: clear of its counter.
+    static constexpr float kAnnouncementClearance = 2.2f;
     /// 0 while the gate stands whole, 1 once the crowd is far enough past it to hide it.
     float PassedFade() const;
     /// 0 for a row near enough ahead to be read, rising to 1 for rows so far down the track that they
     /// would only pile up into a column of numbers on the horizon.
     float FarFade() const;
+    /// The far fade of whatever stands `ahead` units down the track from the player's crowd: the rival's
+    /// counter fades in with the rival's rows.
+    static float FarFadeAt(float ahead);
+    /// Rows far down the track fade out rather than stack up, row behind row, into a column of numbers
+    /// under the top bar: the two rows ahead stand whole, the third is faint and those beyond are not drawn.
+    static constexpr float kFarFadeStart = 30.0f;
+    static constexpr float kFarFadeLength = 14.0f;
     /// How much of the gate is drawn, panel, frame and number: 1 whole, 0 not at all.
     float Kept() const;
 
@@ -77,6 +91,8 @@ private:
     std::vector<engine::MeshRenderer*> _frameRenderers;
     bool _frameFound = false;
     float _crowdBeyond = -1.0f;
+    float _crowdX = 0.0f;
+    float _announcementAcross = 0.0f;
     // What LateUpdate last drew the gate with, so a gate coming back to whole is drawn whole once.
     float _shownKept = 1.0f;
     engine::Vec3 _panelScale{1.0f};

@@ -29,7 +29,7 @@ namespace {
 constexpr float kShowFirstDelay = 0.1f;
 }  // namespace
 
-PlayerService::PlayerService() = default;
+PlayerService::PlayerService() : _falling(CharacterView::kFallSeconds) {}
 
 PlayerService::~PlayerService() {
     _showFirstCall.Kill();
@@ -85,6 +85,7 @@ void PlayerService::InitializeCharacters() {
     if (_characters != &CrowdMap::None())
         return;
     _characters = &_characterService->InitializeCharacters(_config->prefabs, AveragePosition());
+    _falling.Reserve(_characters->Size());
     _onSetupPlayers.Raise();
 }
 
@@ -101,6 +102,9 @@ void PlayerService::Reset(int /*id*/, const StageConfig& /*stage*/) {
     InitializeCharacters();
     HideCounter();
     _characterService->PoolCharacters(*_characters);
+    // Pooled members are gone, not falling.
+    _falling.Clear();
+    ShowCount();
     _showFirstCall.Kill();
     _showFirstCall = _tweens->DelayedCall(
         _life, kShowFirstDelay, [this] { ShowFirstCharacter(); }, true);
@@ -120,7 +124,9 @@ void PlayerService::OnGateTriggered(const GateDefinition& def) {
     if (_characters == &CrowdMap::None() || _wiped)
         return;
     const int before = _characterService->GetLivingCount(*_characters);
+    _atGate = true;
     _characterService->ModifyCountAndOffset(*_characters, def, AveragePosition());
+    _atGate = false;
     const int after = _characterService->GetLivingCount(*_characters);
     // A gate that changes nothing (a crowd at its cap, ×1) still reads as what it is.
     const bool grows = def.type == GateType::Add || def.type == GateType::Multiply;
@@ -128,8 +134,18 @@ void PlayerService::OnGateTriggered(const GateDefinition& def) {
 }
 
 void PlayerService::OnLivingCountChanged(const CrowdMap& crowd, int count) {
-    if (&crowd == _characters)
-        _counter->SetCount(count);
+    if (&crowd != _characters)
+        return;
+    // Members a gate takes leave the count with the gate's beat; a shot one falls first.
+    if (count < _living && !_atGate)
+        _falling.Fell(_living - count, _time->GameTime());
+    _living = count;
+    ShowCount();
+}
+
+void PlayerService::ShowCount() {
+    _falling.Advance(_time->GameTime());
+    _counter->SetCount(_living + _falling.Count());
 }
 
 void PlayerService::OnUpdateTick() {
@@ -173,6 +189,7 @@ void PlayerService::HandleDestination(CharacterView& character, const FormationG
 
 void PlayerService::HandleCounter() {
     _counter->AdvancePunch(_time->DeltaTime());
+    ShowCount();
     const int living = _characterService->GetLivingCount(*_characters);
     if (living == 0)
         return;

@@ -10,6 +10,7 @@
 #include "engine/tween/TweenHandle.h"
 #include "engine/tween/Tweens.h"
 #include "game/interfaces/IPlayerService.h"
+#include "game/run/FallingMembers.h"
 #include "game/shared/CrowdMap.h"
 
 namespace engine {
@@ -73,6 +74,8 @@ private:
                            const CharacterData& data);
     void OnGateTriggered(const GateDefinition& def);
     void OnLivingCountChanged(const CrowdMap& crowd, int count);
+    /// The living and those still falling.
+    void ShowCount();
     void CreateCounter();
 
     const PlayerConfig* _config = nullptr;
@@ -92,6 +95,11 @@ private:
     engine::Event<> _onCrowdWiped;
     /// The crowd died out in this stage; its loss is on the way.
     bool _wiped = false;
+    // Shot members still falling, counted on the counter until they land; a gate's change is not a
+    // fall and shows at once.
+    FallingMembers _falling;
+    int _living = 0;
+    bool _atGate = false;
     // Kept so that a service torn down before it fires leaves no call behind.
     engine::TweenHandle _showFirstCall;
     // Owns the delayed calls that reach back into this service, so none runs once it is gone.

@@ -35,6 +35,10 @@ public:
     /// Played when the member dies.
     engine::ParticleEffect* killEffect = nullptr;
 
+    /// Seconds a killed member takes to fall flat: its figure's fall, and how long the crowd's counter
+    /// still counts a member shot down.
+    static constexpr float kFallSeconds = 0.25f;
+
     /// The animator parameter every member blends its animations by.
     static constexpr engine::PropertyId BlendAnimatorId() { return engine::PropertyId::Of("Blend"); }
 

@@ -37,6 +37,7 @@
 #include "engine/render/gl/ParticleBillboards.h"
 #include "engine/render/gl/PrimitiveMeshes.h"
 #include "engine/render/gl/QuadBatch.h"
+#include "engine/render/gl/RoundedRectSlices.h"
 #include "engine/render/gl/ShaderSources.h"
 #include "engine/render/gl/TextLayoutCache.h"
 #include "engine/scene/GameObject.h"
@@ -115,6 +116,12 @@ struct GlRenderBackend::Impl {
         std::uint32_t order;
     };
     std::vector<PlacedLabel> labels;
+    // Runs of the labels' quads by texture: plates come from the shape texture, glyphs from the font's.
+    struct LabelRun {
+        unsigned texture;
+        std::size_t first;
+    };
+    std::vector<LabelRun> labelRuns;
     Overlay overlay;
     std::function<void()> topLayer;
     FrameStats stats;
@@ -405,6 +412,7 @@ struct GlRenderBackend::Impl {
         if (!texts)
             return;
         labels.clear();
+        labelRuns.clear();
         for (TextLabel3D* label : scenes.GetRegistries().Of<TextLabel3D>()) {
             if (!label->IsActiveAndEnabled() || label->Text().empty() || label->GetColor().a <= 0.0f)
                 continue;
@@ -435,6 +443,20 @@ struct GlRenderBackend::Impl {
                                at(g.max.x + shift.x, g.max.y + shift.y),
                                at(g.min.x + shift.x, g.max.y + shift.y), g.uvMin, g.uvMax, color);
             };
+            if (label.HasPlate() && label.PlateColor().a > 0.0f) {
+                const Color plate = label.PlateColor();
+                const float margin = label.PlateMargin();
+                const RoundedRectSlices slices = RoundedRectSlices::Of(
+                    layout.min - Vec2(margin), layout.max + Vec2(margin), label.PlateRadius(), false);
+                UseLabelTexture(screen->ShapeTexture());
+                const Color faded = SetAlpha(plate, plate.a * label.GetColor().a);
+                for (int i = 0; i < slices.count; ++i) {
+                    const RoundedRectSlice& p = slices.pieces[static_cast<std::size_t>(i)];
+                    batch->Add(at(p.min.x, p.min.y), at(p.max.x, p.min.y), at(p.max.x, p.max.y),
+                               at(p.min.x, p.max.y), p.uvMin, p.uvMax, faded);
+                }
+            }
+            UseLabelTexture(atlasTexture);
             // The rim first: copies pushed out all round, under the text itself.
             const Color rim = label.OutlineColor();
             if (label.OutlineWidth() > 0.0f && rim.a > 0.0f) {
@@ -450,16 +472,36 @@ struct GlRenderBackend::Impl {
         }
     }
 
-    void FlushBatch(const glm::mat4& transform) {
-        if (batch->IsEmpty())
+    void UseLabelTexture(unsigned texture) {
+        const std::size_t at = batch->VertexCount();
+        if (!labelRuns.empty() && labelRuns.back().texture == texture)
             return;
+        if (!labelRuns.empty() && labelRuns.back().first == at)
+            labelRuns.back().texture = texture;
+        else
+            labelRuns.push_back({texture, at});
+    }
+
+    void FlushBatch(const glm::mat4& transform) {
+        if (batch->IsEmpty()) {
+            labelRuns.clear();
+            return;
+        }
         quad->Use();
         glUniformMatrix4fv(quadTransform, 1, GL_FALSE, glm::value_ptr(transform));
         glUniform1i(quadAtlas, 0);
         glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, atlasTexture);
-        batch->Flush();
-        ++stats.drawCalls;
+        batch->Upload();
+        for (std::size_t i = 0; i < labelRuns.size(); ++i) {
+            const std::size_t end = i + 1 < labelRuns.size() ? labelRuns[i + 1].first : batch->VertexCount();
+            if (end == labelRuns[i].first)
+                continue;
+            glBindTexture(GL_TEXTURE_2D, labelRuns[i].texture);
+            batch->Draw(labelRuns[i].first, end - labelRuns[i].first);
+            ++stats.drawCalls;
+        }
+        batch->Clear();
+        labelRuns.clear();
     }
 
     static Camera* FindCamera(SceneManager& scenes) {

@@ -13,6 +13,7 @@
 #include "engine/render/gl/CoverageTexture.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/QuadBatch.h"
+#include "engine/render/gl/RoundedRectSlices.h"
 #include "engine/render/gl/SpriteTextures.h"
 #include "engine/render/gl/TextLayoutCache.h"
 
@@ -23,8 +24,6 @@ namespace {
 // Two discs side by side: a crisp one for rounded corners and a blurred one for shadows. Their
 // quarters are the corners of a rounded rectangle, their middle rows and columns its edges.
 constexpr int kCell = 128;
-constexpr float kCrispU = 0.0f;
-constexpr float kSoftU = 0.5f;
 const Vec2 kWhiteUv{0.25f, 0.5f};
 
 std::vector<std::uint8_t> MakeShapes() {
@@ -145,21 +144,11 @@ void GlScreenPainter::FillRoundedRect(const Vec2& rectMin, const Vec2& rectSize,
     // A soft edge fades out across `softness` centred on the rectangle's edge.
     const Vec2 min = rectMin - Vec2(softness * 0.5f);
     const Vec2 max = rectMin + rectSize + Vec2(softness * 0.5f);
-    const float u0 = softness > 0.0f ? kSoftU : kCrispU;
-    const float c = std::min({radius + softness, (max.x - min.x) * 0.5f, (max.y - min.y) * 0.5f});
-    const float um = u0 + 0.25f;
-    const float u1 = u0 + 0.5f;
-    const float x[4] = {min.x, min.x + c, max.x - c, max.x};
-    const float y[4] = {min.y, min.y + c, max.y - c, max.y};
-    const float us[4] = {u0, um, um, u1};
-    const float vs[4] = {0.0f, 0.5f, 0.5f, 1.0f};
-    for (int j = 0; j < 3; ++j)
-        for (int i = 0; i < 3; ++i) {
-            if (x[i + 1] <= x[i] || y[j + 1] <= y[j])
-                continue;
-            Quad(Vec2(x[i], y[j]), Vec2(x[i + 1], y[j + 1]), Vec2(us[i], vs[j]), Vec2(us[i + 1], vs[j + 1]),
-                 color);
-        }
+    const RoundedRectSlices slices = RoundedRectSlices::Of(min, max, radius + softness, softness > 0.0f);
+    for (int i = 0; i < slices.count; ++i) {
+        const RoundedRectSlice& piece = slices.pieces[static_cast<std::size_t>(i)];
+        Quad(piece.min, piece.max, piece.uvMin, piece.uvMax, color);
+    }
 }
 
 bool GlScreenPainter::DrawSprite(const std::string& spriteId, const Vec2& min, const Vec2& size,

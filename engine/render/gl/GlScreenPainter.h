@@ -42,6 +42,8 @@ public:
     void DrawText(std::string_view utf8, const Vec2& position, float lineHeight, const Vec2& anchor,
                   Color color, const TextOutline& outline = {}) override;
     Vec2 MeasureText(std::string_view utf8, float lineHeight) const override;
+    /// The discs RoundedRectSlices cuts rounded rectangles from, for the world's plates as well.
+    unsigned ShapeTexture() const { return _shapeTexture; }
 
 private:
     struct Run {

@@ -534,33 +534,41 @@ TEST_F(GalleryTest, GalleryJsonShowsTheCrowdInTheLowerMiddleUncoveredAndTextsApa
         EXPECT_TRUE(moments.contains(name)) << name;
     // Texts shorter than this share of the screen are specks on the horizon, not something read.
     constexpr double kReadable = 0.01;
-    for (const char* name : {"run", "warning", "red", "clash"}) {
+    for (const char* name : {"run", "gate", "warning", "red", "clash"}) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(moments.contains(name));
+        // A gate's moment is the crowd running through its panel, seen through it on purpose.
+        const bool atGate = std::string(name) == "gate";
         const auto& m = moments[name];
         ASSERT_TRUE(m["crowd"].is_array()) << "the player's crowd stands";
-        const std::vector<double> crowd = m["crowd"].get<std::vector<double>>();
-        ASSERT_EQ(crowd.size(), 4u);
-        EXPECT_GE(crowd[0], 0.0);
-        EXPECT_GE(crowd[1], 0.0);
-        EXPECT_LE(crowd[2], 1.0);
-        EXPECT_LE(crowd[3], 1.0);
-        const double centre = (crowd[1] + crowd[3]) * 0.5;
-        EXPECT_GE(centre, 0.35);
-        EXPECT_LE(centre, 0.8);
-        EXPECT_LE(m["covered"].get<double>(), 0.1) << "seen past the gates, not through their panels";
+        if (!atGate) {
+            const std::vector<double> crowd = m["crowd"].get<std::vector<double>>();
+            ASSERT_EQ(crowd.size(), 4u);
+            EXPECT_GE(crowd[0], 0.0);
+            EXPECT_GE(crowd[1], 0.0);
+            EXPECT_LE(crowd[2], 1.0);
+            EXPECT_LE(crowd[3], 1.0);
+            const double centre = (crowd[1] + crowd[3]) * 0.5;
+            EXPECT_GE(centre, 0.35);
+            EXPECT_LE(centre, 0.8);
+            EXPECT_LE(m["covered"].get<double>(), 0.1) << "seen past the gates, not through their panels";
+        }
 
         std::vector<std::pair<std::string, std::vector<double>>> texts;
         for (const auto& [text, box] : m["texts"].items()) {
             const auto b = box.get<std::vector<double>>();
-            // The countdown, "STOP!"/"GO!" and a passed gate's value rising from it are shouted over the
-            // track for a moment, on purpose.
-            const bool popUp = text.rfind("Countdown", 0) == 0 || text.rfind("StopGoPopUp", 0) == 0 ||
-                               text.rfind("Gate/Announcement", 0) == 0;
+            // The countdown and "STOP!"/"GO!" are shouted over the track for a moment, on purpose; a
+            // passed gate's value rises beside the counter and is held to stay clear like any other.
+            const bool popUp = text.rfind("Countdown", 0) == 0 || text.rfind("StopGoPopUp", 0) == 0;
             if (b.size() == 4 && b[3] - b[1] >= kReadable && !popUp)
                 texts.emplace_back(text, b);
         }
         EXPECT_GT(texts.size(), 3u);
+        if (atGate) {
+            EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const auto& t) {
+                return t.first.rfind("Gate/Announcement", 0) == 0;
+            })) << "the passed gate's value rises, readable, in the gate's moment";
+        }
         for (std::size_t i = 0; i < texts.size(); ++i)
             for (std::size_t j = i + 1; j < texts.size(); ++j) {
                 const auto& a = texts[i].second;

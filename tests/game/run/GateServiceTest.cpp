@@ -614,3 +614,58 @@ TEST_F(GateFixture, FarRowsFadeWithTheirDistanceAndComeBackWholeAsTheCrowdNears)
 }
 
 }  // namespace
+
+namespace {
+
+// The rival's rows fade with their distance from the player's crowd, as the player's own far rows do:
+// seen from behind the crowd they would otherwise pile up on the horizon. Its nearest row stands at 70.
+TEST_F(GateFixture, TheRivalsFarRowsFadeWithTheirDistanceFromThePlayersCrowd) {
+    Compose();
+    Spawn({Def(GateType::Add, 1), Def(GateType::Add, 2), Def(GateType::Add, 3), Def(GateType::Add, 4),
+           Def(GateType::Add, 5), Def(GateType::Add, 6)});
+    const GateView& nearest = Opposite(4);
+    const GateView& farthest = Opposite(0);
+    float previous = -1.0f;
+    for (const float crowdZ : {0.0f, 30.0f, 35.0f, 45.0f}) {
+        SCOPED_TRACE(crowdZ);
+        player.average = Vec3{0.0f, 0.0f, crowdZ};
+        Tick();
+        Tick();
+        EXPECT_GT(nearest.Kept(), previous) << "the nearer the crowd, the more of the row is drawn";
+        EXPECT_FLOAT_EQ(nearest.textMesh->GetColor().a, nearest.Kept()) << "its number with it";
+        previous = nearest.Kept();
+    }
+    EXPECT_EQ(previous, 1.0f) << "twenty-five units ahead the rival's row stands whole";
+    EXPECT_LT(farthest.Kept(), nearest.Kept()) << "the farther row fades first";
+    player.average = Vec3{0.0f, 0.0f, 0.0f};
+    Tick();
+    Tick();
+    EXPECT_EQ(nearest.Kept(), 0.0f) << "seventy units ahead it is not drawn";
+}
+
+// A passed gate's number rises beside the crowd, towards the track's middle, clear of the counter over
+// the crowd's centre, whichever half of the gate the crowd ran through.
+TEST_F(GateFixture, APassedGatesNumberRisesBesideTheCrowdTowardsTheMiddle) {
+    Compose();
+    Spawn({Def(GateType::Add, 1), Def(GateType::Add, 2)});
+    struct Case {
+        std::size_t gate;
+        float crowdX;
+    };
+    for (const Case c : {Case{0, -1.5f}, Case{0, -0.8f}, Case{1, 1.2f}, Case{1, 2.0f}}) {
+        SCOPED_TRACE(c.crowdX);
+        Spawn({Def(GateType::Add, 1), Def(GateType::Add, 2)});
+        GateView& gate = Gate(c.gate);
+        player.average = Vec3{c.crowdX, 0.0f, gate.GetTransform().Position().z};
+        Tick();
+        Tick();
+        ASSERT_TRUE(gate.isTriggered);
+        ASSERT_NE(gate.announcement, nullptr);
+        const float x = gate.announcement->GetTransform().Position().x;
+        EXPECT_NEAR(std::abs(x - c.crowdX), GateView::kAnnouncementClearance, 1e-4f);
+        EXPECT_LT(std::abs(x), std::abs(c.crowdX) + GateView::kAnnouncementClearance)
+            << "towards the middle, not off the track's edge";
+    }
+}
+
+}  // namespace

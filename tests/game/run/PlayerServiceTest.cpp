@@ -278,10 +278,12 @@ TEST_F(PlayerFixture, TheCounterLabelIsWrittenOnlyWhenTheCountChanges) {
     gates.triggered.Raise(Gate(GateType::Multiply, 1));
     Frame();
     EXPECT_EQ(CounterText(), "untouched");
-    // A death is written at once, not at the next frame.
+    // A gate's change is written at once, not at the next frame; a member shot then is still falling,
+    // so it stays counted.
     gates.triggered.Raise(Gate(GateType::Add, 4));
+    EXPECT_EQ(CounterText(), "5");
     characters->KillCharacter(*player->Characters().ViewAt(0));
-    EXPECT_EQ(CounterText(), "4");
+    EXPECT_EQ(CounterText(), "5");
 }
 
 TEST_F(PlayerFixture, TheCounterHidesWhenTheStageFinishesOrTheClashStarts) {
@@ -331,6 +333,42 @@ TEST_F(PlayerFixture, WithoutWalkableGroundMembersArePutAtTheirPlaces) {
     for (std::size_t i = 0; i < 3; ++i)
         ExpectNear(crowd.ViewAt(i)->GetTransform().Position(),
                    Vec3(30.0f, 0.0f, 9.0f) + crowd.DataAt(i).offset);
+}
+
+}  // namespace
+
+namespace {
+
+// The counter shows every figure standing or still falling: a member shot down is counted until it
+// lies flat, a fall's time later, while the members a gate takes leave the count with the gate's beat.
+TEST_F(PlayerFixture, AShotMemberLeavesTheCounterOnceItHasFallenAndAGatesLossLeavesAtOnce) {
+    Compose();
+    Play();
+    gates.triggered.Raise(Gate(GateType::Add, 11));
+    Frame();
+    ASSERT_EQ(Living(), 12);
+    ASSERT_EQ(CounterText(), "12");
+
+    CharacterView* shot = nullptr;
+    for (auto [member, data] : player->Characters().Shown())
+        if (member->IsLiving())
+            shot = member;
+    ASSERT_NE(shot, nullptr);
+    ASSERT_TRUE(characters->KillCharacter(*shot));
+    EXPECT_EQ(Living(), 11) << "the game counts it dead at once";
+    Frame();
+    EXPECT_EQ(CounterText(), "12") << "while it falls, the counter still counts it";
+    // Most of the fall later it is still on its way down; once it is over it has left the count.
+    Frames(static_cast<int>(CharacterView::kFallSeconds / kFrame) - 3);
+    EXPECT_EQ(CounterText(), "12");
+    Frames(4);
+    EXPECT_EQ(CounterText(), "11");
+
+    gates.triggered.Raise(Gate(GateType::Subtract, 6));
+    EXPECT_EQ(Living(), 5);
+    EXPECT_EQ(CounterText(), "5") << "a gate's loss shows with the gate";
+    Frame();
+    EXPECT_EQ(CounterText(), "5");
 }
 
 }  // namespace
