@@ -199,6 +199,10 @@ void NavWorld::Register(NavAgent& agent) {
     agent._order = _nextOrder++;
     agent._listed = false;
     _agents.push_back(&agent);
+    // Room for every registered agent on the mesh at once, so that showing a pool's member in play takes
+    // nothing from the heap.
+    _onMesh.reserve(_agents.size());
+    _stepping.reserve(_agents.size());
 }
 
 void NavWorld::List(NavAgent& agent) {
