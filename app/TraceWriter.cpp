@@ -34,6 +34,9 @@ void TraceWriter::Write(const nlohmann::ordered_json& line) {
 }
 
 void TraceWriter::Event(long long frame, const std::string& name, nlohmann::json args) {
+    // A run without a trace file builds no lines.
+    if (!IsOpen())
+        return;
     nlohmann::ordered_json line;
     line["frame"] = frame;
     line["kind"] = "event";
@@ -43,6 +46,9 @@ void TraceWriter::Event(long long frame, const std::string& name, nlohmann::json
 }
 
 void TraceWriter::Log(long long frame, const std::string& level, const std::string& text) {
+    // A run without a trace file builds no lines.
+    if (!IsOpen())
+        return;
     nlohmann::ordered_json line;
     line["frame"] = frame;
     line["kind"] = "log";
@@ -52,6 +58,9 @@ void TraceWriter::Log(long long frame, const std::string& level, const std::stri
 }
 
 void TraceWriter::Prefs(long long frame, const std::string& key, nlohmann::json value) {
+    // A run without a trace file builds no lines.
+    if (!IsOpen())
+        return;
     nlohmann::ordered_json line;
     line["frame"] = frame;
     line["kind"] = "prefs";
@@ -61,6 +70,9 @@ void TraceWriter::Prefs(long long frame, const std::string& key, nlohmann::json 
 }
 
 void TraceWriter::PrefsDeleted(long long frame, const std::string& key) {
+    // A run without a trace file builds no lines.
+    if (!IsOpen())
+        return;
     nlohmann::ordered_json line;
     line["frame"] = frame;
     line["kind"] = "prefs";
@@ -70,6 +82,9 @@ void TraceWriter::PrefsDeleted(long long frame, const std::string& key) {
 }
 
 void TraceWriter::Line(long long frame, const std::string& kind, nlohmann::json fields) {
+    // A run without a trace file builds no lines.
+    if (!IsOpen())
+        return;
     nlohmann::ordered_json line;
     line["frame"] = frame;
     line["kind"] = kind;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -24,18 +26,31 @@ void Warning(std::string_view text);
 void Error(std::string_view text);
 void Write(LogLevel level, std::string_view text);
 
+// Lines are formatted on the stack; only a line longer than this takes memory from the heap.
+inline constexpr std::size_t kLineRoom = 256;
+
+template <typename... Args>
+void WriteFormatted(LogLevel level, fmt::format_string<Args...> format, Args&&... args) {
+    fmt::basic_memory_buffer<char, kLineRoom> line;
+    fmt::format_to(std::back_inserter(line), format, std::forward<Args>(args)...);
+    Write(level, std::string_view(line.data(), line.size()));
+}
+
 // At least one value, so that a plain line is never read as a format and may hold braces.
 template <typename First, typename... Rest>
 void Info(fmt::format_string<First, Rest...> format, First&& first, Rest&&... rest) {
-    Write(LogLevel::Info, fmt::format(format, std::forward<First>(first), std::forward<Rest>(rest)...));
+    WriteFormatted<First, Rest...>(LogLevel::Info, format, std::forward<First>(first),
+                                   std::forward<Rest>(rest)...);
 }
 template <typename First, typename... Rest>
 void Warning(fmt::format_string<First, Rest...> format, First&& first, Rest&&... rest) {
-    Write(LogLevel::Warning, fmt::format(format, std::forward<First>(first), std::forward<Rest>(rest)...));
+    WriteFormatted<First, Rest...>(LogLevel::Warning, format, std::forward<First>(first),
+                                   std::forward<Rest>(rest)...);
 }
 template <typename First, typename... Rest>
 void Error(fmt::format_string<First, Rest...> format, First&& first, Rest&&... rest) {
-    Write(LogLevel::Error, fmt::format(format, std::forward<First>(first), std::forward<Rest>(rest)...));
+    WriteFormatted<First, Rest...>(LogLevel::Error, format, std::forward<First>(first),
+                                   std::forward<Rest>(rest)...);
 }
 
 /// Silences the console (headless runs that print their own summary).

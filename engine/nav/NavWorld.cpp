@@ -199,6 +199,10 @@ void NavWorld::Register(NavAgent& agent) {
     agent._order = _nextOrder++;
     agent._listed = false;
     _agents.push_back(&agent);
+    // Room for every registered agent on the mesh at once, so that showing a pool's member in play takes
+    // nothing from the heap; grown as the agents' own list grows, not one by one.
+    _onMesh.reserve(_agents.capacity());
+    _stepping.reserve(_agents.capacity());
 }
 
 void NavWorld::List(NavAgent& agent) {

@@ -1,8 +1,71 @@
 #include "engine/scene/Routine.h"
 
+#include <vector>
+
 #include "engine/core/Log.h"
 
 namespace engine {
+
+namespace {
+
+// Frames are kept by size rounded up to a step; larger ones go back to the heap.
+constexpr std::size_t kFrameStep = 64;
+constexpr std::size_t kKeptSizes = 64;
+
+std::size_t SizeClass(std::size_t size) {
+    return (size + kFrameStep - 1) / kFrameStep;
+}
+
+// Set once this thread's store is gone: a routine outliving it frees its frame straight to the heap.
+thread_local bool storeGone = false;
+
+/// Ended routines' frames by size class; one store per thread, as each game plays on one.
+class FrameStore {
+public:
+    FrameStore() = default;
+    FrameStore(const FrameStore&) = delete;
+    FrameStore& operator=(const FrameStore&) = delete;
+    ~FrameStore() {
+        storeGone = true;
+        for (auto& frames : _kept)
+            for (void* frame : frames)
+                ::operator delete(frame);
+    }
+
+    void* Take(std::size_t sizeClass) {
+        std::vector<void*>& frames = _kept[sizeClass];
+        if (frames.empty())
+            return ::operator new(sizeClass* kFrameStep);
+        void* frame = frames.back();
+        frames.pop_back();
+        return frame;
+    }
+
+    void Keep(void* frame, std::size_t sizeClass) { _kept[sizeClass].push_back(frame); }
+
+private:
+    std::vector<void*> _kept[kKeptSizes];
+};
+
+FrameStore& Frames() {
+    thread_local FrameStore store;
+    return store;
+}
+
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    const std::size_t sizeClass = SizeClass(size);
+    return sizeClass < kKeptSizes && !storeGone ? Frames().Take(sizeClass) : ::operator new(size);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    const std::size_t sizeClass = SizeClass(size);
+    if (sizeClass < kKeptSizes && !storeGone)
+        Frames().Keep(frame, sizeClass);
+    else
+        ::operator delete(frame);
+}
 
 void Routine::promise_type::unhandled_exception() {
     // Nothing may be thrown across the frame loop; the routine just ends.

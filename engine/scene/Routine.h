@@ -6,6 +6,7 @@
 // The browser build's standard library has coroutines only under their experimental name.
 #include <experimental/coroutine>
 #endif
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -55,6 +56,11 @@ public:
         std::function<bool()> condition;
         // A routine this one waits on; stepped first.
         std::unique_ptr<Routine> child;
+
+        // Frames come from a store of ended routines' frames, so a routine started in play takes nothing
+        // from the heap once one of its size has run.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
 
         Routine get_return_object() {
             return Routine(coro::coroutine_handle<promise_type>::from_promise(*this));

@@ -22,8 +22,19 @@ void RoutineScheduler::Run(float scaledDelta, float unscaledDelta) {
         if (!slot.routine.Step(scaledDelta, unscaledDelta))
             slot.stopped = true;
     }
-    // Nothing runs a routine now, so their frames can go.
-    std::erase_if(_slots, [](const auto& slot) { return slot->stopped; });
+    // Nothing runs a routine now, so their frames can go; the slots are kept, the running keeping order.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _slots.size(); ++i) {
+        if (_slots[i]->stopped) {
+            _slots[i]->routine = Routine();
+            _spare.push_back(std::move(_slots[i]));
+            continue;
+        }
+        if (kept != i)
+            std::swap(_slots[kept], _slots[i]);
+        ++kept;
+    }
+    _slots.erase(_slots.begin() + static_cast<std::ptrdiff_t>(kept), _slots.end());
 }
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
@@ -36,7 +47,14 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
             owner._gameObject->GetName());
         return {};
     }
-    auto slot = std::make_unique<Slot>();
+    std::unique_ptr<Slot> slot;
+    if (_spare.empty()) {
+        slot = std::make_unique<Slot>();
+    } else {
+        slot = std::move(_spare.back());
+        _spare.pop_back();
+        *slot = Slot{};
+    }
     slot->id = _nextId++;
     slot->owner = &owner;
     slot->routine = std::move(routine);

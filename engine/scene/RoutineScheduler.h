@@ -46,6 +46,8 @@ private:
     };
 
     std::vector<std::unique_ptr<Slot>> _slots;
+    // Slots of ended routines, for the next ones.
+    std::vector<std::unique_ptr<Slot>> _spare;
     std::uint64_t _nextId = 1;
     long long _frame = 0;
 };

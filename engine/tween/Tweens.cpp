@@ -124,7 +124,8 @@ void Tweens::Sweep() {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < _tweens.size(); ++i) {
         if (_tweens[i]->done) {
-            _byId.erase(_tweens[i]->id);
+            _tweens[i]->Reset();
+            _spare.push_back(std::move(_tweens[i]));
             continue;
         }
         if (kept != i)
@@ -134,78 +135,90 @@ void Tweens::Sweep() {
     _tweens.erase(_tweens.begin() + static_cast<std::ptrdiff_t>(kept), _tweens.end());
 }
 
-TweenHandle Tweens::Add(const void* target, std::unique_ptr<TweenBody> body, float duration,
-                        const char* where) {
-    auto tween = std::make_unique<TweenState>();
+TweenState& Tweens::Add(const void* target, float duration, const char* where) {
+    std::unique_ptr<TweenState> tween;
+    if (_spare.empty()) {
+        tween = std::make_unique<TweenState>();
+    } else {
+        tween = std::move(_spare.back());
+        _spare.pop_back();
+    }
     tween->id = _nextId++;
     tween->target = target;
-    tween->body = std::move(body);
     tween->duration = CheckedDuration(duration, where);
-    _byId.emplace(tween->id, tween.get());
     _tweens.push_back(std::move(tween));
-    return TweenHandle(*this, _tweens.back()->id);
+    return *_tweens.back();
 }
 
-TweenHandle Tweens::AddOnTracked(const void* target, const Tracked& owner, std::unique_ptr<TweenBody> body,
-                                 float duration, const char* where) {
-    TweenHandle handle = Add(target, std::move(body), duration, where);
-    _tweens.back()->lives.push_back(owner.LifeToken());
-    return handle;
+TweenState& Tweens::AddOnTracked(const void* target, const Tracked& owner, float duration,
+                                 const char* where) {
+    TweenState& state = Add(target, duration, where);
+    state.lives.push_back(owner.LifeToken());
+    return state;
 }
 
-TweenState* Tweens::Find(std::uint64_t id) {
-    auto it = _byId.find(id);
-    return it == _byId.end() || it->second->done ? nullptr : it->second;
+void Tweens::Reserve(std::size_t tweens) {
+    // A target's life and one link: what every tween the manager makes holds.
+    constexpr std::size_t kLives = 2;
+    _tweens.reserve(tweens);
+    _spare.reserve(tweens);
+    for (auto& spare : _spare)
+        spare->lives.reserve(kLives);
+    while (_tweens.size() + _spare.size() < tweens) {
+        _spare.push_back(std::make_unique<TweenState>());
+        _spare.back()->lives.reserve(kLives);
+    }
 }
 
 const TweenState* Tweens::Find(std::uint64_t id) const {
-    auto it = _byId.find(id);
-    return it == _byId.end() || it->second->done ? nullptr : it->second;
+    auto it =
+        std::lower_bound(_tweens.begin(), _tweens.end(), id,
+                         [](const std::unique_ptr<TweenState>& t, std::uint64_t key) { return t->id < key; });
+    return it == _tweens.end() || (*it)->id != id || (*it)->done ? nullptr : it->get();
+}
+
+TweenState* Tweens::Find(std::uint64_t id) {
+    return const_cast<TweenState*>(static_cast<const Tweens&>(*this).Find(id));
 }
 
 TweenHandle Tweens::MoveTo(Transform& transform, const Vec3& position, float duration) {
     Transform* t = &transform;
-    return AddOnTracked(
-        t, transform,
-        std::make_unique<ValueTween<Vec3>>([t] { return t->Position(); },
-                                           [t](const Vec3& v) { t->SetPosition(v); }, position),
-        duration, "Tweens::MoveTo");
+    TweenState& state = AddOnTracked(t, transform, duration, "Tweens::MoveTo");
+    state.EmplaceBody<ValueTween<Vec3>>([t] { return t->Position(); },
+                                        [t](const Vec3& v) { t->SetPosition(v); }, position);
+    return HandleOf(state);
 }
 
 TweenHandle Tweens::MoveLocalTo(Transform& transform, const Vec3& localPosition, float duration) {
     Transform* t = &transform;
-    return AddOnTracked(
-        t, transform,
-        std::make_unique<ValueTween<Vec3>>([t] { return t->LocalPosition(); },
-                                           [t](const Vec3& v) { t->SetLocalPosition(v); }, localPosition),
-        duration, "Tweens::MoveLocalTo");
+    TweenState& state = AddOnTracked(t, transform, duration, "Tweens::MoveLocalTo");
+    state.EmplaceBody<ValueTween<Vec3>>([t] { return t->LocalPosition(); },
+                                        [t](const Vec3& v) { t->SetLocalPosition(v); }, localPosition);
+    return HandleOf(state);
 }
 
 TweenHandle Tweens::RotateTo(Transform& transform, const Quat& rotation, float duration) {
     Transform* t = &transform;
-    return AddOnTracked(
-        t, transform,
-        std::make_unique<ValueTween<Quat>>([t] { return t->Rotation(); },
-                                           [t](const Quat& q) { t->SetRotation(q); }, rotation),
-        duration, "Tweens::RotateTo");
+    TweenState& state = AddOnTracked(t, transform, duration, "Tweens::RotateTo");
+    state.EmplaceBody<ValueTween<Quat>>([t] { return t->Rotation(); },
+                                        [t](const Quat& q) { t->SetRotation(q); }, rotation);
+    return HandleOf(state);
 }
 
 TweenHandle Tweens::RotateLocalTo(Transform& transform, const Quat& localRotation, float duration) {
     Transform* t = &transform;
-    return AddOnTracked(
-        t, transform,
-        std::make_unique<ValueTween<Quat>>([t] { return t->LocalRotation(); },
-                                           [t](const Quat& q) { t->SetLocalRotation(q); }, localRotation),
-        duration, "Tweens::RotateLocalTo");
+    TweenState& state = AddOnTracked(t, transform, duration, "Tweens::RotateLocalTo");
+    state.EmplaceBody<ValueTween<Quat>>([t] { return t->LocalRotation(); },
+                                        [t](const Quat& q) { t->SetLocalRotation(q); }, localRotation);
+    return HandleOf(state);
 }
 
 TweenHandle Tweens::ScaleTo(Transform& transform, const Vec3& localScale, float duration) {
     Transform* t = &transform;
-    return AddOnTracked(
-        t, transform,
-        std::make_unique<ValueTween<Vec3>>([t] { return t->LocalScale(); },
-                                           [t](const Vec3& v) { t->SetLocalScale(v); }, localScale),
-        duration, "Tweens::ScaleTo");
+    TweenState& state = AddOnTracked(t, transform, duration, "Tweens::ScaleTo");
+    state.EmplaceBody<ValueTween<Vec3>>([t] { return t->LocalScale(); },
+                                        [t](const Vec3& v) { t->SetLocalScale(v); }, localScale);
+    return HandleOf(state);
 }
 
 TweenHandle Tweens::ScaleTo(Transform& transform, float uniformScale, float duration) {
@@ -219,17 +232,17 @@ TweenHandle Tweens::PunchScale(Transform& transform, const Vec3& punch, float du
         vibrato = 1;
     }
     const int halfWaves = std::max(1, static_cast<int>(std::lround(static_cast<float>(vibrato) * duration)));
-    return AddOnTracked(&transform, transform,
-                        std::make_unique<PunchTween>(transform, punch, halfWaves, elasticity), duration,
-                        "Tweens::PunchScale");
+    TweenState& state = AddOnTracked(&transform, transform, duration, "Tweens::PunchScale");
+    state.EmplaceBody<PunchTween>(transform, punch, halfWaves, elasticity);
+    return HandleOf(state);
 }
 
 TweenHandle Tweens::FadeTo(FadingGroup& group, float alpha, float duration) {
     FadingGroup* g = &group;
-    return AddOnTracked(g, group,
-                        std::make_unique<ValueTween<float>>([g] { return g->Alpha(); },
-                                                            [g](const float& a) { g->SetAlpha(a); }, alpha),
-                        duration, "Tweens::FadeTo");
+    TweenState& state = AddOnTracked(g, group, duration, "Tweens::FadeTo");
+    state.EmplaceBody<ValueTween<float>>([g] { return g->Alpha(); }, [g](const float& a) { g->SetAlpha(a); },
+                                         alpha);
+    return HandleOf(state);
 }
 
 TweenHandle Tweens::FloatTo(const std::shared_ptr<Material>& material, std::string_view property, float value,
@@ -240,13 +253,11 @@ TweenHandle Tweens::FloatTo(const std::shared_ptr<Material>& material, std::stri
     }
     Material* m = material.get();
     const PropertyId id = PropertyId::Of(property);
-    TweenHandle handle =
-        Add(m,
-            std::make_unique<ValueTween<float>>([m, id] { return m->GetFloat(id); },
-                                                [m, id](const float& v) { m->SetFloat(id, v); }, value),
-            duration, "Tweens::FloatTo");
-    _tweens.back()->lives.emplace_back(material);
-    return handle;
+    TweenState& state = Add(m, duration, "Tweens::FloatTo");
+    state.EmplaceBody<ValueTween<float>>([m, id] { return m->GetFloat(id); },
+                                         [m, id](const float& v) { m->SetFloat(id, v); }, value);
+    state.lives.emplace_back(material);
+    return HandleOf(state);
 }
 
 TweenHandle Tweens::ColorTo(const std::shared_ptr<Material>& material, Color color, float duration) {
@@ -255,13 +266,11 @@ TweenHandle Tweens::ColorTo(const std::shared_ptr<Material>& material, Color col
         return {};
     }
     Material* m = material.get();
-    TweenHandle handle =
-        Add(m,
-            std::make_unique<ValueTween<Color>>([m] { return m->GetColor(); },
-                                                [m](const Color& c) { m->SetColor(c); }, color),
-            duration, "Tweens::ColorTo");
-    _tweens.back()->lives.emplace_back(material);
-    return handle;
+    TweenState& state = Add(m, duration, "Tweens::ColorTo");
+    state.EmplaceBody<ValueTween<Color>>([m] { return m->GetColor(); },
+                                         [m](const Color& c) { m->SetColor(c); }, color);
+    state.lives.emplace_back(material);
+    return HandleOf(state);
 }
 
 TweenHandle Tweens::ColorTo(const std::shared_ptr<Material>& material, std::string_view property, Color color,
@@ -272,13 +281,11 @@ TweenHandle Tweens::ColorTo(const std::shared_ptr<Material>& material, std::stri
     }
     Material* m = material.get();
     const PropertyId id = PropertyId::Of(property);
-    TweenHandle handle =
-        Add(m,
-            std::make_unique<ValueTween<Color>>([m, id] { return m->GetColor(id); },
-                                                [m, id](const Color& c) { m->SetColor(id, c); }, color),
-            duration, "Tweens::ColorTo");
-    _tweens.back()->lives.emplace_back(material);
-    return handle;
+    TweenState& state = Add(m, duration, "Tweens::ColorTo");
+    state.EmplaceBody<ValueTween<Color>>([m, id] { return m->GetColor(id); },
+                                         [m, id](const Color& c) { m->SetColor(id, c); }, color);
+    state.lives.emplace_back(material);
+    return HandleOf(state);
 }
 
 TweenHandle Tweens::DelayedCall(float seconds, std::function<void()> callback, bool unscaled) {
@@ -286,12 +293,11 @@ TweenHandle Tweens::DelayedCall(float seconds, std::function<void()> callback, b
         log::Error("Tweens::DelayedCall: no function to call; nothing scheduled");
         return {};
     }
-    TweenHandle handle = Add(nullptr, nullptr, seconds, "Tweens::DelayedCall");
-    TweenState& state = *_tweens.back();
+    TweenState& state = Add(nullptr, seconds, "Tweens::DelayedCall");
     state.onComplete = std::move(callback);
     state.unscaled = unscaled;
     state.ease = Ease::Linear;
-    return handle;
+    return HandleOf(state);
 }
 
 TweenHandle Tweens::DelayedCall(const Tracked& owner, float seconds, std::function<void()> callback,

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -77,6 +76,10 @@ public:
     /// Stops every tween and delayed call at once, without completing any.
     void KillAll();
 
+    /// Makes room for `tweens` tweens and delayed calls waiting or running at once, each with a link, so
+    /// that starting them in play takes nothing from the heap. Never shrinks.
+    void Reserve(std::size_t tweens);
+
     bool IsActive(const TweenHandle& handle) const;
     bool IsTweening(const void* target) const;
     /// Tweens and delayed calls waiting or running.
@@ -85,18 +88,21 @@ public:
 private:
     friend class TweenHandle;
 
-    TweenHandle Add(const void* target, std::unique_ptr<TweenBody> body, float duration, const char* where);
-    TweenHandle AddOnTracked(const void* target, const Tracked& owner, std::unique_ptr<TweenBody> body,
-                             float duration, const char* where);
+    /// A fresh state at the end of the list, reused from an ended tween where one is kept.
+    TweenState& Add(const void* target, float duration, const char* where);
+    TweenState& AddOnTracked(const void* target, const Tracked& owner, float duration, const char* where);
+    TweenHandle HandleOf(const TweenState& state) { return TweenHandle(*this, state.id); }
     TweenState* Find(std::uint64_t id);
     const TweenState* Find(std::uint64_t id) const;
     void Step(TweenState& tween, float delta);
     void Finish(TweenState& tween);
     void Sweep();
 
-    // Owned here so that a tween keeps its address while callbacks add others.
+    // Owned here so that a tween keeps its address while callbacks add others. Ids only grow and a sweep
+    // keeps the order, so the list is sorted by id and found by halving.
     std::vector<std::unique_ptr<TweenState>> _tweens;
-    std::unordered_map<std::uint64_t, TweenState*> _byId;
+    // Ended states kept for the next tweens.
+    std::vector<std::unique_ptr<TweenState>> _spare;
     std::uint64_t _nextId = 1;
     bool _updating = false;
 };
@@ -111,8 +117,9 @@ TweenHandle Tweens::To(const void* targetKey, std::type_identity_t<std::function
         log::Error("Tweens::To: a getter and a setter are both needed; no tween started");
         return {};
     }
-    return Add(targetKey, std::make_unique<ValueTween<T>>(std::move(getter), std::move(setter), end),
-               duration, "Tweens::To");
+    TweenState& state = Add(targetKey, duration, "Tweens::To");
+    state.EmplaceBody<ValueTween<T>>(std::move(getter), std::move(setter), end);
+    return HandleOf(state);
 }
 
 }  // namespace engine

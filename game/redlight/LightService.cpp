@@ -229,13 +229,13 @@ void LightService::ShowText(const char* code, engine::Color color) {
     const float d = _config->scaleDuration * kPopUpThird;
     engine::Tweens& tweens = *_tweens;
     tweens.ScaleTo(*view->transformCached, 1.0f, d);
-    engine::Ref<LightTextView> ref(view);
+    // The link ends the call with the text, so the view is alive whenever it runs; two pointers keep the
+    // call within the callback's own room, off the heap.
     tweens
         .DelayedCall(
             2.0f * d,
-            [ref, d, &tweens] {
-                if (LightTextView* shown = ref.Get())
-                    tweens.ScaleTo(*shown->transformCached, 0.0f, d);
+            [this, view] {
+                _tweens->ScaleTo(*view->transformCached, 0.0f, _config->scaleDuration * kPopUpThird);
             },
             true)
         .SetLink(*view);

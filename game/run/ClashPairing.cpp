@@ -29,6 +29,10 @@ void ClashPairing::PairFalls(std::vector<float>& player, std::vector<float>& riv
 
 void ClashPairing::Begin(int count) {
     Reset();
+    Reserve(count);
+}
+
+void ClashPairing::Reserve(int count) {
     const auto n = static_cast<std::size_t>(std::max(count, 0));
     _playerFalls.reserve(n);
     _rivalFalls.reserve(n);

@@ -35,6 +35,8 @@ public:
     /// Room for a clash of `count` pairs, taken before it begins so the fighting itself allocates
     /// nothing.
     void Begin(int count);
+    /// Room for up to `count` pairs, made before play so that the clash's start takes nothing from the heap.
+    void Reserve(int count);
     void AddFalls(float player, float rival);
     /// Called once every fall of the clash has been drawn.
     void Plan();

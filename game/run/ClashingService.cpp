@@ -48,6 +48,12 @@ void ClashingService::Construct(const ClashingConfig& config, IPlayerService& pl
 
 void ClashingService::OnStageSpawning(int /*id*/, const StageConfig& /*stage*/) {
     Clear(true);
+    // Each member may turn its gun and wait on its fall at once in the clash, while the rest of the stage
+    // keeps a few of its own tweens going: room made now, so the clash's start takes nothing from the heap.
+    constexpr std::size_t kStageTweens = 128;
+    const std::size_t members = _characterService->AllCharacters().size();
+    _tweens->Reserve(2 * members + kStageTweens);
+    _pairing.Reserve(static_cast<int>(members));
 }
 
 void ClashingService::OnStageFinishing(int /*id*/, bool /*success*/) {

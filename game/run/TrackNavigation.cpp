@@ -19,6 +19,19 @@ bool SameGround(const std::vector<engine::NavBox>& a, const std::vector<engine::
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), SameBox);
 }
 
+// The same piece of ground shown by two scenes at once (the game's own and a stage's) walks the same:
+// counted once, in the order first met, so the hand-over between scenes finds the ground it already has.
+void DropRepeatedBoxes(std::vector<engine::NavBox>& ground) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < ground.size(); ++i) {
+        const auto end = ground.begin() + static_cast<std::ptrdiff_t>(kept);
+        if (std::none_of(ground.begin(), end,
+                         [&](const engine::NavBox& box) { return SameBox(box, ground[i]); }))
+            ground[kept++] = ground[i];
+    }
+    ground.resize(kept);
+}
+
 }  // namespace
 
 engine::NavMeshBuildInput TrackNavigation::DefaultBuildSettings() {
@@ -44,6 +57,7 @@ TrackNavigation::TrackNavigation(engine::SceneManager& scenes, engine::NavWorld&
 
 bool TrackNavigation::Rebuild() {
     std::vector<engine::NavBox> ground = engine::NavSurface::CollectWalkables(_scenes);
+    DropRepeatedBoxes(ground);
     if (ground.empty()) {
         // A mesh someone else built (a test's, a tool's) is not ours to drop.
         if (_ownsMesh) {

@@ -445,3 +445,29 @@ TEST(Tweens, UpdateFromInsideACallbackIsIgnored) {
 }
 
 }  // namespace
+
+// An ended tween's room goes to the next one: the old handle names the old tween only, never the new one,
+// whether the room came from the ended tween itself or from the room made beforehand.
+TEST(Tweens, AHandleOfAnEndedTweenNeverReachesTheTweenThatReusesItsRoom) {
+    for (const bool reserved : {false, true}) {
+        Tweens tweens;
+        if (reserved)
+            tweens.Reserve(4);
+        Value first;
+        Value second;
+        TweenHandle old = TweenValue(tweens, first, 1.0f, 0.1f);
+        tweens.Update(0.2f, 0.2f);
+        ASSERT_FALSE(old.IsActive()) << "reserved " << reserved;
+        TweenHandle fresh = TweenValue(tweens, second, 1.0f, 1.0f);
+        int completed = 0;
+        fresh.OnComplete([&completed] { ++completed; });
+        old.Kill();
+        old.SetDelay(5.0f);
+        EXPECT_TRUE(fresh.IsActive()) << "reserved " << reserved;
+        EXPECT_FALSE(old == fresh) << "reserved " << reserved;
+        tweens.Update(1.0f, 1.0f);
+        EXPECT_FLOAT_EQ(second.v, 1.0f) << "reserved " << reserved;
+        EXPECT_EQ(completed, 1) << "reserved " << reserved;
+        EXPECT_EQ(tweens.ActiveCount(), 0u) << "reserved " << reserved;
+    }
+}

@@ -187,4 +187,51 @@ TEST_F(RunPhaseHeapTest, TheClashAllocatesNothingUntilItsResult) {
                                     << count.where;
 }
 
+// The whole of a stage the bot plays, from the frame after its start to the last frame of its clash: the
+// light's changes, the snipers taking their places, the clash's start and the pairs falling included. The
+// frame the clash ends in gives the stage's result (gold, the shop's marks, the result screen), which is
+// progress and interface work, and is left out as the other phases leave out the frame that ends them. The
+// third stage is counted, past the tutorial's steps, whose windows are interface work too.
+TEST_F(RunPhaseHeapTest, AStageFromItsStartToTheEndOfItsClashAllocatesNothing) {
+    ASSERT_GT(game.PlayStage(kFrameLimit), 0) << "the second stage was played";
+    bool started = false;
+    bool clashEnded = false;
+    bool clashed = false;
+    game.stages->OnStageStarted().Subscribe(&started, [&started](int) { started = true; });
+    clash->OnClashEnded().Subscribe(&clashEnded, [&clashEnded] { clashEnded = true; });
+    clash->OnStartedClashing().Subscribe(&clashed, [&clashed] { clashed = true; });
+    for (long long i = 0; i < kFrameLimit && !started; ++i)
+        ASSERT_TRUE(game.Frame()) << "the game went on to the third stage";
+    ASSERT_TRUE(started) << "the third stage started";
+    const int stepsBefore = tutorialSteps;
+    const int gatesBefore = gatesPassed;
+    int frames = 0;
+    int worstFrame = -1;
+    long long worst = 0;
+    test::heap::ResetCount();
+    for (long long i = 0; i < kFrameLimit && !clashEnded; ++i) {
+        const test::heap::Mark before = test::heap::Here();
+        test::heap::counting = true;
+        game.Frame();
+        test::heap::counting = false;
+        if (clashEnded) {
+            test::heap::Rewind(before);
+            break;
+        }
+        ++frames;
+        if (test::heap::Counted() - before.allocations > worst) {
+            worst = test::heap::Counted() - before.allocations;
+            worstFrame = frames;
+        }
+    }
+    ASSERT_TRUE(clashEnded) << "the third stage's clash ended";
+    EXPECT_TRUE(clashed) << "the crowds clashed";
+    EXPECT_GT(gatesPassed, gatesBefore) << "gates were passed";
+    EXPECT_EQ(tutorialSteps, stepsBefore) << "no tutorial step was shown";
+    const long long allocations = test::heap::Counted();
+    EXPECT_EQ(allocations, 0) << "heap allocations over " << frames << " frames, " << worst
+                              << " of them in frame " << worstFrame << ":\n"
+                              << (allocations != 0 ? test::heap::Stacks(24, 16) : std::string());
+}
+
 }  // namespace
