@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/Content.h"
+#include "content/looks/LookAssets.h"
 #include "content/scenes/CoreLayout.h"
 #include "content/scenes/InspectorLayout.h"
 #include "content/scenes/PublisherLayout.h"
@@ -23,18 +24,17 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Image.h"
 #include "game/frame/Game.h"
 #include "game/presentation/EnvironmentConfig.h"
-#include "content/looks/LookAssets.h"
-#include "engine/ui/Image.h"
 #include "game/publisher/VornRemoteConfig.h"
 #include "game/publisher/VornRemoteConfigController.h"
-#include "publisherkit/MoxRemoteFile.h"
 #include "game/shared/StageConfig.h"
 #include "game/translation/Translatable3DLabel.h"
 #include "game/translation/TranslatableUILabel.h"
 #include "game/translation/TranslationConfig.h"
 #include "game/tutorial/TutorialConfig.h"
+#include "publisherkit/MoxRemoteFile.h"
 
 namespace app {
 
@@ -91,13 +91,21 @@ void CheckFlagValues(const std::string& dir, const game::VornRemoteConfig* flags
     }
 }
 
+/// "CoreCanvas/MainMenu/SettingsButton/Icon": a layout's object by where it hangs, since many are "Icon".
+std::string ObjectPath(const engine::GameObject& object) {
+    std::string path = object.GetName();
+    for (const engine::GameObject* up = object.GetParent(); up != nullptr; up = up->GetParent())
+        path = up->GetName() + "/" + path;
+    return path;
+}
+
 /// A picture only a layout names shows as a bare tinted rectangle when its file is gone.
 void CheckSprites(const std::string& dir, engine::Scene& scene) {
     std::map<std::string, std::string> asked;
     for (auto* root : scene.GetRootObjects())
         for (auto* image : root->GetComponentsInChildren<engine::Image>(true))
             if (!image->SpriteId().empty())
-                asked.emplace(image->SpriteId(), image->GetGameObject().GetName());
+                asked.emplace(image->SpriteId(), ObjectPath(image->GetGameObject()));
     for (const auto& [sprite, object] : asked) {
         const std::string file = std::string(content::LookAssets::kIconFolder) + "/" + sprite + ".svg";
         std::error_code ignored;

@@ -66,7 +66,8 @@ bool ReadMoxRemoteFile(const std::filesystem::path& path, MoxRemoteFetch& out, s
                 // One bad pacing value is left out, so that value alone stays as authored.
                 if (IsPacingKey(id) && !IsPacingNumber(v)) {
                     engine::log::Error(
-                        "remote config: {}: field \"values.{}\": expected a number of at least 0, got {}; the "
+                        "remote config: {}: field \"values.{}\": expected a number of at least 0, got {}; "
+                        "the "
                         "authored value stays",
                         path.generic_string(), id, v.dump());
                     continue;

@@ -147,7 +147,7 @@ bool JsonReader::Read(const Json& json, T& out) {
         for (std::size_t i = 0; i < 4; ++i) {
             if (!(values[i] >= 0.0f && values[i] <= 1.0f)) {
                 Scope scope(_path, json.is_array() ? Index(i) : Member(kNames[i]));
-                return Fail(text::FormatDouble(values[i]) + " must be within 0..1");
+                return Fail(text::FormatFloat(values[i]) + " must be within 0..1");
             }
         }
         out = Color{values[0], values[1], values[2], values[3]};

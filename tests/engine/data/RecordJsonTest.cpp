@@ -120,9 +120,9 @@ TEST(RecordJsonTest, MissingFieldsAreLinesOnlyWhileAnAuthoringCheckAsks) {
         const std::size_t from = open + 7;
         fields.insert(line.text.substr(from, line.text.find('"', from) - from));
     }
-    EXPECT_EQ(fields, (std::set<std::string>{"precise", "count", "enabled", "title", "shape", "clipping",
-                                             "offset", "fog", "turn", "counts", "slots[0].shape", "look.tint",
-                                             "sprites"}));
+    EXPECT_EQ(fields,
+              (std::set<std::string>{"precise", "count", "enabled", "title", "shape", "clipping", "offset",
+                                     "fog", "turn", "counts", "slots[0].shape", "look.tint", "sprites"}));
 }
 
 TEST(RecordJsonTest, ListElementsStartFromOnCreationValues) {

@@ -300,7 +300,11 @@ TEST_F(CommandLine, CheckContentNamesEveryProblemOfABrokenCopy) {
 
     const fs::path content = dir / "content";
     fs::copy(CROWDLIGHT_CONTENT_DIR, content, fs::copy_options::recursive);
-    std::ofstream(content / "run" / "gates.json") << R"({"prefab": "Gate", "zDistance": 0.001})";
+    // Every field kept, one past its limit: a file that also lost fields would name each of them.
+    nlohmann::json gates =
+        nlohmann::json::parse(ReadAll(content / "run" / "gates.json"), nullptr, true, true);
+    gates["zDistance"] = 0.001;
+    WriteText(content / "run" / "gates.json", gates.dump(2));
     std::ofstream(content / "redlight" / "sniper.json") << R"({"bulletsPerSniper": "many"})";
     // The files named are opened too: a picture that is not one, a sound cut short.
     std::ofstream(content / "icons" / "coin.svg") << "a coin, in words";
@@ -494,7 +498,8 @@ constexpr BrokenCopyCase kBrokenCopyCases[] = {
      "\"startColor\": [1.0, 0.92, 0.55, -0.5]",
      "presentation/looks.json: field \"particles[0].look.startColor[3]\": -0.5 must be within 0..1"},
     // The game keeps a lost field at its on-creation value; the check names it.
-    {"AFieldTheFileLost", "presentation/environment.json", "      \"fogColor\": [0.62, 0.8, 0.93, 1.0],\n", "",
+    {"AFieldTheFileLost", "presentation/environment.json", "      \"fogColor\": [0.62, 0.8, 0.93, 1.0],\n",
+     "",
      "presentation/environment.json: record game::EnvironmentConfig: field \"environments[0].fogColor\" is "
      "missing"},
     // The publisher's remote values, of the type the kit and the game read them as.
@@ -507,7 +512,9 @@ constexpr BrokenCopyCase kBrokenCopyCases[] = {
      "publisher/remote_values.json: field \"values.ShopButton\": expected true or false (or 1 or 0)"},
     // A picture that no record names, only a layout.
     {"APictureOnlyALayoutNames", "icons/cog.svg", nullptr, nullptr,
-     "icons/cog.svg: is missing, and the image on \"SettingsButton\" shows the picture \"cog\""},
+     "icons/cog.svg: is missing, and the image on \"CoreCanvas/MainMenuWindow/SettingsButton/Face/Icon\" "
+     "shows the picture "
+     "\"cog\""},
 };
 
 TEST_F(CommandLine, CheckContentNamesTheFileOfEveryWayACopyIsBroken) {
