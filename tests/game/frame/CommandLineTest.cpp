@@ -500,7 +500,7 @@ constexpr BrokenCopyCase kBrokenCopyCases[] = {
     // The game keeps a lost field at its on-creation value; the check names it.
     {"AFieldTheFileLost", "presentation/environment.json", "      \"fogColor\": [0.62, 0.8, 0.93, 1.0],\n",
      "",
-     "presentation/environment.json: record game::EnvironmentConfig: field \"environments[0].fogColor\" is "
+     "presentation/environment.json: record EnvironmentConfig: field \"environments[0].fogColor\" is "
      "missing"},
     // The publisher's remote values, of the type the kit and the game read them as.
     {"APacingValueThatIsText", "publisher/remote_values.json", "\"VersionLabel\": \"1\",",
