@@ -11,9 +11,11 @@
 #include "content/scenes/StartupScene.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/data/OptionalFields.h"
 #include "engine/prefs/MemoryPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "game/frame/Game.h"
+#include "publisherkit/MoxRemoteFile.h"
 
 namespace app {
 
@@ -33,6 +35,9 @@ int RunCheckContentCommand(const std::vector<std::string>& args) {
             if (line.level == engine::LogLevel::Error)
                 ++problems;
         });
+        // The game keeps a field a file leaves out at its on-creation value; an authored file that
+        // lost one is damage all the same.
+        engine::ReportMissingFields missingFields;
         // The looks and templates come first: the records name them.
         if (content::RegisterAll(engine, dir)) {
             game::Game game(engine, dir);
@@ -44,6 +49,11 @@ int RunCheckContentCommand(const std::vector<std::string>& args) {
             // The clips are opened too, as the mixer would open them (a record it could not read has
             // said so already).
             content::SoundAssets::CheckFiles(dir);
+            // The publisher's remote values, as the kit reads them at start.
+            publisherkit::MoxRemoteFetch fetch;
+            std::string error;
+            if (!publisherkit::ReadMoxRemoteFile(dir + "/publisher/remote_values.json", fetch, error))
+                engine::log::Error("remote config: {}", error);
             // What only a composed game can tell, once every file reads.
             if (problems == 0)
                 CheckComposition(dir);

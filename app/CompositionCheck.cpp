@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/Content.h"
+#include "content/looks/LookAssets.h"
 #include "content/scenes/CoreLayout.h"
 #include "content/scenes/InspectorLayout.h"
 #include "content/scenes/PublisherLayout.h"
@@ -22,20 +24,24 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Image.h"
 #include "game/frame/Game.h"
 #include "game/presentation/EnvironmentConfig.h"
 #include "game/publisher/VornRemoteConfig.h"
+#include "game/publisher/VornRemoteConfigController.h"
 #include "game/shared/StageConfig.h"
 #include "game/translation/Translatable3DLabel.h"
 #include "game/translation/TranslatableUILabel.h"
 #include "game/translation/TranslationConfig.h"
 #include "game/tutorial/TutorialConfig.h"
+#include "publisherkit/MoxRemoteFile.h"
 
 namespace app {
 
 namespace {
 
 constexpr const char* kEditorList = "devtools/inspector.json";
+constexpr const char* kRemoteValues = "publisher/remote_values.json";
 // The frame that loads the game scene composes it; a few more cover a load that takes its time.
 constexpr int kFramesToCompose = 4;
 
@@ -65,6 +71,47 @@ void CheckFlagFeatures(const std::string& dir, const game::VornRemoteConfig* fla
                 "content: {}/publisher/remote_config.json: the interface's object \"{}\" follows the flag "
                 "\"{}\", which the flags' record does not hold, so it reads as off",
                 dir, tag.objectName, tag.featureId);
+    }
+}
+
+/// A flag's remote value that does not read as one leaves the flag at its authored state, whatever the
+/// publisher meant.
+void CheckFlagValues(const std::string& dir, const game::VornRemoteConfig* flags) {
+    publisherkit::MoxRemoteFetch fetch;
+    std::string error;
+    if (flags == nullptr || !publisherkit::ReadMoxRemoteFile(dir + "/" + kRemoteValues, fetch, error))
+        return;  // the reading pass has said what is wrong with the file
+    for (const auto& feature : flags->configurableFeatures) {
+        const auto it = fetch.values.find(feature.featureId);
+        if (it != fetch.values.end() && !game::VornRemoteConfigController::IsFlagText(it->second))
+            engine::log::Error(
+                "content: {}/{}: field \"values.{}\": expected true or false (or 1 or 0) for the flag, got "
+                "\"{}\"; the flag keeps its authored state",
+                dir, kRemoteValues, feature.featureId, it->second);
+    }
+}
+
+/// "CoreCanvas/MainMenu/SettingsButton/Icon": a layout's object by where it hangs, since many are "Icon".
+std::string ObjectPath(const engine::GameObject& object) {
+    std::string path = object.GetName();
+    for (const engine::GameObject* up = object.GetParent(); up != nullptr; up = up->GetParent())
+        path = up->GetName() + "/" + path;
+    return path;
+}
+
+/// A picture only a layout names shows as a bare tinted rectangle when its file is gone.
+void CheckSprites(const std::string& dir, engine::Scene& scene) {
+    std::map<std::string, std::string> asked;
+    for (auto* root : scene.GetRootObjects())
+        for (auto* image : root->GetComponentsInChildren<engine::Image>(true))
+            if (!image->SpriteId().empty())
+                asked.emplace(image->SpriteId(), ObjectPath(image->GetGameObject()));
+    for (const auto& [sprite, object] : asked) {
+        const std::string file = std::string(content::LookAssets::kIconFolder) + "/" + sprite + ".svg";
+        std::error_code ignored;
+        if (!std::filesystem::is_regular_file(dir + "/" + file, ignored))
+            engine::log::Error("content: {}/{}: is missing, and the image on \"{}\" shows the picture \"{}\"",
+                               dir, file, object, sprite);
     }
 }
 
@@ -179,12 +226,15 @@ void Compose(const std::string& dir) {
     engine::Container& container = *game.GetContainer();
     if (const auto* records = container.Find<engine::RecordCatalog>())
         CheckEditorList(dir, *records);
-    if (engine::Scene* scene = engine.GetScenes().GetSceneByName(game::Game::kCoreSceneName))
+    if (engine::Scene* scene = engine.GetScenes().GetSceneByName(game::Game::kCoreSceneName)) {
         CheckCodes(dir, CodesAsked(dir, *scene, container.Find<game::TutorialConfig>()),
                    container.Find<game::TranslationConfig>());
+        CheckSprites(dir, *scene);
+    }
     CheckEnvironments(dir, container.Find<std::vector<game::StageConfig>>(),
                       container.Find<game::EnvironmentConfig>());
     CheckFlagFeatures(dir, game.AuthoredRecord<game::VornRemoteConfig>());
+    CheckFlagValues(dir, game.AuthoredRecord<game::VornRemoteConfig>());
 }
 
 }  // namespace

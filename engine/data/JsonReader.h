@@ -14,6 +14,7 @@
 #include "engine/core/TypeName.h"
 #include "engine/data/DataResult.h"
 #include "engine/data/LoadOptions.h"
+#include "engine/data/OptionalFields.h"
 #include "engine/data/TextForm.h"
 #include "engine/data/TypeTraits.h"
 
@@ -23,7 +24,8 @@ namespace engine::detail {
 std::string JsonKindName(const nlohmann::ordered_json& json);
 
 /// Reads one record tree, keeping the path of the field being read for its messages. Stops at the
-/// first error; fields missing from the JSON keep the value they had.
+/// first error; fields missing from the JSON keep the value they had, and while an authoring check
+/// asks (ReportMissingFields) those a record does not declare optional are noted by path.
 class JsonReader {
 public:
     using Json = nlohmann::ordered_json;
@@ -35,6 +37,10 @@ public:
 
     /// The outcome of the reads so far, with the warning about ignored fields if there were any.
     DataResult Result() const;
+
+    /// The paths of the fields the JSON left out that its records do not declare optional, noted only
+    /// while ReportMissingFields is alive.
+    const std::vector<std::string>& Missing() const { return _missing; }
 
 private:
     /// Appends a path segment for the lifetime of the scope.
@@ -77,6 +83,7 @@ private:
     std::string _path;
     std::string _error;
     std::vector<std::string> _unknown;
+    std::vector<std::string> _missing;
 };
 
 template <class T>
@@ -134,6 +141,14 @@ bool JsonReader::Read(const Json& json, T& out) {
         float values[4] = {out.r, out.g, out.b, out.a};
         if (!ReadFloats(json, values, 4, kNames, 3, "[r, g, b, a]")) {
             return false;
+        }
+        // A channel past 0..1 would be clamped or wrap on the way to the screen: refused, whatever
+        // record carries it.
+        for (std::size_t i = 0; i < 4; ++i) {
+            if (!(values[i] >= 0.0f && values[i] <= 1.0f)) {
+                Scope scope(_path, json.is_array() ? Index(i) : Member(kNames[i]));
+                return Fail(text::FormatFloat(values[i]) + " must be within 0..1");
+            }
         }
         out = Color{values[0], values[1], values[2], values[3]};
         return true;
@@ -259,6 +274,9 @@ bool JsonReader::ReadRecord(const Json& json, T& out) {
         if (it != json.end()) {
             Scope scope(_path, Member(member.name));
             ok = Read(*it, out.*member.pointer);
+        } else if (MissingFieldsReported() &&
+                   !IsOptionalField<T, std::remove_cvref_t<decltype(out.*member.pointer)>>(member.name)) {
+            _missing.push_back(_path + Member(member.name));
         }
     });
     if (!ok) {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeName.h"
 #include "engine/data/DataResult.h"
 #include "engine/data/JsonFile.h"
 #include "engine/data/JsonReader.h"
@@ -17,7 +18,8 @@ namespace engine {
 /// Reads a described record from JSON by field name. Fields the JSON leaves out keep the value the
 /// record had (its on-creation values for a fresh one); list elements start from on-creation
 /// values. On any error the record is left exactly as it was and the result names `context` (the
-/// file), the field path and the problem. Never logs.
+/// file), the field path and the problem. Logs nothing but, while an authoring check asks for it
+/// (ReportMissingFields), one error line per field the JSON leaves out that is not optional.
 template <class T>
 DataResult LoadRecordJson(const nlohmann::ordered_json& json, T& out, const std::string& context,
                           const LoadOptions& options = {}) {
@@ -27,6 +29,8 @@ DataResult LoadRecordJson(const nlohmann::ordered_json& json, T& out, const std:
     DataResult result = reader.Result();
     if (result.ok) {
         out = std::move(staged);
+        for (const std::string& field : reader.Missing())
+            log::Error("content: {}: record {}: field \"{}\" is missing", context, TypeName<T>(), field);
     }
     return result;
 }

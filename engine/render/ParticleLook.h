@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include <boost/describe.hpp>
@@ -32,6 +33,9 @@ struct ParticleLook {
     std::vector<Color> palette;
     /// Turns per run of each spark about its centre, alternating in direction (fluttering paper).
     float spin = 0.0f;
+
+    /// The confetti's extras: a look without them leaves them out.
+    static std::vector<std::string> OptionalFields() { return {"palette", "spin"}; }
 };
 
 BOOST_DESCRIBE_STRUCT(ParticleLook, (),

@@ -170,6 +170,11 @@ void VornRemoteConfigController::ApplyRemoteConfiguration() {
     }
 }
 
+bool VornRemoteConfigController::IsFlagText(const std::string& value) {
+    const std::string word = Lower(Trim(value));
+    return word == "true" || word == "false" || value == "1" || value == "0";
+}
+
 bool VornRemoteConfigController::GetBool(const std::string& key, bool defaultVal) {
     engine::log::Info("SetDefaultConfig:: Enter");
     const std::string value = publisherkit::MoxAnalytics::GetStringValue(key);

@@ -33,6 +33,8 @@ public:
     /// One remote value read as a flag: a boolean word (any case, spaces around ignored), or exactly
     /// "1" or "0"; anything else keeps `defaultVal`, with a warning.
     static bool GetBool(const std::string& key, bool defaultVal);
+    /// Whether GetBool reads `value` as a flag rather than keeping the default.
+    static bool IsFlagText(const std::string& value);
 
 protected:
     void Awake() override;

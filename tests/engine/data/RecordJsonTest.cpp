@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/core/Log.h"
+#include "engine/data/OptionalFields.h"
 #include "engine/data/RecordJson.h"
 #include "tests/engine/data/SampleRecords.h"
 #include "tests/support/TempDir.h"
@@ -90,6 +91,38 @@ TEST(RecordJsonTest, MissingFieldsKeepTheirOnCreationValues) {
     expected.count = 9;
     expected.look.prefab = "Other";
     EXPECT_EQ(loaded, expected);
+}
+
+// The game loads a file that lost fields; an authoring check hears of each one a record does not
+// declare optional, by path, and of no std::optional field.
+TEST(RecordJsonTest, MissingFieldsAreLinesOnlyWhileAnAuthoringCheckAsks) {
+    const Json json = Json::parse(R"({"speed": 1, "slots": [{"value": 2}], "look": {"prefab": "X"}})");
+    {
+        engine::LogCapture quiet;
+        SampleConfig loaded;
+        ASSERT_TRUE(LoadRecordJson(json, loaded, kFile).ok);
+        EXPECT_TRUE(quiet.Lines().empty());
+    }
+    engine::LogCapture log;
+    std::set<std::string> fields;
+    {
+        const engine::ReportMissingFields report;
+        SampleConfig loaded;
+        ASSERT_TRUE(LoadRecordJson(json, loaded, kFile).ok);
+        EXPECT_FLOAT_EQ(loaded.speed, 1.0f);
+        EXPECT_EQ(loaded.count, SampleConfig{}.count) << "a missing field still keeps its value";
+    }
+    for (const engine::LogLine& line : log.Lines()) {
+        EXPECT_EQ(line.level, engine::LogLevel::Error) << line.text;
+        EXPECT_EQ(line.text.rfind("content: content/sample.json: record ", 0), 0u) << line.text;
+        const std::size_t open = line.text.find("field \"");
+        ASSERT_NE(open, std::string::npos) << line.text;
+        const std::size_t from = open + 7;
+        fields.insert(line.text.substr(from, line.text.find('"', from) - from));
+    }
+    EXPECT_EQ(fields,
+              (std::set<std::string>{"precise", "count", "enabled", "title", "shape", "clipping", "offset",
+                                     "fog", "turn", "counts", "slots[0].shape", "look.tint", "sprites"}));
 }
 
 TEST(RecordJsonTest, ListElementsStartFromOnCreationValues) {
@@ -177,6 +210,10 @@ INSTANTIATE_TEST_SUITE_P(
                 R"(content/sample.json: field "count": 5000000000 does not fit in int)"},
         BadCase{R"({"speed": 1e300})",
                 R"(content/sample.json: field "speed": 1e+300 is out of range for float)"},
+        BadCase{R"({"fog": [1.5, 0, 0, 1]})",
+                R"(content/sample.json: field "fog[0]": 1.5 must be within 0..1)"},
+        BadCase{R"({"look": {"tint": {"r": 1, "g": -0.25, "b": 0}}})",
+                R"(content/sample.json: field "look.tint.g": -0.25 must be within 0..1)"},
         BadCase{R"({"look": {"tint": [1, 1]}})",
                 R"(content/sample.json: field "look.tint": expected [r, g, b, a], got a list of 2)"},
         BadCase{R"({"look": "Runner"})",

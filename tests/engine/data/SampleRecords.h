@@ -25,6 +25,8 @@ struct Slot {
     Shape shape = Shape::Circle;
 
     bool operator==(const Slot&) const = default;
+    // A gate row may leave its movement out.
+    static std::vector<std::string> OptionalFields() { return {"isMoving"}; }
 };
 BOOST_DESCRIBE_STRUCT(Slot, (), (value, isMoving, shape))
 

@@ -300,7 +300,11 @@ TEST_F(CommandLine, CheckContentNamesEveryProblemOfABrokenCopy) {
 
     const fs::path content = dir / "content";
     fs::copy(CROWDLIGHT_CONTENT_DIR, content, fs::copy_options::recursive);
-    std::ofstream(content / "run" / "gates.json") << R"({"prefab": "Gate", "zDistance": 0.001})";
+    // Every field kept, one past its limit: a file that also lost fields would name each of them.
+    nlohmann::json gates =
+        nlohmann::json::parse(ReadAll(content / "run" / "gates.json"), nullptr, true, true);
+    gates["zDistance"] = 0.001;
+    WriteText(content / "run" / "gates.json", gates.dump(2));
     std::ofstream(content / "redlight" / "sniper.json") << R"({"bulletsPerSniper": "many"})";
     // The files named are opened too: a picture that is not one, a sound cut short.
     std::ofstream(content / "icons" / "coin.svg") << "a coin, in words";
@@ -430,7 +434,7 @@ TEST_F(CommandLine, CheckContentComposesTheGameAndNamesWhatWouldStopOrMuteIt) {
 struct BrokenCopyCase {
     const char* name;
     const char* file;
-    /// Replaced by `to` once; null replaces the whole file.
+    /// Replaced by `to` once; null replaces the whole file, and a null `to` then deletes it.
     const char* from;
     const char* to;
     const char* said;
@@ -486,6 +490,31 @@ constexpr BrokenCopyCase kBrokenCopyCases[] = {
      "/etc/passwd", "field \"soundFont\": \"/etc/passwd\" is an absolute path outside"},
     {"ASoundFontThatClimbsOut", "audio/sound.json", "/usr/share/sounds/sf2/TimGM6mb.sf2",
      "/usr/share/sounds/sf2/../../../../etc/passwd", "is an absolute path outside"},
+    // Colours keep every channel within 0..1, the looks' as much as the records'.
+    {"AColourChannelPastOne", "presentation/environment.json", "\"fogColor\": [0.62, 0.8, 0.93, 1.0]",
+     "\"fogColor\": [1.62, 0.8, 0.93, 1.0]",
+     "presentation/environment.json: field \"environments[0].fogColor[0]\": 1.62 must be within 0..1"},
+    {"ANegativeLookAlpha", "presentation/looks.json", "\"startColor\": [1.0, 0.92, 0.55, 1.0]",
+     "\"startColor\": [1.0, 0.92, 0.55, -0.5]",
+     "presentation/looks.json: field \"particles[0].look.startColor[3]\": -0.5 must be within 0..1"},
+    // The game keeps a lost field at its on-creation value; the check names it.
+    {"AFieldTheFileLost", "presentation/environment.json", "      \"fogColor\": [0.62, 0.8, 0.93, 1.0],\n",
+     "",
+     "presentation/environment.json: record EnvironmentConfig: field \"environments[0].fogColor\" is "
+     "missing"},
+    // The publisher's remote values, of the type the kit and the game read them as.
+    {"APacingValueThatIsText", "publisher/remote_values.json", "\"VersionLabel\": \"1\",",
+     "\"VersionLabel\": \"1\",\n    \"InterstitialSpacing\": \"often\",",
+     "publisher/remote_values.json: field \"values.InterstitialSpacing\": expected a number of at least 0, "
+     "got \"often\""},
+    {"AFlagValueThatIsText", "publisher/remote_values.json", "\"ShopButton\": \"true\"",
+     "\"ShopButton\": \"yes\"",
+     "publisher/remote_values.json: field \"values.ShopButton\": expected true or false (or 1 or 0)"},
+    // A picture that no record names, only a layout.
+    {"APictureOnlyALayoutNames", "icons/cog.svg", nullptr, nullptr,
+     "icons/cog.svg: is missing, and the image on \"CoreCanvas/MainMenuWindow/SettingsButton/Face/Icon\" "
+     "shows the picture "
+     "\"cog\""},
 };
 
 TEST_F(CommandLine, CheckContentNamesTheFileOfEveryWayACopyIsBroken) {
@@ -498,10 +527,13 @@ TEST_F(CommandLine, CheckContentNamesTheFileOfEveryWayACopyIsBroken) {
             const std::size_t at = text.find(c.from);
             ASSERT_NE(at, std::string::npos) << "the shipped file changed: " << c.file;
             text.replace(at, std::string(c.from).size(), c.to);
-        } else {
+        } else if (c.to) {
             text = c.to;
         }
-        WriteText(content / c.file, text);
+        if (c.from || c.to)
+            WriteText(content / c.file, text);
+        else
+            ASSERT_TRUE(fs::remove(content / c.file)) << c.file;
         const RunResult r = RunGame("check-content " + content.string());
         EXPECT_EQ(r.code, 2) << r.out;
         EXPECT_NE(r.out.find(c.said), std::string::npos) << r.out;
