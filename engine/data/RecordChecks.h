@@ -14,10 +14,12 @@ namespace engine {
 /// Checks a record as it stands, authored fields and on-creation values alike: every asset id that
 /// `assets` marks must be known to `lookup` (an empty id names none), and every field must keep to
 /// `limits`. On failure the result is one line naming `context` (the file), the field and the problem.
+/// `asRead` also holds the record to what the reader refuses in a file (a colour channel outside 0..1),
+/// for a record changed since it was read.
 template <class T>
 DataResult CheckRecord(const T& record, const std::string& context, const std::vector<AssetCheck>& assets,
-                       const AssetLookup& lookup, const FieldLimits<T>& limits) {
-    if (!assets.empty()) {
+                       const AssetLookup& lookup, const FieldLimits<T>& limits, bool asRead = false) {
+    if (!assets.empty() || asRead) {
         LoadOptions options;
         options.unknownFields = UnknownFields::Ignore;
         for (AssetCheck check : assets) {

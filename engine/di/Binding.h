@@ -90,13 +90,14 @@ public:
     }
 
     /// The ids an edit names are checked against the lookup the record was loaded with (none for a
-    /// record that was never loaded), its fields against their limits.
+    /// record that was never loaded), its fields against their limits and what the reader refuses.
     void ListRecords(RecordCatalog& catalog) override {
         if constexpr (!std::is_same_v<Record, NoRecord>)
             catalog.Add(config, [this]() {
                 static const std::vector<AssetCheck> kNone;
+                // An edit is held to what a file would be: its colours as the reader takes them.
                 return CheckRecord(config, TypeName<Record>(), _assets ? _rules.assets : kNone, _assets,
-                                   _rules.limits);
+                                   _rules.limits, true);
             });
     }
 

@@ -9,6 +9,7 @@
 #include <boost/describe/class.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/data/RecordCatalog.h"
 #include "engine/di/Container.h"
 #include "tests/engine/di/Journal.h"
 #include "tests/support/TempDir.h"
@@ -47,6 +48,11 @@ class AdsService : public IAdsService {
 public:
     AdsService() { Journal().push_back("new Ads"); }
 };
+
+struct LampConfig {
+    engine::Color glow{1.0f, 0.5f, 0.0f, 1.0f};
+};
+BOOST_DESCRIBE_STRUCT(LampConfig, (), (glow))
 
 auto GoldLine() {
     return Binding::Of<IGoldService, GoldService, GoldConfig>()
@@ -132,6 +138,28 @@ TEST_F(BindingLines, LoadReadsTheRecordAndRefusesABrokenLimitOrAMissingAssetWith
     EXPECT_FALSE(read.ok);
     EXPECT_NE(read.error.find("field \"coinPrefab\": names a missing template \"Nugget\""), std::string::npos)
         << read.error;
+}
+
+TEST_F(BindingLines, AnEditorEditIsHeldToWhatTheReaderTakesFromAFile) {
+    // A record that names no asset and states no limits: only the reader knows a colour's range.
+    auto lamp = Binding::OfRecord<LampConfig>().MakeInstaller("LampInstaller");
+    engine::RecordCatalog catalog;
+    lamp->ListRecords(catalog);
+    const engine::RecordCatalog::Entry* entry = catalog.Find("LampConfig");
+    ASSERT_NE(entry, nullptr);
+    const std::vector<engine::FieldInfo> fields = entry->fields();
+    ASSERT_EQ(fields.size(), 1u);
+    ASSERT_EQ(fields[0].Parts().size(), 4u);
+    const engine::FieldInfo& green = fields[0].Parts()[1];
+
+    EXPECT_TRUE(green.SetText("0.25").ok);
+    EXPECT_FLOAT_EQ(lamp->config.glow.g, 0.25f);
+    for (const char* text : {"1.5", "-0.1"}) {
+        const engine::DataResult refused = green.SetText(text);
+        EXPECT_FALSE(refused.ok) << text;
+        EXPECT_NE(refused.error.find("must be within 0..1"), std::string::npos) << refused.error;
+        EXPECT_FLOAT_EQ(lamp->config.glow.g, 0.25f) << "the last good value stays after " << text;
+    }
 }
 
 }  // namespace
