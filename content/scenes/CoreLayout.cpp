@@ -85,8 +85,9 @@ using namespace kit;
 // A portrait phone in reference pixels; the canvas fits its height to the screen.
 constexpr Vec2 kReference{1080.0f, 1920.0f};
 
-const Color kLampGreen{0.25f, 0.9f, 0.4f, 1.0f};
-const Color kStopRed{0.98f, 0.22f, 0.2f, 1.0f};
+// The run's go and stop are the kit's green and red, the colours its buttons go on and stop in.
+constexpr Color kLampGreen = kit::kGreen.face;
+constexpr Color kStopRed = kit::kRed.face;
 
 /// A full-screen window that starts closed: transparent and taking no input.
 game::Window& ClosedWindow(GameObject& parent, const std::string& name) {
@@ -197,9 +198,10 @@ void BuildGameplay(GameObject& canvas) {
     countdown.AddComponent<game::LightCountdownTextView>();
 
     // The light service writes, colours and scales it; it starts at scale zero on every spawn. It
-    // stands high, above the gate rows close to the crowd, with a white rim that reads on red ground.
+    // stands high, above the gate rows close to the crowd, on the kit's dark rim: the light's bright
+    // green reads on it over a pale meadow as its red does over the warning's red wash.
     GameObject& stopGo = Element(root, "StopGoPopUp", {0.5f, 0.5f}, {900.0f, 260.0f}, {0.0f, 560.0f});
-    Text(stopGo, "", 180.0f, kStopRed).SetOutline(kWhite, 0.1f);
+    Text(stopGo, "", 180.0f, kStopRed, true);
     stopGo.GetTransform().SetLocalScale(engine::Vec3(0.0f));
     stopGo.AddComponent<game::LightTextView>();
     // At the top right under the light's name, clear of the level panel and of the track ahead.

@@ -22,7 +22,6 @@ using engine::Vec2;
 // How far a button's face stands above its base, and the corner of panels.
 constexpr float kLift = 16.0f;
 constexpr float kPanelRadius = 56.0f;
-constexpr float kRimWidth = 0.09f;
 constexpr float kCaptionMinScale = 0.8f;
 
 engine::Color Darker(engine::Color c, float share) {

@@ -54,6 +54,10 @@ inline constexpr ButtonStyle kViolet{{0.55f, 0.32f, 0.8f, 1.0f}, {0.36f, 0.16f, 
 /// Every colour above, faces and bases included: what the windows built from the kit may show.
 std::span<const engine::Color> Palette();
 
+/// How wide the dark rim of a text drawn over the track is, as a share of its line: wide enough to part
+/// white words from a pale meadow or sand.
+inline constexpr float kRimWidth = 0.09f;
+
 /// The smallest type a caption of the kit is fitted to, in reference pixels: a long caption wraps onto
 /// a second line before it shrinks below it.
 inline constexpr float kSmallestType = 24.0f;
@@ -72,7 +76,8 @@ engine::Image& Icon(engine::GameObject& parent, const std::string& name, const s
                     engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 position = {0.0f, 0.0f},
                     engine::Color tint = kWhite);
 
-/// Text; `rim` gives it the dark outline that keeps it readable over the track.
+/// Text; `rim` gives it the dark outline that keeps it readable over the track. A text that stands
+/// over the world rather than on a panel, a plate or a button has it.
 engine::TextLabel& Text(engine::GameObject& object, const std::string& text, float size,
                         engine::Color color = kInk, bool rim = false);
 /// Text whose code is translated from the first language change on; `text` is the English until then.

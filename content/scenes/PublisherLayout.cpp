@@ -48,7 +48,8 @@ void BuildVersionLabel(GameObject& canvas) {
     if (menu == nullptr)
         return;
     GameObject& label = kit::Element(*menu, "VersionLabel", {0.0f, 0.0f}, {420.0f, 50.0f}, {230.0f, 40.0f});
-    kit::Text(label, "", 30.0f, kit::kFaint).SetAlignment(engine::TextAlignment::Left);
+    // Small print straight over the track: the rim keeps it from melting into a pale ground.
+    kit::Text(label, "", 30.0f, kit::kFaint, true).SetAlignment(engine::TextAlignment::Left);
     label.AddComponent<game::VornRemoteVersionLabel>();
 }
 

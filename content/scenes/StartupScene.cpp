@@ -1,5 +1,6 @@
 #include "content/scenes/StartupScene.h"
 
+#include "content/scenes/InterfaceKit.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/data/RecordJson.h"
@@ -10,8 +11,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/TextLabel.h"
-#include "engine/ui/UiRect.h"
 #include "game/frame/Game.h"
 #include "game/publisher/VornGameLoader.h"
 #include "game/publisher/VornInitializer.h"
@@ -21,33 +20,17 @@ namespace content {
 
 namespace {
 
-const engine::Color kBackground{0.12f, 0.14f, 0.22f, 1.0f};
-const engine::Color kTitle{1.0f, 0.78f, 0.2f, 1.0f};
-
-engine::GameObject& Rect(engine::GameObject& parent, const std::string& name, engine::Vec2 anchorMin,
-                         engine::Vec2 anchorMax, engine::Vec2 size, engine::Vec2 position) {
-    engine::GameObject& object = parent.CreateChild(name);
-    auto& rect = object.AddComponent<engine::UiRect>();
-    rect.SetAnchors(anchorMin, anchorMax);
-    rect.SetSize(size);
-    rect.SetAnchoredPosition(position);
-    return object;
-}
-
-// Never a blank window while the flags resolve: the game's name on its colour.
+// Never a blank window while the flags resolve: the game's name in the kit's gold on its ink, the
+// colours the windows that follow are drawn in.
 void BuildSplash(engine::Scene& scene) {
     engine::GameObject& root = scene.CreateGameObject("Splash");
     auto& canvas = root.AddComponent<engine::Canvas>();
     canvas.SetReferenceResolution({1080.0f, 1920.0f});
     canvas.SetScaleMode(engine::CanvasScaleMode::ScaleWithHeight);
-    Rect(root, "Background", {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f})
-        .AddComponent<engine::Image>()
-        .SetColor(kBackground);
-    auto& title = Rect(root, "Title", {0.5f, 0.5f}, {0.5f, 0.5f}, {1000.0f, 220.0f}, {0.0f, 120.0f})
-                      .AddComponent<engine::TextLabel>();
-    title.SetText("CROWDLIGHT");
-    title.SetFontSize(130.0f);
-    title.SetColor(kTitle);
+    // The backdrop takes the taps made before the game is up, as a window's backdrop does.
+    kit::Decor(kit::Fill(root, "Background"), kit::kInk).SetTapTarget(true);
+    kit::Text(kit::Element(root, "Title", {0.5f, 0.5f}, {1000.0f, 220.0f}, {0.0f, 120.0f}), "CROWDLIGHT",
+              130.0f, kit::kGold);
 }
 
 }  // namespace

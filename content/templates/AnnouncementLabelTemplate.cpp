@@ -1,5 +1,6 @@
 #include "content/templates/AnnouncementLabelTemplate.h"
 
+#include "content/scenes/InterfaceKit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/TextLabel.h"
@@ -19,8 +20,9 @@ void AnnouncementLabelTemplate::Register(engine::Templates& templates, const std
         root.AddComponent<engine::UiRect>().SetSize(kSize);
         auto& text = root.AddComponent<engine::TextLabel>();
         text.SetFontSize(kFontSize);
-        // A dark rim reads over the track and on the light result panel alike.
-        text.SetOutline(engine::Color{0.05f, 0.06f, 0.14f, 0.9f}, 0.12f);
+        // The kit's dark rim, a little wider for words that flash up and go: it reads over the track
+        // and on the light result panel alike.
+        text.SetOutline(kit::kRim, 0.12f);
         root.AddComponent<game::AnnouncementLabel>().SetLabel(&text);
     });
 }

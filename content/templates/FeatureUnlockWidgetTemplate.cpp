@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/scenes/InterfaceKit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Image.h"
@@ -22,10 +23,8 @@ engine::Image& Piece(engine::GameObject& root, const std::string& name, engine::
     auto& rect = object.AddComponent<engine::UiRect>();
     rect.SetSize(size);
     rect.SetAnchoredPosition(position);
-    auto& image = object.AddComponent<engine::Image>();
-    image.SetColor(color);
+    engine::Image& image = kit::Decor(object, color);
     image.SetSpriteId(sprite);
-    image.SetTapTarget(false);
     return image;
 }
 
@@ -35,17 +34,18 @@ void FeatureUnlockWidgetTemplate::Register(engine::Templates& templates) {
     templates.Register(kId, [](engine::GameObject& root) {
         root.AddComponent<engine::UiRect>().SetSize({kMark, kMark});
         auto& view = root.AddComponent<game::FeatureUnlockWidgetView>();
-        // Drawn in this order: the bar under the dots, the current stage's ring over the reward.
-        view.connector = &Piece(root, "Connector", {kMark - kDot, 12.0f}, {kMark * 0.5f, 0.0f},
-                                engine::Color{1.0f, 1.0f, 1.0f, 0.6f}, "");
-        Piece(root, "Pending", {kDot, kDot}, {0.0f, 0.0f}, engine::Color{1.0f, 1.0f, 1.0f, 0.35f},
-              "feature-mark-pending");
-        view.unlockedImage = &Piece(root, "Unlocked", {kDot, kDot}, {0.0f, 0.0f},
-                                    engine::Color{0.18f, 0.72f, 0.36f, 1.0f}, "feature-mark-done");
-        view.rewardImage = &Piece(root, "Reward", {kMark, kMark}, {0.0f, 0.0f},
-                                  engine::Color{0.86f, 0.24f, 0.22f, 1.0f}, "feature-mark-reward");
-        view.currentImage = &Piece(root, "Current", {kDot + 20.0f, kDot + 20.0f}, {0.0f, 0.0f},
-                                   engine::Color{1.0f, 0.78f, 0.2f, 1.0f}, "feature-mark-current");
+        // Drawn in this order: the bar under the dots, the current stage's ring over the reward. What
+        // is still ahead is faint; a passed mark is the green of going on, the reward the red of the
+        // kit's buttons, the current stage the gold of a prize.
+        view.connector =
+            &Piece(root, "Connector", {kMark - kDot, 12.0f}, {kMark * 0.5f, 0.0f}, kit::kFaint, "");
+        Piece(root, "Pending", {kDot, kDot}, {0.0f, 0.0f}, kit::kFaint, "feature-mark-pending");
+        view.unlockedImage =
+            &Piece(root, "Unlocked", {kDot, kDot}, {0.0f, 0.0f}, kit::kGreen.face, "feature-mark-done");
+        view.rewardImage =
+            &Piece(root, "Reward", {kMark, kMark}, {0.0f, 0.0f}, kit::kRed.face, "feature-mark-reward");
+        view.currentImage = &Piece(root, "Current", {kDot + 20.0f, kDot + 20.0f}, {0.0f, 0.0f}, kit::kGold,
+                                   "feature-mark-current");
     });
 }
 

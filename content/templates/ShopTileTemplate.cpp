@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/scenes/InterfaceKit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
@@ -18,10 +19,13 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-const Color kCard{1.0f, 1.0f, 1.0f, 1.0f};
-const Color kShade{0.1f, 0.1f, 0.14f, 0.6f};
-const Color kOwned{0.55f, 0.57f, 0.6f, 1.0f};
-const Color kChosen{0.18f, 0.72f, 0.36f, 1.0f};
+// The kit's colours, so a tile reads as part of the shop window around it: the locked veil is the
+// kit's dimming, an owned skin is framed in the grey of a button that does nothing new, the chosen one
+// in the green of going on.
+constexpr Color kCard = kit::kWhite;
+constexpr Color kShade = kit::kDim;
+constexpr Color kOwned = kit::kGrey.face;
+constexpr Color kChosen = kit::kGreen.face;
 constexpr float kFrame = 14.0f;
 
 GameObject& Part(GameObject& parent, const std::string& name, Vec2 anchorMin, Vec2 anchorMax, Vec2 size,
@@ -36,9 +40,7 @@ GameObject& Part(GameObject& parent, const std::string& name, Vec2 anchorMin, Ve
 
 // Taps go through the pictures to the tile's own button.
 engine::Image& Picture(GameObject& object, Color color, const std::string& sprite = {}) {
-    auto& image = object.AddComponent<engine::Image>();
-    image.SetColor(color);
-    image.SetTapTarget(false);
+    engine::Image& image = kit::Decor(object, color);
     if (!sprite.empty())
         image.SetSpriteId(sprite);
     return image;
@@ -71,12 +73,12 @@ void ShopTileTemplate::Register(engine::Templates& templates) {
 
         GameObject& picture =
             Part(root, "Picture", {0.5f, 0.5f}, {0.5f, 0.5f}, {kSize - 40.0f, kSize - 40.0f});
-        engine::Image& image = Picture(picture, Color{1.0f, 1.0f, 1.0f, 1.0f});
+        engine::Image& image = Picture(picture, kit::kWhite);
 
         engine::FadingGroup& locked = Look(root, "LockedState", 1.0f);
         Picture(locked.GetGameObject(), kShade);
         Picture(Part(locked.GetGameObject(), "Padlock", {0.5f, 0.5f}, {0.5f, 0.5f}, {110.0f, 110.0f}),
-                Color{1.0f, 1.0f, 1.0f, 1.0f}, "shop-locked");
+                kit::kWhite, "shop-locked");
         engine::FadingGroup& unlocked = Look(root, "UnlockedState", 0.0f);
         Frame(unlocked.GetGameObject(), kOwned);
         engine::FadingGroup& selected = Look(root, "SelectedState", 0.0f);

@@ -413,9 +413,10 @@ TEST_F(GalleryTest, EveryMomentIsDrawnWithWhatMustBeVisibleInIt) {
             << "the rim keeps it readable on any ground";
         const Moment& red = At("red");
         EXPECT_GT(Count(red.frame, kWidth * 3 / 4, kHeight * 7 / 8, kWidth, kHeight, IsLampRed), 800);
-        // "STOP!" in red with its white rim, high over the track.
+        // "STOP!" in red on the kit's dark rim, high over the track: the rim that also carries the
+        // light's bright green "GO!" over a pale meadow.
         EXPECT_GT(Count(red.frame, 0, kHeight * 2 / 3, kWidth, kHeight * 7 / 8, IsLampRed), 1500);
-        EXPECT_GT(Count(red.frame, 0, kHeight * 2 / 3, kWidth, kHeight * 7 / 8, IsWhite), 800);
+        EXPECT_GT(Count(red.frame, 0, kHeight * 2 / 3, kWidth, kHeight * 7 / 8, IsDark), 4000);
     }
     {
         SCOPED_TRACE("a win rains confetti and a loss does not");
