@@ -1,13 +1,13 @@
+#include "engine/audio/MidiSynth.h"
+
 #include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <unordered_map>
 
-#include "engine/audio/MidiSynth.h"
 #include "engine/core/Log.h"
 
 namespace engine {
