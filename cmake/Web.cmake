@@ -87,7 +87,7 @@ Module.preRun = (Module.preRun || []).concat(() => {
 ")
 function(web_test target)
   # The native suites find the GL and SDL headers among the system's; here they come with their targets.
-  target_link_libraries(${target} PRIVATE PkgConfig::EPOXY SDL2::SDL2)
+  target_link_libraries(${target} PRIVATE PkgConfig::EPOXY SDL2::SDL2 SDL2_mixer::SDL2_mixer)
   set(common "SHELL:-s ALLOW_MEMORY_GROWTH=1" "SHELL:-s EXIT_RUNTIME=1" "SHELL:-s USE_SDL=0"
     # The suites are built often and run once: the linker's optimiser would take longer than they run.
     -O1)
