@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,12 +87,13 @@ TEST_F(MidiSynthWebTest, ALoopingThemeStartsAgainAndAOnceThemeEndsAfterItsLength
 
 TEST_F(MidiSynthWebTest, AThemeWithoutARenderingStaysSilentAndSaysWhichFileIsMissingOnce) {
     engine::LogCapture log;
-    const std::string unrendered = "/tmp/crowdlight-unrendered-theme.mid";
+    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    const std::string unrendered = (folder / "crowdlight-unrendered-theme.mid").string();
     EXPECT_FALSE(synth->Play(unrendered, nullptr, true, 1.0f));
     EXPECT_FALSE(synth->Play(unrendered, nullptr, true, 1.0f));
     EXPECT_FALSE(synth->IsPlaying());
     EXPECT_EQ(Loudest(), 0);
-    EXPECT_EQ(log.Count(LogLevel::Warning, "/tmp/crowdlight-unrendered-theme.ogg"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning, (folder / "crowdlight-unrendered-theme.ogg").string()), 1);
     // A theme that has its rendering still plays after one that has none.
     EXPECT_TRUE(synth->Play(kMenuTheme, nullptr, true, 1.0f));
 }
