@@ -1,7 +1,7 @@
 // The GoogleTest suites of the browser build: those under BUILD_DIR/tests/node run under node on the
 // host's files, those under BUILD_DIR/tests/page in a page in headless Chromium (WebGL 2 by SwiftShader).
 // Both lanes run side by side. A test named in tests/web/skipped.txt is left out, and said so with its
-// reason; every other test runs.
+// reason; every other test runs, and a line of the list that names no test any more fails the run.
 //
 //   node tests/web/suites.cjs BUILD_DIR [SUITE...]
 //
@@ -58,26 +58,45 @@ function report(lane, name, code, output, seconds) {
   return passed;
 }
 
-function runUnderNode(dir, name) {
+// Runs one suite under node with `args`; resolves to its exit code and what it printed.
+function runUnderNode(dir, name, args) {
   return new Promise((resolve) => {
-    const began = Date.now();
-    const child = spawn(process.execPath, [path.join(dir, name + ".js"), ...gtestArgs], { cwd: dir });
+    const child = spawn(process.execPath, [path.join(dir, name + ".js"), ...args], { cwd: dir });
     let output = "";
     child.stdout.on("data", (d) => (output += d));
     child.stderr.on("data", (d) => (output += d));
     const timer = setTimeout(() => { output += "\n(the suite did not end in time)"; child.kill("SIGKILL"); }, kSuiteTimeout);
     child.on("close", (code) => {
       clearTimeout(timer);
-      resolve(report("node", name, code, output, (Date.now() - began) / 1000));
+      resolve({ code, output });
     });
   });
 }
 
+// The names of a suite's tests, from what --gtest_list_tests printed.
+function listedTests(output) {
+  const names = [];
+  let suite = null;
+  for (const line of output.split("\n")) {
+    const head = line.match(/^(\S+\.)\s*$/);
+    const test = line.match(/^  (\S+)/);
+    if (head) suite = head[1];
+    else if (test && suite) names.push(suite + test[1]);
+  }
+  return names;
+}
+
+// GoogleTest's patterns: * is any text, ? any one character.
+const patternMatches = (pattern, name) =>
+  new RegExp("^" + pattern.split("").map((c) => (c === "*" ? ".*" : c === "?" ? "." : c.replace(/[.+^${}()|[\]\\/]/g, "\\$&"))).join("") + "$").test(name);
+
 const pageTypes = { ".js": "text/javascript", ".wasm": "application/wasm", ".data": "application/octet-stream" };
-// The page of one suite: its canvas, its arguments, and its exit code kept for the driver.
+// The page of one suite: its canvas, its arguments from the address, and its exit code kept for the
+// driver.
 function suitePage(name) {
   return `<!doctype html><html><body><canvas id="canvas" width="540" height="960"></canvas><script>
-var Module = { canvas: document.getElementById("canvas"), arguments: ${JSON.stringify(gtestArgs)},
+var Module = { canvas: document.getElementById("canvas"),
+  arguments: JSON.parse(new URLSearchParams(location.search).get("args")),
   // The page's display is its canvas, whatever driver a test asks SDL for when it has no display.
   preRun: [() => { ENV.SDL_VIDEODRIVER = "emscripten"; }],
   print: (t) => console.log(t), printErr: (t) => console.log(t),
@@ -100,8 +119,8 @@ function serve(dir) {
   return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
 }
 
-async function runInPage(browser, base, name) {
-  const began = Date.now();
+// Runs one suite in a fresh page with `args`; resolves to its exit code and what it printed.
+async function runInPage(browser, base, name, args) {
   const context = await browser.newContext({ viewport: { width: 540, height: 960 } });
   const page = await context.newPage();
   let output = "";
@@ -109,14 +128,24 @@ async function runInPage(browser, base, name) {
   page.on("pageerror", (e) => (output += "pageerror: " + e.message + "\n"));
   let code = 1;
   try {
-    await page.goto(`${base}/${name}.html`);
+    await page.goto(`${base}/${name}.html?args=${encodeURIComponent(JSON.stringify(args))}`);
     await page.waitForFunction(() => window.suiteExit !== undefined, null, { timeout: kSuiteTimeout, polling: 250 });
     code = await page.evaluate(() => window.suiteExit);
   } catch (e) {
     output += `\n(${e.message.split("\n")[0]})`;
   }
   await context.close();
-  return report("page", name, code, output, (Date.now() - began) / 1000);
+  return { code, output };
+}
+
+// A suite's tests are listed first, so that a skip naming no test any more is found; then it runs.
+const used = new Set();
+async function runSuite(lane, name, run) {
+  const began = Date.now();
+  for (const test of listedTests((await run(["--gtest_list_tests"])).output))
+    for (const s of skips) if (patternMatches(s.pattern, test)) used.add(s.pattern);
+  const { code, output } = await run(gtestArgs);
+  return report(lane, name, code, output, (Date.now() - began) / 1000);
 }
 
 (async () => {
@@ -132,7 +161,8 @@ async function runInPage(browser, base, name) {
   for (const s of skips) console.log(`skip ${s.pattern}: ${s.reason}`);
   let failed = 0;
   const nodeLane = (async () => {
-    for (const name of nodeSuites) if (!(await runUnderNode(nodeDir, name))) failed++;
+    for (const name of nodeSuites)
+      if (!(await runSuite("node", name, (args) => runUnderNode(nodeDir, name, args)))) failed++;
   })();
   const pageLane = (async () => {
     if (!pageSuites.length) return;
@@ -141,15 +171,20 @@ async function runInPage(browser, base, name) {
     const browser = await launchBrowser(["--autoplay-policy=no-user-gesture-required"]);
     try {
       const base = `http://127.0.0.1:${server.address().port}`;
-      for (const name of pageSuites) if (!(await runInPage(browser, base, name))) failed++;
+      for (const name of pageSuites)
+        if (!(await runSuite("page", name, (args) => runInPage(browser, base, name, args)))) failed++;
     } finally {
       await browser.close();
       server.close();
     }
   })();
   await Promise.all([nodeLane, pageLane]);
+  // A skip that names no test would hide the test that replaced it; with every suite run, it fails.
+  const stale = only.length === 0 ? skips.filter((s) => !used.has(s.pattern)) : [];
+  for (const s of stale) console.log(`FAIL tests/web/skipped.txt names ${s.pattern}, which no suite has`);
   const total = nodeSuites.length + pageSuites.length;
   console.log(`web suites: ${total - failed} of ${total} passed (${nodeSuites.length} under node, ` +
-    `${pageSuites.length} in the page) in ${((Date.now() - began) / 1000).toFixed(0)} s`);
-  process.exit(failed ? 1 : 0);
+    `${pageSuites.length} in the page) in ${((Date.now() - began) / 1000).toFixed(0)} s` +
+    (stale.length ? `; ${stale.length} skip(s) name no test` : ""));
+  process.exit(failed || stale.length ? 1 : 0);
 })().catch((e) => { console.error("web suites:", e.message); process.exit(1); });
