@@ -3,8 +3,10 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <fstream>
 #include <mutex>
 
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -43,6 +45,17 @@ MidiSynth::MidiSynth(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}
 MidiSynth::~MidiSynth() = default;
 
 std::unique_ptr<MidiSynth> MidiSynth::Create(const std::string& soundFont, int frequency) {
+    // A pipe or a device named as the soundfont would block or never end inside the synthesiser.
+    if (soundFont.empty()) {
+        log::Warning("Audio: no soundfont given; music is silent, effects still play");
+        return nullptr;
+    }
+    if (std::string problem;
+        !CheckReadableFile(soundFont, problem) || !std::ifstream(soundFont, std::ios::binary).good()) {
+        log::Warning("Audio: cannot read the soundfont '{}' ({}); music is silent, effects still play",
+                     soundFont, problem.empty() ? "cannot be opened" : problem);
+        return nullptr;
+    }
     auto impl = std::make_unique<Impl>();
     impl->settings = new_fluid_settings();
     if (!impl->settings) {
@@ -66,7 +79,7 @@ std::unique_ptr<MidiSynth> MidiSynth::Create(const std::string& soundFont, int f
     return std::unique_ptr<MidiSynth>(new MidiSynth(std::move(impl)));
 }
 
-bool MidiSynth::Play(std::shared_ptr<const std::string> midi, bool loop, float volume) {
+bool MidiSynth::Play(const std::string&, std::shared_ptr<const std::string> midi, bool loop, float volume) {
     Impl& impl = *_impl;
     std::lock_guard guard(impl.lock);
     if (impl.player) {

@@ -11,14 +11,16 @@ namespace engine {
 /// soundfont's instruments each.
 class MidiSynth {
 public:
-    /// Null, with a warning, when the soundfont cannot be loaded.
+    /// Null, with a warning, when the soundfont cannot be loaded. The page's synthesiser carries no
+    /// soundfont: it plays each theme as rendered with this one when the page was built.
     static std::unique_ptr<MidiSynth> Create(const std::string& soundFont, int frequency);
     ~MidiSynth();
     MidiSynth(const MidiSynth&) = delete;
     MidiSynth& operator=(const MidiSynth&) = delete;
 
-    /// Replaces whatever plays by the MIDI data, from its start; false when it cannot be played.
-    bool Play(std::shared_ptr<const std::string> midi, bool loop, float volume);
+    /// Replaces whatever plays by the MIDI data read from `file`, from its start; false when it cannot be
+    /// played. The page plays the rendering beside the file instead (theme.mid: theme.ogg).
+    bool Play(const std::string& file, std::shared_ptr<const std::string> midi, bool loop, float volume);
     void Stop();
     void SetVolume(float volume);
     /// Until a theme that does not loop has played to its end, or until stopped.

@@ -111,13 +111,7 @@ SdlMixerAudioBackend::SdlMixerAudioBackend(SdlMixerSettings settings) : _impl(st
     Mix_AllocateChannels(channels);
     impl.channelVoices.assign(static_cast<std::size_t>(channels), 0);
 
-    const std::string& font = impl.settings.soundFont;
-    if (font.empty()) {
-        log::Warning("Audio: no soundfont given; music is silent, effects still play");
-    } else if (std::string problem; !IsReadable(font, problem)) {
-        log::Warning("Audio: cannot read the soundfont '{}' ({}); music is silent, effects still play", font,
-                     problem.empty() ? "cannot be opened" : problem);
-    } else if ((impl.synth = MidiSynth::Create(font, impl.settings.frequency))) {
+    if ((impl.synth = MidiSynth::Create(impl.settings.soundFont, impl.settings.frequency))) {
         Mix_HookMusic(FillMusic, impl.synth.get());
         impl.music = true;
     }
@@ -196,7 +190,7 @@ VoiceId SdlMixerAudioBackend::Start(const AudioClip& clip, const VoiceSettings& 
         if (!decoded.midi) {
             return 0;
         }
-        if (!impl.synth->Play(decoded.midi, settings.loop, MusicVolume(settings))) {
+        if (!impl.synth->Play(clip.Path().string(), decoded.midi, settings.loop, MusicVolume(settings))) {
             log::Warning("Audio: cannot play the music '{}'", clip.Path().string());
             impl.musicVoice = 0;
             return 0;

@@ -9,7 +9,8 @@ namespace engine {
 
 /// Sound through SDL2_mixer: effects are decoded once into chunks and overlap on mixer channels,
 /// music is MIDI rendered by one FluidSynth synthesiser (the soundfont loaded once, its instruments
-/// read as a theme selects them) on the mixer's one music stream. Nothing it meets stops the game: without a
+/// read as a theme selects them) on the mixer's one music stream; in the page, the themes' renderings made
+/// when it was built (engine/audio/MidiSynthWeb.cpp). Nothing it meets stops the game: without a
 /// sound device it runs silent (one warning), without a soundfont music is silent and effects still play (one
 /// warning), and an unreadable clip stays silent (one warning naming the file). SDL2_mixer is one per
 /// process, so only the first of two backends alive at once makes sound.

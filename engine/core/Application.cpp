@@ -49,8 +49,11 @@ bool Application::OpenUrl(const std::string& url) {
     if (_opener)
         return _opener(url);
 #if __EMSCRIPTEN__
-    // In a page the browser is already there: the address opens in a new tab.
-    return EM_ASM_INT({ return window.open(UTF8ToString($0), "_blank") ? 1 : 0; }, url.c_str()) != 0;
+    // In a page the browser is already there: the address opens in a new tab. Under node there is no
+    // window to open it in.
+    return EM_ASM_INT(
+               { return typeof window != "undefined" && window.open(UTF8ToString($0), "_blank") ? 1 : 0; },
+               url.c_str()) != 0;
 #else
     // The address is one argument of xdg-open; no shell ever sees it.
     pid_t pid = 0;

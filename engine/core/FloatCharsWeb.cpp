@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -42,17 +43,35 @@ std::from_chars_result Read(const char* first, const char* last, T& value) {
     return {first + used, std::errc()};
 }
 
+// As std::to_chars writes it: the fewest significant digits that read back as `value`, in plain or
+// exponent form, whichever is shorter, the plain one on a tie (1000, not 1e+03; 1e+10, not 10000000000).
 template <class T>
 std::string Shortest(T value) {
+    if (!std::isfinite(value)) {
+        char special[16];
+        std::snprintf(special, sizeof(special), "%g", static_cast<double>(value));
+        return special;
+    }
     constexpr int kMost = std::numeric_limits<T>::max_digits10;
-    char buffer[64];
+    char exponentForm[64];
     for (int digits = 1; digits <= kMost; ++digits) {
-        std::snprintf(buffer, sizeof(buffer), "%.*g", digits, static_cast<double>(value));
-        const T back = std::is_same_v<T, float> ? std::strtof(buffer, nullptr) : std::strtod(buffer, nullptr);
-        if (back == value || std::isnan(value))
+        std::snprintf(exponentForm, sizeof(exponentForm), "%.*e", digits - 1, static_cast<double>(value));
+        const T back = std::is_same_v<T, float> ? std::strtof(exponentForm, nullptr)
+                                                : std::strtod(exponentForm, nullptr);
+        if (back == value)
             break;
     }
-    return buffer;
+    const std::string exponentText = exponentForm;
+    const auto e = exponentText.find('e');
+    const int exponent = std::atoi(exponentText.c_str() + e + 1);
+    int significant = 0;
+    for (std::size_t i = 0; i < e; ++i)
+        significant += exponentText[i] >= '0' && exponentText[i] <= '9' ? 1 : 0;
+    char plainForm[400];
+    std::snprintf(plainForm, sizeof(plainForm), "%.*f", std::max(0, significant - 1 - exponent),
+                  static_cast<double>(value));
+    const std::string plainText = plainForm;
+    return plainText.size() <= exponentText.size() ? plainText : exponentText;
 }
 
 }  // namespace

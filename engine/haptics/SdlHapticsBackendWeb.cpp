@@ -4,6 +4,8 @@
 
 #include "engine/haptics/SdlHapticsBackend.h"
 
+#include "engine/core/Log.h"
+
 namespace engine {
 
 // In the page the phone's vibrator is the browser's: navigator.vibrate takes a length in
@@ -33,8 +35,17 @@ bool SdlHapticsBackend::Rumble(float strength, float seconds) {
 }
 
 void SdlHapticsBackend::Rescan() {
-    _impl->supported = EM_ASM_INT({ return typeof navigator.vibrate == "function" ? 1 : 0; }) != 0;
+    _impl->supported =
+        EM_ASM_INT({
+            return typeof navigator != "undefined" && typeof navigator.vibrate == "function" ? 1 : 0;
+        }) != 0;
     _impl->deviceName = _impl->supported ? "the page's vibration" : "";
+    // Said as the native backend says it, so a player's log reads the same in the page.
+    if (_impl->supported) {
+        log::Info("Haptics: rumble through '{}'", _impl->deviceName);
+    } else {
+        log::Info("Haptics: no device that can rumble; vibration is unsupported");
+    }
 }
 
 const std::string& SdlHapticsBackend::DeviceName() const {

@@ -8,8 +8,9 @@ function playwright() {
   return require(path.join(cache, "crowdlight-web", "npm", "node_modules", "playwright-core"));
 }
 
-async function launchBrowser() {
-  const args = ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist"];
+// `extraArgs` are more of Chromium's switches, for a test that wants them.
+async function launchBrowser(extraArgs = []) {
+  const args = ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist", ...extraArgs];
   // Chromium's sandbox refuses to start as root; anyone else keeps it.
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
   return playwright().chromium.launch({ executablePath: process.env.CHROMIUM || "/usr/bin/chromium", args });

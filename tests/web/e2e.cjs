@@ -1,6 +1,6 @@
 // The browser build end to end, in headless Chromium: the bot's first stage leaves the same trace as the
-// native game's, a stage is played by touch, the store survives a reload, and a running frame is not
-// blank. Also prints what the page measured: first interactive frame and the game's work per frame.
+// native game's, a stage is played by touch with its music sounding, the store survives a reload, and a
+// running frame is not blank. The page's figures are bench/web/PageBench.cjs's.
 //
 //   node tests/web/e2e.cjs PAGE_DIR NATIVE_TRACE [SCREENSHOT.png]
 //
@@ -100,8 +100,6 @@ async function touchStageAndReload(context, base) {
   const started = Date.now();
   await page.goto(pageUrl(base, "--trace /tmp/touch.jsonl"));
   await page.waitForFunction(() => window.crowdlightFirstFrame !== undefined, null, { timeout: 120000, polling: 50 });
-  const firstFrame = await page.evaluate(() => window.crowdlightFirstFrame);
-  console.log(`measured: first interactive frame ${(firstFrame / 1000).toFixed(2)} s after navigation`);
   const box = await page.locator("#canvas").boundingBox();
   // The window's pixels from the top-left, on a 540x960 portrait screen.
   const at = (x, y) => ({ x: box.x + (x / 540) * box.width, y: box.y + (y / 960) * box.height });
@@ -138,10 +136,11 @@ async function touchStageAndReload(context, base) {
   const trace = (await readPageFile(page, "/tmp/touch.jsonl")) || "";
   check(trace.includes("OnStageStarted"), "the tap on the play button started the stage");
   check(finished, `the stage played by touch has a result (after ${((Date.now() - started) / 1000).toFixed(0)} s)`);
-  const stats = await page.evaluate(() => window.crowdlightFrameStats && window.crowdlightFrameStats());
-  if (stats)
-    console.log(`measured: the game's work per frame in the page ${stats.mean.toFixed(2)} ms on average, ` +
-      `${stats.p95.toFixed(2)} ms at the 95th percentile, over ${stats.frames} frames`);
+  // The themes play from their renderings once the touch has let the page's audio start: the page
+  // says so when a theme's first samples that are not silence reach the browser's audio.
+  const themes = log.filter((l) => /Audio: the theme '.*\.mid' sounds/.test(l));
+  check(themes.length > 0 && !log.some((l) => /Audio: cannot (decode|play) the (theme|music)/.test(l)),
+    `the music sounds in the page (${themes.length ? themes.join("; ") : "no theme said it sounds"})`);
   // What the stage's result wrote last: gold is paid after every stage.
   let gold = null;
   for (const line of trace.split("\n")) {
