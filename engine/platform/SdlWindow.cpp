@@ -1,5 +1,7 @@
 #include "engine/platform/SdlWindow.h"
 
+#include <atomic>
+
 #include <SDL.h>
 
 #include <string>
@@ -25,7 +27,14 @@ constexpr ContextRequest kRequests[] = {
     {SDL_GL_CONTEXT_PROFILE_ES, 3, 0, true},
 };
 
+// Set once a context was made, and never cleared: what the driver left behind stays for the exit.
+std::atomic<bool> gContextMade{false};
+
 }  // namespace
+
+bool SdlWindow::AnyContextMade() {
+    return gContextMade.load();
+}
 
 std::unique_ptr<SdlWindow> SdlWindow::Create(int width, int height, const std::string& title) {
     if (width <= 0 || height <= 0) {
@@ -54,6 +63,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(int width, int height, const std::s
         if (window->_window) {
             window->_context = SDL_GL_CreateContext(window->_window);
             if (window->_context) {
+                gContextMade = true;
                 window->_embeddedGl = request.embedded;
                 break;
             }

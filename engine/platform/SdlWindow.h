@@ -28,6 +28,9 @@ public:
     /// Null, with an error line saying why, when there is no video driver or no GL context.
     static std::unique_ptr<SdlWindow> Create(int width = kDefaultWidth, int height = kDefaultHeight,
                                              const std::string& title = "Crowdlight");
+    /// Whether this process has made a GL context: the driver loaded for it is unloaded with the last
+    /// window and leaves allocations behind whose code is gone.
+    static bool AnyContextMade();
     ~SdlWindow() override;
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
