@@ -11,10 +11,10 @@
 // against live with the people who read them.
 "use strict";
 const fs = require("fs");
-const http = require("http");
 const path = require("path");
 const zlib = require("zlib");
 const { launchBrowser } = require("../../tests/web/browser.cjs");
+const { serve } = require("../../tests/web/serve.cjs");
 
 const args = process.argv.slice(2);
 const pageDir = args[0];
@@ -32,19 +32,6 @@ if (!pageDir || !fs.existsSync(path.join(pageDir, "index.html")) || !(loads >= 1
 // What a browser downloads for the page, each file as a server would send it gzipped.
 const kPageFiles = ["index.html", "index.js", "index.wasm", "index.data"];
 
-const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".data": "application/octet-stream" };
-// Serves the page gzipped, as a web server would, so a load reads what a phone would download.
-function serve(dir) {
-  const root = path.resolve(dir);
-  const server = http.createServer((req, res) => {
-    const name = decodeURIComponent(new URL(req.url, "http://x").pathname).replace(/^\/+/, "") || "index.html";
-    const file = path.join(root, path.normalize(name));
-    if (!file.startsWith(root + path.sep) || !fs.existsSync(file)) { res.writeHead(404); res.end(); return; }
-    res.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream", "Content-Encoding": "gzip" });
-    fs.createReadStream(file).pipe(zlib.createGzip({ level: 9 })).pipe(res);
-  });
-  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
-}
 
 function figure(name, value, unit, details = "") {
   console.log(`web/${name.padEnd(28)} ${String(value).padStart(10)} ${unit}${details ? "  " + details : ""}`);
@@ -97,7 +84,7 @@ async function frameWork(browser, base) {
 
 (async () => {
   downloadSize();
-  const server = await serve(pageDir);
+  const server = await serve(pageDir, { gzip: true });
   const base = `http://127.0.0.1:${server.address().port}`;
   const browser = await launchBrowser();
   try {

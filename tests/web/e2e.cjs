@@ -8,9 +8,9 @@
 // `--headless --bot --until stages:1 --seed 1`. Exits 0 when every check holds, 1 otherwise.
 "use strict";
 const fs = require("fs");
-const http = require("http");
 const path = require("path");
 const { launchBrowser } = require("./browser.cjs");
+const { serve } = require("./serve.cjs");
 
 const [pageDir, nativeTracePath, screenshotPath] = process.argv.slice(2);
 if (!pageDir || !nativeTracePath) {
@@ -18,18 +18,6 @@ if (!pageDir || !nativeTracePath) {
   process.exit(2);
 }
 
-const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".data": "application/octet-stream" };
-function serve(dir) {
-  const root = path.resolve(dir);
-  const server = http.createServer((req, res) => {
-    const name = decodeURIComponent(new URL(req.url, "http://x").pathname).replace(/^\/+/, "") || "index.html";
-    const file = path.join(root, path.normalize(name));
-    if (!file.startsWith(root + path.sep) || !fs.existsSync(file)) { res.writeHead(404); res.end(); return; }
-    res.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream" });
-    fs.createReadStream(file).pipe(res);
-  });
-  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
-}
 
 let failures = 0;
 function check(ok, what) {

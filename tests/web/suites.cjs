@@ -10,9 +10,9 @@
 "use strict";
 const { spawn } = require("child_process");
 const fs = require("fs");
-const http = require("http");
 const path = require("path");
 const { launchBrowser } = require("./browser.cjs");
+const { serve } = require("./serve.cjs");
 
 const [buildArg, ...only] = process.argv.slice(2);
 if (!buildArg) {
@@ -90,7 +90,6 @@ function listedTests(output) {
 const patternMatches = (pattern, name) =>
   new RegExp("^" + pattern.split("").map((c) => (c === "*" ? ".*" : c === "?" ? "." : c.replace(/[.+^${}()|[\]\\/]/g, "\\$&"))).join("") + "$").test(name);
 
-const pageTypes = { ".js": "text/javascript", ".wasm": "application/wasm", ".data": "application/octet-stream" };
 // The page of one suite: its canvas, its arguments from the address, and its exit code kept for the
 // driver.
 function suitePage(name) {
@@ -105,19 +104,6 @@ var Module = { canvas: document.getElementById("canvas"),
 </script><script src="${name}.js"></script></body></html>`;
 }
 
-function serve(dir) {
-  const root = path.resolve(dir);
-  const server = http.createServer((req, res) => {
-    const name = decodeURIComponent(new URL(req.url, "http://x").pathname).replace(/^\/+/, "");
-    const page = name.match(/^(test_\w+)\.html$/);
-    if (page) { res.writeHead(200, { "Content-Type": "text/html" }); res.end(suitePage(page[1])); return; }
-    const file = path.join(root, path.normalize(name));
-    if (!file.startsWith(root + path.sep) || !fs.existsSync(file)) { res.writeHead(404); res.end(); return; }
-    res.writeHead(200, { "Content-Type": pageTypes[path.extname(file)] || "application/octet-stream" });
-    fs.createReadStream(file).pipe(res);
-  });
-  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
-}
 
 // Runs one suite in a fresh page with `args`; resolves to its exit code and what it printed.
 async function runInPage(browser, base, name, args) {
@@ -166,7 +152,7 @@ async function runSuite(lane, name, run) {
   })();
   const pageLane = (async () => {
     if (!pageSuites.length) return;
-    const server = await serve(pageDir);
+    const server = await serve(pageDir, { page: (name) => { const m = name.match(/^(test_\w+)\.html$/); return m ? suitePage(m[1]) : null; } });
     // The suites play sound at once, with no touch to let the page's audio start.
     const browser = await launchBrowser(["--autoplay-policy=no-user-gesture-required"]);
     try {
