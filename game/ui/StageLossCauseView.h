@@ -26,7 +26,7 @@ public:
     /// Where the words stand, in fractions of the screen from the bottom-left: over the track, and on the
     /// result panel between its ribbon and its picture, clear of the buttons below.
     static constexpr engine::Vec2 kWipedAt{0.5f, 0.62f};
-    static constexpr engine::Vec2 kCauseAt{0.5f, 0.755f};
+    static constexpr engine::Vec2 kCauseAt{0.5f, 0.74f};
     static constexpr engine::Color kWipedColor{1.0f, 0.3f, 0.25f, 1.0f};
     static constexpr engine::Color kCauseColor{0.72f, 0.14f, 0.14f, 1.0f};
 
