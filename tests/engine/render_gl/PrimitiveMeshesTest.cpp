@@ -123,6 +123,24 @@ TEST(PrimitiveMeshesDetailTest, CoarserFormsKeepTheShapesSizeWithFewerTriangles)
         EXPECT_EQ(engine::PrimitiveMeshes::FindCoarse(flat, engine::MeshDetail::Far), nullptr) << flat;
 }
 
+// Every vertex of every instance is shaded, so a round shape sends each corner once: the seam where
+// the turn closes and the single point of a pole share their vertex with no copy beside it.
+TEST(PrimitiveMeshesDetailTest, RoundShapesSendNoVertexTwice) {
+    using engine::MeshDetail;
+    for (const char* id : {"capsule", "cylinder", "sphere"})
+        for (MeshDetail detail : {MeshDetail::Full, MeshDetail::Mid, MeshDetail::Far}) {
+            SCOPED_TRACE(std::string(id) + " detail " + std::to_string(static_cast<int>(detail)));
+            const auto mesh = engine::PrimitiveMeshes::FindCoarse(id, detail);
+            ASSERT_NE(mesh, nullptr);
+            for (std::size_t i = 0; i < mesh->positions.size(); ++i)
+                for (std::size_t j = i + 1; j < mesh->positions.size(); ++j) {
+                    const bool samePlace = glm::length(mesh->positions[i] - mesh->positions[j]) < 1e-5f;
+                    const bool sameNormal = glm::length(mesh->normals[i] - mesh->normals[j]) < 1e-4f;
+                    EXPECT_FALSE(samePlace && sameNormal) << "vertices " << i << " and " << j;
+                }
+        }
+}
+
 // Closed shapes are drawn with the faces turned away culled: a triangle wound the other way would
 // leave a hole in the shape.
 TEST(PrimitiveMeshesWindingTest, ClosedShapesTurnEveryTriangleOneWayAndFlatOnesAreOpen) {
