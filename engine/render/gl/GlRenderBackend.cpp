@@ -52,9 +52,11 @@ namespace {
 const Vec3 kLightDirection = glm::normalize(Vec3(0.3f, -1.0f, 0.45f));
 constexpr float kOpaqueAlpha = 0.999f;
 // A round shape narrower on screen than these many pixels is drawn with fewer facets, fewest below the
-// second; the full shape is kept for what is large enough to show its outline.
+// second; the full shape is kept for what is large enough to show its outline. A crowd member's body
+// is some 20 pixels tall in a 540x960 window and its head half that: six facets round show no corner
+// there, and they are most of the triangles of the frame.
 constexpr float kMidPixels = 64.0f;
-constexpr float kFarPixels = 10.0f;
+constexpr float kFarPixels = 28.0f;
 // A frame the driver has not finished after this long is not waited for any longer. A page may not
 // wait at all (WebGL allows no timeout but 0): there the browser paces the frames.
 #if __EMSCRIPTEN__
