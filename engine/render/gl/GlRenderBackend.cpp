@@ -43,6 +43,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/TypedRegistry.h"
 
 namespace engine {
 
@@ -76,6 +77,28 @@ MeshInstance MakeInstance(const glm::mat4& model, Color color) {
 }
 
 using CameraView = CameraProjection;
+
+// How many renderers ahead of the one gathered its memory is asked for: the renderer first, then its
+// object once the renderer has come, then its transform once the object has.
+constexpr std::size_t kAheadRenderer = 12;
+constexpr std::size_t kAheadObject = 8;
+constexpr std::size_t kAheadTransform = 4;
+
+void Prefetch(const void* address) {
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(address);
+#else
+    (void)address;
+#endif
+}
+
+// The world matrix and whether it is fresh lie a few cache lines into a transform: its first few are
+// asked for.
+void PrefetchTransform(const Transform& transform) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&transform);
+    for (std::size_t line = 0; line < 4; ++line)
+        Prefetch(bytes + line * 64);
+}
 
 }  // namespace
 
@@ -277,7 +300,20 @@ struct GlRenderBackend::Impl {
     void GatherMeshes(SceneManager& scenes, const CameraView& view, float pixelsPerUnit) {
         drawList.Clear();
         const ViewFrustum frustum = ViewFrustum::Of(view.viewProjection);
-        for (MeshRenderer* renderer : scenes.GetRegistries().Of<MeshRenderer>()) {
+        const TypedRegistry<MeshRenderer>& renderers = scenes.GetRegistries().Of<MeshRenderer>();
+        const std::size_t count = renderers.Size();
+        const auto items = renderers.begin();
+        for (std::size_t i = 0; i < count; ++i) {
+            // Renderers, their objects and their transforms lie all over the heap, and a frame of a
+            // large crowd spends most of its gathering waiting for them: each is asked for a few
+            // renderers ahead, one link of the chain further each time.
+            if (i + kAheadRenderer < count)
+                Prefetch(items[i + kAheadRenderer]);
+            if (i + kAheadObject < count)
+                Prefetch(&items[i + kAheadObject]->GetGameObject());
+            if (i + kAheadTransform < count)
+                PrefetchTransform(items[i + kAheadTransform]->GetTransform());
+            MeshRenderer* renderer = items[i];
             if (!renderer->IsVisible())
                 continue;
             const MeshForms& forms = FindMesh(renderer->MeshId());
