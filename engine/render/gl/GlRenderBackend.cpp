@@ -53,11 +53,13 @@ namespace {
 const Vec3 kLightDirection = glm::normalize(Vec3(0.3f, -1.0f, 0.45f));
 constexpr float kOpaqueAlpha = 0.999f;
 // A round shape narrower on screen than these many pixels is drawn with fewer facets, fewest below the
-// second; the full shape is kept for what is large enough to show its outline. A crowd member's body
-// is some 20 pixels tall in a 540x960 window and its head half that: six facets round show no corner
-// there, and they are most of the triangles of the frame.
+// second; the full shape is kept for what is large enough to show its outline. Facets go round the
+// shape's own up axis, so its width across that axis is what shows them, however tall it is. A crowd
+// member's body and head are each about 10 pixels across in a 540x960 window: six facets round show
+// no corner there, and those shapes are most of the triangles of the frame; at twice the size the
+// outline would show them, and eight are drawn.
 constexpr float kMidPixels = 64.0f;
-constexpr float kFarPixels = 28.0f;
+constexpr float kFarPixels = 16.0f;
 // A frame the driver has not finished after this long is not waited for any longer. A page may not
 // wait at all (WebGL allows no timeout but 0): there the browser paces the frames.
 #if __EMSCRIPTEN__
@@ -132,6 +134,8 @@ struct GlRenderBackend::Impl {
         std::unique_ptr<GlMesh> full;
         std::unique_ptr<GlMesh> mid;
         std::unique_ptr<GlMesh> far;
+        // How far the shape reaches from its up axis, which its facets go round.
+        float turnRadius = 0.0f;
     };
     std::unordered_map<std::string, MeshForms> meshes;
     std::unordered_map<std::string, std::shared_ptr<const ParticleLook>> looks;
@@ -255,6 +259,8 @@ struct GlRenderBackend::Impl {
                 forms.mid = GlMesh::Upload(*mid, instances->Id());
             if (auto far = PrimitiveMeshes::FindCoarse(id, MeshDetail::Far))
                 forms.far = GlMesh::Upload(*far, instances->Id());
+            for (const Vec3& p : mesh->positions)
+                forms.turnRadius = std::max(forms.turnRadius, glm::length(Vec2(p.x, p.z)));
         }
         // A miss is remembered too, so it is reported once rather than every frame.
         return meshes.emplace(id, std::move(forms)).first->second;
@@ -332,7 +338,8 @@ struct GlRenderBackend::Impl {
                 continue;
             const GlMesh* mesh = forms.full.get();
             if (forms.mid && forms.far && depth > 0.0f) {
-                const float pixels = 2.0f * forms.full->Radius() * scale * pixelsPerUnit;
+                const float across = std::max(glm::length(Vec3(model[0])), glm::length(Vec3(model[2])));
+                const float pixels = 2.0f * forms.turnRadius * across * pixelsPerUnit;
                 if (pixels < kFarPixels * depth)
                     mesh = forms.far.get();
                 else if (pixels < kMidPixels * depth)
