@@ -60,6 +60,8 @@ constexpr float kOpaqueAlpha = 0.999f;
 // outline would show them, and eight are drawn.
 constexpr float kMidPixels = 64.0f;
 constexpr float kFarPixels = 16.0f;
+// Narrower than this, a shape is a speck whose outline no facet changes.
+constexpr float kTinyPixels = 5.0f;
 // A frame the driver has not finished after this long is not waited for any longer. A page may not
 // wait at all (WebGL allows no timeout but 0): there the browser paces the frames.
 #if __EMSCRIPTEN__
@@ -134,6 +136,7 @@ struct GlRenderBackend::Impl {
         std::unique_ptr<GlMesh> full;
         std::unique_ptr<GlMesh> mid;
         std::unique_ptr<GlMesh> far;
+        std::unique_ptr<GlMesh> tiny;
         // How far the shape reaches from its up axis, which its facets go round.
         float turnRadius = 0.0f;
     };
@@ -259,6 +262,8 @@ struct GlRenderBackend::Impl {
                 forms.mid = GlMesh::Upload(*mid, instances->Id());
             if (auto far = PrimitiveMeshes::FindCoarse(id, MeshDetail::Far))
                 forms.far = GlMesh::Upload(*far, instances->Id());
+            if (auto tiny = PrimitiveMeshes::FindCoarse(id, MeshDetail::Tiny))
+                forms.tiny = GlMesh::Upload(*tiny, instances->Id());
             for (const Vec3& p : mesh->positions)
                 forms.turnRadius = std::max(forms.turnRadius, glm::length(Vec2(p.x, p.z)));
         }
@@ -337,10 +342,12 @@ struct GlRenderBackend::Impl {
             if (!frustum.MayShow(Vec3(model[3]), forms.full->Radius() * scale))
                 continue;
             const GlMesh* mesh = forms.full.get();
-            if (forms.mid && forms.far && depth > 0.0f) {
+            if (forms.mid && forms.far && forms.tiny && depth > 0.0f) {
                 const float across = std::max(glm::length(Vec3(model[0])), glm::length(Vec3(model[2])));
                 const float pixels = 2.0f * forms.turnRadius * across * pixelsPerUnit;
-                if (pixels < kFarPixels * depth)
+                if (pixels < kTinyPixels * depth)
+                    mesh = forms.tiny.get();
+                else if (pixels < kFarPixels * depth)
                     mesh = forms.far.get();
                 else if (pixels < kMidPixels * depth)
                     mesh = forms.mid.get();

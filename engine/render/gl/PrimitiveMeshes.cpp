@@ -23,9 +23,20 @@ constexpr Facets kFull{12, 8};
 constexpr Facets kMid{8, 6};
 // A member in the middle of a crowd down the track.
 constexpr Facets kFar{6, 4};
+// A member of the rival crowd far down the track: a few pixels, where no outline shows at all.
+constexpr Facets kTiny{4, 2};
 
 constexpr Facets FacetsOf(MeshDetail detail) {
-    return detail == MeshDetail::Far ? kFar : detail == MeshDetail::Mid ? kMid : kFull;
+    switch (detail) {
+        case MeshDetail::Tiny:
+            return kTiny;
+        case MeshDetail::Far:
+            return kFar;
+        case MeshDetail::Mid:
+            return kMid;
+        default:
+            return kFull;
+    }
 }
 
 void AddVertex(Mesh& mesh, const Vec3& position, const Vec3& normal) {
@@ -236,16 +247,17 @@ std::shared_ptr<const Mesh> PrimitiveMeshes::Find(std::string_view id) {
 
 std::shared_ptr<const Mesh> PrimitiveMeshes::FindCoarse(std::string_view id, MeshDetail detail) {
     auto forms = [](auto make) {
-        return std::array<std::shared_ptr<const Mesh>, 2>{
+        return std::array<std::shared_ptr<const Mesh>, 3>{
             std::make_shared<const Mesh>(make(FacetsOf(MeshDetail::Mid))),
-            std::make_shared<const Mesh>(make(FacetsOf(MeshDetail::Far)))};
+            std::make_shared<const Mesh>(make(FacetsOf(MeshDetail::Far))),
+            std::make_shared<const Mesh>(make(FacetsOf(MeshDetail::Tiny)))};
     };
     static const auto capsules = forms([](Facets f) { return Capsule(f.segments, f.rings); });
     static const auto cylinders = forms([](Facets f) { return Cylinder(f.segments); });
     static const auto spheres = forms([](Facets f) { return Sphere(f.segments, f.rings); });
     if (detail == MeshDetail::Full)
         return Find(id);
-    const std::size_t form = detail == MeshDetail::Mid ? 0 : 1;
+    const std::size_t form = detail == MeshDetail::Mid ? 0 : detail == MeshDetail::Far ? 1 : 2;
     if (id == "capsule")
         return capsules[form];
     if (id == "cylinder")

@@ -52,8 +52,8 @@ TEST_P(PrimitiveMeshesTest, NormalsPointAwayFromTheCentre) {
 // forward, +x right and +y up, a face seen from outside runs clockwise by the right-hand rule: its
 // cross product points against its normal.
 TEST_P(PrimitiveMeshesTest, EveryTriangleIsWoundToFaceTheWayItsNormalsPoint) {
-    for (engine::MeshDetail detail :
-         {engine::MeshDetail::Full, engine::MeshDetail::Mid, engine::MeshDetail::Far}) {
+    for (engine::MeshDetail detail : {engine::MeshDetail::Full, engine::MeshDetail::Mid,
+                                      engine::MeshDetail::Far, engine::MeshDetail::Tiny}) {
         auto mesh = engine::PrimitiveMeshes::FindCoarse(GetParam().id, detail);
         if (!mesh)
             mesh = engine::PrimitiveMeshes::Find(GetParam().id);
@@ -90,7 +90,8 @@ TEST(PrimitiveMeshesDetailTest, CoarserFormsKeepTheShapesSizeWithFewerTriangles)
         ASSERT_NE(full, nullptr);
         EXPECT_EQ(engine::PrimitiveMeshes::FindCoarse(id, engine::MeshDetail::Full), full);
         std::size_t triangles = full->indices.size() / 3;
-        for (engine::MeshDetail detail : {engine::MeshDetail::Mid, engine::MeshDetail::Far}) {
+        for (engine::MeshDetail detail :
+             {engine::MeshDetail::Mid, engine::MeshDetail::Far, engine::MeshDetail::Tiny}) {
             const auto mesh = engine::PrimitiveMeshes::FindCoarse(id, detail);
             ASSERT_NE(mesh, nullptr);
             EXPECT_EQ(mesh->name, id);
@@ -128,7 +129,7 @@ TEST(PrimitiveMeshesDetailTest, CoarserFormsKeepTheShapesSizeWithFewerTriangles)
 TEST(PrimitiveMeshesDetailTest, RoundShapesSendNoVertexTwice) {
     using engine::MeshDetail;
     for (const char* id : {"capsule", "cylinder", "sphere"})
-        for (MeshDetail detail : {MeshDetail::Full, MeshDetail::Mid, MeshDetail::Far}) {
+        for (MeshDetail detail : {MeshDetail::Full, MeshDetail::Mid, MeshDetail::Far, MeshDetail::Tiny}) {
             SCOPED_TRACE(std::string(id) + " detail " + std::to_string(static_cast<int>(detail)));
             const auto mesh = engine::PrimitiveMeshes::FindCoarse(id, detail);
             ASSERT_NE(mesh, nullptr);
@@ -146,7 +147,7 @@ TEST(PrimitiveMeshesDetailTest, RoundShapesSendNoVertexTwice) {
 TEST(PrimitiveMeshesWindingTest, ClosedShapesTurnEveryTriangleOneWayAndFlatOnesAreOpen) {
     using engine::MeshDetail;
     for (const char* id : {"cube", "capsule", "cylinder", "sphere"})
-        for (MeshDetail detail : {MeshDetail::Full, MeshDetail::Mid, MeshDetail::Far}) {
+        for (MeshDetail detail : {MeshDetail::Full, MeshDetail::Mid, MeshDetail::Far, MeshDetail::Tiny}) {
             const auto mesh = detail == MeshDetail::Full ? engine::PrimitiveMeshes::Find(id)
                                                          : engine::PrimitiveMeshes::FindCoarse(id, detail);
             if (!mesh)
