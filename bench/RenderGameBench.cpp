@@ -31,6 +31,7 @@
 #include "game/interfaces/ICharacterService.h"
 #include "game/interfaces/IMovementService.h"
 #include "game/interfaces/IPlayerService.h"
+#include "game/run/CharacterConfig.h"
 #include "game/run/MovementView.h"
 #include "game/shared/GateDefinition.h"
 
@@ -71,18 +72,17 @@ namespace {
 constexpr float kStep = 1.0f / 60.0f;
 // The bot's first stage is mid-run between two rows of gates by then.
 constexpr int kMidRunFrame = 1650;
-// The crowd the frame is judged with: topped up through an extra gate to this many members.
-constexpr int kMembers = 200;
 // Frames for the grown crowd to take its formation before the timed frames.
 constexpr int kSettleFrames = 30;
 
-/// The real game mid-run at 540x960 with a crowd of 200: the track, its environment, gates with
-/// labels, the gantry light, both crowds as authored, the interface over it.
+/// The real game mid-run with the player's crowd topped up through an extra gate to `crowd` members
+/// (200 unless asked), on a window of `width` x `height` (540x960 unless asked): the track, its
+/// environment, gates with labels, the gantry light, both crowds as authored, the interface over it.
 class MidRunGame {
 public:
     /// Null once ready, else what went wrong.
-    const char* Start() {
-        window = engine::SdlWindow::Create(540, 960, "render bench");
+    const char* Start(int crowd = 200, int width = 540, int height = 960) {
+        window = engine::SdlWindow::Create(width, height, "render bench");
         if (!window)
             return "no GL context (set SDL_VIDEODRIVER=offscreen with mesa installed)";
         window->SetTargetFrameRate(0);
@@ -100,6 +100,10 @@ public:
         renderer = backend.get();
         game = std::make_unique<game::Game>(engine, CROWDLIGHT_CONTENT_DIR);
         game->SetLayoutBuilder(content::BuildCoreLayout);
+        // A crowd past the authored pool needs a pool that large.
+        if (game->Prepare())
+            if (auto* config = game->AuthoredRecord<game::CharacterConfig>())
+                config->initialCount = std::max(config->initialCount, crowd);
         game->OnComposed().Subscribe(this, [this, bot](engine::Container& composed) {
             container = &composed;
             bot->Attach(composed);
@@ -117,10 +121,10 @@ public:
         if (!characters || !player || !movement || !movement->Movement())
             return "the game binds no crowd or mover";
         const int living = characters->GetLivingCount(player->Characters());
-        if (living < kMembers)
-            characters->ModifyCountAndOffset(
-                player->Characters(), game::GateDefinition{kMembers - living, false, game::GateType::Add},
-                movement->Movement()->GetTransform().Position());
+        if (living < crowd)
+            characters->ModifyCountAndOffset(player->Characters(),
+                                             game::GateDefinition{crowd - living, false, game::GateType::Add},
+                                             movement->Movement()->GetTransform().Position());
         for (int i = 0; i < kSettleFrames; ++i)
             engine.Frame(kStep);
         members = characters->GetLivingCount(player->Characters());
@@ -153,10 +157,19 @@ double ProcessCpuMs() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }
 
-// Only the drawing, waited for until the GPU is done.
+// CPU time of the calling thread alone: the software renderer shades vertices and bins triangles on
+// the thread that draws, so this is the part of a frame more cores do not shorten.
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+// Only the drawing, waited for until the GPU is done. Arguments: the crowd, the window's width and height.
 void BM_RenderGameMidRun(benchmark::State& state) {
     MidRunGame run;
-    if (const char* error = run.Start()) {
+    if (const char* error = run.Start(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                                      static_cast<int>(state.range(2)))) {
         state.SkipWithError(error);
         return;
     }
@@ -165,17 +178,24 @@ void BM_RenderGameMidRun(benchmark::State& state) {
         run.renderer->Render(run.engine.GetScenes(), run.engine.GetRenderSettings());
     const long long allocationsBefore = gAllocations.load();
     const double cpuBefore = ProcessCpuMs();
+    const double threadBefore = ThreadCpuMs();
     for (auto _ : state) {
         run.renderer->Render(run.engine.GetScenes(), run.engine.GetRenderSettings());
         run.renderer->Finish();
     }
     const double iterations = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["allThreadsCpuMs"] = (ProcessCpuMs() - cpuBefore) / iterations;
+    state.counters["mainThreadCpuMs"] = (ThreadCpuMs() - threadBefore) / iterations;
     state.counters["allocsPerFrame"] =
         static_cast<double>(gAllocations.load() - allocationsBefore) / iterations;
     run.Report(state);
 }
-BENCHMARK(BM_RenderGameMidRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderGameMidRun)
+    ->ArgNames({"members", "w", "h"})
+    ->Args({200, 540, 960})
+    ->Args({800, 540, 960})
+    ->Args({200, 1080, 1920})
+    ->Unit(benchmark::kMillisecond);
 
 // The frame as the window shows it: drawn, then presented, as the game loop does, and waited for: the
 // offscreen driver's present returns before the software renderer has drawn anything.

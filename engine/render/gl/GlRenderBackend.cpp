@@ -43,6 +43,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/TypedRegistry.h"
 
 namespace engine {
 
@@ -52,9 +53,15 @@ namespace {
 const Vec3 kLightDirection = glm::normalize(Vec3(0.3f, -1.0f, 0.45f));
 constexpr float kOpaqueAlpha = 0.999f;
 // A round shape narrower on screen than these many pixels is drawn with fewer facets, fewest below the
-// second; the full shape is kept for what is large enough to show its outline.
+// second; the full shape is kept for what is large enough to show its outline. Facets go round the
+// shape's own up axis, so its width across that axis is what shows them, however tall it is. A crowd
+// member's body and head are each about 10 pixels across in a 540x960 window: six facets round show
+// no corner there, and those shapes are most of the triangles of the frame; at twice the size the
+// outline would show them, and eight are drawn.
 constexpr float kMidPixels = 64.0f;
-constexpr float kFarPixels = 10.0f;
+constexpr float kFarPixels = 16.0f;
+// Narrower than this, a shape is a speck whose outline no facet changes.
+constexpr float kTinyPixels = 5.0f;
 // A frame the driver has not finished after this long is not waited for any longer. A page may not
 // wait at all (WebGL allows no timeout but 0): there the browser paces the frames.
 #if __EMSCRIPTEN__
@@ -74,6 +81,28 @@ MeshInstance MakeInstance(const glm::mat4& model, Color color) {
 }
 
 using CameraView = CameraProjection;
+
+// How many renderers ahead of the one gathered its memory is asked for: the renderer first, then its
+// object once the renderer has come, then its transform once the object has.
+constexpr std::size_t kAheadRenderer = 12;
+constexpr std::size_t kAheadObject = 8;
+constexpr std::size_t kAheadTransform = 4;
+
+void Prefetch(const void* address) {
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(address);
+#else
+    (void)address;
+#endif
+}
+
+// The world matrix and whether it is fresh lie a few cache lines into a transform: its first few are
+// asked for.
+void PrefetchTransform(const Transform& transform) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&transform);
+    for (std::size_t line = 0; line < 4; ++line)
+        Prefetch(bytes + line * 64);
+}
 
 }  // namespace
 
@@ -107,6 +136,9 @@ struct GlRenderBackend::Impl {
         std::unique_ptr<GlMesh> full;
         std::unique_ptr<GlMesh> mid;
         std::unique_ptr<GlMesh> far;
+        std::unique_ptr<GlMesh> tiny;
+        // How far the shape reaches from its up axis, which its facets go round.
+        float turnRadius = 0.0f;
     };
     std::unordered_map<std::string, MeshForms> meshes;
     std::unordered_map<std::string, std::shared_ptr<const ParticleLook>> looks;
@@ -230,6 +262,10 @@ struct GlRenderBackend::Impl {
                 forms.mid = GlMesh::Upload(*mid, instances->Id());
             if (auto far = PrimitiveMeshes::FindCoarse(id, MeshDetail::Far))
                 forms.far = GlMesh::Upload(*far, instances->Id());
+            if (auto tiny = PrimitiveMeshes::FindCoarse(id, MeshDetail::Tiny))
+                forms.tiny = GlMesh::Upload(*tiny, instances->Id());
+            for (const Vec3& p : mesh->positions)
+                forms.turnRadius = std::max(forms.turnRadius, glm::length(Vec2(p.x, p.z)));
         }
         // A miss is remembered too, so it is reported once rather than every frame.
         return meshes.emplace(id, std::move(forms)).first->second;
@@ -275,7 +311,20 @@ struct GlRenderBackend::Impl {
     void GatherMeshes(SceneManager& scenes, const CameraView& view, float pixelsPerUnit) {
         drawList.Clear();
         const ViewFrustum frustum = ViewFrustum::Of(view.viewProjection);
-        for (MeshRenderer* renderer : scenes.GetRegistries().Of<MeshRenderer>()) {
+        const TypedRegistry<MeshRenderer>& renderers = scenes.GetRegistries().Of<MeshRenderer>();
+        const std::size_t count = renderers.Size();
+        const auto items = renderers.begin();
+        for (std::size_t i = 0; i < count; ++i) {
+            // Renderers, their objects and their transforms lie all over the heap, and a frame of a
+            // large crowd spends most of its gathering waiting for them: each is asked for a few
+            // renderers ahead, one link of the chain further each time.
+            if (i + kAheadRenderer < count)
+                Prefetch(items[i + kAheadRenderer]);
+            if (i + kAheadObject < count)
+                Prefetch(&items[i + kAheadObject]->GetGameObject());
+            if (i + kAheadTransform < count)
+                PrefetchTransform(items[i + kAheadTransform]->GetTransform());
+            MeshRenderer* renderer = items[i];
             if (!renderer->IsVisible())
                 continue;
             const MeshForms& forms = FindMesh(renderer->MeshId());
@@ -293,9 +342,12 @@ struct GlRenderBackend::Impl {
             if (!frustum.MayShow(Vec3(model[3]), forms.full->Radius() * scale))
                 continue;
             const GlMesh* mesh = forms.full.get();
-            if (forms.mid && forms.far && depth > 0.0f) {
-                const float pixels = 2.0f * forms.full->Radius() * scale * pixelsPerUnit;
-                if (pixels < kFarPixels * depth)
+            if (forms.mid && forms.far && forms.tiny && depth > 0.0f) {
+                const float across = std::max(glm::length(Vec3(model[0])), glm::length(Vec3(model[2])));
+                const float pixels = 2.0f * forms.turnRadius * across * pixelsPerUnit;
+                if (pixels < kTinyPixels * depth)
+                    mesh = forms.tiny.get();
+                else if (pixels < kFarPixels * depth)
                     mesh = forms.far.get();
                 else if (pixels < kMidPixels * depth)
                     mesh = forms.mid.get();

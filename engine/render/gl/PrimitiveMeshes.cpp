@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include <glm/gtc/constants.hpp>
 
@@ -22,9 +23,20 @@ constexpr Facets kFull{12, 8};
 constexpr Facets kMid{8, 6};
 // A member in the middle of a crowd down the track.
 constexpr Facets kFar{6, 4};
+// A member of the rival crowd far down the track: a few pixels, where no outline shows at all.
+constexpr Facets kTiny{4, 2};
 
 constexpr Facets FacetsOf(MeshDetail detail) {
-    return detail == MeshDetail::Far ? kFar : detail == MeshDetail::Mid ? kMid : kFull;
+    switch (detail) {
+        case MeshDetail::Tiny:
+            return kTiny;
+        case MeshDetail::Far:
+            return kFar;
+        case MeshDetail::Mid:
+            return kMid;
+        default:
+            return kFull;
+    }
 }
 
 void AddVertex(Mesh& mesh, const Vec3& position, const Vec3& normal) {
@@ -51,10 +63,22 @@ struct ProfilePoint {
     Vec2 normal;
 };
 
+// The seam shares its vertices (the normals meet there) and a pole is one vertex: the software
+// renderer shades every vertex of every instance, so none is sent twice.
 void AddLathe(Mesh& mesh, const std::vector<ProfilePoint>& profile, int segments) {
-    const auto base = static_cast<std::uint32_t>(mesh.positions.size());
+    std::vector<std::uint32_t> rings;
+    rings.reserve(profile.size());
+    std::vector<bool> poles;
+    poles.reserve(profile.size());
     for (const ProfilePoint& p : profile) {
-        for (int s = 0; s <= segments; ++s) {
+        rings.push_back(static_cast<std::uint32_t>(mesh.positions.size()));
+        const bool pole = std::abs(p.radius) < 1e-6f;
+        poles.push_back(pole);
+        if (pole) {
+            AddVertex(mesh, Vec3(0.0f, p.y, 0.0f), Vec3(0.0f, p.normal.y < 0.0f ? -1.0f : 1.0f, 0.0f));
+            continue;
+        }
+        for (int s = 0; s < segments; ++s) {
             const float angle = glm::two_pi<float>() * static_cast<float>(s) / static_cast<float>(segments);
             const float cx = std::cos(angle);
             const float cz = std::sin(angle);
@@ -62,18 +86,18 @@ void AddLathe(Mesh& mesh, const std::vector<ProfilePoint>& profile, int segments
                       glm::normalize(Vec3(p.normal.x * cx, p.normal.y, p.normal.x * cz)));
         }
     }
-    const auto stride = static_cast<std::uint32_t>(segments + 1);
-    for (std::uint32_t r = 0; r + 1 < profile.size(); ++r) {
-        // At a pole a ring shrinks to a point and half of each quad to nothing: such triangles still
-        // cost the rasteriser its setup, so they are left out.
-        const bool pointBelow = std::abs(profile[r].radius) < 1e-6f;
-        const bool pointAbove = std::abs(profile[r + 1].radius) < 1e-6f;
-        for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(segments); ++s) {
-            const std::uint32_t a = base + r * stride + s;
-            if (!pointBelow)
-                mesh.indices.insert(mesh.indices.end(), {a, a + 1, a + stride + 1});
-            if (!pointAbove)
-                mesh.indices.insert(mesh.indices.end(), {a, a + stride + 1, a + stride});
+    const auto count = static_cast<std::uint32_t>(segments);
+    const auto at = [&](std::size_t ring, std::uint32_t s) {
+        return poles[ring] ? rings[ring] : rings[ring] + s % count;
+    };
+    for (std::size_t r = 0; r + 1 < profile.size(); ++r) {
+        // At a pole half of each quad shrinks to nothing: such triangles still cost the rasteriser its
+        // setup, so they are left out.
+        for (std::uint32_t s = 0; s < count; ++s) {
+            if (!poles[r])
+                mesh.indices.insert(mesh.indices.end(), {at(r, s), at(r, s + 1), at(r + 1, s + 1)});
+            if (!poles[r + 1])
+                mesh.indices.insert(mesh.indices.end(), {at(r, s), at(r + 1, s + 1), at(r + 1, s)});
         }
     }
 }
@@ -81,17 +105,20 @@ void AddLathe(Mesh& mesh, const std::vector<ProfilePoint>& profile, int segments
 void AddDisc(Mesh& mesh, float y, float radius, float normalY, int segments) {
     const auto center = static_cast<std::uint32_t>(mesh.positions.size());
     AddVertex(mesh, Vec3(0.0f, y, 0.0f), Vec3(0.0f, normalY, 0.0f));
-    for (int s = 0; s <= segments; ++s) {
+    for (int s = 0; s < segments; ++s) {
         const float angle = glm::two_pi<float>() * static_cast<float>(s) / static_cast<float>(segments);
         AddVertex(mesh, Vec3(radius * std::cos(angle), y, radius * std::sin(angle)),
                   Vec3(0.0f, normalY, 0.0f));
     }
     // Wound as seen from the side the disc faces, so a closed shape's faces all turn one way.
-    for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(segments); ++s) {
+    const auto count = static_cast<std::uint32_t>(segments);
+    for (std::uint32_t s = 0; s < count; ++s) {
+        const std::uint32_t a = center + 1 + s;
+        const std::uint32_t b = center + 1 + (s + 1) % count;
         if (normalY >= 0.0f)
-            mesh.indices.insert(mesh.indices.end(), {center, center + 1 + s, center + 2 + s});
+            mesh.indices.insert(mesh.indices.end(), {center, a, b});
         else
-            mesh.indices.insert(mesh.indices.end(), {center, center + 2 + s, center + 1 + s});
+            mesh.indices.insert(mesh.indices.end(), {center, b, a});
     }
 }
 
@@ -220,16 +247,17 @@ std::shared_ptr<const Mesh> PrimitiveMeshes::Find(std::string_view id) {
 
 std::shared_ptr<const Mesh> PrimitiveMeshes::FindCoarse(std::string_view id, MeshDetail detail) {
     auto forms = [](auto make) {
-        return std::array<std::shared_ptr<const Mesh>, 2>{
+        return std::array<std::shared_ptr<const Mesh>, 3>{
             std::make_shared<const Mesh>(make(FacetsOf(MeshDetail::Mid))),
-            std::make_shared<const Mesh>(make(FacetsOf(MeshDetail::Far)))};
+            std::make_shared<const Mesh>(make(FacetsOf(MeshDetail::Far))),
+            std::make_shared<const Mesh>(make(FacetsOf(MeshDetail::Tiny)))};
     };
     static const auto capsules = forms([](Facets f) { return Capsule(f.segments, f.rings); });
     static const auto cylinders = forms([](Facets f) { return Cylinder(f.segments); });
     static const auto spheres = forms([](Facets f) { return Sphere(f.segments, f.rings); });
     if (detail == MeshDetail::Full)
         return Find(id);
-    const std::size_t form = detail == MeshDetail::Mid ? 0 : 1;
+    const std::size_t form = detail == MeshDetail::Mid ? 0 : detail == MeshDetail::Far ? 1 : 2;
     if (id == "capsule")
         return capsules[form];
     if (id == "cylinder")

@@ -8,8 +8,9 @@
 namespace engine {
 
 /// How finely a round shape is faceted, by how much of the screen it covers: the full shape for what
-/// is large on screen, fewer facets for what covers a few dozen pixels, fewest for what is smaller.
-enum class MeshDetail { Full, Mid, Far };
+/// is large on screen, fewer facets for what covers a few dozen pixels, fewer still for what is
+/// smaller, and four sides for a speck a few pixels across.
+enum class MeshDetail { Full, Mid, Far, Tiny };
 
 /// The low-poly shapes every renderer can name without registering a mesh, sized in world units:
 /// "cube" 1 on a side, "plane" 10 × 10 lying on the ground facing up, "quad" 1 × 1 facing −z,

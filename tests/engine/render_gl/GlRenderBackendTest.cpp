@@ -278,13 +278,31 @@ TEST_F(RenderSceneTest, CrowdOfIdenticalMembersIsDrawnInOneCall) {
         engine::GameObject& member = scene->CreateGameObject("Member");
         member.GetTransform().SetPosition(
             {static_cast<float>(i % 20) * 0.4f - 4.0f, 1.0f, static_cast<float>(i / 20) * 0.4f + 2.0f});
-        member.GetTransform().SetLocalScale(Vec3(0.3f));
+        // As small on screen as the game's members, front row and back alike, so all take one form.
+        member.GetTransform().SetLocalScale(Vec3(0.1f));
         member.AddComponent<engine::MeshRenderer>("capsule", material);
     }
     RenderFrame();
     const auto& stats = Backend().LastFrameStats();
     // Ground, cube, the crowd, the panel and the label batch.
     EXPECT_EQ(stats.meshInstances, 203);
+    EXPECT_EQ(stats.drawCalls, 5);
+}
+
+// Facets go round a shape's up axis, so a stretched limb or a tall post shows them no more than a
+// short one as wide: both take the same form and share a draw.
+TEST_F(RenderSceneTest, RoundShapesAsWideTakeTheSameFacetsHoweverTall) {
+    auto material = std::make_shared<engine::Material>("Post", Color{0.2f, 0.4f, 0.9f, 1.0f});
+    for (float height : {0.1f, 1.5f}) {
+        engine::GameObject& post = scene->CreateGameObject("Post");
+        post.GetTransform().SetPosition({height > 1.0f ? 1.0f : -1.0f, 1.0f, 3.0f});
+        post.GetTransform().SetLocalScale({0.1f, height, 0.1f});
+        post.AddComponent<engine::MeshRenderer>("capsule", material);
+    }
+    RenderFrame();
+    const auto& stats = Backend().LastFrameStats();
+    // Ground, cube, both posts, the panel and the label batch.
+    EXPECT_EQ(stats.meshInstances, 5);
     EXPECT_EQ(stats.drawCalls, 5);
 }
 

@@ -52,8 +52,8 @@ TEST_P(PrimitiveMeshesTest, NormalsPointAwayFromTheCentre) {
 // forward, +x right and +y up, a face seen from outside runs clockwise by the right-hand rule: its
 // cross product points against its normal.
 TEST_P(PrimitiveMeshesTest, EveryTriangleIsWoundToFaceTheWayItsNormalsPoint) {
-    for (engine::MeshDetail detail :
-         {engine::MeshDetail::Full, engine::MeshDetail::Mid, engine::MeshDetail::Far}) {
+    for (engine::MeshDetail detail : {engine::MeshDetail::Full, engine::MeshDetail::Mid,
+                                      engine::MeshDetail::Far, engine::MeshDetail::Tiny}) {
         auto mesh = engine::PrimitiveMeshes::FindCoarse(GetParam().id, detail);
         if (!mesh)
             mesh = engine::PrimitiveMeshes::Find(GetParam().id);
@@ -90,7 +90,8 @@ TEST(PrimitiveMeshesDetailTest, CoarserFormsKeepTheShapesSizeWithFewerTriangles)
         ASSERT_NE(full, nullptr);
         EXPECT_EQ(engine::PrimitiveMeshes::FindCoarse(id, engine::MeshDetail::Full), full);
         std::size_t triangles = full->indices.size() / 3;
-        for (engine::MeshDetail detail : {engine::MeshDetail::Mid, engine::MeshDetail::Far}) {
+        for (engine::MeshDetail detail :
+             {engine::MeshDetail::Mid, engine::MeshDetail::Far, engine::MeshDetail::Tiny}) {
             const auto mesh = engine::PrimitiveMeshes::FindCoarse(id, detail);
             ASSERT_NE(mesh, nullptr);
             EXPECT_EQ(mesh->name, id);
@@ -123,12 +124,30 @@ TEST(PrimitiveMeshesDetailTest, CoarserFormsKeepTheShapesSizeWithFewerTriangles)
         EXPECT_EQ(engine::PrimitiveMeshes::FindCoarse(flat, engine::MeshDetail::Far), nullptr) << flat;
 }
 
+// Every vertex of every instance is shaded, so a round shape sends each corner once: the seam where
+// the turn closes and the single point of a pole share their vertex with no copy beside it.
+TEST(PrimitiveMeshesDetailTest, RoundShapesSendNoVertexTwice) {
+    using engine::MeshDetail;
+    for (const char* id : {"capsule", "cylinder", "sphere"})
+        for (MeshDetail detail : {MeshDetail::Full, MeshDetail::Mid, MeshDetail::Far, MeshDetail::Tiny}) {
+            SCOPED_TRACE(std::string(id) + " detail " + std::to_string(static_cast<int>(detail)));
+            const auto mesh = engine::PrimitiveMeshes::FindCoarse(id, detail);
+            ASSERT_NE(mesh, nullptr);
+            for (std::size_t i = 0; i < mesh->positions.size(); ++i)
+                for (std::size_t j = i + 1; j < mesh->positions.size(); ++j) {
+                    const bool samePlace = glm::length(mesh->positions[i] - mesh->positions[j]) < 1e-5f;
+                    const bool sameNormal = glm::length(mesh->normals[i] - mesh->normals[j]) < 1e-4f;
+                    EXPECT_FALSE(samePlace && sameNormal) << "vertices " << i << " and " << j;
+                }
+        }
+}
+
 // Closed shapes are drawn with the faces turned away culled: a triangle wound the other way would
 // leave a hole in the shape.
 TEST(PrimitiveMeshesWindingTest, ClosedShapesTurnEveryTriangleOneWayAndFlatOnesAreOpen) {
     using engine::MeshDetail;
     for (const char* id : {"cube", "capsule", "cylinder", "sphere"})
-        for (MeshDetail detail : {MeshDetail::Full, MeshDetail::Mid, MeshDetail::Far}) {
+        for (MeshDetail detail : {MeshDetail::Full, MeshDetail::Mid, MeshDetail::Far, MeshDetail::Tiny}) {
             const auto mesh = detail == MeshDetail::Full ? engine::PrimitiveMeshes::Find(id)
                                                          : engine::PrimitiveMeshes::FindCoarse(id, detail);
             if (!mesh)
