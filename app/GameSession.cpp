@@ -25,6 +25,7 @@
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/platform/WindowRenderer.h"
 #include "engine/prefs/MemoryPrefs.h"
+#include "engine/nav/NavWorld.h"
 #include "engine/prefs/OpenPrefs.h"
 #include "engine/prefs/PrefsFileCheck.h"
 #include "engine/render/gl/GlRenderBackend.h"
@@ -149,6 +150,8 @@ bool GameSession::OpenPrefs() {
         }
         _engine.SetPrefs(engine::OpenPrefs(_prefsPath));
     }
+    if (!_options.navMeshFolder.empty())
+        _engine.GetNav().KeepMeshesIn(_options.navMeshFolder);
     _engine.GetPrefs()->OnWritten().Subscribe(&_trace,
                                               [this](const std::string& key, const engine::PrefValue& value) {
                                                   _trace.Prefs(_engine.FrameCount(), key, ToJson(value));

@@ -7,12 +7,14 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/nav/NavMeshDetour.h"
+#include "engine/nav/NavMeshFile.h"
 
 namespace engine {
 namespace {
@@ -272,13 +274,22 @@ bool NavMesh::Build(const NavMeshBuildInput& input) {
     // of the last build instead of voxelising it anew; the packing is the same, byte for byte.
     for (const Kept& kept : _kept) {
         if (SameInput(kept.input, input)) {
-            const int size = static_cast<int>(kept.data.size());
-            auto* data = static_cast<unsigned char*>(dtAlloc(kept.data.size(), DT_ALLOC_PERM));
-            if (data == nullptr) {
-                return Fail("out of memory");
+            return AdoptCopy(kept.data, input);
+        }
+    }
+    if (_file) {
+        // Only a mesh this library version packed is taken; anything else is voxelised anew.
+        if (std::optional<std::vector<unsigned char>> data = _file->Read(input);
+            data && data->size() >= sizeof(dtMeshHeader)) {
+            dtMeshHeader header;
+            std::memcpy(&header, data->data(), sizeof(header));
+            if (header.magic == DT_NAVMESH_MAGIC && header.version == DT_NAVMESH_VERSION) {
+                _kept.push_back(Kept{input, std::move(*data)});
+                if (_kept.size() > kKeptMeshes) {
+                    _kept.erase(_kept.begin());
+                }
+                return AdoptCopy(_kept.back().data, input);
             }
-            std::memcpy(data, kept.data.data(), kept.data.size());
-            return Adopt(data, size, input);
         }
     }
     ++_voxelised;
@@ -400,7 +411,23 @@ bool NavMesh::Build(const NavMeshBuildInput& input) {
         return Fail("could not pack the polygons (" + std::to_string(polys->nverts) + " vertices)");
     }
     Remember(input, data, dataSize);
+    if (_file) {
+        _file->Write(input, data, static_cast<std::size_t>(dataSize));
+    }
     return Adopt(data, dataSize, input);
+}
+
+void NavMesh::KeepMeshesIn(const std::filesystem::path& folder) {
+    _file = std::make_unique<NavMeshFile>(folder);
+}
+
+bool NavMesh::AdoptCopy(const std::vector<unsigned char>& kept, const NavMeshBuildInput& input) {
+    auto* data = static_cast<unsigned char*>(dtAlloc(kept.size(), DT_ALLOC_PERM));
+    if (data == nullptr) {
+        return Fail("out of memory");
+    }
+    std::memcpy(data, kept.data(), kept.size());
+    return Adopt(data, static_cast<int>(kept.size()), input);
 }
 
 void NavMesh::Remember(const NavMeshBuildInput& input, const unsigned char* data, int size) {

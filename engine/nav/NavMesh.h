@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -10,6 +11,7 @@
 namespace engine {
 
 struct NavMeshDetour;
+class NavMeshFile;
 
 /// The walkable surface of a scene, built once from its ground pieces.
 class NavMesh {
@@ -41,6 +43,10 @@ public:
     /// For the crowd only; null until built.
     NavMeshDetour* Detour() const { return _detour.get(); }
 
+    /// Builds from now on take a packed mesh kept in `folder` for the same ground, and keep there what
+    /// they voxelise.
+    void KeepMeshesIn(const std::filesystem::path& folder);
+
     /// How many builds so far voxelised their ground rather than reusing a kept one.
     int VoxelisedCount() const { return _voxelised; }
 
@@ -60,10 +66,13 @@ private:
     void Remember(const NavMeshBuildInput& input, const unsigned char* data, int size);
     // Takes `data` (allocated by the navigation library) and makes it the mesh.
     bool Adopt(unsigned char* data, int size, const NavMeshBuildInput& input);
+    // Adopts a copy of `data`.
+    bool AdoptCopy(const std::vector<unsigned char>& data, const NavMeshBuildInput& input);
 
     std::unique_ptr<NavMeshDetour> _detour;
     NavMeshBuildInput _input;
     std::vector<Kept> _kept;
+    std::unique_ptr<NavMeshFile> _file;
     int _voxelised = 0;
 };
 

@@ -249,3 +249,40 @@ TEST(NavMesh, SamplesInARowAnswerAsAFreshSearchWouldOverFlatAndRaisedGround) {
 }
 
 }  // namespace
+
+namespace {
+
+// A formation swept across ground of many polygons at one level, off its sides and round its inner corner
+// too, finds exactly what the library's own search finds, point for point.
+TEST(NavMesh, SamplesAcrossManyFlatPolygonsAnswerAsTheLibrarySearchWould) {
+    const std::vector<NavMeshBuildInput> grounds = {
+        // An L: its inner corner splits the floor into several polygons.
+        Ground({NavBox{Vec3(0.0f, -0.1f, 0.0f), Vec3(10.0f, 0.0f, 4.0f)},
+                NavBox{Vec3(0.0f, -0.1f, 4.0f), Vec3(4.0f, 0.0f, 10.0f)}}),
+        // A long strip with a gap across it, like a track cut by a ditch.
+        Ground({NavBox{Vec3(-2.0f, -0.1f, 0.0f), Vec3(2.0f, 0.0f, 20.0f)},
+                NavBox{Vec3(-2.0f, -0.1f, 21.0f), Vec3(2.0f, 0.0f, 40.0f)}}),
+    };
+    for (std::size_t g = 0; g < grounds.size(); ++g) {
+        NavMesh sampled;
+        NavMesh searched;
+        ASSERT_TRUE(sampled.Build(grounds[g]));
+        ASSERT_TRUE(searched.Build(grounds[g]));
+        ASSERT_GT(sampled.PolygonCount(), 1) << "ground " << g;
+        int hits = 0;
+        for (float z = -1.0f; z <= 41.0f; z += 0.173f)
+            for (float x = -3.0f; x <= 11.0f; x += 0.131f) {
+                const Vec3 point(x, 0.05f, z);
+                Vec3 expected(-7.0f);
+                Vec3 found(-7.0f);
+                const bool expectedHit = searched.SearchPosition(point, 1.2f, expected);
+                ASSERT_EQ(sampled.SamplePosition(point, 1.2f, found), expectedHit)
+                    << "ground " << g << " at " << x << "," << z;
+                ASSERT_EQ(found, expected) << "ground " << g << " at " << x << "," << z;
+                hits += expectedHit ? 1 : 0;
+            }
+        EXPECT_GT(hits, 100) << "ground " << g;
+    }
+}
+
+}  // namespace
