@@ -108,8 +108,8 @@ pid_t Spawn(const BalanceOptions& o, const Job& job, const std::filesystem::path
             const std::filesystem::path& navMeshes) {
     const std::string seed = std::to_string(job.seed);
     std::vector<std::string> argv{
-        o.game,       "--headless",     "--bot",         "--until", "finished",         "--seed",
-        seed,         "--prefs",        prefs.string(),  "--trace", job.trace.string(), "--content",
+        o.game,       "--headless",     "--bot",          "--until",      "finished",         "--seed",
+        seed,         "--prefs",        prefs.string(),   "--trace",      job.trace.string(), "--content",
         o.contentDir, "--stage-frames", kStageFrameLimit, "--nav-meshes", navMeshes.string()};
     const std::string& mistakes = job.careless ? o.carelessMistakes : o.mistakes;
     if (mistakes != "0")

@@ -512,8 +512,8 @@ bool NavMesh::SampleOverFlatGround(const Vec3& point, float maxDistance, Vec3& o
     if (grid.columns == 0 || !(column >= 0.0f) || !(row >= 0.0f) ||
         column >= static_cast<float>(grid.columns) || row >= static_cast<float>(grid.rows))
         return false;
-    const std::size_t cell =
-        static_cast<std::size_t>(row) * static_cast<std::size_t>(grid.columns) + static_cast<std::size_t>(column);
+    const std::size_t cell = static_cast<std::size_t>(row) * static_cast<std::size_t>(grid.columns) +
+                             static_cast<std::size_t>(column);
     for (unsigned int i = grid.first[cell]; i < grid.first[cell + 1]; ++i) {
         const dtPolyRef ref = grid.base | static_cast<dtPolyRef>(grid.polygons[i]);
         if (ref != detour.lastFound && SampleOverPolygon(ref, point, maxDistance, out)) {

@@ -27,8 +27,9 @@ void Append(std::vector<unsigned char>& out, const T& value) {
 // Every field the mesh depends on, bit for bit: equal keys build equal meshes.
 std::vector<unsigned char> Key(const NavMeshBuildInput& input) {
     std::vector<unsigned char> key;
-    for (const float value : {input.cellSize, input.cellHeight, input.agentRadius, input.agentHeight,
-                              input.maxClimb, input.maxSlopeDegrees, input.maxEdgeLength, input.minRegionArea})
+    for (const float value :
+         {input.cellSize, input.cellHeight, input.agentRadius, input.agentHeight, input.maxClimb,
+          input.maxSlopeDegrees, input.maxEdgeLength, input.minRegionArea})
         Append(key, value);
     Append(key, static_cast<std::uint64_t>(input.walkables.size()));
     for (const NavBox& box : input.walkables) {
@@ -39,7 +40,8 @@ std::vector<unsigned char> Key(const NavMeshBuildInput& input) {
     return key;
 }
 
-std::uint64_t Fnv1a(const unsigned char* bytes, std::size_t size, std::uint64_t hash = 14695981039346656037ull) {
+std::uint64_t Fnv1a(const unsigned char* bytes, std::size_t size,
+                    std::uint64_t hash = 14695981039346656037ull) {
     for (std::size_t i = 0; i < size; ++i) {
         hash ^= bytes[i];
         hash *= 1099511628211ull;
@@ -61,7 +63,8 @@ std::optional<std::vector<unsigned char>> NavMeshFile::Read(const NavMeshBuildIn
     std::ifstream in(PathFor(key), std::ios::binary);
     if (!in)
         return std::nullopt;
-    const std::vector<unsigned char> file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::vector<unsigned char> file{std::istreambuf_iterator<char>(in),
+                                          std::istreambuf_iterator<char>()};
     // Magic, key length, key, data length, data, checksum of all before it.
     std::size_t at = 0;
     const auto take = [&](void* out, std::size_t size) {
