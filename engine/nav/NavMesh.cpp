@@ -237,6 +237,7 @@ void NavMeshDetour::FillPolygonGrid(const dtMeshTile& tile) {
         grid.polygons.insert(grid.polygons.end(), list.begin(), list.end());
     }
     grid.first.push_back(static_cast<unsigned int>(grid.polygons.size()));
+    grid.bounds = std::move(bounds);
 }
 
 NavMesh::NavMesh() = default;
@@ -515,7 +516,11 @@ bool NavMesh::SampleOverFlatGround(const Vec3& point, float maxDistance, Vec3& o
     const std::size_t cell = static_cast<std::size_t>(row) * static_cast<std::size_t>(grid.columns) +
                              static_cast<std::size_t>(column);
     for (unsigned int i = grid.first[cell]; i < grid.first[cell + 1]; ++i) {
-        const dtPolyRef ref = grid.base | static_cast<dtPolyRef>(grid.polygons[i]);
+        const unsigned int polygon = grid.polygons[i];
+        const float* b = &grid.bounds[static_cast<std::size_t>(polygon) * 4];
+        if (point.x < b[0] || point.z < b[1] || point.x > b[2] || point.z > b[3])
+            continue;
+        const dtPolyRef ref = grid.base | static_cast<dtPolyRef>(polygon);
         if (ref != detour.lastFound && SampleOverPolygon(ref, point, maxDistance, out)) {
             detour.lastFound = ref;
             return true;

@@ -35,6 +35,9 @@ struct NavMeshDetour {
         /// Cell `c`'s polygons are `polygons[first[c]]` up to `polygons[first[c + 1]]`.
         std::vector<unsigned int> first;
         std::vector<unsigned int> polygons;
+        /// Each polygon's bounds on the ground plane (min x, min z, max x, max z): most of a cell's
+        /// polygons are passed over on these alone.
+        std::vector<float> bounds;
     };
     PolygonGrid grid;
 
