@@ -502,16 +502,21 @@ bool NavMesh::SearchPosition(const Vec3& point, float maxDistance, Vec3& out) co
 
 bool NavMesh::SampleOverFlatGround(const Vec3& point, float maxDistance, Vec3& out) const {
     const NavMeshDetour& detour = *_detour;
-    if (!detour.oneLevel)
+    const NavMeshDetour::PolygonGrid& grid = detour.grid;
+    if (!detour.oneLevel || grid.columns == 0)
         return false;
+    const auto within = [&](dtPolyRef ref) {
+        const float* b = &grid.bounds[static_cast<std::size_t>(detour.mesh->decodePolyIdPoly(ref)) * 4];
+        return point.x >= b[0] && point.z >= b[1] && point.x <= b[2] && point.z <= b[3];
+    };
     if (detour.lastFound != 0 && detour.mesh->isValidPolyRef(detour.lastFound) &&
+        detour.mesh->decodePolyIdTile(detour.lastFound) == 0 && within(detour.lastFound) &&
         SampleOverPolygon(detour.lastFound, point, maxDistance, out))
         return true;
-    const NavMeshDetour::PolygonGrid& grid = detour.grid;
     const float column = std::floor((point.x - grid.minX) / grid.cellSize);
     const float row = std::floor((point.z - grid.minZ) / grid.cellSize);
-    if (grid.columns == 0 || !(column >= 0.0f) || !(row >= 0.0f) ||
-        column >= static_cast<float>(grid.columns) || row >= static_cast<float>(grid.rows))
+    if (!(column >= 0.0f) || !(row >= 0.0f) || column >= static_cast<float>(grid.columns) ||
+        row >= static_cast<float>(grid.rows))
         return false;
     const std::size_t cell = static_cast<std::size_t>(row) * static_cast<std::size_t>(grid.columns) +
                              static_cast<std::size_t>(column);
