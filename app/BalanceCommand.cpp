@@ -103,12 +103,14 @@ struct Job {
 };
 
 /// Starts one headless bot game of one stage; its output is not wanted, only its trace.
-pid_t Spawn(const BalanceOptions& o, const Job& job, const std::filesystem::path& prefs) {
+/// The runs share one folder of built meshes, so each ground is voxelised by the first run on it.
+pid_t Spawn(const BalanceOptions& o, const Job& job, const std::filesystem::path& prefs,
+            const std::filesystem::path& navMeshes) {
     const std::string seed = std::to_string(job.seed);
     std::vector<std::string> argv{
-        o.game,       "--headless",     "--bot",         "--until", "finished",         "--seed",
-        seed,         "--prefs",        prefs.string(),  "--trace", job.trace.string(), "--content",
-        o.contentDir, "--stage-frames", kStageFrameLimit};
+        o.game,       "--headless",     "--bot",          "--until",      "finished",         "--seed",
+        seed,         "--prefs",        prefs.string(),   "--trace",      job.trace.string(), "--content",
+        o.contentDir, "--stage-frames", kStageFrameLimit, "--nav-meshes", navMeshes.string()};
     const std::string& mistakes = job.careless ? o.carelessMistakes : o.mistakes;
     if (mistakes != "0")
         argv.insert(argv.end(), {"--bot-mistakes", mistakes});
@@ -195,7 +197,7 @@ int RunBalanceCommand(const std::vector<std::string>& args, const std::string& s
             const Job& job = jobs[next];
             const std::filesystem::path prefs = work / ("prefs" + std::to_string(next) + ".sqlite3");
             engine::OpenPrefs(prefs)->SetInt(game::StagesPrefsStrings::CURRENT_STAGE, job.stage);
-            const pid_t pid = Spawn(o, job, prefs);
+            const pid_t pid = Spawn(o, job, prefs, work / "meshes");
             if (pid < 0) {
                 std::cerr << "crowdlight balance: cannot start " << o.game << "\n";
                 spawnFailed = true;

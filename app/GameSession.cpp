@@ -23,6 +23,7 @@
 #include "engine/di/Container.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
+#include "engine/nav/NavWorld.h"
 #include "engine/platform/WindowRenderer.h"
 #include "engine/prefs/MemoryPrefs.h"
 #include "engine/prefs/OpenPrefs.h"
@@ -149,6 +150,8 @@ bool GameSession::OpenPrefs() {
         }
         _engine.SetPrefs(engine::OpenPrefs(_prefsPath));
     }
+    if (!_options.navMeshFolder.empty())
+        _engine.GetNav().KeepMeshesIn(_options.navMeshFolder);
     _engine.GetPrefs()->OnWritten().Subscribe(&_trace,
                                               [this](const std::string& key, const engine::PrefValue& value) {
                                                   _trace.Prefs(_engine.FrameCount(), key, ToJson(value));

@@ -54,6 +54,8 @@ const char* UsageText() {
            "  --until stages:N      stop after N stage results\n"
            "  --stage-frames N      with --until, give up when one stage takes more than N frames\n"
            "                        (default 36000, ten minutes of play)\n"
+           "  --nav-meshes DIR      keep the built walkable meshes in DIR and take them from there,\n"
+           "                        so runs of the same stages build each ground once\n"
            "  --input FILE          scripted pointer and key events by frame (JSON); pointer positions\n"
            "                        are window pixels counted from the bottom-left corner\n"
            "  --bot                 play by itself: hold while green, lift when the warning begins\n"
@@ -194,6 +196,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
         } else if (a == "--prefs") {
             if (!path(o.prefsPath))
+                return std::nullopt;
+        } else if (a == "--nav-meshes") {
+            if (!path(o.navMeshFolder))
                 return std::nullopt;
         } else if (a == "--trace") {
             if (!path(o.traceFile))

@@ -29,6 +29,8 @@ struct Options {
     bool botShops = false;
     bool autostart = false;
     std::string prefsPath;
+    /// Where built navigation meshes are kept between runs; empty keeps none.
+    std::string navMeshFolder;
     std::string traceFile;
     std::string contentDir;
     std::string screenshotFile;

@@ -6,12 +6,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/nav/NavMeshDetour.h"
+#include "engine/nav/NavMeshFile.h"
 
 namespace engine {
 namespace {
@@ -172,6 +175,69 @@ void NavMeshDetour::FindFlatPolygons() {
     }
     oneLevel = !flatHeight.empty() && std::all_of(flatHeight.begin(), flatHeight.end(),
                                                   [&](float h) { return h == flatHeight.front(); });
+    grid = PolygonGrid{};
+    if (oneLevel) {
+        FillPolygonGrid(*tile);
+        grid.base = navMesh.getPolyRefBase(tile);
+    }
+}
+
+void NavMeshDetour::FillPolygonGrid(const dtMeshTile& tile) {
+    const int polyCount = tile.header->polyCount;
+    std::vector<float> bounds(static_cast<std::size_t>(polyCount) * 4);
+    float minX = std::numeric_limits<float>::max();
+    float minZ = minX;
+    float maxX = std::numeric_limits<float>::lowest();
+    float maxZ = maxX;
+    for (int i = 0; i < polyCount; ++i) {
+        const dtPoly& poly = tile.polys[i];
+        float* b = &bounds[static_cast<std::size_t>(i) * 4];
+        b[0] = b[1] = std::numeric_limits<float>::max();
+        b[2] = b[3] = std::numeric_limits<float>::lowest();
+        for (int v = 0; v < poly.vertCount; ++v) {
+            const float* vertex = &tile.verts[poly.verts[v] * 3];
+            b[0] = std::min(b[0], vertex[0]);
+            b[1] = std::min(b[1], vertex[2]);
+            b[2] = std::max(b[2], vertex[0]);
+            b[3] = std::max(b[3], vertex[2]);
+        }
+        minX = std::min(minX, b[0]);
+        minZ = std::min(minZ, b[1]);
+        maxX = std::max(maxX, b[2]);
+        maxZ = std::max(maxZ, b[3]);
+    }
+    if (!(minX <= maxX) || !(minZ <= maxZ))
+        return;
+    // About one cell per polygon keeps each cell's list short and the grid small.
+    constexpr float kMinCell = 0.25f;
+    const float area = std::max((maxX - minX) * (maxZ - minZ), kMinCell * kMinCell);
+    grid.cellSize = std::max(kMinCell, std::sqrt(area / static_cast<float>(std::max(polyCount, 1))));
+    grid.minX = minX;
+    grid.minZ = minZ;
+    grid.columns = static_cast<int>((maxX - minX) / grid.cellSize) + 1;
+    grid.rows = static_cast<int>((maxZ - minZ) / grid.cellSize) + 1;
+    const auto cellOf = [&](float value, float origin, int count) {
+        return std::clamp(static_cast<int>((value - origin) / grid.cellSize), 0, count - 1);
+    };
+    const std::size_t cells = static_cast<std::size_t>(grid.columns) * static_cast<std::size_t>(grid.rows);
+    std::vector<std::vector<unsigned int>> lists(cells);
+    for (int i = 0; i < polyCount; ++i) {
+        if (tile.polys[i].vertCount == 0)
+            continue;
+        const float* b = &bounds[static_cast<std::size_t>(i) * 4];
+        for (int row = cellOf(b[1], minZ, grid.rows); row <= cellOf(b[3], minZ, grid.rows); ++row)
+            for (int column = cellOf(b[0], minX, grid.columns); column <= cellOf(b[2], minX, grid.columns);
+                 ++column)
+                lists[static_cast<std::size_t>(row * grid.columns + column)].push_back(
+                    static_cast<unsigned int>(i));
+    }
+    grid.first.reserve(cells + 1);
+    for (const std::vector<unsigned int>& list : lists) {
+        grid.first.push_back(static_cast<unsigned int>(grid.polygons.size()));
+        grid.polygons.insert(grid.polygons.end(), list.begin(), list.end());
+    }
+    grid.first.push_back(static_cast<unsigned int>(grid.polygons.size()));
+    grid.bounds = std::move(bounds);
 }
 
 NavMesh::NavMesh() = default;
@@ -209,13 +275,22 @@ bool NavMesh::Build(const NavMeshBuildInput& input) {
     // of the last build instead of voxelising it anew; the packing is the same, byte for byte.
     for (const Kept& kept : _kept) {
         if (SameInput(kept.input, input)) {
-            const int size = static_cast<int>(kept.data.size());
-            auto* data = static_cast<unsigned char*>(dtAlloc(kept.data.size(), DT_ALLOC_PERM));
-            if (data == nullptr) {
-                return Fail("out of memory");
+            return AdoptCopy(kept.data, input);
+        }
+    }
+    if (_file) {
+        // Only a mesh this library version packed is taken; anything else is voxelised anew.
+        if (std::optional<std::vector<unsigned char>> data = _file->Read(input);
+            data && data->size() >= sizeof(dtMeshHeader)) {
+            dtMeshHeader header;
+            std::memcpy(&header, data->data(), sizeof(header));
+            if (header.magic == DT_NAVMESH_MAGIC && header.version == DT_NAVMESH_VERSION) {
+                _kept.push_back(Kept{input, std::move(*data)});
+                if (_kept.size() > kKeptMeshes) {
+                    _kept.erase(_kept.begin());
+                }
+                return AdoptCopy(_kept.back().data, input);
             }
-            std::memcpy(data, kept.data.data(), kept.data.size());
-            return Adopt(data, size, input);
         }
     }
     ++_voxelised;
@@ -337,7 +412,23 @@ bool NavMesh::Build(const NavMeshBuildInput& input) {
         return Fail("could not pack the polygons (" + std::to_string(polys->nverts) + " vertices)");
     }
     Remember(input, data, dataSize);
+    if (_file) {
+        _file->Write(input, data, static_cast<std::size_t>(dataSize));
+    }
     return Adopt(data, dataSize, input);
+}
+
+void NavMesh::KeepMeshesIn(const std::filesystem::path& folder) {
+    _file = std::make_unique<NavMeshFile>(folder);
+}
+
+bool NavMesh::AdoptCopy(const std::vector<unsigned char>& kept, const NavMeshBuildInput& input) {
+    auto* data = static_cast<unsigned char*>(dtAlloc(kept.size(), DT_ALLOC_PERM));
+    if (data == nullptr) {
+        return Fail("out of memory");
+    }
+    std::memcpy(data, kept.data(), kept.size());
+    return Adopt(data, static_cast<int>(kept.size()), input);
 }
 
 void NavMesh::Remember(const NavMeshBuildInput& input, const unsigned char* data, int size) {
@@ -379,8 +470,16 @@ bool NavMesh::SamplePosition(const Vec3& point, float maxDistance, Vec3& out) co
         !std::isfinite(point.z)) {
         return false;
     }
-    if (SampleOverLastFound(point, maxDistance, out)) {
+    if (SampleOverFlatGround(point, maxDistance, out)) {
         return true;
+    }
+    return SearchPosition(point, maxDistance, out);
+}
+
+bool NavMesh::SearchPosition(const Vec3& point, float maxDistance, Vec3& out) const {
+    if (!_detour || !(maxDistance >= 0.0f) || !std::isfinite(point.x) || !std::isfinite(point.y) ||
+        !std::isfinite(point.z)) {
+        return false;
     }
     const float halfExtents[3] = {maxDistance, maxDistance, maxDistance};
     dtPolyRef ref = 0;
@@ -401,17 +500,48 @@ bool NavMesh::SamplePosition(const Vec3& point, float maxDistance, Vec3& out) co
     return true;
 }
 
-bool NavMesh::SampleOverLastFound(const Vec3& point, float maxDistance, Vec3& out) const {
+bool NavMesh::SampleOverFlatGround(const Vec3& point, float maxDistance, Vec3& out) const {
+    const NavMeshDetour& detour = *_detour;
+    const NavMeshDetour::PolygonGrid& grid = detour.grid;
+    if (!detour.oneLevel || grid.columns == 0)
+        return false;
+    const auto within = [&](dtPolyRef ref) {
+        const float* b = &grid.bounds[static_cast<std::size_t>(detour.mesh->decodePolyIdPoly(ref)) * 4];
+        return point.x >= b[0] && point.z >= b[1] && point.x <= b[2] && point.z <= b[3];
+    };
+    if (detour.lastFound != 0 && detour.mesh->isValidPolyRef(detour.lastFound) &&
+        detour.mesh->decodePolyIdTile(detour.lastFound) == 0 && within(detour.lastFound) &&
+        SampleOverPolygon(detour.lastFound, point, maxDistance, out))
+        return true;
+    const float column = std::floor((point.x - grid.minX) / grid.cellSize);
+    const float row = std::floor((point.z - grid.minZ) / grid.cellSize);
+    if (!(column >= 0.0f) || !(row >= 0.0f) || column >= static_cast<float>(grid.columns) ||
+        row >= static_cast<float>(grid.rows))
+        return false;
+    const std::size_t cell = static_cast<std::size_t>(row) * static_cast<std::size_t>(grid.columns) +
+                             static_cast<std::size_t>(column);
+    for (unsigned int i = grid.first[cell]; i < grid.first[cell + 1]; ++i) {
+        const unsigned int polygon = grid.polygons[i];
+        const float* b = &grid.bounds[static_cast<std::size_t>(polygon) * 4];
+        if (point.x < b[0] || point.z < b[1] || point.x > b[2] || point.z > b[3])
+            continue;
+        const dtPolyRef ref = grid.base | static_cast<dtPolyRef>(polygon);
+        if (ref != detour.lastFound && SampleOverPolygon(ref, point, maxDistance, out)) {
+            detour.lastFound = ref;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool NavMesh::SampleOverPolygon(dtPolyRef ref, const Vec3& point, float maxDistance, Vec3& out) const {
     // On one level, a point well inside a polygon and within climbing height of it has that polygon as
     // its nearest, and the point straight below as the nearest point: the search would say the same.
     const NavMeshDetour& detour = *_detour;
-    if (!detour.oneLevel || detour.lastFound == 0 || !detour.mesh->isValidPolyRef(detour.lastFound)) {
-        return false;
-    }
-    const float* height = detour.FlatHeight(detour.lastFound);
+    const float* height = detour.FlatHeight(ref);
     const dtMeshTile* tile = nullptr;
     const dtPoly* poly = nullptr;
-    detour.mesh->getTileAndPolyByRefUnsafe(detour.lastFound, &tile, &poly);
+    detour.mesh->getTileAndPolyByRefUnsafe(ref, &tile, &poly);
     if (height == nullptr ||
         std::abs(point.y - *height) > std::min(maxDistance, tile->header->walkableClimb)) {
         return false;

@@ -21,8 +21,29 @@ struct NavMeshDetour {
     /// The polygon the last nearest-point search found; formations sample neighbouring points in a row.
     mutable dtPolyRef lastFound = 0;
 
-    /// Fills `flatHeight` from the mesh.
+    /// On one level, a grid over the tile's polygons on the ground plane: for each cell, the polygons whose
+    /// bounds reach into it. A formation spread over several polygons finds the one under each member with
+    /// a handful of tests instead of a search of the whole mesh.
+    struct PolygonGrid {
+        float minX = 0.0f;
+        float minZ = 0.0f;
+        float cellSize = 1.0f;
+        int columns = 0;
+        int rows = 0;
+        /// The tile's reference base: a polygon's reference is `base | index`.
+        dtPolyRef base = 0;
+        /// Cell `c`'s polygons are `polygons[first[c]]` up to `polygons[first[c + 1]]`.
+        std::vector<unsigned int> first;
+        std::vector<unsigned int> polygons;
+        /// Each polygon's bounds on the ground plane (min x, min z, max x, max z): most of a cell's
+        /// polygons are passed over on these alone.
+        std::vector<float> bounds;
+    };
+    PolygonGrid grid;
+
+    /// Fills `flatHeight`, `oneLevel` and `grid` from the mesh.
     void FindFlatPolygons();
+    void FillPolygonGrid(const dtMeshTile& tile);
     /// The flat polygon's height, or null when the polygon is not flat (or not of the first tile).
     const float* FlatHeight(dtPolyRef ref) const {
         if (mesh->decodePolyIdTile(ref) != 0)

@@ -27,6 +27,8 @@ public:
     /// Drops the mesh; every agent leaves the crowd.
     void Clear();
     const NavMesh& Mesh() const { return _mesh; }
+    /// See NavMesh::KeepMeshesIn.
+    void KeepMeshesIn(const std::filesystem::path& folder) { _mesh.KeepMeshesIn(folder); }
     /// Nearest walkable point within `maxDistance`, over every area type.
     bool SamplePosition(const Vec3& point, float maxDistance, Vec3& out) const;
     /// See NavMesh::IsOpenAround.

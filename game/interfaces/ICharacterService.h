@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ public:
 
     /// Every member ever created, of both crowds, in creation order.
     virtual const std::vector<CharacterView*>& AllCharacters() const = 0;
+    /// The crowds InitializeCharacters made, in the order it made them; their members, crowd after crowd,
+    /// are AllCharacters. A walk of their shown members skips the pools.
+    virtual std::size_t CrowdCount() const = 0;
+    virtual const CrowdMap& CrowdAt(std::size_t index) const = 0;
 
     /// Switches on the first pooled member; an exhausted pool does nothing.
     virtual void ShowCharacter(const CrowdMap& characters, const engine::Vec3& startPosition,

@@ -1,5 +1,6 @@
 #include "game/presentation/AnimationService.h"
 
+#include <algorithm>
 #include <array>
 
 #include <glm/geometric.hpp>
@@ -10,6 +11,7 @@
 #include "game/interfaces/IPlayerLoop.h"
 #include "game/interfaces/IStagesService.h"
 #include "game/shared/CharacterView.h"
+#include "game/shared/CrowdMap.h"
 
 namespace game {
 
@@ -63,18 +65,54 @@ std::size_t AnimationService::AnimationOf(const CharacterView& character) const 
     return kIdle;
 }
 
-void AnimationService::OnUpdateTick() {
-    for (CharacterView* character : _characterService->AllCharacters()) {
-        if (character == nullptr)
-            continue;
-        const bool shown = character->IsShown();
-        if (character->agentCached != nullptr)
-            character->agentCached->SetEnabled(shown && !character->IsDead() &&
-                                               !_clashingService->IsMeeting(*character));
-        // Hidden members keep their last value.
-        if (shown)
-            character->SetAnimation(kAnimations[AnimationOf(*character)].blend);
+void AnimationService::Animate(CharacterView& character) const {
+    const bool shown = character.IsShown();
+    if (character.agentCached != nullptr)
+        character.agentCached->SetEnabled(shown && !character.IsDead() &&
+                                          !_clashingService->IsMeeting(character));
+    // Hidden members keep their last value.
+    if (shown)
+        character.SetAnimation(kAnimations[AnimationOf(character)].blend);
+}
+
+bool AnimationService::CrowdsHoldEveryMember() const {
+    const std::vector<CharacterView*>& all = _characterService->AllCharacters();
+    std::size_t at = 0;
+    for (std::size_t c = 0; c < _characterService->CrowdCount(); ++c) {
+        const std::vector<CharacterView*>& members = _characterService->CrowdAt(c).Views();
+        if (members.size() > all.size() - at || !std::equal(members.begin(), members.end(), all.begin() + at))
+            return false;
+        at += members.size();
     }
+    return at == all.size();
+}
+
+void AnimationService::OnUpdateTick() {
+    const std::vector<CharacterView*>& all = _characterService->AllCharacters();
+    // A pooled member's agent is switched off once, at the first tick it is found hidden; after that a
+    // pooled member needs nothing, so only the shown and the ones pooled since the last tick are walked.
+    // The full walk stays for the first tick and whenever members are made or stand outside the crowds.
+    if (!_walkedAll || all.size() != _membersWalked || _characterService->CrowdCount() != _crowdsWalked ||
+        !_crowdsHoldAll) {
+        for (CharacterView* character : all)
+            if (character != nullptr)
+                Animate(*character);
+        _walkedAll = true;
+        _membersWalked = all.size();
+        _crowdsWalked = _characterService->CrowdCount();
+        _crowdsHoldAll = CrowdsHoldEveryMember();
+    } else {
+        for (std::size_t c = 0; c < _characterService->CrowdCount(); ++c)
+            for (const auto [character, data] : _characterService->CrowdAt(c).Shown())
+                Animate(*character);
+        for (CharacterView* character : _shownBefore)
+            if (!character->IsShown() && character->agentCached != nullptr)
+                character->agentCached->SetEnabled(false);
+    }
+    _shownBefore.clear();
+    for (std::size_t c = 0; c < _characterService->CrowdCount(); ++c)
+        for (const auto [character, data] : _characterService->CrowdAt(c).Shown())
+            _shownBefore.push_back(character);
 }
 
 }  // namespace game

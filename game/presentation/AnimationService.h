@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
 #include "game/interfaces/IAnimationService.h"
 
@@ -37,6 +38,19 @@ private:
     // An entry of the table of animations, picked without hashing or comparing a name per member.
     std::size_t AnimationOf(const CharacterView& character) const;
     void OnUpdateTick();
+    void Animate(CharacterView& character) const;
+    // True when the crowds' members are every member, in the same order, so a walk of the crowds' shown
+    // members visits the shown ones in the order a walk of all would.
+    bool CrowdsHoldEveryMember() const;
+
+    // The members shown at the last tick: one pooled since has its agent switched off at this one.
+    std::vector<CharacterView*> _shownBefore;
+    // How many members there were at the last walk of all of them, and whether the crowds held them all;
+    // a member made since has its agent still on, so any change walks them all again.
+    std::size_t _membersWalked = 0;
+    std::size_t _crowdsWalked = 0;
+    bool _walkedAll = false;
+    bool _crowdsHoldAll = false;
 
     const AnimationConfig* _config = nullptr;
     ICharacterService* _characterService = nullptr;

@@ -43,6 +43,8 @@ public:
         return _onLivingCountChanged;
     }
     const std::vector<CharacterView*>& AllCharacters() const override { return _allCharacters; }
+    std::size_t CrowdCount() const override { return _crowds.size(); }
+    const CrowdMap& CrowdAt(std::size_t index) const override { return *_crowds[index]; }
 
     void ShowCharacter(const CrowdMap& characters, const engine::Vec3& startPosition,
                        bool playEffect) override;

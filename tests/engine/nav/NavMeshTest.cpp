@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -246,6 +252,106 @@ TEST(NavMesh, SamplesInARowAnswerAsAFreshSearchWouldOverFlatAndRaisedGround) {
             EXPECT_EQ(found, expected) << c.name;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A formation swept across ground of many polygons at one level, off its sides and round its inner corner
+// too, finds exactly what the library's own search finds, point for point.
+TEST(NavMesh, SamplesAcrossManyFlatPolygonsAnswerAsTheLibrarySearchWould) {
+    const std::vector<NavMeshBuildInput> grounds = {
+        // An L: its inner corner splits the floor into several polygons.
+        Ground({NavBox{Vec3(0.0f, -0.1f, 0.0f), Vec3(10.0f, 0.0f, 4.0f)},
+                NavBox{Vec3(0.0f, -0.1f, 4.0f), Vec3(4.0f, 0.0f, 10.0f)}}),
+        // A long strip with a gap across it, like a track cut by a ditch.
+        Ground({NavBox{Vec3(-2.0f, -0.1f, 0.0f), Vec3(2.0f, 0.0f, 20.0f)},
+                NavBox{Vec3(-2.0f, -0.1f, 21.0f), Vec3(2.0f, 0.0f, 40.0f)}}),
+    };
+    for (std::size_t g = 0; g < grounds.size(); ++g) {
+        NavMesh sampled;
+        NavMesh searched;
+        ASSERT_TRUE(sampled.Build(grounds[g]));
+        ASSERT_TRUE(searched.Build(grounds[g]));
+        ASSERT_GT(sampled.PolygonCount(), 1) << "ground " << g;
+        int hits = 0;
+        for (float z = -1.0f; z <= 41.0f; z += 0.173f)
+            for (float x = -3.0f; x <= 11.0f; x += 0.131f) {
+                const Vec3 point(x, 0.05f, z);
+                Vec3 expected(-7.0f);
+                Vec3 found(-7.0f);
+                const bool expectedHit = searched.SearchPosition(point, 1.2f, expected);
+                ASSERT_EQ(sampled.SamplePosition(point, 1.2f, found), expectedHit)
+                    << "ground " << g << " at " << x << "," << z;
+                ASSERT_EQ(found, expected) << "ground " << g << " at " << x << "," << z;
+                hits += expectedHit ? 1 : 0;
+            }
+        EXPECT_GT(hits, 100) << "ground " << g;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A mesh kept in a folder by one run is taken by the next instead of voxelising; a kept file that was
+// damaged, cut short or made for other ground is voxelised anew and answers the same.
+TEST(NavMesh, AMeshKeptInAFolderIsTakenByTheNextBuildUnlessItsFileIsDamaged) {
+    const std::filesystem::path folder =
+        std::filesystem::path(testing::TempDir()) / ("kept-meshes-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    const Vec3 probe(3.3f, 0.05f, 7.1f);
+    Vec3 expected(-7.0f);
+    {
+        NavMesh first;
+        first.KeepMeshesIn(folder);
+        ASSERT_TRUE(first.Build(Floor()));
+        EXPECT_EQ(first.VoxelisedCount(), 1);
+        ASSERT_TRUE(first.SamplePosition(probe, 1.0f, expected));
+    }
+    ASSERT_TRUE(std::filesystem::exists(folder));
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        files.push_back(entry.path());
+    ASSERT_EQ(files.size(), 1u);
+    const auto size = std::filesystem::file_size(files[0]);
+
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> damage;
+        int voxelised;
+    };
+    const auto flipByte = [](const std::filesystem::path& file, std::uintmax_t at) {
+        std::fstream io(file, std::ios::in | std::ios::out | std::ios::binary);
+        io.seekg(static_cast<std::streamoff>(at));
+        const char c = static_cast<char>(io.get() ^ 0x5a);
+        io.seekp(static_cast<std::streamoff>(at));
+        io.put(c);
+    };
+    const std::vector<Case> cases = {
+        {"as kept", [](const std::filesystem::path&) {}, 0},
+        {"a byte of the mesh changed", [&](const std::filesystem::path& f) { flipByte(f, size / 2); }, 1},
+        {"cut short", [&](const std::filesystem::path& f) { std::filesystem::resize_file(f, size - 9); }, 1},
+        {"empty", [](const std::filesystem::path& f) { std::filesystem::resize_file(f, 0); }, 1},
+    };
+    for (const Case& c : cases) {
+        c.damage(files[0]);
+        NavMesh next;
+        next.KeepMeshesIn(folder);
+        ASSERT_TRUE(next.Build(Floor())) << c.name;
+        EXPECT_EQ(next.VoxelisedCount(), c.voxelised) << c.name;
+        Vec3 found(-7.0f);
+        ASSERT_TRUE(next.SamplePosition(probe, 1.0f, found)) << c.name;
+        EXPECT_EQ(found, expected) << c.name;
+        EXPECT_EQ(std::filesystem::file_size(files[0]), size) << c.name << ": kept again whole";
+    }
+
+    NavMesh other;
+    other.KeepMeshesIn(folder);
+    ASSERT_TRUE(other.Build(Ground({NavBox{Vec3(0.0f, -0.1f, 0.0f), Vec3(6.0f, 0.0f, 6.0f)}})));
+    EXPECT_EQ(other.VoxelisedCount(), 1);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -56,6 +56,19 @@ protected:
         return view;
     }
 
+    /// A pooled member with an agent, in the crowd, hidden as a crowd's pool keeps it.
+    CharacterView& AddPooled(const Vec3& position) {
+        auto& object = engine.GetScenes().CreateGameObject("Member");
+        object.GetTransform().SetPosition(position);
+        auto& agent = object.AddComponent<engine::NavAgent>();
+        auto& view = object.AddComponent<CharacterView>();
+        view.agentCached = &agent;
+        object.SetActive(false);
+        characters.all.push_back(&view);
+        crowd.Insert(&view, {});
+        return view;
+    }
+
     void Tick() {
         engine.Frame(kFrame);
         loop.update.Raise();
@@ -185,6 +198,44 @@ TEST(AnimationConfigTest, TheAuthoredFileLoads) {
     const engine::DataResult read =
         engine::ReadRecordFile(std::string(CROWDLIGHT_CONTENT_DIR) + "/presentation/animation.json", config);
     EXPECT_TRUE(read.ok) << read.error;
+}
+
+}  // namespace
+
+namespace {
+
+// The crowd's members are every member here, so the ticks after the first walk only the shown ones and
+// those pooled since the tick before.
+TEST_F(AnimationFixture, AMemberPooledBetweenTicksHasItsAgentSwitchedOffAndOneShownInItsPlaceOn) {
+    characters.crowds.push_back(&crowd);
+    CharacterView& first = AddPooled({0, 0, 0});
+    CharacterView& second = AddPooled({1, 0, 0});
+    CharacterView& never = AddPooled({2, 0, 0});
+    never.agentCached->SetEnabled(true);
+    crowd.Show(first);
+    Tick();
+    EXPECT_TRUE(first.agentCached->IsEnabled());
+    EXPECT_FALSE(second.agentCached->IsEnabled());
+    EXPECT_FALSE(never.agentCached->IsEnabled());
+
+    clashing.clashing = true;
+    Tick();
+    EXPECT_EQ(first.BlendTarget(), 2.0f);
+    crowd.PoolAll();
+    crowd.Show(second);
+    clashing.clashing = false;
+    Tick();
+    EXPECT_FALSE(first.agentCached->IsEnabled());
+    EXPECT_EQ(first.BlendTarget(), 2.0f);
+    EXPECT_TRUE(second.agentCached->IsEnabled());
+    EXPECT_EQ(second.BlendTarget(), 0.0f);
+
+    // A member made after the first walk stands hidden with its agent on until a walk finds it.
+    CharacterView& late = AddPooled({3, 0, 0});
+    late.agentCached->SetEnabled(true);
+    Tick();
+    EXPECT_FALSE(late.agentCached->IsEnabled());
+    EXPECT_TRUE(second.agentCached->IsEnabled());
 }
 
 }  // namespace

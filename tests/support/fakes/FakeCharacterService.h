@@ -34,6 +34,8 @@ public:
         return livingChanged;
     }
     const std::vector<game::CharacterView*>& AllCharacters() const override { return all; }
+    std::size_t CrowdCount() const override { return crowds.size(); }
+    const game::CrowdMap& CrowdAt(std::size_t index) const override { return *crowds[index]; }
     void ShowCharacter(const game::CrowdMap& characters, const engine::Vec3& startPosition, bool) override {
         game::CrowdMap& crowd = Writable(characters);
         for (auto [member, data] : crowd) {
