@@ -10,10 +10,6 @@
 
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/ui/UiLayout.h"
 #include "game/interfaces/IPlayerService.h"
 #include "game/interfaces/IStagesService.h"
 #include "game/shared/StageConfig.h"
@@ -77,15 +73,10 @@ protected:
 
     /// Taps the start button and holds a finger down, so the crowd runs as a player's would.
     void Run(int frames) {
-        engine::Scene* core = session->engine.GetScenes().GetSceneByName(game::Game::kCoreSceneName);
-        engine::GameObject* start = core ? core->Find("StartButton") : nullptr;
-        ASSERT_NE(start, nullptr);
-        const Vec2 at =
-            engine::UiLayout::Of(*start, {test::RenderSession::kWidth, test::RenderSession::kHeight})
-                .OnScreen()
-                .Center();
+        const auto at = session->ButtonCentre("StartButton");
+        ASSERT_TRUE(at.has_value());
         const long long frame = session->engine.FrameCount();
-        input->PointerDownAt(frame + 1, at);
+        input->PointerDownAt(frame + 1, *at);
         input->PointerUpAt(frame + 2);
         input->PointerDownAt(frame + 10, {test::RenderSession::kWidth * 0.5f, 300.0f});
         session->Frames(frames);

@@ -9,11 +9,7 @@
 
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/UiLayout.h"
 #include "game/interfaces/ICharacterService.h"
 #include "game/interfaces/IGateService.h"
 #include "game/interfaces/IPlayerService.h"
@@ -131,14 +127,9 @@ protected:
     }
 
     Vec2 ButtonCentre(const std::string& name) {
-        engine::Scene* core = session->engine.GetScenes().GetSceneByName(game::Game::kCoreSceneName);
-        engine::GameObject* object = core ? core->Find(name) : nullptr;
-        EXPECT_NE(object, nullptr) << name;
-        if (!object)
-            return {};
-        return engine::UiLayout::Of(*object, {test::RenderSession::kWidth, test::RenderSession::kHeight})
-            .OnScreen()
-            .Center();
+        const auto centre = session->ButtonCentre(name);
+        EXPECT_TRUE(centre.has_value()) << name;
+        return centre.value_or(Vec2{});
     }
 
     /// Taps the start button, then holds a finger on the lower middle of the screen from `holdFrom`

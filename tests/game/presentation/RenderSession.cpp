@@ -11,7 +11,11 @@
 #include "engine/platform/WindowRenderer.h"
 #include "engine/prefs/MemoryPrefs.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/UiLayout.h"
 #include "game/interfaces/ICameraService.h"
 #include "game/presentation/CameraView.h"
 #include "tests/support/InstallersWithoutTutorial.h"
@@ -92,6 +96,14 @@ std::optional<engine::Vec2> RenderSession::ToScreen(const engine::Vec3& world) {
         return std::nullopt;
     const engine::Vec2 ndc(clip.x / clip.w, clip.y / clip.w);
     return engine::Vec2((ndc.x * 0.5f + 0.5f) * kWidth, (ndc.y * 0.5f + 0.5f) * kHeight);
+}
+
+std::optional<engine::Vec2> RenderSession::ButtonCentre(const std::string& name) {
+    engine::Scene* core = engine.GetScenes().GetSceneByName(game::Game::kCoreSceneName);
+    engine::GameObject* object = core ? core->Find(name) : nullptr;
+    if (!object)
+        return std::nullopt;
+    return engine::UiLayout::Of(*object, {kWidth, kHeight}).OnScreen().Center();
 }
 
 }  // namespace test

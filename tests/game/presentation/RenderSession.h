@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/Engine.h"
 #include "engine/core/Math.h"
@@ -54,6 +55,9 @@ public:
     /// Where the world point lands in the last frame, in pixels from the bottom-left; none behind the
     /// camera or without one.
     std::optional<engine::Vec2> ToScreen(const engine::Vec3& world);
+    /// The centre of the Core scene's interface object of that name, in pixels from the bottom-left;
+    /// none without one.
+    std::optional<engine::Vec2> ButtonCentre(const std::string& name);
 
     engine::Engine engine;
     game::Game game;
